@@ -1,9 +1,10 @@
 // The windows' reading of a stored text (a chain-of-custody description, a
 // capture failure's reason, a timeline record's word) from a record that may
 // come from another machine. Whatever the text, it is shown as stored where no
-// translation is loaded, and every row that matches it gives back the text
-// when its values are set into the row's pattern; long texts of repeated
-// pieces end within the fuzzer's time bound.
+// translation is loaded but for the moments it holds, which the windows show in
+// their own form; every row that matches it gives back the text when its
+// values are set into the row's pattern; long texts of repeated pieces end
+// within the fuzzer's time bound.
 
 #include "fuzz/FuzzTarget.h"
 
@@ -24,7 +25,11 @@ QString composed(const StoredTextTable::Pattern& pattern, const QList<QString>& 
 QUORVEX_FUZZ_TARGET(fuzzStoredTexts)
 {
     const QString stored = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    FUZZ_CHECK(RecordTexts::shown(stored) == stored, "a stored text shown otherwise without a translation");
+    // The table without the form of a moment shows the text as stored.
+    static const StoredTextTable::Table withoutMoments(RecordTexts::table().rows());
+    FUZZ_CHECK(withoutMoments.shown(stored) == stored, "a stored text shown otherwise without a translation");
+    FUZZ_CHECK(RecordTexts::shown(stored) == stored || RecordTexts::table().rowOf(stored) >= 0,
+               "a text that no row matches shown otherwise");
     FUZZ_CHECK(RecordTexts::eventType(stored) == stored, "an event type shown otherwise without a translation");
     const StoredTextTable::Table& table = RecordTexts::table();
     const int row = table.rowOf(stored);

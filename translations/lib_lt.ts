@@ -1176,6 +1176,11 @@
         <extracomment>%1 is why: &quot;HTTP status 503&quot;, no answer in time, a network error.</extracomment>
         <translation>Robots neįrašytas: %1</translation>
     </message>
+    <message>
+        <source>Provider: %1 | Original URL: %2 | Capture: %3 | Replay URL: %4</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time with its zone, %4 the replay&apos;s address.</extracomment>
+        <translation>Teikėjas: %1 | Pradinis URL: %2 | Kopija: %3 | Atkūrimo URL: %4</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

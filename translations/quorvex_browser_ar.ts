@@ -440,10 +440,6 @@ to PDF...</source>
         <translation>السياق</translation>
     </message>
     <message>
-        <source>OBSERVED UTC</source>
-        <translation>وقت الرصد UTC</translation>
-    </message>
-    <message>
         <source>Events in timeline cluster</source>
         <translation>الأحداث في مجموعة المخطط الزمني</translation>
     </message>
@@ -549,6 +545,10 @@ Activate to show event table</source>
     <message>
         <source>The timeline shows its shortest time span.</source>
         <translation>يعرض المخطط الزمني أقصر مدة زمنية له.</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>وقت الرصد</translation>
     </message>
 </context>
 <context>
@@ -1001,10 +1001,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>ملف التعريف</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>وقت الرصد UTC</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>سبب التغيير في Chromium</translation>
     </message>
@@ -1085,32 +1081,16 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>الطوابع الزمنية</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>وقت الإنشاء UTC</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>وقت الإنشاء بالميكروثانية منذ حقبة Unix</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>وقت الانتهاء UTC</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>وقت الانتهاء بالميكروثانية منذ حقبة Unix</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>آخر وصول UTC</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>آخر وصول بالميكروثانية منذ حقبة Unix</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>آخر تحديث UTC</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -1199,6 +1179,26 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>SameSite</source>
         <translation>سمة SameSite</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>وقت الرصد</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>وقت الإنشاء</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>وقت الانتهاء</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>آخر وصول</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>آخر تحديث</translation>
     </message>
 </context>
 <context>
@@ -1324,10 +1324,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>بلا نطاق</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>وقت الرصد UTC</translation>
-    </message>
-    <message>
         <source>Change cause</source>
         <translation>سبب التغيير</translation>
     </message>
@@ -1396,6 +1392,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
             <numerusform>حُمّل %1 من %n سجلًا</numerusform>
             <numerusform>حُمّل %1 من %n سجل</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>وقت الرصد</translation>
     </message>
 </context>
 <context>
@@ -1712,10 +1712,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>يمسح صفوف الواجهة فقط؛ وتبقى الأدلة المسجّلة سليمة.</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>وقت الرصد (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>الحدث</translation>
     </message>
@@ -1794,6 +1790,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>Partitioned</source>
         <translation>مُقسَّم</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>وقت الرصد</translation>
     </message>
 </context>
 <context>
@@ -3232,10 +3232,6 @@ Mail</source>
         <translation>ملف التعريف</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>وقت الرصد UTC</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>سبب التغيير في Chromium</translation>
     </message>
@@ -3316,32 +3312,16 @@ Mail</source>
         <translation>الطوابع الزمنية</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>وقت الإنشاء UTC</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>وقت الإنشاء بالميكروثانية منذ حقبة Unix</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>وقت الانتهاء UTC</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>وقت الانتهاء بالميكروثانية منذ حقبة Unix</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>آخر وصول UTC</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>آخر وصول بالميكروثانية منذ حقبة Unix</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>آخر تحديث UTC</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -3534,14 +3514,6 @@ Mail</source>
     <message>
         <source>Issuer display name</source>
         <translation>الاسم المعروض للمُصدِر</translation>
-    </message>
-    <message>
-        <source>Effective UTC</source>
-        <translation>صالحة من (UTC)</translation>
-    </message>
-    <message>
-        <source>Expiry UTC</source>
-        <translation>تنتهي في (UTC)</translation>
     </message>
     <message>
         <source>Blacklisted</source>
@@ -3818,6 +3790,34 @@ Mail</source>
     <message>
         <source>Original file name</source>
         <translation>اسم الملف الأصلي</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>وقت الرصد</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>وقت الإنشاء</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>وقت الانتهاء</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>آخر وصول</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>آخر تحديث</translation>
+    </message>
+    <message>
+        <source>Effective</source>
+        <translation>صالحة من</translation>
+    </message>
+    <message>
+        <source>Expiry</source>
+        <translation>تنتهي في</translation>
     </message>
 </context>
 <context>
@@ -4386,10 +4386,6 @@ Mail</source>
         <translation>المضيف غير متاح</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>وقت الرصد UTC</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>الحالة</translation>
     </message>
@@ -4450,6 +4446,10 @@ Mail</source>
             <numerusform>حُمّل %1 من %n سجلًا</numerusform>
             <numerusform>حُمّل %1 من %n سجل</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>وقت الرصد</translation>
     </message>
 </context>
 <context>
@@ -4714,10 +4714,6 @@ Mail</source>
         <translation>عمليات رصد شهادات TLS</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>وقت الرصد (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>الحدث</translation>
     </message>
@@ -4824,6 +4820,10 @@ Mail</source>
     <message>
         <source>Issuer</source>
         <translation>جهة الإصدار</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>وقت الرصد</translation>
     </message>
 </context>
 <context>

@@ -440,10 +440,6 @@ in PDF...</translation>
         <translation>KONTEXT</translation>
     </message>
     <message>
-        <source>OBSERVED UTC</source>
-        <translation>BEOBACHTET (UTC)</translation>
-    </message>
-    <message>
         <source>Events in timeline cluster</source>
         <translation>Ereignisse in der Gruppe der Zeitleiste</translation>
     </message>
@@ -529,6 +525,10 @@ Aktivieren, um die Ereignistabelle anzuzeigen</numerusform>
     <message>
         <source>The timeline shows its shortest time span.</source>
         <translation>Die Zeitleiste zeigt ihre kürzeste Zeitspanne.</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>BEOBACHTET</translation>
     </message>
 </context>
 <context>
@@ -981,10 +981,6 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
         <translation>Profil</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>Beobachtet (UTC)</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Chromium-Änderungsursache</translation>
     </message>
@@ -1065,32 +1061,16 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
         <translation>ZEITSTEMPEL</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Erstellt (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Erstellt, Mikrosekunden seit der Unix-Epoche</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Läuft ab (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Läuft ab, Mikrosekunden seit der Unix-Epoche</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Letzter Zugriff (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Letzter Zugriff, Mikrosekunden seit der Unix-Epoche</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Letzte Aktualisierung (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -1179,6 +1159,26 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
     <message>
         <source>SameSite</source>
         <translation>SameSite</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Beobachtet</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Läuft ab</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Letzter Zugriff</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Letzte Aktualisierung</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1304,6 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
         <translation>KEINE DOMAIN</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>Beobachtet (UTC)</translation>
-    </message>
-    <message>
         <source>Change cause</source>
         <translation>Änderungsursache</translation>
     </message>
@@ -1368,6 +1364,10 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
             <numerusform>%1 von %n Datensatz geladen</numerusform>
             <numerusform>%1 von %n Datensätzen geladen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Beobachtet</translation>
     </message>
 </context>
 <context>
@@ -1684,10 +1684,6 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
         <translation>Leert nur die Zeilen der Oberfläche; aufgezeichnete Beweismittel bleiben unverändert.</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>BEOBACHTET (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>EREIGNIS</translation>
     </message>
@@ -1766,6 +1762,10 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
     <message>
         <source>Partitioned</source>
         <translation>Partitioniert</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>BEOBACHTET</translation>
     </message>
 </context>
 <context>
@@ -3204,10 +3204,6 @@ heruntergeladen</translation>
         <translation>Profil</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>Beobachtet (UTC)</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Chromium-Änderungsursache</translation>
     </message>
@@ -3288,32 +3284,16 @@ heruntergeladen</translation>
         <translation>ZEITSTEMPEL</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Erstellt (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Erstellt, Mikrosekunden seit der Unix-Epoche</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Läuft ab (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Läuft ab, Mikrosekunden seit der Unix-Epoche</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Letzter Zugriff (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Letzter Zugriff, Mikrosekunden seit der Unix-Epoche</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Letzte Aktualisierung (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -3506,14 +3486,6 @@ heruntergeladen</translation>
     <message>
         <source>Issuer display name</source>
         <translation>Anzeigename des Ausstellers</translation>
-    </message>
-    <message>
-        <source>Effective UTC</source>
-        <translation>Gültig ab (UTC)</translation>
-    </message>
-    <message>
-        <source>Expiry UTC</source>
-        <translation>Gültig bis (UTC)</translation>
     </message>
     <message>
         <source>Blacklisted</source>
@@ -3790,6 +3762,34 @@ heruntergeladen</translation>
     <message>
         <source>Original file name</source>
         <translation>Ursprünglicher Dateiname</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Beobachtet</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Läuft ab</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Letzter Zugriff</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Letzte Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Effective</source>
+        <translation>Gültig ab</translation>
+    </message>
+    <message>
+        <source>Expiry</source>
+        <translation>Gültig bis</translation>
     </message>
 </context>
 <context>
@@ -4358,10 +4358,6 @@ heruntergeladen</translation>
         <translation>HOST NICHT VERFÜGBAR</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>Beobachtet (UTC)</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -4414,6 +4410,10 @@ heruntergeladen</translation>
             <numerusform>%1 von %n Datensatz geladen</numerusform>
             <numerusform>%1 von %n Datensätzen geladen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Beobachtet</translation>
     </message>
 </context>
 <context>
@@ -4678,10 +4678,6 @@ heruntergeladen</translation>
         <translation>TLS-Zertifikatsbeobachtungen</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>BEOBACHTET (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>EREIGNIS</translation>
     </message>
@@ -4788,6 +4784,10 @@ heruntergeladen</translation>
     <message>
         <source>Issuer</source>
         <translation>Aussteller</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>BEOBACHTET</translation>
     </message>
 </context>
 <context>

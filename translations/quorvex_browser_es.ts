@@ -440,10 +440,6 @@ en PDF...</translation>
         <translation>CONTEXTO</translation>
     </message>
     <message>
-        <source>OBSERVED UTC</source>
-        <translation>UTC OBSERVADA</translation>
-    </message>
-    <message>
         <source>Events in timeline cluster</source>
         <translation>Eventos del grupo de la cronología</translation>
     </message>
@@ -529,6 +525,10 @@ Active para mostrar la tabla de eventos</numerusform>
     <message>
         <source>The timeline shows its shortest time span.</source>
         <translation>La cronología muestra su intervalo de tiempo más corto.</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OBSERVADO</translation>
     </message>
 </context>
 <context>
@@ -981,10 +981,6 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
         <translation>Perfil</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC observada</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Causa del cambio en Chromium</translation>
     </message>
@@ -1065,32 +1061,16 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
         <translation>SELLOS DE TIEMPO</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Creación (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Creación en microsegundos desde la época Unix</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Caducidad (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Caducidad en microsegundos desde la época Unix</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Último acceso (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Último acceso en microsegundos desde la época Unix</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Última actualización (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -1179,6 +1159,26 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
     <message>
         <source>SameSite</source>
         <translation>SameSite</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observado</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Caducidad</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Último acceso</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Última actualización</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1304,6 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
         <translation>SIN DOMINIO</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC observada</translation>
-    </message>
-    <message>
         <source>Change cause</source>
         <translation>Causa del cambio</translation>
     </message>
@@ -1368,6 +1364,10 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
             <numerusform>%1 de %n registro cargado</numerusform>
             <numerusform>%1 de %n registros cargados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observado</translation>
     </message>
 </context>
 <context>
@@ -1684,10 +1684,6 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
         <translation>Solo borra las filas de la interfaz; la evidencia registrada permanece intacta.</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>OBSERVADO (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>EVENTO</translation>
     </message>
@@ -1766,6 +1762,10 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
     <message>
         <source>Partitioned</source>
         <translation>Particionada</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OBSERVADO</translation>
     </message>
 </context>
 <context>
@@ -3204,10 +3204,6 @@ correo</translation>
         <translation>Perfil</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC observada</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Causa del cambio en Chromium</translation>
     </message>
@@ -3288,32 +3284,16 @@ correo</translation>
         <translation>SELLOS DE TIEMPO</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Creación (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Creación en microsegundos desde la época Unix</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Caducidad (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Caducidad en microsegundos desde la época Unix</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Último acceso (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Último acceso en microsegundos desde la época Unix</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Última actualización (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -3506,14 +3486,6 @@ correo</translation>
     <message>
         <source>Issuer display name</source>
         <translation>Nombre visible del emisor</translation>
-    </message>
-    <message>
-        <source>Effective UTC</source>
-        <translation>Válido desde (UTC)</translation>
-    </message>
-    <message>
-        <source>Expiry UTC</source>
-        <translation>Caduca (UTC)</translation>
     </message>
     <message>
         <source>Blacklisted</source>
@@ -3790,6 +3762,34 @@ correo</translation>
     <message>
         <source>Original file name</source>
         <translation>Nombre de archivo original</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observado</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Caducidad</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Último acceso</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Última actualización</translation>
+    </message>
+    <message>
+        <source>Effective</source>
+        <translation>Válido desde</translation>
+    </message>
+    <message>
+        <source>Expiry</source>
+        <translation>Caduca</translation>
     </message>
 </context>
 <context>
@@ -4358,10 +4358,6 @@ correo</translation>
         <translation>HOST NO DISPONIBLE</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC observada</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4414,6 +4410,10 @@ correo</translation>
             <numerusform>%1 de %n registro cargado</numerusform>
             <numerusform>%1 de %n registros cargados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observado</translation>
     </message>
 </context>
 <context>
@@ -4678,10 +4678,6 @@ correo</translation>
         <translation>Observaciones de certificados TLS</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>OBSERVADO (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>EVENTO</translation>
     </message>
@@ -4788,6 +4784,10 @@ correo</translation>
     <message>
         <source>Issuer</source>
         <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OBSERVADO</translation>
     </message>
 </context>
 <context>

@@ -440,10 +440,6 @@ en PDF...</translation>
         <translation>CONTEXTE</translation>
     </message>
     <message>
-        <source>OBSERVED UTC</source>
-        <translation>OBSERVÉ (UTC)</translation>
-    </message>
-    <message>
         <source>Events in timeline cluster</source>
         <translation>Événements du groupe de la chronologie</translation>
     </message>
@@ -529,6 +525,10 @@ Activer pour afficher le tableau des événements</numerusform>
     <message>
         <source>The timeline shows its shortest time span.</source>
         <translation>La chronologie affiche sa période la plus courte.</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OBSERVÉ</translation>
     </message>
 </context>
 <context>
@@ -981,10 +981,6 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
         <translation>Profil</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>Observé (UTC)</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Cause de modification Chromium</translation>
     </message>
@@ -1065,32 +1061,16 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
         <translation>HORODATAGES</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Création (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Création, microsecondes depuis l’époque Unix</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Expiration (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Expiration, microsecondes depuis l’époque Unix</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Dernier accès (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Dernier accès, microsecondes depuis l’époque Unix</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Dernière mise à jour (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -1179,6 +1159,26 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
     <message>
         <source>SameSite</source>
         <translation>SameSite</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observé</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Création</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Expiration</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Dernier accès</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Dernière mise à jour</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1304,6 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
         <translation>AUCUN DOMAINE</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>Observé (UTC)</translation>
-    </message>
-    <message>
         <source>Change cause</source>
         <translation>Cause de la modification</translation>
     </message>
@@ -1368,6 +1364,10 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
             <numerusform>%1 sur %n enregistrement chargé</numerusform>
             <numerusform>%1 sur %n enregistrements chargés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observé</translation>
     </message>
 </context>
 <context>
@@ -1684,10 +1684,6 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
         <translation>Efface uniquement les lignes de l’interface&#xa0;; les preuves enregistrées restent intactes.</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>OBSERVÉ (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>ÉVÉNEMENT</translation>
     </message>
@@ -1766,6 +1762,10 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
     <message>
         <source>Partitioned</source>
         <translation>Partitionné</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OBSERVÉ</translation>
     </message>
 </context>
 <context>
@@ -3204,10 +3204,6 @@ des e-mails</translation>
         <translation>Profil</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>Observé (UTC)</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Cause de modification Chromium</translation>
     </message>
@@ -3288,32 +3284,16 @@ des e-mails</translation>
         <translation>HORODATAGES</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Création (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Création, microsecondes depuis l’époque Unix</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Expiration (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Expiration, microsecondes depuis l’époque Unix</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Dernier accès (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Dernier accès, microsecondes depuis l’époque Unix</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Dernière mise à jour (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -3506,14 +3486,6 @@ des e-mails</translation>
     <message>
         <source>Issuer display name</source>
         <translation>Nom affiché de l&apos;émetteur</translation>
-    </message>
-    <message>
-        <source>Effective UTC</source>
-        <translation>Valide depuis (UTC)</translation>
-    </message>
-    <message>
-        <source>Expiry UTC</source>
-        <translation>Expire le (UTC)</translation>
     </message>
     <message>
         <source>Blacklisted</source>
@@ -3790,6 +3762,34 @@ des e-mails</translation>
     <message>
         <source>Original file name</source>
         <translation>Nom du fichier original</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observé</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Création</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Expiration</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Dernier accès</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Dernière mise à jour</translation>
+    </message>
+    <message>
+        <source>Effective</source>
+        <translation>Valide depuis</translation>
+    </message>
+    <message>
+        <source>Expiry</source>
+        <translation>Expire le</translation>
     </message>
 </context>
 <context>
@@ -4358,10 +4358,6 @@ des e-mails</translation>
         <translation>HÔTE INDISPONIBLE</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>Observé (UTC)</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
@@ -4414,6 +4410,10 @@ des e-mails</translation>
             <numerusform>%1 sur %n enregistrement chargé</numerusform>
             <numerusform>%1 sur %n enregistrements chargés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observé</translation>
     </message>
 </context>
 <context>
@@ -4678,10 +4678,6 @@ des e-mails</translation>
         <translation>Observations de certificats TLS</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>OBSERVÉ (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>ÉVÉNEMENT</translation>
     </message>
@@ -4788,6 +4784,10 @@ des e-mails</translation>
     <message>
         <source>Issuer</source>
         <translation>Émetteur</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OBSERVÉ</translation>
     </message>
 </context>
 <context>

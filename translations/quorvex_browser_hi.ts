@@ -440,10 +440,6 @@ to PDF...</source>
         <translation>संदर्भ</translation>
     </message>
     <message>
-        <source>OBSERVED UTC</source>
-        <translation>देखा गया (UTC)</translation>
-    </message>
-    <message>
         <source>Events in timeline cluster</source>
         <translation>टाइमलाइन क्लस्टर में घटनाएँ</translation>
     </message>
@@ -529,6 +525,10 @@ Activate to show event table</source>
     <message>
         <source>The timeline shows its shortest time span.</source>
         <translation>टाइमलाइन अपनी सबसे छोटी समय-अवधि दिखा रही है।</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>देखा गया</translation>
     </message>
 </context>
 <context>
@@ -981,10 +981,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>प्रोफ़ाइल</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>देखा गया (UTC)</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Chromium में परिवर्तन का कारण</translation>
     </message>
@@ -1065,32 +1061,16 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>टाइमस्टैम्प</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>निर्माण (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>निर्माण, Unix epoch से माइक्रोसेकंड में</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>समाप्ति (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>समाप्ति, Unix epoch से माइक्रोसेकंड में</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>अंतिम पहुँच (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>अंतिम पहुँच, Unix epoch से माइक्रोसेकंड में</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>अंतिम अपडेट (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -1179,6 +1159,26 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>SameSite</source>
         <translation>SameSite</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>देखा गया</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>निर्माण</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>समाप्ति</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>अंतिम पहुँच</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>अंतिम अपडेट</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1304,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>कोई डोमेन नहीं</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>देखा गया (UTC)</translation>
-    </message>
-    <message>
         <source>Change cause</source>
         <translation>परिवर्तन का कारण</translation>
     </message>
@@ -1368,6 +1364,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
             <numerusform>%n में से %1 रिकॉर्ड लोड किया गया</numerusform>
             <numerusform>%n में से %1 रिकॉर्ड लोड किए गए</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>देखा गया</translation>
     </message>
 </context>
 <context>
@@ -1684,10 +1684,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>केवल GUI पंक्तियाँ साफ़ करता है; रिकॉर्ड किए गए साक्ष्य यथावत रहते हैं।</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>देखा गया (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>घटना</translation>
     </message>
@@ -1766,6 +1762,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>Partitioned</source>
         <translation>विभाजित</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>देखा गया</translation>
     </message>
 </context>
 <context>
@@ -3204,10 +3204,6 @@ Mail</source>
         <translation>प्रोफ़ाइल</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>देखा गया (UTC)</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Chromium में परिवर्तन का कारण</translation>
     </message>
@@ -3288,32 +3284,16 @@ Mail</source>
         <translation>टाइमस्टैम्प</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>निर्माण (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>निर्माण, Unix epoch से माइक्रोसेकंड में</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>समाप्ति (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>समाप्ति, Unix epoch से माइक्रोसेकंड में</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>अंतिम पहुँच (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>अंतिम पहुँच, Unix epoch से माइक्रोसेकंड में</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>अंतिम अपडेट (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -3506,14 +3486,6 @@ Mail</source>
     <message>
         <source>Issuer display name</source>
         <translation>जारीकर्ता का प्रदर्शित नाम</translation>
-    </message>
-    <message>
-        <source>Effective UTC</source>
-        <translation>मान्य आरंभ (UTC)</translation>
-    </message>
-    <message>
-        <source>Expiry UTC</source>
-        <translation>समाप्ति (UTC)</translation>
     </message>
     <message>
         <source>Blacklisted</source>
@@ -3790,6 +3762,34 @@ Mail</source>
     <message>
         <source>Original file name</source>
         <translation>मूल फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>देखा गया</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>निर्माण</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>समाप्ति</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>अंतिम पहुँच</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>अंतिम अपडेट</translation>
+    </message>
+    <message>
+        <source>Effective</source>
+        <translation>मान्य आरंभ</translation>
+    </message>
+    <message>
+        <source>Expiry</source>
+        <translation>समाप्ति</translation>
     </message>
 </context>
 <context>
@@ -4358,10 +4358,6 @@ Mail</source>
         <translation>होस्ट उपलब्ध नहीं</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>देखा गया (UTC)</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>स्थिति</translation>
     </message>
@@ -4414,6 +4410,10 @@ Mail</source>
             <numerusform>%n में से %1 रिकॉर्ड लोड किया गया</numerusform>
             <numerusform>%n में से %1 रिकॉर्ड लोड किए गए</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>देखा गया</translation>
     </message>
 </context>
 <context>
@@ -4678,10 +4678,6 @@ Mail</source>
         <translation>TLS प्रमाणपत्र अवलोकन</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>देखा गया (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>घटना</translation>
     </message>
@@ -4788,6 +4784,10 @@ Mail</source>
     <message>
         <source>Issuer</source>
         <translation>जारीकर्ता</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>देखा गया</translation>
     </message>
 </context>
 <context>

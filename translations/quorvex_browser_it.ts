@@ -440,10 +440,6 @@ in PDF...</translation>
         <translation>CONTESTO</translation>
     </message>
     <message>
-        <source>OBSERVED UTC</source>
-        <translation>UTC OSSERVATO</translation>
-    </message>
-    <message>
         <source>Events in timeline cluster</source>
         <translation>Eventi nel gruppo della cronologia</translation>
     </message>
@@ -529,6 +525,10 @@ Attiva per mostrare la tabella degli eventi</numerusform>
     <message>
         <source>The timeline shows its shortest time span.</source>
         <translation>La cronologia mostra il suo intervallo di tempo più breve.</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OSSERVATO</translation>
     </message>
 </context>
 <context>
@@ -981,10 +981,6 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
         <translation>Profilo</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC osservato</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Causa della modifica in Chromium</translation>
     </message>
@@ -1065,32 +1061,16 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
         <translation>MARCHE TEMPORALI</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Creazione (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Creazione in microsecondi dall&apos;epoca Unix</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Scadenza (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Scadenza in microsecondi dall&apos;epoca Unix</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Ultimo accesso (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Ultimo accesso in microsecondi dall&apos;epoca Unix</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Ultimo aggiornamento (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -1179,6 +1159,26 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
     <message>
         <source>SameSite</source>
         <translation>SameSite</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Osservato</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creazione</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Ultimo accesso</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Ultimo aggiornamento</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1304,6 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
         <translation>NESSUN DOMINIO</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC osservato</translation>
-    </message>
-    <message>
         <source>Change cause</source>
         <translation>Causa della modifica</translation>
     </message>
@@ -1368,6 +1364,10 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
             <numerusform>%1 di %n record caricato</numerusform>
             <numerusform>%1 di %n record caricati</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Osservato</translation>
     </message>
 </context>
 <context>
@@ -1684,10 +1684,6 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
         <translation>Cancella solo le righe dell&apos;interfaccia; le evidenze registrate restano intatte.</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>OSSERVATO (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>EVENTO</translation>
     </message>
@@ -1766,6 +1762,10 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
     <message>
         <source>Partitioned</source>
         <translation>Partizionato</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OSSERVATO</translation>
     </message>
 </context>
 <context>
@@ -3204,10 +3204,6 @@ messaggi</translation>
         <translation>Profilo</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC osservato</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Causa della modifica in Chromium</translation>
     </message>
@@ -3288,32 +3284,16 @@ messaggi</translation>
         <translation>MARCHE TEMPORALI</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Creazione (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Creazione in microsecondi dall&apos;epoca Unix</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Scadenza (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Scadenza in microsecondi dall&apos;epoca Unix</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Ultimo accesso (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Ultimo accesso in microsecondi dall&apos;epoca Unix</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Ultimo aggiornamento (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -3506,14 +3486,6 @@ messaggi</translation>
     <message>
         <source>Issuer display name</source>
         <translation>Nome visualizzato dell&apos;emittente</translation>
-    </message>
-    <message>
-        <source>Effective UTC</source>
-        <translation>Valido dal (UTC)</translation>
-    </message>
-    <message>
-        <source>Expiry UTC</source>
-        <translation>Scade il (UTC)</translation>
     </message>
     <message>
         <source>Blacklisted</source>
@@ -3790,6 +3762,34 @@ messaggi</translation>
     <message>
         <source>Original file name</source>
         <translation>Nome del file originale</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Osservato</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creazione</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Ultimo accesso</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Ultimo aggiornamento</translation>
+    </message>
+    <message>
+        <source>Effective</source>
+        <translation>Valido dal</translation>
+    </message>
+    <message>
+        <source>Expiry</source>
+        <translation>Scade il</translation>
     </message>
 </context>
 <context>
@@ -4358,10 +4358,6 @@ messaggi</translation>
         <translation>HOST NON DISPONIBILE</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC osservato</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -4414,6 +4410,10 @@ messaggi</translation>
             <numerusform>%1 di %n record caricato</numerusform>
             <numerusform>%1 di %n record caricati</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Osservato</translation>
     </message>
 </context>
 <context>
@@ -4678,10 +4678,6 @@ messaggi</translation>
         <translation>Osservazioni di certificati TLS</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>OSSERVATO (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>EVENTO</translation>
     </message>
@@ -4788,6 +4784,10 @@ messaggi</translation>
     <message>
         <source>Issuer</source>
         <translation>Emittente</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OSSERVATO</translation>
     </message>
 </context>
 <context>

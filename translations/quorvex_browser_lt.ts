@@ -440,10 +440,6 @@ to PDF...</source>
         <translation>KONTEKSTAS</translation>
     </message>
     <message>
-        <source>OBSERVED UTC</source>
-        <translation>STEBĖTA (UTC)</translation>
-    </message>
-    <message>
         <source>Events in timeline cluster</source>
         <translation>Laiko skalės grupės įvykiai</translation>
     </message>
@@ -534,6 +530,10 @@ Aktyvinkite, kad būtų parodyta įvykių lentelė</numerusform>
     <message>
         <source>The timeline shows its shortest time span.</source>
         <translation>Laiko skalė rodo trumpiausią savo laiko tarpą.</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>STEBĖTA</translation>
     </message>
 </context>
 <context>
@@ -986,10 +986,6 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
         <translation>Profilis</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>Stebėta (UTC)</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Chromium pakeitimo priežastis</translation>
     </message>
@@ -1070,32 +1066,16 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
         <translation>LAIKO ŽYMOS</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Sukurta (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Sukurta, mikrosekundės nuo Unix epochos pradžios</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Galioja iki (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Galioja iki, mikrosekundės nuo Unix epochos pradžios</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Paskutinė prieiga (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Paskutinė prieiga, mikrosekundės nuo Unix epochos pradžios</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Paskutinis atnaujinimas (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -1184,6 +1164,26 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
     <message>
         <source>SameSite</source>
         <translation>SameSite</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Stebėta</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Sukurta</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Galioja iki</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Paskutinė prieiga</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Paskutinis atnaujinimas</translation>
     </message>
 </context>
 <context>
@@ -1309,10 +1309,6 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
         <translation>DOMENO NĖRA</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>Stebėta (UTC)</translation>
-    </message>
-    <message>
         <source>Change cause</source>
         <translation>Pakeitimo priežastis</translation>
     </message>
@@ -1375,6 +1371,10 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
             <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
             <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Stebėta</translation>
     </message>
 </context>
 <context>
@@ -1691,10 +1691,6 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
         <translation>Išvalo tik sąsajos eilutes; įrašyti įrodymai lieka nepakitę.</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>STEBĖTA (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>ĮVYKIS</translation>
     </message>
@@ -1773,6 +1769,10 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
     <message>
         <source>Partitioned</source>
         <translation>Padalytas</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>STEBĖTA</translation>
     </message>
 </context>
 <context>
@@ -3211,10 +3211,6 @@ laiškai</translation>
         <translation>Profilis</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>Stebėta (UTC)</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Chromium pakeitimo priežastis</translation>
     </message>
@@ -3295,32 +3291,16 @@ laiškai</translation>
         <translation>LAIKO ŽYMOS</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Sukurta (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Sukurta, mikrosekundės nuo Unix epochos pradžios</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Galioja iki (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Galioja iki, mikrosekundės nuo Unix epochos pradžios</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Paskutinė prieiga (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Paskutinė prieiga, mikrosekundės nuo Unix epochos pradžios</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Paskutinis atnaujinimas (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -3513,14 +3493,6 @@ laiškai</translation>
     <message>
         <source>Issuer display name</source>
         <translation>Išdavėjo rodomas pavadinimas</translation>
-    </message>
-    <message>
-        <source>Effective UTC</source>
-        <translation>Galioja nuo (UTC)</translation>
-    </message>
-    <message>
-        <source>Expiry UTC</source>
-        <translation>Galioja iki (UTC)</translation>
     </message>
     <message>
         <source>Blacklisted</source>
@@ -3797,6 +3769,34 @@ laiškai</translation>
     <message>
         <source>Original file name</source>
         <translation>Originalus failo pavadinimas</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Stebėta</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Sukurta</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Galioja iki</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Paskutinė prieiga</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Paskutinis atnaujinimas</translation>
+    </message>
+    <message>
+        <source>Effective</source>
+        <translation>Galioja nuo</translation>
+    </message>
+    <message>
+        <source>Expiry</source>
+        <translation>Galioja iki</translation>
     </message>
 </context>
 <context>
@@ -4365,10 +4365,6 @@ laiškai</translation>
         <translation>SERVERIS NEPASIEKIAMAS</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>Stebėta (UTC)</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Būsena</translation>
     </message>
@@ -4423,6 +4419,10 @@ laiškai</translation>
             <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
             <numerusform>Įkelta įrašų: %1 iš %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Stebėta</translation>
     </message>
 </context>
 <context>
@@ -4687,10 +4687,6 @@ laiškai</translation>
         <translation>TLS sertifikatų stebėjimai</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>STEBĖTA (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>ĮVYKIS</translation>
     </message>
@@ -4797,6 +4793,10 @@ laiškai</translation>
     <message>
         <source>Issuer</source>
         <translation>Išdavėjas</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>STEBĖTA</translation>
     </message>
 </context>
 <context>

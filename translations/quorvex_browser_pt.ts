@@ -440,10 +440,6 @@ em PDF...</translation>
         <translation>CONTEXTO</translation>
     </message>
     <message>
-        <source>OBSERVED UTC</source>
-        <translation>UTC OBSERVADO</translation>
-    </message>
-    <message>
         <source>Events in timeline cluster</source>
         <translation>Eventos no agrupamento da cronologia</translation>
     </message>
@@ -529,6 +525,10 @@ Ative para mostrar a tabela de eventos</numerusform>
     <message>
         <source>The timeline shows its shortest time span.</source>
         <translation>A cronologia mostra o seu intervalo de tempo mais curto.</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OBSERVADO</translation>
     </message>
 </context>
 <context>
@@ -981,10 +981,6 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
         <translation>Perfil</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC observado</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Causa da alteração no Chromium</translation>
     </message>
@@ -1065,32 +1061,16 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
         <translation>CARIMBOS TEMPORAIS</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Criação (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Criação em microssegundos desde a época Unix</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Expiração (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Expiração em microssegundos desde a época Unix</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Último acesso (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Último acesso em microssegundos desde a época Unix</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Última atualização (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -1179,6 +1159,26 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
     <message>
         <source>SameSite</source>
         <translation>SameSite</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observado</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Criação</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Expiração</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Último acesso</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Última atualização</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1304,6 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
         <translation>SEM DOMÍNIO</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC observado</translation>
-    </message>
-    <message>
         <source>Change cause</source>
         <translation>Causa da alteração</translation>
     </message>
@@ -1368,6 +1364,10 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
             <numerusform>%1 de %n registo carregado</numerusform>
             <numerusform>%1 de %n registos carregados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observado</translation>
     </message>
 </context>
 <context>
@@ -1684,10 +1684,6 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
         <translation>Limpa apenas as linhas da interface; as provas gravadas permanecem intactas.</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>OBSERVADO (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>EVENTO</translation>
     </message>
@@ -1766,6 +1762,10 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
     <message>
         <source>Partitioned</source>
         <translation>Particionado</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OBSERVADO</translation>
     </message>
 </context>
 <context>
@@ -3204,10 +3204,6 @@ o correio</translation>
         <translation>Perfil</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC observado</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Causa da alteração no Chromium</translation>
     </message>
@@ -3288,32 +3284,16 @@ o correio</translation>
         <translation>CARIMBOS TEMPORAIS</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Criação (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Criação em microssegundos desde a época Unix</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Expiração (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Expiração em microssegundos desde a época Unix</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Último acesso (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Último acesso em microssegundos desde a época Unix</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Última atualização (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -3506,14 +3486,6 @@ o correio</translation>
     <message>
         <source>Issuer display name</source>
         <translation>Nome de exibição do emissor</translation>
-    </message>
-    <message>
-        <source>Effective UTC</source>
-        <translation>Válido desde (UTC)</translation>
-    </message>
-    <message>
-        <source>Expiry UTC</source>
-        <translation>Expira em (UTC)</translation>
     </message>
     <message>
         <source>Blacklisted</source>
@@ -3790,6 +3762,34 @@ o correio</translation>
     <message>
         <source>Original file name</source>
         <translation>Nome do arquivo original</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observado</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Criação</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Expiração</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Último acesso</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Última atualização</translation>
+    </message>
+    <message>
+        <source>Effective</source>
+        <translation>Válido desde</translation>
+    </message>
+    <message>
+        <source>Expiry</source>
+        <translation>Expira em</translation>
     </message>
 </context>
 <context>
@@ -4358,10 +4358,6 @@ o correio</translation>
         <translation>ANFITRIÃO INDISPONÍVEL</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC observado</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -4414,6 +4410,10 @@ o correio</translation>
             <numerusform>%1 de %n registo carregado</numerusform>
             <numerusform>%1 de %n registos carregados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observado</translation>
     </message>
 </context>
 <context>
@@ -4678,10 +4678,6 @@ o correio</translation>
         <translation>Observações de certificados TLS</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>OBSERVADO (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>EVENTO</translation>
     </message>
@@ -4788,6 +4784,10 @@ o correio</translation>
     <message>
         <source>Issuer</source>
         <translation>Emissor</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OBSERVADO</translation>
     </message>
 </context>
 <context>

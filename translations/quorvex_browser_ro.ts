@@ -440,10 +440,6 @@ to PDF...</source>
         <translation>CONTEXT</translation>
     </message>
     <message>
-        <source>OBSERVED UTC</source>
-        <translation>UTC OBSERVAT</translation>
-    </message>
-    <message>
         <source>Events in timeline cluster</source>
         <translation>Evenimentele din grupul cronologiei</translation>
     </message>
@@ -534,6 +530,10 @@ Activați pentru a afișa tabelul evenimentelor</numerusform>
     <message>
         <source>The timeline shows its shortest time span.</source>
         <translation>Cronologia afișează cel mai scurt interval de timp al său.</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OBSERVAT</translation>
     </message>
 </context>
 <context>
@@ -986,10 +986,6 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
         <translation>Profil</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC observat</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Cauza modificării în Chromium</translation>
     </message>
@@ -1070,32 +1066,16 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
         <translation>MĂRCI TEMPORALE</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Creat (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Creat, în microsecunde de la epoca Unix</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Expiră (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Expiră, în microsecunde de la epoca Unix</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Ultimul acces (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Ultimul acces, în microsecunde de la epoca Unix</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Ultima actualizare (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -1184,6 +1164,26 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
     <message>
         <source>SameSite</source>
         <translation>SameSite</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observat</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creat</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Expiră</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Ultimul acces</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Ultima actualizare</translation>
     </message>
 </context>
 <context>
@@ -1309,10 +1309,6 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
         <translation>FĂRĂ DOMENIU</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC observat</translation>
-    </message>
-    <message>
         <source>Change cause</source>
         <translation>Cauza modificării</translation>
     </message>
@@ -1375,6 +1371,10 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
             <numerusform>%1 din %n înregistrări încărcate</numerusform>
             <numerusform>%1 din %n de înregistrări încărcate</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observat</translation>
     </message>
 </context>
 <context>
@@ -1691,10 +1691,6 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
         <translation>Șterge doar rândurile din interfață; probele înregistrate rămân intacte.</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>OBSERVAT (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>EVENIMENT</translation>
     </message>
@@ -1773,6 +1769,10 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
     <message>
         <source>Partitioned</source>
         <translation>Partiționat</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OBSERVAT</translation>
     </message>
 </context>
 <context>
@@ -3211,10 +3211,6 @@ e-mailurile</translation>
         <translation>Profil</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC observat</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Cauza modificării în Chromium</translation>
     </message>
@@ -3295,32 +3291,16 @@ e-mailurile</translation>
         <translation>MĂRCI TEMPORALE</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>Creat (UTC)</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>Creat, în microsecunde de la epoca Unix</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>Expiră (UTC)</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>Expiră, în microsecunde de la epoca Unix</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>Ultimul acces (UTC)</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>Ultimul acces, în microsecunde de la epoca Unix</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>Ultima actualizare (UTC)</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -3513,14 +3493,6 @@ e-mailurile</translation>
     <message>
         <source>Issuer display name</source>
         <translation>Numele afișat al emitentului</translation>
-    </message>
-    <message>
-        <source>Effective UTC</source>
-        <translation>Valabil de la (UTC)</translation>
-    </message>
-    <message>
-        <source>Expiry UTC</source>
-        <translation>Expiră la (UTC)</translation>
     </message>
     <message>
         <source>Blacklisted</source>
@@ -3797,6 +3769,34 @@ e-mailurile</translation>
     <message>
         <source>Original file name</source>
         <translation>Numele fișierului original</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observat</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creat</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Expiră</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>Ultimul acces</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Ultima actualizare</translation>
+    </message>
+    <message>
+        <source>Effective</source>
+        <translation>Valabil de la</translation>
+    </message>
+    <message>
+        <source>Expiry</source>
+        <translation>Expiră la</translation>
     </message>
 </context>
 <context>
@@ -4365,10 +4365,6 @@ e-mailurile</translation>
         <translation>GAZDĂ INDISPONIBILĂ</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>UTC observat</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Stare</translation>
     </message>
@@ -4423,6 +4419,10 @@ e-mailurile</translation>
             <numerusform>%1 din %n înregistrări încărcate</numerusform>
             <numerusform>%1 din %n de înregistrări încărcate</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observat</translation>
     </message>
 </context>
 <context>
@@ -4687,10 +4687,6 @@ e-mailurile</translation>
         <translation>Observații de certificate TLS</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>OBSERVAT (UTC)</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>EVENIMENT</translation>
     </message>
@@ -4797,6 +4793,10 @@ e-mailurile</translation>
     <message>
         <source>Issuer</source>
         <translation>Emitent</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>OBSERVAT</translation>
     </message>
 </context>
 <context>

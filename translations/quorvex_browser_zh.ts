@@ -440,10 +440,6 @@ to PDF...</source>
         <translation>上下文</translation>
     </message>
     <message>
-        <source>OBSERVED UTC</source>
-        <translation>观察时间（UTC）</translation>
-    </message>
-    <message>
         <source>Events in timeline cluster</source>
         <translation>时间线聚类中的事件</translation>
     </message>
@@ -524,6 +520,10 @@ Activate to show event table</source>
     <message>
         <source>The timeline shows its shortest time span.</source>
         <translation>时间线已显示其最短的时间跨度。</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>观察时间</translation>
     </message>
 </context>
 <context>
@@ -976,10 +976,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>配置文件</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>观察时间（UTC）</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Chromium 变更原因</translation>
     </message>
@@ -1060,32 +1056,16 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>时间戳</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>创建时间（UTC）</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>创建时间（自 Unix 纪元起的微秒数）</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>过期时间（UTC）</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>过期时间（自 Unix 纪元起的微秒数）</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>上次访问时间（UTC）</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>上次访问时间（自 Unix 纪元起的微秒数）</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>上次更新时间（UTC）</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -1174,6 +1154,26 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>SameSite</source>
         <translation>SameSite</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>观察时间</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>过期时间</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>上次访问时间</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>上次更新时间</translation>
     </message>
 </context>
 <context>
@@ -1299,10 +1299,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>无域名</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>观察时间（UTC）</translation>
-    </message>
-    <message>
         <source>Change cause</source>
         <translation>变更原因</translation>
     </message>
@@ -1361,6 +1357,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>
             <numerusform>已加载 %1/%n 条记录</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>观察时间</translation>
     </message>
 </context>
 <context>
@@ -1677,10 +1677,6 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <translation>仅清除界面中的行；已记录的证据保持完整。</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>观察时间（UTC）</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>事件</translation>
     </message>
@@ -1759,6 +1755,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
     <message>
         <source>Partitioned</source>
         <translation>已分区</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>观察时间</translation>
     </message>
 </context>
 <context>
@@ -3197,10 +3197,6 @@ Mail</source>
         <translation>配置文件</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>观察时间（UTC）</translation>
-    </message>
-    <message>
         <source>Chromium change cause</source>
         <translation>Chromium 变更原因</translation>
     </message>
@@ -3281,32 +3277,16 @@ Mail</source>
         <translation>时间戳</translation>
     </message>
     <message>
-        <source>Created UTC</source>
-        <translation>创建时间（UTC）</translation>
-    </message>
-    <message>
         <source>Created microseconds since Unix epoch</source>
         <translation>创建时间（自 Unix 纪元起的微秒数）</translation>
-    </message>
-    <message>
-        <source>Expires UTC</source>
-        <translation>过期时间（UTC）</translation>
     </message>
     <message>
         <source>Expires microseconds since Unix epoch</source>
         <translation>过期时间（自 Unix 纪元起的微秒数）</translation>
     </message>
     <message>
-        <source>Last access UTC</source>
-        <translation>上次访问时间（UTC）</translation>
-    </message>
-    <message>
         <source>Last access microseconds since Unix epoch</source>
         <translation>上次访问时间（自 Unix 纪元起的微秒数）</translation>
-    </message>
-    <message>
-        <source>Last update UTC</source>
-        <translation>上次更新时间（UTC）</translation>
     </message>
     <message>
         <source>Last update microseconds since Unix epoch</source>
@@ -3499,14 +3479,6 @@ Mail</source>
     <message>
         <source>Issuer display name</source>
         <translation>颁发者显示名称</translation>
-    </message>
-    <message>
-        <source>Effective UTC</source>
-        <translation>生效时间 (UTC)</translation>
-    </message>
-    <message>
-        <source>Expiry UTC</source>
-        <translation>到期时间 (UTC)</translation>
     </message>
     <message>
         <source>Blacklisted</source>
@@ -3783,6 +3755,34 @@ Mail</source>
     <message>
         <source>Original file name</source>
         <translation>原始文件名</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>观察时间</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>过期时间</translation>
+    </message>
+    <message>
+        <source>Last access</source>
+        <translation>上次访问时间</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>上次更新时间</translation>
+    </message>
+    <message>
+        <source>Effective</source>
+        <translation>生效时间</translation>
+    </message>
+    <message>
+        <source>Expiry</source>
+        <translation>到期时间</translation>
     </message>
 </context>
 <context>
@@ -4351,10 +4351,6 @@ Mail</source>
         <translation>主机不可用</translation>
     </message>
     <message>
-        <source>Observed UTC</source>
-        <translation>观察时间（UTC）</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>状态</translation>
     </message>
@@ -4405,6 +4401,10 @@ Mail</source>
         <translation>
             <numerusform>已加载 %1/%n 条记录</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>观察时间</translation>
     </message>
 </context>
 <context>
@@ -4669,10 +4669,6 @@ Mail</source>
         <translation>TLS 证书观察记录</translation>
     </message>
     <message>
-        <source>OBSERVED (UTC)</source>
-        <translation>观察时间（UTC）</translation>
-    </message>
-    <message>
         <source>EVENT</source>
         <translation>事件</translation>
     </message>
@@ -4779,6 +4775,10 @@ Mail</source>
     <message>
         <source>Issuer</source>
         <translation>颁发者</translation>
+    </message>
+    <message>
+        <source>OBSERVED</source>
+        <translation>观察时间</translation>
     </message>
 </context>
 <context>

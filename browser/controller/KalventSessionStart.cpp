@@ -39,6 +39,7 @@
 #include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "core/util/DisplayText.h"
 #include "shared/reviewwindow/ReviewWindowProtocol.h"
 
 #include <QAudioDevice>
@@ -135,8 +136,11 @@ void Kalvent::startReview()
     m_rootContext->setContextProperty(QStringLiteral("acquisitionTimelineModel"), timeline);
     m_cookieReviewModel = new CookieReviewModel(m_storage->AcquisitionCookiesDbFile(), this);
     m_tlsCertificateReviewModel = new TlsCertificateReviewModel(m_storage->AcquisitionCertificatesDbFile(), this);
-    const QString start = m_reviewAcquisition ? m_reviewAcquisition->startedAtString() : QString();
-    const QString end = m_reviewAcquisition ? m_reviewAcquisition->endedAtString() : QString();
+    // Each moment in its own direction inside the sentence.
+    const QString start =
+        m_reviewAcquisition ? DisplayText::leftToRight(m_reviewAcquisition->startedAtString()) : QString();
+    const QString end =
+        m_reviewAcquisition ? DisplayText::leftToRight(m_reviewAcquisition->endedAtString()) : QString();
     m_rootContext->setContextProperty(QStringLiteral("timestamp"), tr("Start: %1 End: %2").arg(start, end));
     m_rootContext->setContextProperty(QStringLiteral("logHtml"), m_storage->ActivityHtmlFile());
     m_fileModel.setRootPath(m_storage->AcquisitionDirecotry());

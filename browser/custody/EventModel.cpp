@@ -192,7 +192,7 @@ QString EventModel::cellText(const Event* event, int column) const
 {
     switch (column) {
     case TimeStampColumn:
-        return TimeStamp::ForGUIDisplay(event->timeStamp, false);
+        return TimeStamp::ForWindow(event->timeStamp, TimeStamp::MomentForm::Whole);
     case FileHashColumn: {
         const HashInfo* hashes = eventHashes(event);
         return hashes ? hashes->sha2_256Truncated() : QString();

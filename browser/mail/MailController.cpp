@@ -188,7 +188,8 @@ void MailController::setModel(TableViewModel* model)
 
 QString MailController::formatDate(const QDateTime& date) const
 {
-    return date.toString(QStringLiteral("yyyy.MM.dd"));
+    // The date of the pattern of every shown moment.
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 QByteArray MailController::imapCriteria(const QDateTime& since, const QDateTime& before)

@@ -43,7 +43,8 @@ QString MailTableModel::GetData(const int& column, QObject* row) const
     case MarkColumn:
         return mail->marked ? QStringLiteral("1") : QStringLiteral("0");
     case TimeStampColumn:
-        return mail->date.isValid() ? TimeStamp::ForGUIDisplay(mail->date, false) : QString();
+        // A mail's date is to the second.
+        return TimeStamp::ForWindow(mail->date, TimeStamp::MomentForm::Seconds);
     case SenderColumn:
         return mail->sender;
     case ReceiverColumn:
@@ -55,6 +56,14 @@ QString MailTableModel::GetData(const int& column, QObject* row) const
     default:
         return {};
     }
+}
+
+QStringList MailTableModel::GetShorterForms(const int& column, QObject* row) const
+{
+    const auto* mail = qobject_cast<const MailMessage*>(row);
+    if (!mail || column != TimeStampColumn || !mail->date.isValid())
+        return {};
+    return {TimeStamp::ForWindow(mail->date, TimeStamp::MomentForm::Minutes)};
 }
 
 bool MailTableModel::SetData(const QModelIndex& index, const QVariant& value)

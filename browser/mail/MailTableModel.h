@@ -17,6 +17,7 @@ public:
     MailTableModel(QList<QObject*>* list, QObject* parent);
 
     QString GetData(const int& column, QObject* row) const override;
+    QStringList GetShorterForms(const int& column, QObject* row) const override;
     // Marks the mail of the row (the column plays no part); always true.
     bool SetData(const QModelIndex& index, const QVariant& value) override;
     // Applies the opposite of the column's stored order and stores the order

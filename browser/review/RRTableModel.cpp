@@ -28,7 +28,7 @@ QString RRTableModel::GetData(const int& column, QObject* row) const
         return {};
     switch (column) {
     case 0:
-        return TimeStamp::ForGUIDisplay(exchange->requestDateTime, false);
+        return TimeStamp::ForWindow(exchange->requestDateTime, TimeStamp::MomentForm::Whole);
     case 1:
         return exchange->requestMethod();
     case 2:
@@ -48,6 +48,12 @@ QString RRTableModel::GetData(const int& column, QObject* row) const
     default:
         return {};
     }
+}
+
+QStringList RRTableModel::GetShorterForms(const int& column, QObject* row) const
+{
+    const auto* exchange = qobject_cast<const RequestResponse*>(row);
+    return exchange && column == 0 ? TimeStamp::ShorterForWindow(exchange->requestDateTime) : QStringList();
 }
 
 QVariantMap RRTableModel::GetDataPreview(const int& column, QObject* row, int maximumCodeUnits) const

@@ -23,6 +23,7 @@ public:
     RRTableModel(QList<QObject*>* rows, AcquisitionDatabase* database, QObject* parent);
 
     QString GetData(const int& column, QObject* row) const override;
+    QStringList GetShorterForms(const int& column, QObject* row) const override;
     // The body column adds "error"; every other column is cut as the base does.
     QVariantMap GetDataPreview(const int& column, QObject* row, int maximumCodeUnits) const override;
     // Every edit is accepted and changes nothing.

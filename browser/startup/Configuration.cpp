@@ -299,7 +299,7 @@ void Configuration::save()
 
 QString Configuration::formatDisplayTime(const QDateTime& dateTime) const
 {
-    return TimeStamp::ForGUIClock(dateTime);
+    return TimeStamp::ForWindow(dateTime, TimeStamp::MomentForm::Seconds);
 }
 
 void Configuration::setAsk4Comment(bool value)

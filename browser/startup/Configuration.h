@@ -48,6 +48,8 @@ public:
     // Writes ask4Comment back to the configuration file.
     void save();
 
+    // The moment as a clock shows it, to the second in the display time zone
+    // with the zone's name.
     Q_INVOKABLE QString formatDisplayTime(const QDateTime& dateTime) const;
 
     // Whether the configuration file was read (false: start-up must end).

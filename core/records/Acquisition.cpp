@@ -116,7 +116,8 @@ QString acquisitionMetaTime(const QMap<QString, QString>& meta, QLatin1StringVie
 {
     bool ok = false;
     const qint64 milliseconds = meta.value(key).toLongLong(&ok);
-    return ok ? TimeStamp::ForGUIDisplay(QDateTime::fromMSecsSinceEpoch(milliseconds, QTimeZone::utc()), true)
+    return ok ? TimeStamp::ForWindow(QDateTime::fromMSecsSinceEpoch(milliseconds, QTimeZone::utc()),
+                                     TimeStamp::MomentForm::Whole)
               : QString();
 }
 
@@ -422,14 +423,14 @@ void Acquisition::setEndedAt(const QDateTime& value)
 
 QString Acquisition::startedAtString() const
 {
-    return TimeStamp::ForGrid(m_startedAt);
+    return TimeStamp::ForWindow(m_startedAt, TimeStamp::MomentForm::Whole);
 }
 
 QString Acquisition::endedAtString() const
 {
     if (!m_endedAt.isValid())
         return {};
-    return TimeStamp::ForGrid(m_endedAt);
+    return TimeStamp::ForWindow(m_endedAt, TimeStamp::MomentForm::Whole);
 }
 
 void Acquisition::setStartedAtString(const QString& milliseconds)

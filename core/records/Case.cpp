@@ -41,12 +41,12 @@ Case::~Case() = default;
 
 QString Case::creationDateString() const
 {
-    return m_creationDate.isValid() ? TimeStamp::ForGrid(m_creationDate) : QString();
+    return m_creationDate.isValid() ? TimeStamp::ForWindow(m_creationDate, TimeStamp::MomentForm::Whole) : QString();
 }
 
 QString Case::lastEditString() const
 {
-    return m_lastEdit.isValid() ? TimeStamp::ForGrid(m_lastEdit) : QString();
+    return m_lastEdit.isValid() ? TimeStamp::ForWindow(m_lastEdit, TimeStamp::MomentForm::Whole) : QString();
 }
 
 QString Case::tillDate() const

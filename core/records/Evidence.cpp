@@ -28,7 +28,7 @@ QString Evidence::downloadAddress(const QString& fileUrl, const QString& pageUrl
 
 QString Evidence::timeStampString() const
 {
-    return TimeStamp::ForGrid(m_timeStamp);
+    return TimeStamp::ForWindow(m_timeStamp, TimeStamp::MomentForm::Whole);
 }
 
 QDateTime Evidence::startedAt() const
@@ -39,12 +39,12 @@ QDateTime Evidence::startedAt() const
 QString Evidence::startedAtString() const
 {
     const QDateTime started = startedAt();
-    return started.isValid() ? TimeStamp::ForGrid(started) : QString();
+    return started.isValid() ? TimeStamp::ForWindow(started, TimeStamp::MomentForm::Whole) : QString();
 }
 
 QString Evidence::endedAtString() const
 {
-    return m_endedAt.isValid() ? TimeStamp::ForGrid(m_endedAt) : QString();
+    return m_endedAt.isValid() ? TimeStamp::ForWindow(m_endedAt, TimeStamp::MomentForm::Whole) : QString();
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include "core/records/TimeStamp.h"
 #include "core/util/DisplayText.h"
 
+#include <QLocale>
+
 #include <iterator>
 
 namespace {
@@ -39,12 +41,38 @@ QString switchWord(const QString& stored)
     return stored;
 }
 
+// The session's start as earlier sessions recorded it, "30 Dec 2026 - 22:10:03":
+// in the display time zone of its day, which the record does not name.
+QString shownEarlierStart(const QString& recorded)
+{
+    // Date and time apart: read as one in the local zone, a time in a gap of
+    // its daylight saving rule would not be valid.
+    const QString separator = QStringLiteral(" - ");
+    const qsizetype at = recorded.indexOf(separator);
+    if (at < 0)
+        return {};
+    const QDate date = QLocale::c().toDate(recorded.left(at), QStringLiteral("dd MMM yyyy"));
+    const QTime time = QTime::fromString(recorded.mid(at + separator.size()), QStringLiteral("HH:mm:ss"));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    // The pattern of every shown moment, without the zone that nothing tells.
+    return DisplayText::leftToRight(
+        DisplayText::unbroken(date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + time.toString()));
+}
+
 // A moment the records store (ISO 8601 with its zone, "2026-12-30T22:30:15.980Z")
-// in the form the notices show it.
+// in the form the notices show it, one stored to the second (a web archive's
+// capture) to the second; a session's start of the earlier form in that
+// pattern.
 QString shownStoredMoment(const QString& stored)
 {
     const QDateTime time = TimeStamp::FromStored(stored);
-    return time.isValid() ? RecordTexts::shownMoment(time) : QString();
+    if (!time.isValid())
+        return shownEarlierStart(stored);
+    if (!stored.contains(QLatin1Char('.')))
+        return DisplayText::leftToRight(
+            DisplayText::unbroken(TimeStamp::ForWindow(time, TimeStamp::MomentForm::Seconds)));
+    return RecordTexts::shownMoment(time);
 }
 
 // Every stored text of RecordTexts.h, the rows with few constant pieces last.
@@ -82,29 +110,29 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::Investigator, 0},
     {CustodyText::Context, CustodyText::Tor, value(1)},
     {CustodyText::Context, CustodyText::Proxy, value(1)},
-    {CustodyText::Context, CustodyText::StartedAt, 0, 0, value(1)},
+    {CustodyText::Context, CustodyText::StartedAt, 0, moment(1)},
     {CustodyText::Context, CustodyText::UserAgent, value(1)},
     {CustodyText::Context, CustodyText::ContentLanguage, value(1)},
     {CustodyText::Context, CustodyText::SecureDownload, value(1)},
-    {CustodyText::Context, CustodyText::VideoRecording, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::SystemTraffic, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::ApplicationTraffic, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::NetLog, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::RealtimeTimestamp, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::ReportsOnline, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::AutomaticTests, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::FetchWhois, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::SaveSystemInfo, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::SaveCertificates, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::CertificateTimeline, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::AdvancedResources, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::AdvancedCookies, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::SaveSystemInfoUncoloned, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::SaveCertificatesUncoloned, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::CertificateTimelineUncoloned, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::AdvancedResourcesUncoloned, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::AdvancedCookiesUncoloned, 0, 0, 0, switchState(1)},
-    {CustodyText::Context, CustodyText::ReportsOnlineEarlier, 0, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::VideoRecording, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::SystemTraffic, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::ApplicationTraffic, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::NetLog, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::RealtimeTimestamp, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::ReportsOnline, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::AutomaticTests, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::FetchWhois, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::SaveSystemInfo, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::SaveCertificates, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::CertificateTimeline, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::AdvancedResources, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::AdvancedCookies, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::SaveSystemInfoUncoloned, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::SaveCertificatesUncoloned, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::CertificateTimelineUncoloned, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::AdvancedResourcesUncoloned, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::AdvancedCookiesUncoloned, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::ReportsOnlineEarlier, 0, 0, switchState(1)},
     {CustodyText::Context, CustodyText::DnsOverHttps, value(1)},
     {CustodyText::Context, CustodyText::DnsSystem, 0},
     {CustodyText::Context, CustodyText::DnsSecureWithFallback, 0},
@@ -160,7 +188,8 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::OpenedInformation, 0},
     {CustodyText::Context, CustodyText::OpenedSnapshot, value(1)},
     {CustodyText::Context, CustodyText::ComparedSnapshot, value(1)},
-    {CustodyText::Context, CustodyText::Snapshot, 0},
+    {CustodyText::Context, CustodyText::Snapshot, 0, moment(3)},
+    {CustodyText::Context, CustodyText::SnapshotEarlier, 0},
     {CustodyText::Context, CustodyText::SearchedArchive, value(2)},
     {CustodyText::Context, CustodyText::ArchiveSearch, 0},
     {CustodyText::Context, CustodyText::CrawlStopped, value(2)},
@@ -316,7 +345,7 @@ namespace RecordTexts {
 const StoredTextTable::Table& table()
 {
     static const StoredTextTable::Table rows{std::span<const Row>(RecordTextRows, std::size(RecordTextRows)),
-                                             &shownStoredMoment, &TimeStamp::ForGridShown, &switchWord};
+                                             &shownStoredMoment, &switchWord};
     return rows;
 }
 
@@ -328,7 +357,7 @@ const StoredTextTable::Table& eventTypeTable()
 
 QString shownMoment(const QDateTime& time)
 {
-    return DisplayText::leftToRight(DisplayText::unbroken(TimeStamp::ForGUIDisplay(time, true)));
+    return DisplayText::leftToRight(DisplayText::unbroken(TimeStamp::ForWindow(time, TimeStamp::MomentForm::Whole)));
 }
 
 QString shown(const QString& stored)

@@ -198,8 +198,12 @@ inline constexpr const char* OpenedSnapshot =
 //: %1 describes the snapshot.
 inline constexpr const char* ComparedSnapshot =
     QT_TRANSLATE_NOOP("CustodyEvent", "User compared the current page with an archived snapshot | %1");
-//: %1 is the web archive, %2 the address, %3 the capture's time, %4 the replay's address.
+//: %1 is the web archive, %2 the address, %3 the capture's time with its zone, %4 the replay's address.
 inline constexpr const char* Snapshot =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Provider: %1 | Original URL: %2 | Capture: %3 | Replay URL: %4");
+// The snapshot as earlier sessions wrote it, the zone in the label.
+//: %1 is the web archive, %2 the address, %3 the capture's time, %4 the replay's address.
+inline constexpr const char* SnapshotEarlier =
     QT_TRANSLATE_NOOP("CustodyEvent", "Provider: %1 | Original URL: %2 | Capture UTC: %3 | Replay URL: %4");
 //: %1 is the web archive; %2 describes the search.
 inline constexpr const char* SearchedArchive = QT_TRANSLATE_NOOP("CustodyEvent", "User searched %1 | %2");

@@ -1,9 +1,7 @@
 #include "core/records/TimeStamp.h"
 
-#include "core/records/SystemVars.h"
-#include "core/util/DisplayText.h"
-
 #include <QCoreApplication>
+#include <QList>
 #include <QReadWriteLock>
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -11,10 +9,6 @@
 namespace {
 
 const QString LongForm = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
-const QString GridForm = QStringLiteral("dd MMM yyyy - HH:mm:ss");
-const QString GridDateForm = QStringLiteral("dd MMM yyyy");
-const QString GridTimeForm = QStringLiteral("HH:mm:ss");
-const QString GridSeparator = QStringLiteral(" - ");
 const QString SystemZoneId = QStringLiteral("system");
 const QString UtcZoneId = QStringLiteral("UTC");
 
@@ -30,6 +24,16 @@ QTimeZone selectedTimeZone(const QString& id)
 QTimeZone displayZone()
 {
     return selectedTimeZone(TimeStamp::DisplayTimeZoneId());
+}
+
+// The zone's name after a shown moment: UTC by any of its names in the zone
+// database reads "UTC", as the moments kept in UTC name it.
+QString windowZoneName(const QTimeZone& zone)
+{
+    static const QList<QByteArray> utcNames{"UTC",      "Etc/UTC", "Etc/UCT",   "Etc/Universal",
+                                            "Etc/Zulu", "UCT",     "Universal", "Zulu"};
+    const QByteArray id = zone.id();
+    return utcNames.contains(id) ? QStringLiteral("UTC") : QString::fromUtf8(id);
 }
 
 } // namespace
@@ -89,6 +93,11 @@ QDateTime TimeStamp::FromStored(const QString& stored)
     return time.isValid() && time.timeSpec() != Qt::LocalTime ? time : QDateTime();
 }
 
+QString TimeStamp::ForStored(const QDateTime& moment)
+{
+    return moment.isValid() ? moment.toUTC().toString(Qt::ISODateWithMs) : QString();
+}
+
 QString TimeStamp::ForGUI(const QDateTime& dateTime)
 {
     return dateTime.toString(LongForm);
@@ -111,35 +120,38 @@ QString TimeStamp::ForGUIDisplay(const QDateTime& dateTime, bool withZone)
     return withZone ? text + QLatin1Char(' ') + DisplayTimeZoneName() : text;
 }
 
-QString TimeStamp::ForGUIClock(const QDateTime& dateTime)
+QString TimeStamp::ForWindow(const QDateTime& moment, MomentForm form, MomentZone zone)
 {
-    // Names in the interface language, digits Latin as in every other value.
-    return DisplayText::latinDigits(SystemVars::GetInstance()->locale.toString(
-        dateTime.toTimeZone(displayZone()), QStringLiteral("ddd MMM dd yyyy - HH:mm:ss")));
+    if (!moment.isValid())
+        return {};
+    const QTimeZone timeZone = zone == MomentZone::UTC ? QTimeZone::utc() : displayZone();
+    QString pattern;
+    switch (form) {
+    case MomentForm::Whole:
+        pattern = LongForm;
+        break;
+    case MomentForm::Seconds:
+        pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        break;
+    case MomentForm::Minutes:
+        // Its tool tip names the zone.
+        return moment.toTimeZone(timeZone).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    case MomentForm::Time:
+        pattern = QStringLiteral("HH:mm:ss");
+        break;
+    case MomentForm::TimeWithMilliseconds:
+        pattern = QStringLiteral("HH:mm:ss.zzz");
+        break;
+    }
+    // QDateTime's own formatting: Latin digits in every interface language.
+    return moment.toTimeZone(timeZone).toString(pattern) + QLatin1Char(' ') + windowZoneName(timeZone);
 }
 
-QString TimeStamp::ForGrid(const QDateTime& dateTime)
+QStringList TimeStamp::ShorterForWindow(const QDateTime& moment, MomentZone zone)
 {
-    return DisplayText::latinDigits(
-        SystemVars::GetInstance()->locale.toString(dateTime.toTimeZone(displayZone()), GridForm));
-}
-
-QString TimeStamp::ForGridRecord(const QDateTime& dateTime)
-{
-    return QLocale::c().toString(dateTime.toTimeZone(displayZone()), GridForm);
-}
-
-QString TimeStamp::ForGridShown(const QString& recorded)
-{
-    // Date and time apart: read as one in the local zone, a time in a gap of
-    // its daylight saving rule would not be valid.
-    const qsizetype separator = recorded.indexOf(GridSeparator);
-    const QDate date = QLocale::c().toDate(recorded.left(separator), GridDateForm);
-    const QTime time = QTime::fromString(recorded.mid(separator + GridSeparator.size()), GridTimeForm);
-    if (separator < 0 || !date.isValid() || !time.isValid())
-        return recorded;
-    return DisplayText::latinDigits(SystemVars::GetInstance()->locale.toString(date, GridDateForm) + GridSeparator +
-                                    time.toString(GridTimeForm));
+    if (!moment.isValid())
+        return {};
+    return {ForWindow(moment, MomentForm::Seconds, zone), ForWindow(moment, MomentForm::Minutes, zone)};
 }
 
 QString TimeStamp::DurationForGUI(const QTime& duration)

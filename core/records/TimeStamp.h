@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 // Text forms of time: the raw UTC form inside identifiers and file names, the long
@@ -28,20 +29,32 @@ public:
     // "2026-12-30T22:30:15.980Z"); invalid for any other text, a date alone or
     // a time without its zone included.
     static QDateTime FromStored(const QString& stored);
+    // A valid moment in that stored form, in UTC; empty for an invalid one.
+    static QString ForStored(const QDateTime& moment);
 
     static QString ForGUI(const QDateTime& dateTime);
     static QString ForGUIShort(const QDateTime& dateTime);
     static QString ForGUIUTC(const QDateTime& dateTime, bool withZone);
     static QString ForGUIDisplay(const QDateTime& dateTime, bool withZone);
-    static QString ForGUIClock(const QDateTime& dateTime);
-    static QString ForGrid(const QDateTime& dateTime);
-    // The grid form with the month named in English whatever the interface
-    // language: for texts that records keep (the chain of custody's start time).
-    static QString ForGridRecord(const QDateTime& dateTime);
-    // A time in the form of ForGridRecord in the form of ForGrid, in the time
-    // zone it was kept in: its month named in the interface language. A text
-    // of another form as it is.
-    static QString ForGridShown(const QString& recorded);
+    // What of a moment a window shows. Every window writes a moment in one
+    // pattern, "2027-01-01 02:19:10.836 UTC": the date, the time and the name
+    // of its zone once after it, in Latin digits in every language.
+    enum class MomentForm {
+        Whole,                // to the millisecond: a recorded moment
+        Seconds,              // to the second: a clock, or a narrow cell whose tool tip holds the whole
+        Minutes,              // to the minute without the zone: the shortest form of a narrow cell
+        Time,                 // the time of day to the second: a tick beside a date shown apart
+        TimeWithMilliseconds, // the time of day to the millisecond
+    };
+    // The zone a window shows a moment in: the display time zone, or UTC for
+    // the records that keep their moments in UTC and say so.
+    enum class MomentZone { Display, UTC };
+    // The moment in the form, converted to the zone; empty for an invalid one.
+    static QString ForWindow(const QDateTime& moment, MomentForm form, MomentZone zone = MomentZone::Display);
+    // The forms shorter than the whole one that a narrow cell shows in its
+    // place, longest first: to the second, then to the minute; none for an
+    // invalid moment.
+    static QStringList ShorterForWindow(const QDateTime& moment, MomentZone zone = MomentZone::Display);
     static QString DurationForGUI(const QTime& duration);
     static QString formatMilliseconds(qint64 milliseconds);
 

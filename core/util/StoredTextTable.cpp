@@ -100,8 +100,8 @@ bool match(const Pattern& pattern, const QString& stored, QList<QString>* values
     return true;
 }
 
-Table::Table(std::span<const Row> rows, ShownTime shownTime, TimeForm timeForm, SwitchWord switchWord)
-    : m_rows(rows), m_shownTime(shownTime), m_timeForm(timeForm), m_switchWord(switchWord)
+Table::Table(std::span<const Row> rows, ShownTime shownTime, SwitchWord switchWord)
+    : m_rows(rows), m_shownTime(shownTime), m_switchWord(switchWord)
 {
     m_patterns.reserve(qsizetype(rows.size()));
     for (const Row& row : rows) {
@@ -179,11 +179,6 @@ QString Table::shown(const QString& stored, int depth) const
     }
     if (!changed)
         return stored;
-    // A time in the form of the language the row is translated into.
-    for (qsizetype i = 0; i < values.size() && m_timeForm; ++i) {
-        if ((row.recordTimes & (1u << (i + 1))) != 0)
-            values[i] = m_timeForm(values.at(i));
-    }
     QString result;
     result.reserve(translated.size() + stored.size());
     for (qsizetype i = 0; i < translated.size(); ++i) {

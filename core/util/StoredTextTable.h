@@ -29,9 +29,6 @@ struct Row
     // The values (bit n for %n) that are stored moments, shown in the table's
     // form of a moment in every language.
     unsigned timeValues = 0;
-    // The values (bit n for %n) that are times as records keep them, shown in
-    // the form of the interface language with the row's translation.
-    unsigned recordTimes = 0;
     // The values (bit n for %n) that are a switch's state in a word the table
     // reads as another stored text (Table's SwitchWord), shown through that
     // text's row; as stored where that row is not translated.
@@ -41,9 +38,6 @@ struct Row
 // The shown form of a stored moment, isolated in its direction; a value that
 // is no moment it reads comes back empty and is shown as stored.
 using ShownTime = QString (*)(const QString& stored);
-// A time as records keep it in the form of the interface language; a text
-// that is no such time as it is.
-using TimeForm = QString (*)(const QString& recorded);
 // The stored text that a switch's stored state is shown as (an older word for
 // it read as the current one); the state itself where it has no other.
 using SwitchWord = QString (*)(const QString& stored);
@@ -72,13 +66,11 @@ VELMO_LIB_EXPORT bool match(const Pattern& pattern, const QString& stored, QList
 class VELMO_LIB_EXPORT Table
 {
 public:
-    explicit Table(std::span<const Row> rows, ShownTime shownTime = nullptr, TimeForm timeForm = nullptr,
-                   SwitchWord switchWord = nullptr);
+    explicit Table(std::span<const Row> rows, ShownTime shownTime = nullptr, SwitchWord switchWord = nullptr);
 
     // The stored text as shown in the interface language; as stored when no row
-    // matches it or its row's translation is the source itself (English). Its
-    // times (Row::recordTimes) are shown in the language's form with its
-    // translation.
+    // matches it or, holding no moment, its row's translation is the source
+    // itself (English).
     QString shown(const QString& stored) const;
     // The index of the row that matches the stored text, or -1.
     int rowOf(const QString& stored) const;
@@ -91,7 +83,6 @@ private:
 
     std::span<const Row> m_rows;
     ShownTime m_shownTime = nullptr;
-    TimeForm m_timeForm = nullptr;
     SwitchWord m_switchWord = nullptr;
     QList<Pattern> m_patterns;
     // The rows without values, by their text; the first of equal texts.

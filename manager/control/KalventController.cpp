@@ -8,6 +8,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
 #include "core/services/ServiceSettings.h"
 #include "core/settingsdb/DravoDatabase.h"
 #include "core/util/Util.h"
@@ -356,7 +357,8 @@ QString KalventController::support() const
 
 QString KalventController::timeNow() const
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd hh:mm:ss"));
+    // As the main window's clock shows it.
+    return TimeStamp::ForWindow(QDateTime::currentDateTimeUtc(), TimeStamp::MomentForm::Seconds);
 }
 
 QString KalventController::machineUniqueId() const

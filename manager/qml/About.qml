@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvex.Display
 import "." as KalventUi
 import "PopupStack.js" as PopupStack
 
@@ -108,7 +109,9 @@ Popup {
                 }
                 Fact {
                     objectName: "aboutTime"
-                    text: qsTr("Actual Time:") + " " + (popup.appController ? popup.appController.timeNow : "")
+                    // The moment in its own direction after the label.
+                    text: qsTr("Actual Time:") + " "
+                          + (popup.appController ? DisplayValues.leftToRight(popup.appController.timeNow) : "")
                 }
                 Fact {
                     objectName: "aboutHostId"

@@ -212,11 +212,10 @@ Item {
         return text ? String(text).replace(/\r\n/g, " ").replace(/[\r\n\u2028\u2029]/g, " ") : ""
     }
 
+    // When a file was added, as every moment of the window reads; a text that
+    // is no moment as it is.
     function addedText(addedAt) {
-        if (!addedAt)
-            return "—"
-        const time = new Date(String(addedAt))
-        return isNaN(time.getTime()) ? String(addedAt) : Qt.formatDateTime(time, "dd MMM yyyy HH:mm")
+        return addedAt ? DisplayValues.moment(String(addedAt)) : "—"
     }
 
     function requestOpen(file) {
@@ -514,10 +513,27 @@ Item {
                                 text: panel.sizeText(fileRow.unavailable ? -1 : Number(fileRow.modelData.sizeBytes))
                             }
 
+                            // A shorter form where the column is narrow, the
+                            // whole in its tool tip.
                             KalventUi.KalventText {
+                                id: addedCell
+                                objectName: "caseFileAdded"
+                                readonly property string whole: panel.addedText(fileRow.modelData.addedAt)
                                 Layout.preferredWidth: 135
-                                text: panel.addedText(fileRow.modelData.addedAt)
+                                text: DisplayValues.fittingForm(
+                                          whole, DisplayValues.shorterMoments(String(fileRow.modelData.addedAt)),
+                                          font, width)
                                 textFormat: Text.PlainText
+
+                                HoverHandler {
+                                    id: addedHover
+                                }
+                                PlainTip {
+                                    objectName: "caseFileAddedToolTip"
+                                    text: addedCell.whole
+                                    visible: addedHover.hovered && (addedCell.text !== addedCell.whole
+                                                                    || addedCell.truncated)
+                                }
                             }
 
                             KalventUi.KalventButton {

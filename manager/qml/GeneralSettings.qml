@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvex.Display
 import "." as KalventUi
 
 // The General tab of the settings window: data folder, language, display time
@@ -25,7 +26,8 @@ Flickable {
     ]
 
     function updateExample() {
-        exampleTime = settings ? qsTranslate("AppSettings", "Example: %1").arg(settings.formatDisplayTime(new Date()))
+        exampleTime = settings ? qsTranslate("AppSettings", "Example: %1")
+                                 .arg(DisplayValues.leftToRight(settings.formatDisplayTime(new Date())))
                                : ""
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
+import Quorvex.Display
 import "TableWidths.js" as TableWidths
 
 // The case manager's data table: a header with sort icons and resize handles over
@@ -436,8 +437,15 @@ Flickable {
                             id: cellTexts
                             readonly property string whole: cell.model.display !== undefined ? cell.model.display
                                                                                                : ""
+                            // A moment too wide for its column shows a shorter
+                            // form of it, the whole in the tool tip.
+                            readonly property var shorterForms: cell.model.shorterForms ? cell.model.shorterForms : []
+                            readonly property string shown: shorterForms.length > 0
+                                                            ? DisplayValues.fittingForm(whole, shorterForms,
+                                                                                        cellText.font, room)
+                                                            : whole
                             readonly property string mark: cell.model.integrityMark ? cell.model.integrityMark : ""
-                            readonly property bool marked: mark.length > 0 && whole.endsWith(mark)
+                            readonly property bool marked: mark.length > 0 && shown.endsWith(mark)
                             readonly property real room: Math.max(0, width - 12)
                             // Measured in the cells' font, not read from the mark's
                             // own text: a text of no width (a mark not shown yet, or
@@ -462,9 +470,9 @@ Flickable {
                                 width: cellTexts.valueWidth
                                 height: parent.height
                                 visible: width > 0
-                                text: cellTexts.marked ? cellTexts.whole.slice(0, cellTexts.whole.length
+                                text: cellTexts.marked ? cellTexts.shown.slice(0, cellTexts.shown.length
                                                                                   - cellTexts.mark.length)
-                                                       : cellTexts.whole
+                                                       : cellTexts.shown
                                 font.pointSize: 9
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
@@ -492,7 +500,8 @@ Flickable {
                                 below: true
                                 textFormat: Text.PlainText
                                 text: cellTexts.whole
-                                visible: cellHover.hovered && (cellText.truncated || cellMark.truncated)
+                                visible: cellHover.hovered && (cellText.truncated || cellMark.truncated
+                                                               || cellTexts.shown !== cellTexts.whole)
                             }
                         }
                         MouseArea {

@@ -188,7 +188,7 @@ QVariantList Configuration::displayTimeZones() const
 
 QString Configuration::formatDisplayTime(const QDateTime& dateTime) const
 {
-    return TimeStamp::ForGUIClock(dateTime);
+    return TimeStamp::ForWindow(dateTime, TimeStamp::MomentForm::Seconds);
 }
 
 ReportCustomization Configuration::acquisitionReportCustomization() const

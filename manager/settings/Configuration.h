@@ -98,6 +98,8 @@ public:
     void setDisplayTimeZone(const QString& value);
 
     Q_INVOKABLE QVariantList displayTimeZones() const;
+    // The moment as a clock shows it, to the second in the display time zone
+    // with the zone's name.
     Q_INVOKABLE QString formatDisplayTime(const QDateTime& dateTime) const;
     // Category 0 (acquisition report) or 1 (evidence report): "enabled", "logo",
     // "title", "subtitle"; an empty map for any other category.

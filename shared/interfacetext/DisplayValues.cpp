@@ -9,8 +9,12 @@
 
 #include <QClipboard>
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QTimeZone>
+
+#include <cmath>
 
 QString DisplayValues::decimal(double value, int decimals)
 {
@@ -30,7 +34,42 @@ QString DisplayValues::shortBinarySize(double bytes, int decimals)
 QString DisplayValues::utcMoment(const QString& stored)
 {
     const QDateTime time = TimeStamp::FromStored(stored);
-    return time.isValid() ? TimeStamp::ForGUIUTC(time, true) : stored;
+    return time.isValid() ? TimeStamp::ForWindow(time, TimeStamp::MomentForm::Whole, TimeStamp::MomentZone::UTC)
+                          : stored;
+}
+
+QString DisplayValues::utcMomentAt(double milliseconds, bool withDate, bool withMilliseconds)
+{
+    if (!std::isfinite(milliseconds))
+        return {};
+    using Form = TimeStamp::MomentForm;
+    const Form form = withDate ? (withMilliseconds ? Form::Whole : Form::Seconds)
+                               : (withMilliseconds ? Form::TimeWithMilliseconds : Form::Time);
+    return TimeStamp::ForWindow(QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), QTimeZone::utc()), form,
+                                TimeStamp::MomentZone::UTC);
+}
+
+QString DisplayValues::moment(const QString& stored)
+{
+    const QDateTime time = TimeStamp::FromStored(stored);
+    return time.isValid() ? TimeStamp::ForWindow(time, TimeStamp::MomentForm::Whole) : stored;
+}
+
+QStringList DisplayValues::shorterMoments(const QString& stored)
+{
+    return TimeStamp::ShorterForWindow(TimeStamp::FromStored(stored));
+}
+
+QString DisplayValues::fittingForm(const QString& whole, const QStringList& shorter, const QFont& font, qreal width)
+{
+    const QFontMetricsF metrics(font);
+    if (shorter.isEmpty() || metrics.horizontalAdvance(whole) <= width)
+        return whole;
+    for (const QString& form : shorter) {
+        if (metrics.horizontalAdvance(form) <= width)
+            return form;
+    }
+    return shorter.constLast();
 }
 
 QString DisplayValues::evidenceType(const QString& storedType)

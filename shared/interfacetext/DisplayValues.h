@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // What the Qt Quick views of both programs ask of the shown values: numbers in
 // the interface language and values in their own direction, as
@@ -26,6 +27,21 @@ public:
     // say ("2026-12-31 14:29:54.816 UTC"); a text that is no such moment as it
     // is. The stored records and files keep their own form.
     Q_INVOKABLE static QString utcMoment(const QString& stored);
+    // A moment of the timeline's UTC axis (milliseconds since the epoch) in
+    // that form: with its date or the time of day alone, to the millisecond
+    // or to the second; empty for one that is no moment.
+    Q_INVOKABLE static QString utcMomentAt(double milliseconds, bool withDate, bool withMilliseconds);
+    // A stored moment in the form of every shown moment in the display time
+    // zone ("2026-12-31 15:29:54.816 Europe/Berlin"), and its shorter forms for
+    // a narrow place, longest first; a text that is no such moment as it is,
+    // with no shorter forms.
+    Q_INVOKABLE static QString moment(const QString& stored);
+    Q_INVOKABLE static QStringList shorterMoments(const QString& stored);
+    // The whole text where it fits on one line `width` wide in `font`, else the
+    // first of its shorter forms that fits, else the shortest (which the view
+    // cuts); the whole where there are none.
+    Q_INVOKABLE static QString fittingForm(const QString& whole, const QStringList& shorter, const QFont& font,
+                                           qreal width);
     // A stored evidence type in the interface language.
     Q_INVOKABLE static QString evidenceType(const QString& storedType);
     // A text that the records store in English (a chain-of-custody event, a

@@ -3,6 +3,7 @@
 #include "core/records/Acquisition.h"
 #include "core/records/Case.h"
 #include "core/records/Evidence.h"
+#include "core/records/TimeStamp.h"
 
 #include <QFont>
 
@@ -49,6 +50,13 @@ TableModel::TableModel(QList<QObject*>* rowList, QObject* parent)
 QString TableModel::GetMark(const int&, QObject*) const
 {
     return {};
+}
+
+QStringList TableModel::GetShorterForms(const int& column, QObject* row) const
+{
+    return columnIn(column) && DataType(column) == Enums::DataType::DateTime
+               ? TimeStamp::ShorterForWindow(tableModelRowDate(row))
+               : QStringList();
 }
 
 QObject* TableModel::rowAt(int position) const

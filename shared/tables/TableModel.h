@@ -34,6 +34,12 @@ public:
     // The mark that ends the cell's text (an integrity mark), which the table
     // keeps whole while it cuts the value before it; empty where there is none.
     virtual QString GetMark(const int& column, QObject* row) const;
+    // Shorter forms of the cell's text, longest first, that the view shows in
+    // its place where the column is too narrow for it, with the whole text in
+    // the cell's tool tip; none for most cells. Here: a moment's shorter forms
+    // (TimeStamp::ForWindow) in the date column of a case, an acquisition or
+    // an evidence, the date the row sorts by.
+    virtual QStringList GetShorterForms(const int& column, QObject* row) const;
     // The cell text cut to at most `maximumCodeUnits` UTF-16 code units, never
     // between the halves of a surrogate pair: {"text", "truncated"}.
     virtual QVariantMap GetDataPreview(const int& column, QObject* row, int maximumCodeUnits) const;

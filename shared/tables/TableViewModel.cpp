@@ -94,6 +94,16 @@ QVariant TableViewModel::data(const QModelIndex& index, int role) const
         return type == Enums::DataType::DateTime || type == Enums::DataType::Time ? DisplayText::firstStrong(text)
                                                                                   : text;
     }
+    case ShorterFormsRole: {
+        QObject* row = m_source->rowAt(sourceRow(index.row()));
+        if (!row || !columnIn(column))
+            return QStringList();
+        // Each in its isolate, as the text itself.
+        QStringList forms = m_source->GetShorterForms(column, row);
+        for (QString& form : forms)
+            form = DisplayText::firstStrong(form);
+        return forms;
+    }
     case Qt::DecorationRole:
         return sortIcon(column);
     case Qt::WhatsThisRole: {
@@ -213,8 +223,10 @@ QVariant TableViewModel::headerData(int section, Qt::Orientation orientation, in
 
 QHash<int, QByteArray> TableViewModel::roleNames() const
 {
-    QHash<int, QByteArray> names{
-        {Qt::DisplayRole, "display"}, {Qt::SizeHintRole, "colSize"}, {Qt::WhatsThisRole, "type"}};
+    QHash<int, QByteArray> names{{Qt::DisplayRole, "display"},
+                                 {ShorterFormsRole, "shorterForms"},
+                                 {Qt::SizeHintRole, "colSize"},
+                                 {Qt::WhatsThisRole, "type"}};
     if (m_grid) {
         names.insert(IntegrityAlteredRole, "integrityAltered");
         names.insert(IntegrityMarkRole, "integrityMark");
@@ -554,7 +566,7 @@ void TableViewModel::RefreshData()
     const int columns = columnCount();
     if (rows > 0 && columns > 0)
         emit dataChanged(index(0, 0), index(rows - 1, columns - 1),
-                         {Qt::DisplayRole, IntegrityAlteredRole, IntegrityMarkRole});
+                         {Qt::DisplayRole, ShorterFormsRole, IntegrityAlteredRole, IntegrityMarkRole});
 }
 
 void TableViewModel::UpdateRow(const int& row)

@@ -22,8 +22,9 @@ class QThreadPool;
 // - the browser's list (made over a model of the creator's): only the rows that
 //   match the search filter, "bool" cells, plain column widths, previews and
 //   the positions of the shown rows in the row list.
-// Both serve the cell text under "display", the column kind under "type", the
-// column width under "colSize" and the column's sort icon as decoration.
+// Both serve the cell text under "display", its shorter forms under
+// "shorterForms", the column kind under "type", the column width under
+// "colSize" and the column's sort icon as decoration.
 class TableViewModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -37,6 +38,8 @@ public:
     static constexpr int MinimumRows = 10;
     static constexpr int IntegrityAlteredRole = Qt::UserRole + 1;
     static constexpr int IntegrityMarkRole = Qt::UserRole + 2;
+    // The cell's shorter forms (TableModel::GetShorterForms), both layouts.
+    static constexpr int ShorterFormsRole = Qt::UserRole + 3;
     static constexpr int MaximumFilterLength = 1024;
 
     // The case manager's grid; the view model shares the model.

@@ -7,7 +7,7 @@
 // (translations/glossary.txt), and a name that several texts share
 // (translations/names.txt) with one translation; in a right-to-left language every label begins
 // with a right-to-left letter and no mnemonic marks a letter of a joined
-// script. The English catalogue holds the messages with
+// script; a translation names the zone UTC as often as its source. The English catalogue holds the messages with
 // plural forms only (lupdate -pluralonly): every other text shows its source.
 
 #include <QDir>
@@ -678,6 +678,34 @@ private slots:
                                     .arg(it.key(), QStringList(it.value().cbegin(), it.value().cend()).join(u", "))));
         }
         QVERIFY(!states.value(QStringLiteral("Enabled")).intersects(states.value(QStringLiteral("Disabled"))));
+    }
+
+    void zoneNamedAsInTheSource_data() { languagesTranslated_data(); }
+
+    // A shown moment names its zone once, after it: a translation names UTC
+    // as often as its source does, so that a label before a moment adds no
+    // second zone ("Observed: … UTC", never "Observed UTC: … UTC") and a
+    // label whose value names none keeps its own.
+    void zoneNamedAsInTheSource()
+    {
+        QFETCH(QString, language);
+        static const QRegularExpression zone(QStringLiteral("(?<![A-Za-z])UTC(?![A-Za-z])"));
+        QStringList otherwise;
+        for (const QString& file : allFiles()) {
+            if (languageOf(file) != language)
+                continue;
+            for (const Message& message : readAll(file).messages) {
+                const qsizetype named = message.source.count(zone);
+                for (const QString& translation : message.translations) {
+                    if (!translation.isEmpty() && translation.count(zone) != named)
+                        otherwise.append(message.name() + QStringLiteral(" (") + translation + QLatin1Char(')'));
+                }
+            }
+        }
+        QVERIFY2(otherwise.isEmpty(),
+                 qPrintable(QStringLiteral("%1 messages name the zone otherwise than their source:%2")
+                                .arg(otherwise.size())
+                                .arg(listed(otherwise, otherwise.size()))));
     }
 
     void languagesTranslated_data()

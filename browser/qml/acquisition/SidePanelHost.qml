@@ -183,7 +183,7 @@ Item {
     }
 
     function snapshotDescription(provider, originalUrl, captureTimestampUtc, replayUrl) {
-        return "Provider: " + provider + " | Original URL: " + originalUrl + " | Capture UTC: " + captureTimestampUtc
+        return "Provider: " + provider + " | Original URL: " + originalUrl + " | Capture: " + captureTimestampUtc
                 + " | Replay URL: " + replayUrl
     }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Qt.labs.qmlmodels
 import Qt5Compat.GraphicalEffects
+import Quorvex.Display 1.0
 
 // The browser's data grid over a TableViewModel: a header that sorts and
 // resizes columns over a grid of text and check-box cells. Widths live in the
@@ -335,11 +336,20 @@ Item {
                 roleValue: "text"
                 delegate: TableCell {
                     id: textCell
+                    required property var shorterForms
+                    readonly property string whole: display === undefined ? "" : String(display)
+                    // A moment too wide for its column shows a shorter form of
+                    // it, the whole in the tool tip.
+                    readonly property string shown: shorterForms && shorterForms.length > 0
+                                                    ? DisplayValues.fittingForm(whole, shorterForms, cellLabel.font,
+                                                                                cellLabel.width)
+                                                    : whole
                     KalventText {
+                        id: cellLabel
                         parent: textCell.body
                         anchors.fill: parent
                         clip: true
-                        text: textCell.display === undefined ? "" : String(textCell.display)
+                        text: textCell.shown
                         textFormat: Text.PlainText
                         font.pointSize: 9
                         verticalAlignment: Text.AlignVCenter
@@ -347,6 +357,17 @@ Item {
                                                               ? Style.slectedTableCellText : "#D8E5F7"
                     }
                     onActivated: table.select(row)
+                    HoverHandler {
+                        id: textCellHover
+                    }
+                    RRToolTip {
+                        objectName: "tableCellToolTip"
+                        below: true
+                        textFormat: Text.PlainText
+                        screenshotMode: table.screenshotMode
+                        text: textCell.whole
+                        visible: textCellHover.hovered && textCell.shown !== textCell.whole
+                    }
                 }
             }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Quorvex.Display 1.0
 
 // The mail list panel of the mail window: the date range, Search, Select All,
 // the mark count and the status line above the table of listed mails. The
@@ -91,7 +92,10 @@ Rectangle {
                 Layout.preferredWidth: 130
                 Layout.preferredHeight: 20
                 verticalAlignment: Text.AlignVCenter
-                text: mailCaptureArea.startDateText
+                // The date in its own direction after the label.
+                text: qsTr("Start Date:") + " "
+                      + (mailCaptureArea.mail ? DisplayValues.leftToRight(mailCaptureArea.mail.formatDate(
+                                                                              mailCaptureArea.mail.since)) : "")
                 textFormat: Text.PlainText
                 color: mailCaptureArea.textColor
             }
@@ -112,7 +116,9 @@ Rectangle {
                 Layout.preferredWidth: 130
                 Layout.preferredHeight: 20
                 verticalAlignment: Text.AlignVCenter
-                text: mailCaptureArea.endDateText
+                text: qsTr("End Date:") + " "
+                      + (mailCaptureArea.mail ? DisplayValues.leftToRight(mailCaptureArea.mail.formatDate(
+                                                                              mailCaptureArea.mail.before)) : "")
                 textFormat: Text.PlainText
                 color: mailCaptureArea.textColor
             }

@@ -195,7 +195,7 @@ TimelineReview {
     detailIdentity: "#" + textOf(selectedRecord.sequenceText) + " \u00B7 " + RecordWords.cookieEvent(selectedRecord.eventType)
                     + (textOf(selectedRecord.cookieName) !== "" ? " \u00B7 " + textOf(selectedRecord.cookieName) : "")
     summaryFields: [{
-            "label": qsTr("Observed UTC"),
+            "label": qsTr("Observed"),
             "value": dash(RecordWords.moment(selectedRecord.observedAtUtc)),
             "consolas": true,
             "elide": Text.ElideRight

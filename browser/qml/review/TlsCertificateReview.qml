@@ -148,7 +148,7 @@ TimelineReview {
                          return part !== ""
                      }).join(" \u00B7 ")
     summaryFields: [{
-            "label": qsTr("Observed UTC"),
+            "label": qsTr("Observed"),
             "value": dash(RecordWords.moment(selectedRecord.observedAtUtc)),
             "consolas": true
         }, {

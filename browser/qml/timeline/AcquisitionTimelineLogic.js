@@ -1,4 +1,5 @@
 .pragma library
+.import Quorvex.Display 1.0 as Display
 
 // The arithmetic of the acquisition timeline: the visible window over the
 // acquisition range and its zoom, the tick marks and the UTC and duration texts
@@ -93,20 +94,14 @@ function niceTickStep(span, target) {
     return TickSteps[TickSteps.length - 1]
 }
 
-// The instant as UTC text: with the date and milliseconds, or the time alone,
-// with milliseconds while the visible span is at most a minute.
+// The instant in UTC in the form of every shown moment: with the date and
+// milliseconds, or the time alone, with milliseconds while the visible span is
+// at most a minute.
 function formatUtc(time, includeDate, visibleSpan, unknownText) {
     const date = new Date(Number(time))
     if (time === undefined || time === null || isNaN(date.getTime()))
         return unknownText
-    const iso = date.toISOString()
-    const day = iso.substring(0, iso.indexOf("T"))
-    const clock = iso.substring(iso.indexOf("T") + 1, iso.length - 1)
-    if (includeDate)
-        return day + " " + clock + " UTC"
-    if (visibleSpan <= 60000)
-        return clock + " UTC"
-    return clock.substring(0, clock.indexOf(".")) + " UTC"
+    return Display.DisplayValues.utcMomentAt(date.getTime(), includeDate, includeDate || visibleSpan <= 60000)
 }
 
 // Left-to-right text (a time, a path) as one unit in its own order inside text

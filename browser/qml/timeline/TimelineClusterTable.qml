@@ -163,7 +163,7 @@ Basic.Popup {
                     Layout.minimumWidth: groupTablePanel.timestampColumnWidth
                     Layout.maximumWidth: groupTablePanel.timestampColumnWidth
                     horizontalAlignment: Text.AlignRight
-                    text: qsTranslate("AcquisitionTimeline", "OBSERVED UTC")
+                    text: qsTranslate("AcquisitionTimeline", "OBSERVED")
                 }
             }
         }

@@ -41,7 +41,7 @@ Control {
 
     readonly property real tableWidth: Math.max(compactLayout ? 480 : 760, timelineList.width - 14)
     // The column titles; a column of a set width is never narrower than its title.
-    readonly property string timeTitle: qsTr("OBSERVED (UTC)")
+    readonly property string timeTitle: qsTr("OBSERVED")
     readonly property string eventTitle: qsTr("EVENT")
     readonly property string profileTitle: qsTr("PROFILE")
     // A time shows whole, its date and zone included, however narrow the panel.

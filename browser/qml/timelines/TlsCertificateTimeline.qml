@@ -48,7 +48,7 @@ Control {
 
     readonly property real tableWidth: Math.max(compactLayout ? 480 : 900, certificateList.width - 14)
     // The column titles; a column of a set width is never narrower than its title.
-    readonly property string timeTitle: qsTr("OBSERVED (UTC)")
+    readonly property string timeTitle: qsTr("OBSERVED")
     readonly property string eventTitle: qsTr("EVENT")
     readonly property string profileTitle: qsTr("PROFILE")
     readonly property string hostTitle: qsTr("HOST")

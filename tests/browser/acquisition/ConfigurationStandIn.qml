@@ -19,6 +19,6 @@ ConfigurationStandInBase {
     property bool i2pEnabled: false
 
     function formatDisplayTime(dateTime) {
-        return "Thu Dec 17 2026 - 10:00:00"
+        return "2026-12-17 10:00:00 UTC"
     }
 }

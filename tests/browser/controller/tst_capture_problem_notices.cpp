@@ -16,7 +16,6 @@
 #include "core/records/Event.h"
 #include "core/records/InterfaceTranslators.h"
 #include "core/records/SessionInfo.h"
-#include "core/records/TimeStamp.h"
 #include "core/services/ServiceSettings.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 #include "core/util/DisplayText.h"
@@ -191,7 +190,7 @@ private slots:
         const QString text = messages.first().first().toString();
         QVERIFY2(text.contains(reason) && text.contains(said), qPrintable(text));
         // The time with its zone stays on one line: no plain space parts it.
-        const QString time = TimeStamp::ForGUIDisplay(failed, true);
+        const QString time = QStringLiteral("2026-12-29 11:20:01.123 UTC");
         QVERIFY2(time.contains(u' ') && !text.contains(time) &&
                      DisplayText::withoutIsolates(text).replace(QChar(0x00A0), u' ').contains(time),
                  qPrintable(text));

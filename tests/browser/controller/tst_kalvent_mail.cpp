@@ -310,7 +310,7 @@ private slots:
         QCOMPARE(MailController::imapCriteria(QDateTime(QDate(2024, 3, 4), QTime(15, 0)),
                                               QDateTime(QDate(2024, 3, 5), QTime(9, 0))),
                  QByteArray("SINCE 04-Mar-2024 BEFORE 06-Mar-2024"));
-        QCOMPARE(mail->formatDate(QDateTime(QDate(2024, 3, 5), QTime(9, 0))), QStringLiteral("2024.03.05"));
+        QCOMPARE(mail->formatDate(QDateTime(QDate(2024, 3, 5), QTime(9, 0))), QStringLiteral("2024-03-05"));
         QSignalSpy busy(m_controller.get(), &Kalvent::isBusyChanged);
         mail->search(QVariant());
         QCOMPARE(busy.count(), 2);

@@ -156,7 +156,8 @@ private slots:
                                        Enums::EvidenceType::Screenshot);
         QVERIFY(event);
         const auto cell = [&model](int column, int role = 0) { return model.data(model.index(0, column), role); };
-        QCOMPARE(cell(0).toString(), TimeStamp::ForGUIDisplay(event->timeStamp, false));
+        // The moment with its zone, to the millisecond.
+        QCOMPARE(cell(0).toString(), TimeStamp::ForGUIUTC(event->timeStamp, true));
         QCOMPARE(cell(0, 3), QVariant());
         const QString hash = sha256sum(file->Path);
         QCOMPARE(cell(1, 3).toString(), hash);

@@ -128,10 +128,13 @@ private slots:
                  QStringLiteral("qrc:/svg/order_descending"));
         QCOMPARE(view.headerData(1, Qt::Horizontal, Qt::DecorationRole).toString(),
                  QStringLiteral("qrc:/svg/order_ascending"));
-        // A time keeps its order in a right-to-left window.
-        QCOMPARE(view.data(view.index(0, 0), Qt::DisplayRole).toString(),
-                 QChar(0x2068) + TimeStamp::ForGUIDisplay(QDateTime::fromMSecsSinceEpoch(4000, Qt::UTC), false) +
-                     QChar(0x2069));
+        // A time keeps its order in a right-to-left window, with its zone;
+        // a narrow column shows it to the second or to the minute.
+        const auto isolated = [](const QString& text) { return QChar(0x2068) + text + QChar(0x2069); };
+        QCOMPARE(view.data(view.index(0, 0), Qt::DisplayRole).toString(), isolated("1970-01-01 00:00:04.000 UTC"));
+        QCOMPARE(view.data(view.index(0, 0), TableViewModel::ShorterFormsRole).toStringList(),
+                 QStringList({isolated("1970-01-01 00:00:04 UTC"), isolated("1970-01-01 00:00")}));
+        QVERIFY(view.data(view.index(0, 1), TableViewModel::ShorterFormsRole).toStringList().isEmpty());
 
         view.sort(0);
         QCOMPARE(column(view, 4), (QStringList{"30", "4000", "200", "5"}));

@@ -270,7 +270,7 @@ Item {
             const actions = kalvent.callsOf("userAction")
             compare(actions.length, 1)
             compare(actions[0].args[0], "User compared the current page with an archived snapshot | Provider: "
-                    + "Wayback Machine | Original URL: " + page("/p") + " | Capture UTC: 2024-01-01T00:00:00Z"
+                    + "Wayback Machine | Original URL: " + page("/p") + " | Capture: 2024-01-01T00:00:00Z"
                     + " | Replay URL: " + replayUrl)
             compare(actions[0].args[1], tab)
             compare(actions[0].args[2], replay)

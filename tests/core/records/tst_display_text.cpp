@@ -2,26 +2,15 @@
 #include "core/records/Enums.h"
 #include "core/records/InterfaceTranslators.h"
 #include "core/records/SystemVars.h"
-#include "core/records/TimeStamp.h"
 #include "core/util/DisplayText.h"
 
 #include <QMetaEnum>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTimeZone>
 
 using DisplayText::SizeUnit;
 
 namespace {
-
-bool onlyLatinDigits(const QString& text)
-{
-    for (const QChar character : text) {
-        if (character.category() == QChar::Number_DecimalDigit && character.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
 
 // Sets the window's language; what it returns sets English back.
 auto inLanguage(const QString& language)
@@ -260,22 +249,9 @@ private slots:
         }
     }
 
-    // Dates take the language's month names but Latin digits, as sizes and
-    // durations beside them do.
-    void datesKeepLatinDigits()
+    // Digits of other scripts read as Latin ones, as in every shown value.
+    void latinDigits()
     {
-        SystemVars* vars = SystemVars::GetInstance();
-        const QLocale before = vars->locale;
-        vars->setLocale(QStringLiteral("ar"));
-        const QDateTime time(QDate(2026, 12, 29), QTime(16, 57, 41), QTimeZone::utc());
-        const QString grid = TimeStamp::ForGrid(time);
-        const QString clock = TimeStamp::ForGUIClock(time);
-        vars->locale = before;
-        for (const QString& text : {grid, clock}) {
-            QVERIFY2(onlyLatinDigits(text), qPrintable(text));
-            QVERIFY2(text.contains(QLatin1String("2026")), qPrintable(text));
-            QVERIFY2(text.contains(QStringLiteral("ديسمبر")), qPrintable(text));
-        }
         QCOMPARE(DisplayText::latinDigits(QStringLiteral("١٢٣ ۴۵ ०९ 7")), QStringLiteral("123 45 09 7"));
     }
 };

@@ -4,6 +4,7 @@
 #include "core/records/RecordTextTable.h"
 #include "core/records/RecordTexts.h"
 #include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
 #include "core/util/DisplayText.h"
 #include "core/util/StoredTextTable.h"
 
@@ -117,6 +118,16 @@ private slots:
                      isolate(QString::fromLatin1(CaptureFailureText::ExitSaid).arg(QStringLiteral("2"), words)));
         const QString killed =
             QString::fromLatin1(CaptureFailureText::SignalSilent).arg(QStringLiteral("9"), QStringLiteral("SIGKILL"));
+        // A web archive's capture, kept to the second: shown to the second
+        // with its zone, which the label no longer names.
+        const QString archive = QStringLiteral("Wayback Machine");
+        const QString original = QStringLiteral("http://site.example/p");
+        const QString replay = QStringLiteral("http://archive.example/20240101000000/p");
+        const QString captured = QStringLiteral("2024-01-01T00:00:00Z");
+        const QString capturedShown = DisplayText::leftToRight(DisplayText::unbroken("2024-01-01 00:00:00 UTC"));
+        const QString snapshot = QString::fromLatin1(CustodyText::Snapshot).arg(archive, original, captured, replay);
+        const QString earlierSnapshot =
+            QString::fromLatin1(CustodyText::SnapshotEarlier).arg(archive, original, captured, replay);
         for (const QString& language : {QStringLiteral("de"), QStringLiteral("ar")}) {
             QTest::addRow("%s page load", qPrintable(language))
                 << language << QStringLiteral("Page load succeeded") << QStringLiteral("Page load succeeded")
@@ -145,6 +156,14 @@ private slots:
                 QTest::addRow("%s %s", qPrintable(language), qPrintable(saved))
                     << language << saved << QStringLiteral("Save System Info") << QStringList{}
                     << QStringList{QStringLiteral("true"), QStringLiteral("Save System Info")} << saved;
+            QTest::addRow("%s archive snapshot", qPrintable(language))
+                << language << snapshot << QStringLiteral("Provider: ") << QStringList{capturedShown, isolate(replay)}
+                << QStringList{QStringLiteral("Provider"), QStringLiteral("UTC:"), captured}
+                << QString::fromLatin1(CustodyText::Snapshot)
+                       .arg(isolate(archive), isolate(original), capturedShown, isolate(replay));
+            QTest::addRow("%s archive snapshot as earlier sessions wrote it", qPrintable(language))
+                << language << earlierSnapshot << QStringLiteral("Capture UTC: ") << QStringList{isolate(captured)}
+                << QStringList{QStringLiteral("Provider")} << earlierSnapshot;
             QTest::addRow("%s cookie explanation", qPrintable(language))
                 << language << QString::fromLatin1(CookieRecordText::AddedNew)
                 << QStringLiteral("The cookie signals reported") << QStringList{}
@@ -231,47 +250,63 @@ private slots:
         QCOMPARE(RecordTexts::shown(earlier), RecordTexts::shown(current));
     }
 
-    // The session's start time, kept with an English month, shown with the
-    // month of the window's language inside the translated row; in English,
-    // and for a time of another form, as stored.
+    // The session's start in its row, in every language: a stored moment in
+    // the window's form with its zone; one of the earlier form ("30 Dec 2026
+    // - 22:10:03", which names no zone) in that pattern without a zone; a time
+    // of another form as stored.
     void startTimeInTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("displayZone");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shownTime");
         const QString started = QString::fromLatin1(CustodyText::StartedAt);
-        const QString time = QStringLiteral("30 Dec 2026 - 22:10:03");
-        QTest::newRow("de") << "de" << started.arg(time) << QStringLiteral("30 Dez. 2026 - 22:10:03");
-        QTest::newRow("ar") << "ar" << started.arg(time)
-                            << QStringLiteral("30 \u062F\u064A\u0633\u0645\u0628\u0631 2026 - 22:10:03");
-        QTest::newRow("fr") << "fr" << started.arg(QStringLiteral("01 Jul 2024 - 09:00:00"))
-                            << QStringLiteral("01 juil. 2024 - 09:00:00");
-        QTest::newRow("en") << "en" << started.arg(time) << time;
-        QTest::newRow("de, another form")
-            << "de" << started.arg(QStringLiteral("2024-01-01 11:11:11")) << QStringLiteral("2024-01-01 11:11:11");
-        QTest::newRow("de, no month") << "de" << started.arg(QStringLiteral("30 Foo 2026 - 22:10:03"))
-                                      << QStringLiteral("30 Foo 2026 - 22:10:03");
+        const QString moment = QStringLiteral("2026-12-31T23:30:03.128Z");
+        QTest::newRow("en, stored moment")
+            << "en"
+            << "UTC" << started.arg(moment)
+            << DisplayText::leftToRight(DisplayText::unbroken("2026-12-31 23:30:03.128 UTC"));
+        QTest::newRow("de, into the next day")
+            << "de"
+            << "Europe/Berlin" << started.arg(moment)
+            << DisplayText::leftToRight(DisplayText::unbroken("2027-01-01 00:30:03.128 Europe/Berlin"));
+        QTest::newRow("ar, stored moment")
+            << "ar"
+            << "UTC" << started.arg(moment)
+            << DisplayText::leftToRight(DisplayText::unbroken("2026-12-31 23:30:03.128 UTC"));
+        const QString earlier = QStringLiteral("30 Dec 2026 - 22:10:03");
+        const QString earlierShown = DisplayText::leftToRight(DisplayText::unbroken("2026-12-30 22:10:03"));
+        QTest::newRow("en, earlier form") << "en"
+                                          << "UTC" << started.arg(earlier) << earlierShown;
+        QTest::newRow("ar, earlier form") << "ar"
+                                          << "Asia/Tokyo" << started.arg(earlier) << earlierShown;
+        QTest::newRow("de, another form") << "de"
+                                          << "UTC" << started.arg(QStringLiteral("2024-01-01 11:11:11"))
+                                          << isolate(QStringLiteral("2024-01-01 11:11:11"));
+        QTest::newRow("de, no month") << "de"
+                                      << "UTC" << started.arg(QStringLiteral("30 Foo 2026 - 22:10:03"))
+                                      << isolate(QStringLiteral("30 Foo 2026 - 22:10:03"));
     }
 
     void startTimeInTheLanguage()
     {
         QFETCH(QString, language);
+        QFETCH(QString, displayZone);
         QFETCH(QString, stored);
         QFETCH(QString, shownTime);
         SystemVars* vars = SystemVars::GetInstance();
         const QLocale before = vars->locale;
-        const auto restore = qScopeGuard([vars, before] { vars->locale = before; });
-        // English shows the stored text even where the locale would name the month otherwise.
-        vars->setLocale(language == QLatin1String("en") ? QStringLiteral("de") : language);
+        const auto restore = qScopeGuard([vars, before] {
+            vars->locale = before;
+            TimeStamp::SetDisplayTimeZone(QStringLiteral("UTC"));
+        });
+        vars->setLocale(language);
+        TimeStamp::SetDisplayTimeZone(displayZone);
         const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(language == QLatin1String("en") || translators.missing().isEmpty());
         const QString shown = RecordTexts::shown(stored);
-        if (language == QLatin1String("en")) {
-            QCOMPARE(shown, stored);
-            return;
-        }
-        QVERIFY(translators.missing().isEmpty());
-        QVERIFY2(shown.contains(isolate(shownTime)), qPrintable(shown));
-        QVERIFY2(!shown.contains(QLatin1String("Started At")), qPrintable(shown));
+        QVERIFY2(shown.contains(shownTime), qPrintable(shown));
+        QCOMPARE(shown.contains(QLatin1String("Started At")), language == QLatin1String("en"));
     }
 
     // A text that no row matches, and a row's text in English, are shown as

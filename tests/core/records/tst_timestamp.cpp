@@ -3,8 +3,12 @@
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimeZone>
+
+Q_DECLARE_METATYPE(TimeStamp::MomentForm)
+Q_DECLARE_METATYPE(TimeStamp::MomentZone)
 
 class TestTimeStamp : public QObject
 {
@@ -134,15 +138,92 @@ private slots:
         }
     }
 
-    void localisedForms()
+    // Every window writes a moment in one pattern whatever the interface
+    // language (Latin digits, no month names), converted to its zone across
+    // the day's end, the zone named once after it.
+    void windowForms_data()
+    {
+        using Form = TimeStamp::MomentForm;
+        using Zone = TimeStamp::MomentZone;
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("displayZone");
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<Zone>("zone");
+        QTest::addColumn<QString>("shown");
+        const QDateTime lastSecond(QDate(2026, 12, 31), QTime(23, 59, 59, 836), QTimeZone::utc());
+        const QDateTime afterMidnight(QDate(2027, 1, 1), QTime(2, 19, 10, 5), QTimeZone::utc());
+        QTest::newRow("en, whole") << "en"
+                                   << "UTC" << lastSecond << Form::Whole << Zone::Display
+                                   << "2026-12-31 23:59:59.836 UTC";
+        QTest::newRow("de, into the next day")
+            << "de"
+            << "Europe/Berlin" << lastSecond << Form::Whole << Zone::Display << "2027-01-01 00:59:59.836 Europe/Berlin";
+        QTest::newRow("ar, back to the day before") << "ar"
+                                                    << "America/New_York" << afterMidnight << Form::Whole
+                                                    << Zone::Display << "2026-12-31 21:19:10.005 America/New_York";
+        QTest::newRow("ar, to the second")
+            << "ar"
+            << "Asia/Tokyo" << lastSecond << Form::Seconds << Zone::Display << "2027-01-01 08:59:59 Asia/Tokyo";
+        QTest::newRow("de, to the minute, no zone")
+            << "de"
+            << "Europe/Berlin" << lastSecond << Form::Minutes << Zone::Display << "2027-01-01 00:59";
+        QTest::newRow("ar, time of day") << "ar"
+                                         << "UTC" << lastSecond << Form::Time << Zone::Display << "23:59:59 UTC";
+        QTest::newRow("en, time of day with milliseconds")
+            << "en"
+            << "UTC" << afterMidnight << Form::TimeWithMilliseconds << Zone::Display << "02:19:10.005 UTC";
+        QTest::newRow("de, kept in UTC whatever the display zone")
+            << "de"
+            << "Asia/Tokyo" << lastSecond << Form::Whole << Zone::UTC << "2026-12-31 23:59:59.836 UTC";
+        QTest::newRow("en, UTC by another name")
+            << "en"
+            << "Etc/UTC" << lastSecond << Form::Seconds << Zone::Display << "2026-12-31 23:59:59 UTC";
+        QTest::newRow("ar, a moment of another zone")
+            << "ar"
+            << "UTC" << QDateTime(QDate(2027, 1, 1), QTime(0, 30), QTimeZone("Europe/Rome")) << Form::Whole
+            << Zone::Display << "2026-12-31 23:30:00.000 UTC";
+        QTest::newRow("de, invalid") << "de"
+                                     << "UTC" << QDateTime() << Form::Whole << Zone::Display << "";
+        QTest::newRow("ar, invalid to the minute") << "ar"
+                                                   << "UTC" << QDateTime() << Form::Minutes << Zone::UTC << "";
+    }
+
+    void windowForms()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, displayZone);
+        QFETCH(QDateTime, moment);
+        QFETCH(TimeStamp::MomentForm, form);
+        QFETCH(TimeStamp::MomentZone, zone);
+        QFETCH(QString, shown);
+        SystemVars* vars = SystemVars::GetInstance();
+        const QLocale before = vars->locale;
+        const auto restore = qScopeGuard([vars, before] { vars->locale = before; });
+        vars->setLocale(language);
+        TimeStamp::SetDisplayTimeZone(displayZone);
+        QCOMPARE(TimeStamp::ForWindow(moment, form, zone), shown);
+    }
+
+    // A narrow cell's forms: to the second with the zone, then to the minute.
+    void shorterWindowForms()
     {
         TimeStamp::SetDisplayTimeZone("Asia/Tokyo");
-        const QDateTime instant(QDate(2024, 7, 1), QTime(10, 0), Qt::UTC);
-        SystemVars::GetInstance()->locale = QLocale(QLocale::English);
-        QCOMPARE(TimeStamp::ForGrid(instant), "01 Jul 2024 - 19:00:00");
-        QCOMPARE(TimeStamp::ForGUIClock(instant), "Mon Jul 01 2024 - 19:00:00");
-        SystemVars::GetInstance()->setLocale("de");
-        QCOMPARE(TimeStamp::ForGrid(instant), "01 Juli 2024 - 19:00:00");
+        const QDateTime moment(QDate(2026, 12, 31), QTime(23, 59, 59, 836), QTimeZone::utc());
+        QCOMPARE(TimeStamp::ShorterForWindow(moment),
+                 QStringList({"2027-01-01 08:59:59 Asia/Tokyo", "2027-01-01 08:59"}));
+        QCOMPARE(TimeStamp::ShorterForWindow(moment, TimeStamp::MomentZone::UTC),
+                 QStringList({"2026-12-31 23:59:59 UTC", "2026-12-31 23:59"}));
+        QVERIFY(TimeStamp::ShorterForWindow(QDateTime()).isEmpty());
+    }
+
+    // The stored form of a moment reads back as the same instant.
+    void storedForm()
+    {
+        const QDateTime rome(QDate(2027, 1, 1), QTime(0, 30, 0, 7), QTimeZone("Europe/Rome"));
+        QCOMPARE(TimeStamp::ForStored(rome), "2026-12-31T23:30:00.007Z");
+        QCOMPARE(TimeStamp::FromStored(TimeStamp::ForStored(rome)), rome);
+        QCOMPARE(TimeStamp::ForStored(QDateTime()), QString());
     }
 
     void durations_data()

@@ -311,9 +311,18 @@ Item {
             const panel = makePanel()
             compare(panel.commentLine("a\n\nb\r\nc\u2028d"), "a  b c d")
             compare(panel.addedText(""), "—")
+            // A moment as every moment of the window reads; a text that is none as it is.
+            compare(panel.addedText("2024-03-05T23:59:59.123Z"), "2024-03-05 23:59:59.123 UTC")
+            compare(panel.addedText("garbage"), "garbage")
             verify(fixture.addDirect("listed.txt", "l"))
             tryVerify(function () { return find(panel, "caseFileRow") !== null })
             compare(find(panel, "caseFileName").text, "listed.txt")
+            // Its column shows the longest form that fits, the whole in its tool tip.
+            const added = find(panel, "caseFileAdded")
+            verify(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} UTC$/.test(added.whole), added.whole)
+            verify([added.whole, added.whole.substring(0, 19) + " UTC", added.whole.substring(0, 16)]
+                   .indexOf(added.text) >= 0, added.text)
+            compare(find(added, "caseFileAddedToolTip").text, added.whole)
             verify(find(panel, "caseFileOpen").enabled)
             compare(find(panel, "caseFilesEmpty").visible, false)
         }

@@ -12,11 +12,13 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/Telemetry.h"
+#include "core/util/DisplayText.h"
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
@@ -25,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -38,15 +42,15 @@ const QString SpareCase = QStringLiteral("C-20261105-080000000UTC");
 
 using ManagerTestHost::findItem;
 
-// The pointer area of the text cell at (row, column) of a table.
-QQuickItem* cellArea(QQuickItem* table, int row, int column)
+// The first item of the name in the text cell at (row, column) of a table.
+QQuickItem* cellItem(QQuickItem* table, int row, int column, const QString& name)
 {
     QList<QQuickItem*> pending{findItem(table, QStringLiteral("tableBody"))};
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeFirst();
         if (!item)
             continue;
-        if (item->objectName() == QLatin1String("tableCellArea")) {
+        if (item->objectName() == name) {
             for (QQuickItem* up = item; up; up = up->parentItem()) {
                 const QVariant r = up->property("row");
                 const QVariant c = up->property("column");
@@ -60,6 +64,12 @@ QQuickItem* cellArea(QQuickItem* table, int row, int column)
         pending.append(item->childItems());
     }
     return nullptr;
+}
+
+// The pointer area of the text cell at (row, column) of a table.
+QQuickItem* cellArea(QQuickItem* table, int row, int column)
+{
+    return cellItem(table, row, column, QStringLiteral("tableCellArea"));
 }
 
 QRectF sceneRect(QQuickItem* item)
@@ -558,6 +568,89 @@ private slots:
         QVERIFY(!m_host->selectedCase());
         QCOMPARE(item("detailStack")->property("currentIndex").toInt(), 0);
         QVERIFY(!QFileInfo::exists(m_userFolder + QLatin1Char('/') + SpareCase));
+    }
+
+    // A moment too wide for its column shows the longest of its shorter forms
+    // that fits (to the second with its zone, then to the minute), the whole
+    // moment in the cell's tool tip; a column with room shows it whole.
+    void narrowMomentsShowAShorterForm_data()
+    {
+        QTest::addColumn<int>("form");  // the form the column is as wide as: -1 the whole
+        QTest::addColumn<int>("shown"); // the form the cell shows
+        QTest::newRow("room for the whole") << -1 << -1;
+        QTest::newRow("room to the second") << 0 << 0;
+        QTest::newRow("room to the minute") << 1 << 1;
+        QTest::newRow("room for less") << 2 << 1;
+    }
+
+    void narrowMomentsShowAShorterForm()
+    {
+        QFETCH(int, form);
+        QFETCH(int, shown);
+        constexpr int DateColumn = 3;
+        TableViewModel* model = m_host->caseModel();
+        const int row = caseRow(OpenCase);
+        QVERIFY(row >= 0);
+        const QModelIndex cell = model->index(row, DateColumn);
+        const QString whole = model->data(cell, Qt::DisplayRole).toString();
+        const QStringList shorter = model->data(cell, TableViewModel::ShorterFormsRole).toStringList();
+        QCOMPARE(DisplayText::withoutIsolates(whole), QStringLiteral("2026-11-03 08:00:00.000 UTC"));
+        QCOMPARE(shorter.size(), 2);
+        QCOMPARE(DisplayText::withoutIsolates(shorter.at(0)), QStringLiteral("2026-11-03 08:00:00 UTC"));
+        QCOMPARE(DisplayText::withoutIsolates(shorter.at(1)), QStringLiteral("2026-11-03 08:00"));
+
+        QQuickItem* table = item("caseModelTable");
+        QQuickItem* body = findItem(table, QStringLiteral("tableBody"));
+        QQuickItem* text = cellItem(table, row, DateColumn, QStringLiteral("tableCellText"));
+        QVERIFY(text);
+        const QVariant before = model->data(model->index(0, DateColumn), Qt::SizeHintRole);
+        const auto restore = qScopeGuard([&] {
+            model->setData(model->index(0, DateColumn), before, Qt::SizeHintRole);
+            QMetaObject::invokeMethod(body, "forceLayout");
+        });
+        // The cell keeps 12 pixels beside its text.
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        const qreal width = form < 0                ? metrics.horizontalAdvance(whole)
+                            : form < shorter.size() ? metrics.horizontalAdvance(shorter.at(form))
+                                                    : metrics.horizontalAdvance(shorter.constLast()) / 2;
+        model->setData(model->index(0, DateColumn), int(std::ceil(width)) + 14, Qt::SizeHintRole);
+        QVERIFY(QMetaObject::invokeMethod(body, "forceLayout"));
+        const QString expected = shown < 0 ? whole : shorter.at(shown);
+        QTRY_COMPARE(text->property("text").toString(), expected);
+        QCOMPARE(text->property("truncated").toBool(), form >= shorter.size());
+
+        // The cell's tool tip, a pop-up beside its text.
+        QQuickItem* texts = text->parentItem();
+        QObject* tip = texts ? texts->findChild<QObject*>(QStringLiteral("tableCellToolTip")) : nullptr;
+        QVERIFY(tip && QMetaObject::invokeMethod(tip, "dismiss"));
+        QTest::mouseMove(window(), QPoint(2, 2));
+        QTest::mouseMove(window(), sceneRect(text).center().toPoint());
+        if (shown < 0) {
+            // Nothing more to tell.
+            QVERIFY(!tip->property("visible").toBool());
+        } else {
+            QTRY_VERIFY(tip->property("opened").toBool());
+            QCOMPARE(tip->property("text").toString(), whole);
+        }
+        QTest::mouseMove(window(), QPoint(2, 2));
+    }
+
+    // Another display time zone reaches every form of a shown moment at once:
+    // the cell's shorter form as well as the whole one.
+    void momentsFollowTheDisplayZone()
+    {
+        constexpr int DateColumn = 3;
+        const auto utc = qScopeGuard([this] { m_host.configuration->setDisplayTimeZone(QStringLiteral("UTC")); });
+        const int row = caseRow(OpenCase);
+        QQuickItem* text = cellItem(item("caseModelTable"), row, DateColumn, QStringLiteral("tableCellText"));
+        QVERIFY(text);
+        QTRY_VERIFY(DisplayText::withoutIsolates(text->property("text").toString()).startsWith("2026-11-03 08:00"));
+        m_host.configuration->setDisplayTimeZone(QStringLiteral("Pacific/Honolulu"));
+        QTRY_VERIFY2(DisplayText::withoutIsolates(text->property("text").toString()).startsWith("2026-11-02 22:00"),
+                     qPrintable(text->property("text").toString()));
+        const QModelIndex cell = m_host->caseModel()->index(row, DateColumn);
+        QCOMPARE(DisplayText::withoutIsolates(m_host->caseModel()->data(cell, Qt::DisplayRole).toString()),
+                 QStringLiteral("2026-11-02 22:00:00.000 Pacific/Honolulu"));
     }
 
     // A click below the last case selects no empty row and leaves no case selected.

@@ -18,7 +18,6 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
-#include "core/records/TimeStamp.h"
 #include "core/sealing/Telemetry.h"
 #include "core/util/DisplayText.h"
 #include "manager/control/KalventController.h"
@@ -1130,9 +1129,8 @@ private slots:
         QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 0));
         QVERIFY(click(cellArea(item("evidenceTable"), 0, 0)));
         QTRY_VERIFY(m_host->selectedEvidence());
-        const QString started = TimeStamp::ForGrid(QDateTime(QDate(2026, 11, 3), QTime(8, 11), Qt::UTC));
-        const QString ended = TimeStamp::ForGrid(QDateTime::fromMSecsSinceEpoch(PackageSealedMs, Qt::UTC));
-        QVERIFY(started != ended);
+        const QString started = QStringLiteral("2026-11-03 08:11:00.000 UTC");
+        const QString ended = QStringLiteral("2026-11-03 08:12:25.250 UTC");
         QTRY_COMPARE(item("evidenceStartedAt")->property("text").toString(), started);
         QCOMPARE(item("evidenceEndedAt")->property("text").toString(), ended);
         QVERIFY(m_host->selectedAcquisition()->startedAtString() != started);

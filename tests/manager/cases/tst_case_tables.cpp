@@ -92,9 +92,12 @@ private slots:
     void rolesAndHeaders()
     {
         TableViewModel model(QSharedPointer<AcquisitionTableModel>::create());
-        QCOMPARE(model.roleNames(),
-                 (QHash<int, QByteArray>{
-                     {0, "display"}, {257, "integrityAltered"}, {258, "integrityMark"}, {13, "colSize"}, {5, "type"}}));
+        QCOMPARE(model.roleNames(), (QHash<int, QByteArray>{{0, "display"},
+                                                            {257, "integrityAltered"},
+                                                            {258, "integrityMark"},
+                                                            {259, "shorterForms"},
+                                                            {13, "colSize"},
+                                                            {5, "type"}}));
         QCOMPARE(model.columnCount(), 8);
         QCOMPARE(model.headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("Name"));
         QVERIFY(!model.headerData(2, Qt::Horizontal, Qt::ToolTipRole).isValid());

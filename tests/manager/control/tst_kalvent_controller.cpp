@@ -148,7 +148,8 @@ private slots:
 
         QSignalSpy ticks(m_host.controller.get(), &KalventController::timeNowChanged);
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 10000);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}:\\d{2}$"))
+        // As the main window's clock shows it, to the second with its zone.
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2} UTC$"))
                     .match(m_host->timeNow())
                     .hasMatch());
     }

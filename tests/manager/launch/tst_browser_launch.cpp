@@ -16,7 +16,6 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
-#include "core/records/TimeStamp.h"
 #include "core/sealing/Telemetry.h"
 #include "core/security/Password.h"
 #include "manager/devices/DeviceManager.h"
@@ -259,7 +258,7 @@ class TestBrowserLaunch : public QObject
         set(SV::AcquisitionId, acquisition->uid());
         set(SV::AcquisitionType, acquisition->typeAsString());
         set(SV::AcquisitionName, acquisition->name());
-        set(SV::AcquisitionStartedAt, TimeStamp::ForGridRecord(acquisition->startedAt()));
+        set(SV::AcquisitionStartedAt, acquisition->startedAt().toUTC().toString(Qt::ISODateWithMs));
         set(SV::Screen, QStringLiteral("0"));
         set(SV::DoWhois, flag(acquisition->doWhois()));
         set(SV::DoVideo, flag(acquisition->doVideoRecording()));

@@ -9,6 +9,7 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
+#include "core/util/DisplayText.h"
 #include "manager/settings/Configuration.h"
 #include "tests/manager/common/ManagerTestHost.h"
 #include "tests/manager/common/ManagerWebEngineTest.h"
@@ -293,7 +294,12 @@ private slots:
         QVERIFY(utcExample.startsWith(QLatin1String("Example: ")));
 
         QMetaObject::invokeMethod(box, "activated", Q_ARG(int, rome));
-        const QString shown = example->property("text").toString();
+        // The moment stands in its own direction after the label, its zone once.
+        const QString isolated = example->property("text").toString();
+        QVERIFY2(isolated.contains(QChar(0x2066)), qPrintable(isolated));
+        const QString shown = DisplayText::withoutIsolates(isolated);
+        QVERIFY2(shown.endsWith(QLatin1String(" Europe/Rome")) && shown.count(QLatin1String("Rome")) == 1,
+                 qPrintable(shown));
         QCOMPARE(m_configuration->displayTimeZone(), QStringLiteral("Europe/Rome"));
         QCOMPARE(box->property("currentIndex").toInt(), rome);
         const QDateTime now = QDateTime::currentDateTimeUtc();

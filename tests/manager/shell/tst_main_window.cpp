@@ -4,6 +4,7 @@
 // stand-ins that record every call the views make.
 
 #include "core/records/Case.h"
+#include "core/records/TimeStamp.h"
 #include "manager/controls/ControlTypes.h"
 #include "tests/support/StandinServer.h"
 
@@ -83,7 +84,7 @@ class RecordingConfiguration : public QObject
 public:
     Q_INVOKABLE QString formatDisplayTime(const QDateTime& time) const
     {
-        return time.toString(QStringLiteral("ddd MMM dd yyyy - HH:mm:ss"));
+        return TimeStamp::ForWindow(time, TimeStamp::MomentForm::Seconds);
     }
 };
 

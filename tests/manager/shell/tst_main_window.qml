@@ -109,7 +109,7 @@ Item {
             const clock = findChild(win, "systemTimeText")
             compare(clock.text, "")
             tryVerify(function () { return clock.text.length > 0 }, 3000)
-            verify(/^\w{3} \w{3} \d{2} \d{4} - \d{2}:\d{2}:\d{2}$/.test(clock.text), clock.text)
+            verify(/^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} UTC$/.test(clock.text), clock.text)
             const first = clock.text
             tryVerify(function () { return clock.text !== first }, 3000)
         }

@@ -158,13 +158,13 @@ TestCase {
     }
 
     // Each record with a heading and a "Label: value" line it must have; a
-    // stored moment reads in the form of every shown moment.
+    // stored moment reads in the form of every shown moment, its zone once.
     function records() {
         return [{
                     "tag": "certificate",
                     "build": certificate,
                     "heading": "OBSERVATION IDENTITY",
-                    "lines": [["Observed UTC", "2026-12-30 10:00:00.000 UTC"], ["Port", "8443"],
+                    "lines": [["Observed", "2026-12-30 10:00:00.000 UTC"], ["Port", "8443"],
                         ["Host", "127.0.0.1"]],
                     "stored": [["Event type", "FIRST_OBSERVED", "TlsCertificateTimeline", "FIRST OBSERVED"]],
                     "words": ["CERTIFICATE FINGERPRINTS", "VERIFIED CERTIFICATE CHAIN"],
@@ -174,7 +174,7 @@ TestCase {
                     "tag": "cookie",
                     "build": cookie,
                     "heading": "EVENT IDENTITY",
-                    "lines": [["Observed UTC", "2026-12-30 10:00:03.000 UTC"], ["Domain", "example.test"]],
+                    "lines": [["Observed", "2026-12-30 10:00:03.000 UTC"], ["Domain", "example.test"]],
                     "stored": [["Event type", "ADDED", "CookieTimeline", "ADDED"]],
                     "words": ["COOKIE ATTRIBUTES", "RECORDER DETAILS"],
                     "sentences": [],
@@ -194,7 +194,7 @@ TestCase {
                     "tag": "timeline event",
                     "build": generic,
                     "heading": "TIMELINE EVENT",
-                    "lines": [["Title", "%D8%B9%D8%B1%D8%A8%D9%8A"], ["Observed UTC", "2026-12-30 10:00:02.000 UTC"]],
+                    "lines": [["Title", "%D8%B9%D8%B1%D8%A8%D9%8A"], ["Observed", "2026-12-30 10:00:02.000 UTC"]],
                     "stored": [],
                     "words": ["SOURCE RECORD"],
                     "sentences": [],
@@ -267,6 +267,9 @@ TestCase {
             const line = labels[i] + ": " + lri + data.lines[i][1] + pdi
             verify(shown.split("\n").indexOf(line) >= 0, line + "\n" + shown)
             verify(copy.split("\n").indexOf(labels[i] + ": " + data.lines[i][1]) >= 0, line + "\n" + copy)
+            // A moment names its zone once: its label names none.
+            if (data.lines[i][1].endsWith(" UTC"))
+                compare(line.split("UTC").length, 2, line)
         }
         // A heading or a label never stands in an isolate; the placeholders are
         // no values either.

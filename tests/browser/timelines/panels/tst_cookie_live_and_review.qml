@@ -85,9 +85,9 @@ Item {
         // label, and whether it is a block (its value on the next line).
         readonly property var unavailableLines: ({
             "pathBytes": ["Path bytes (Base64)", false],
-            "creationTime": ["Created UTC", false],
-            "lastAccessTime": ["Last access UTC", false],
-            "lastUpdateTime": ["Last update UTC", false],
+            "creationTime": ["Created", false],
+            "lastAccessTime": ["Last access", false],
+            "lastUpdateTime": ["Last update", false],
             "creationMicroseconds": ["Created microseconds since Unix epoch", false],
             "expirationMicroseconds": ["Expires microseconds since Unix epoch", false],
             "lastAccessMicroseconds": ["Last access microseconds since Unix epoch", false],

@@ -416,7 +416,7 @@ Item {
         function test_columnTitlesFit() {
             panel.width = 700
             verify(panel.compactLayout)
-            const fixed = ["OBSERVED (UTC)", "EVENT", "PROFILE"]
+            const fixed = ["OBSERVED", "EVENT", "PROFILE"]
             let found = 0
             const visit = function (item) {
                 const kids = item.children || []

@@ -219,7 +219,7 @@ TestCase {
         compare(linesAfter(report, "CERTIFICATE 1 (chain index 0)").slice(1, 11),
                 ["SHA-256: " + "aa".repeat(32), "SHA-1: " + "bb".repeat(20), "Version: 3", "Serial (hex): 2001",
                  "Subject display name: Quorvex Fixture", "Issuer display name: Quorvex Test Intermediate",
-                 "Effective UTC: 2026-01-01 00:00:00.000 UTC", "Expiry UTC: 2026-02-01 00:00:00.000 UTC",
+                 "Effective: 2026-01-01 00:00:00.000 UTC", "Expiry: 2026-02-01 00:00:00.000 UTC",
                  "Blacklisted: false", "Self-signed: false"])
         const first = linesAfter(report, "CERTIFICATE 1 (chain index 0)")
         const subject = first.indexOf("Subject attributes:")

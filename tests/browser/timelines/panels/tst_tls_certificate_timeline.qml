@@ -319,7 +319,7 @@ Item {
             compare(field(report, "Leaf SHA-256"), feed.leaf("sha256"))
             compare(field(report, "Subject display name"), "Quorvex Fixture")
             compare(field(report, "Issuer display name"), "Quorvex Test Intermediate")
-            compare(field(report, "Effective UTC").substring(0, 10), rowItem(2).validFromUtc.substring(0, 10))
+            compare(field(report, "Effective").substring(0, 10), rowItem(2).validFromUtc.substring(0, 10))
             const lines = report.split("\n")
             const der = lines[lines.indexOf("Certificate DER (Base64):") + 1]
             compare(feed.derFingerprint(der), feed.leaf("sha256"))
@@ -328,8 +328,8 @@ Item {
                 verify(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} UTC$/.test(shownMoment), shownMoment)
                 return new Date(shownMoment.replace(" ", "T").replace(" UTC", "Z")).getTime()
             }
-            compare(instant(field(report, "Expiry UTC")), new Date(feed.leaf("enddate")).getTime())
-            compare(instant(field(report, "Effective UTC")), new Date(feed.leaf("startdate")).getTime())
+            compare(instant(field(report, "Expiry")), new Date(feed.leaf("enddate")).getTime())
+            compare(instant(field(report, "Effective")), new Date(feed.leaf("startdate")).getTime())
             // COPY ALL by keys: Tab reaches it, Space copies.
             compare(panel.detailActionMessage, "Complete TLS certificate evidence copied to clipboard.")
             const marker = "EVIDENCE RECORD JSON (FORMATTED)\n" + "=".repeat(32) + "\n"
@@ -426,7 +426,7 @@ Item {
         function test_columnTitlesFit() {
             panel.width = 700
             verify(panel.compactLayout)
-            const fixed = ["OBSERVED (UTC)", "EVENT", "PROFILE", "HOST", "STATUS"]
+            const fixed = ["OBSERVED", "EVENT", "PROFILE", "HOST", "STATUS"]
             let found = 0
             const visit = function (item) {
                 const kids = item.children || []
