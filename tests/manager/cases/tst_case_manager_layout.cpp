@@ -21,6 +21,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -413,9 +414,13 @@ private slots:
         const QRectF shown = sceneRect(table);
         QQuickItem* cut = nullptr;
         // The first column's width changed step by step until the view's edge
-        // cuts a title.
+        // cuts a title; the columns as wide as set, without the room the last
+        // column gives a column that its texts do not fit.
         for (int wider = -100; !cut && wider <= 300; wider += 5) {
             model->setData(first, width + wider, Qt::SizeHintRole);
+            QVERIFY(QMetaObject::invokeMethod(body, "forceLayout"));
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
+            table->setProperty("neededWidths", QVariantList());
             QVERIFY(QMetaObject::invokeMethod(body, "forceLayout"));
             QVERIFY(QQuickTest::qWaitForPolish(window()));
             QList<QQuickItem*> pending{table};
@@ -601,20 +606,35 @@ private slots:
 
         QQuickItem* table = item("caseModelTable");
         QQuickItem* body = findItem(table, QStringLiteral("tableBody"));
-        QQuickItem* text = cellItem(table, row, DateColumn, QStringLiteral("tableCellText"));
-        QVERIFY(text);
         const QVariant before = model->data(model->index(0, DateColumn), Qt::SizeHintRole);
         const auto restore = qScopeGuard([&] {
             model->setData(model->index(0, DateColumn), before, Qt::SizeHintRole);
             QMetaObject::invokeMethod(body, "forceLayout");
         });
         // The cell keeps 12 pixels beside its text.
-        const QFontMetricsF metrics(text->property("font").value<QFont>());
-        const qreal width = form < 0                ? metrics.horizontalAdvance(whole)
-                            : form < shorter.size() ? metrics.horizontalAdvance(shorter.at(form))
-                                                    : metrics.horizontalAdvance(shorter.constLast()) / 2;
+        QFont cellFont = QGuiApplication::font();
+        {
+            QQuickItem* measured = cellItem(table, row, DateColumn, QStringLiteral("tableCellText"));
+            QVERIFY(measured);
+            cellFont = measured->property("font").value<QFont>();
+        }
+        const QFontMetricsF cellMetrics(cellFont);
+        const qreal width = form < 0                ? cellMetrics.horizontalAdvance(whole)
+                            : form < shorter.size() ? cellMetrics.horizontalAdvance(shorter.at(form))
+                                                    : cellMetrics.horizontalAdvance(shorter.constLast()) / 2;
         model->setData(model->index(0, DateColumn), int(std::ceil(width)) + 14, Qt::SizeHintRole);
         QVERIFY(QMetaObject::invokeMethod(body, "forceLayout"));
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        // The column as narrow as set: the room the last column would give a
+        // cut column is left out here.
+        QTRY_VERIFY(table->property("neededWidths").toList().size() > DateColumn);
+        QVariantList needed = table->property("neededWidths").toList();
+        needed[DateColumn] = 0;
+        table->setProperty("neededWidths", needed);
+        QVERIFY(QMetaObject::invokeMethod(body, "forceLayout"));
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        const QPointer<QQuickItem> text = cellItem(table, row, DateColumn, QStringLiteral("tableCellText"));
+        QVERIFY(text);
         const QString expected = shown < 0 ? whole : shorter.at(shown);
         QTRY_COMPARE(text->property("text").toString(), expected);
         QCOMPARE(text->property("truncated").toBool(), form >= shorter.size());
