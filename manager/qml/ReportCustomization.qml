@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvex.Ui 1.0
 import "." as KalventUi
+import "PopupStack.js" as PopupStack
 
 // The report headers of acquisition and evidence reports, edited as drafts and
 // written back when the settings window closes, with a sample PDF of the
@@ -26,6 +27,8 @@ Item {
     readonly property bool sideBySide: width >= 760
     readonly property string currentPreviewUrl: category === 0 || category === 1 ? previewUrls[category] : ""
     property int logoCategory: 0
+    // The pop-up that holds the page: the logo's file dialog takes its place.
+    property var hostPopup: null
 
     function copyProfile(value) {
         const source = value ? value : {}
@@ -155,6 +158,7 @@ Item {
         logoCategory = category
         logoDialog.currentFolder = DialogFolder.start()
         logoDialog.open()
+        PopupStack.giveWay(hostPopup, logoDialog)
     }
 
     function applyLogo(fileUrl) {
