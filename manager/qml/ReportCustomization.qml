@@ -266,15 +266,32 @@ Item {
                         text: editor.profile.subtitle
                         onTextEdited: editor.edit("subtitle", text)
                     }
-                    ChromeIconButton {
-                        objectName: "reportPreviewRefresh"
-                        width: Style.settingsControlHeight
-                        height: Style.settingsControlHeight
-                        Layout.preferredWidth: Style.settingsControlHeight
-                        Layout.preferredHeight: Style.settingsControlHeight
-                        iconSource: "qrc:/svg/refresh.svg"
-                        toolTipText: qsTr("Refresh Preview")
-                        onClicked: editor.refreshPreview()
+                    RowLayout {
+                        spacing: 6
+                        ChromeIconButton {
+                            objectName: "reportPreviewRefresh"
+                            width: Style.settingsControlHeight
+                            height: Style.settingsControlHeight
+                            Layout.preferredWidth: Style.settingsControlHeight
+                            Layout.preferredHeight: Style.settingsControlHeight
+                            iconSource: "qrc:/svg/refresh.svg"
+                            toolTipText: qsTr("Refresh Preview")
+                            onClicked: editor.refreshPreview()
+                        }
+                        // The engine's PDF viewer of Qt 6.4 offers no download or
+                        // print of its own: the shown preview is saved from here.
+                        ChromeIconButton {
+                            objectName: "reportPreviewSave"
+                            width: Style.settingsControlHeight
+                            height: Style.settingsControlHeight
+                            Layout.preferredWidth: Style.settingsControlHeight
+                            Layout.preferredHeight: Style.settingsControlHeight
+                            iconSource: "qrc:/svg/download.svg"
+                            toolTipText: qsTr("Save Preview")
+                            disabledToolTipText: qsTr("The preview is being made.")
+                            enabled: editor.canUsePreview(editor.currentPreviewUrl)
+                            onClicked: editor.savePreview(editor.currentPreviewUrl)
+                        }
                     }
                     Text {
                         objectName: "reportCustomizationError"
