@@ -3563,6 +3563,14 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Could not save the report preview.</source>
         <translation>تعذّر حفظ معاينة التقرير.</translation>
     </message>
+    <message>
+        <source>Save Preview</source>
+        <translation>حفظ المعاينة</translation>
+    </message>
+    <message>
+        <source>The preview is being made.</source>
+        <translation>جارٍ إنشاء المعاينة.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdfPreview</name>

@@ -3563,6 +3563,14 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
         <source>Could not save the report preview.</source>
         <translation>Die Berichtsvorschau konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Save Preview</source>
+        <translation>Vorschau speichern</translation>
+    </message>
+    <message>
+        <source>The preview is being made.</source>
+        <translation>Die Vorschau wird erstellt.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdfPreview</name>

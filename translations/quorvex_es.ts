@@ -3563,6 +3563,14 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
         <source>Could not save the report preview.</source>
         <translation>No se pudo guardar la vista previa del informe.</translation>
     </message>
+    <message>
+        <source>Save Preview</source>
+        <translation>Guardar vista previa</translation>
+    </message>
+    <message>
+        <source>The preview is being made.</source>
+        <translation>Se está creando la vista previa.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdfPreview</name>

@@ -3563,6 +3563,14 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
         <source>Could not save the report preview.</source>
         <translation>Impossible d’enregistrer l’aperçu du rapport.</translation>
     </message>
+    <message>
+        <source>Save Preview</source>
+        <translation>Enregistrer l’aperçu</translation>
+    </message>
+    <message>
+        <source>The preview is being made.</source>
+        <translation>L’aperçu est en cours de création.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdfPreview</name>

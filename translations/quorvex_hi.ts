@@ -3563,6 +3563,14 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Could not save the report preview.</source>
         <translation>रिपोर्ट पूर्वावलोकन सहेजा नहीं जा सका।</translation>
     </message>
+    <message>
+        <source>Save Preview</source>
+        <translation>पूर्वावलोकन सहेजें</translation>
+    </message>
+    <message>
+        <source>The preview is being made.</source>
+        <translation>पूर्वावलोकन बनाया जा रहा है।</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdfPreview</name>

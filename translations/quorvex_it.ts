@@ -3563,6 +3563,14 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
         <source>Could not save the report preview.</source>
         <translation>Impossibile salvare l&apos;anteprima del report.</translation>
     </message>
+    <message>
+        <source>Save Preview</source>
+        <translation>Salva anteprima</translation>
+    </message>
+    <message>
+        <source>The preview is being made.</source>
+        <translation>L’anteprima è in fase di creazione.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdfPreview</name>

@@ -3563,6 +3563,14 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
         <source>Could not save the report preview.</source>
         <translation>Nepavyko išsaugoti ataskaitos peržiūros.</translation>
     </message>
+    <message>
+        <source>Save Preview</source>
+        <translation>Išsaugoti peržiūrą</translation>
+    </message>
+    <message>
+        <source>The preview is being made.</source>
+        <translation>Peržiūra kuriama.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdfPreview</name>

@@ -3563,6 +3563,14 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
         <source>Could not save the report preview.</source>
         <translation>Não foi possível guardar a pré-visualização do relatório.</translation>
     </message>
+    <message>
+        <source>Save Preview</source>
+        <translation>Guardar pré-visualização</translation>
+    </message>
+    <message>
+        <source>The preview is being made.</source>
+        <translation>A pré-visualização está a ser criada.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdfPreview</name>

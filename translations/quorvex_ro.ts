@@ -3563,6 +3563,14 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
         <source>Could not save the report preview.</source>
         <translation>Previzualizarea raportului nu a putut fi salvată.</translation>
     </message>
+    <message>
+        <source>Save Preview</source>
+        <translation>Salvează previzualizarea</translation>
+    </message>
+    <message>
+        <source>The preview is being made.</source>
+        <translation>Previzualizarea este în curs de creare.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdfPreview</name>

@@ -3563,6 +3563,14 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Could not save the report preview.</source>
         <translation>无法保存报告预览。</translation>
     </message>
+    <message>
+        <source>Save Preview</source>
+        <translation>保存预览</translation>
+    </message>
+    <message>
+        <source>The preview is being made.</source>
+        <translation>正在生成预览。</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdfPreview</name>

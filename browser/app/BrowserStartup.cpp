@@ -45,6 +45,7 @@
 #include "forensics/tools/Video.h"
 #include "shared/interfacetext/FileDialogDirections.h"
 #include "shared/interfacetext/FileDialogFolders.h"
+#include "shared/interfacetext/QuickDialogButtons.h"
 #include "shared/interfacetext/WidgetDialogStyle.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
@@ -235,6 +236,7 @@ std::optional<int> StartupSequence::configure()
     QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
     // The review's save dialogs are Qt's widget dialogs, as the case manager's are.
     WidgetDialogStyle::apply();
+    QuickDialogButtons::apply();
     FileDialogDirections::applyForLayoutDirection();
     FileDialogFolders::watch();
 

@@ -239,11 +239,15 @@ Window {
             Layout.fillWidth: true
             Layout.preferredHeight: 18
 
+            // Set, not implicit: a mirrored panel sets the id and the status at
+            // its right, where a left-to-right value would otherwise keep left.
             Text {
+                objectName: "screenAcquisitionId"
                 anchors.left: parent.left
                 anchors.right: elapsedText.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignLeft
                 text: session.acquisitionId
                 color: "#EAF2FF"
                 font.pixelSize: 11
@@ -251,6 +255,7 @@ Window {
             }
             Text {
                 id: elapsedText
+                objectName: "screenAcquisitionElapsed"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: panel.elapsed
@@ -288,6 +293,7 @@ Window {
                 wrapMode: Text.NoWrap
                 maximumLineCount: 1
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
             }
             CustomButton {

@@ -119,6 +119,7 @@ Popup {
                     id: reportEditor
                     settings: window.appConfiguration
                     previewController: window.appController
+                    hostPopup: window
                     sessionOpen: window.visible
                     active: window.visible && window.tabIndex === 1
                 }

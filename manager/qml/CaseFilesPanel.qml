@@ -261,6 +261,7 @@ Item {
         if (canWrite && !importPrompt.visible) {
             filePicker.currentFolder = DialogFolder.start()
             filePicker.open()
+            PopupStack.giveWay(panel.hostPopup, filePicker)
         }
     }
 

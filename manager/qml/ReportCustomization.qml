@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvex.Ui 1.0
 import "." as KalventUi
+import "PopupStack.js" as PopupStack
 
 // The report headers of acquisition and evidence reports, edited as drafts and
 // written back when the settings window closes, with a sample PDF of the
@@ -26,6 +27,8 @@ Item {
     readonly property bool sideBySide: width >= 760
     readonly property string currentPreviewUrl: category === 0 || category === 1 ? previewUrls[category] : ""
     property int logoCategory: 0
+    // The pop-up that holds the page: the logo's file dialog takes its place.
+    property var hostPopup: null
 
     function copyProfile(value) {
         const source = value ? value : {}
@@ -155,6 +158,7 @@ Item {
         logoCategory = category
         logoDialog.currentFolder = DialogFolder.start()
         logoDialog.open()
+        PopupStack.giveWay(hostPopup, logoDialog)
     }
 
     function applyLogo(fileUrl) {
@@ -262,15 +266,32 @@ Item {
                         text: editor.profile.subtitle
                         onTextEdited: editor.edit("subtitle", text)
                     }
-                    ChromeIconButton {
-                        objectName: "reportPreviewRefresh"
-                        width: Style.settingsControlHeight
-                        height: Style.settingsControlHeight
-                        Layout.preferredWidth: Style.settingsControlHeight
-                        Layout.preferredHeight: Style.settingsControlHeight
-                        iconSource: "qrc:/svg/refresh.svg"
-                        toolTipText: qsTr("Refresh Preview")
-                        onClicked: editor.refreshPreview()
+                    RowLayout {
+                        spacing: 6
+                        ChromeIconButton {
+                            objectName: "reportPreviewRefresh"
+                            width: Style.settingsControlHeight
+                            height: Style.settingsControlHeight
+                            Layout.preferredWidth: Style.settingsControlHeight
+                            Layout.preferredHeight: Style.settingsControlHeight
+                            iconSource: "qrc:/svg/refresh.svg"
+                            toolTipText: qsTr("Refresh Preview")
+                            onClicked: editor.refreshPreview()
+                        }
+                        // The engine's PDF viewer of Qt 6.4 offers no download or
+                        // print of its own: the shown preview is saved from here.
+                        ChromeIconButton {
+                            objectName: "reportPreviewSave"
+                            width: Style.settingsControlHeight
+                            height: Style.settingsControlHeight
+                            Layout.preferredWidth: Style.settingsControlHeight
+                            Layout.preferredHeight: Style.settingsControlHeight
+                            iconSource: "qrc:/svg/download.svg"
+                            toolTipText: qsTr("Save Preview")
+                            disabledToolTipText: qsTr("The preview is being made.")
+                            enabled: editor.canUsePreview(editor.currentPreviewUrl)
+                            onClicked: editor.savePreview(editor.currentPreviewUrl)
+                        }
                     }
                     Text {
                         objectName: "reportCustomizationError"

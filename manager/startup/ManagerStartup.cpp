@@ -25,6 +25,7 @@
 #include "manager/settings/SocialMetadataUpdater.h"
 #include "shared/interfacetext/FileDialogDirections.h"
 #include "shared/interfacetext/FileDialogFolders.h"
+#include "shared/interfacetext/QuickDialogButtons.h"
 #include "shared/interfacetext/WidgetDialogStyle.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
@@ -235,6 +236,7 @@ int ManagerStartup::run(int argc, char* argv[])
                                             QLatin1String(Catalogues::ForensicsLibrary)});
     QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(systemVars->language));
     WidgetDialogStyle::apply();
+    QuickDialogButtons::apply();
     FileDialogDirections::applyForLayoutDirection();
     FileDialogFolders::watch();
 

@@ -6,6 +6,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+
 int WidgetDialogStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                                  QStyleHintReturn* returnData) const
 {
@@ -40,6 +42,25 @@ void WidgetDialogStyle::drawControl(ControlElement element, const QStyleOption* 
         }
     }
     written(option);
+}
+
+QSize WidgetDialogStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                                          const QWidget* widget) const
+{
+    QSize contents = contentsSize;
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (type == CT_PushButton && button && !button->text.isEmpty()) {
+        // Qt measures a label in a fallback font (Arabic in a Latin font) by
+        // that font's line, shorter than the font's own: its marks then lie on
+        // the frame. The label takes at least the font's line and its glyphs,
+        // with the mnemonic's underline below them.
+        const QFontMetrics& metrics = button->fontMetrics;
+        QString label = button->text;
+        label.remove(QLatin1Char('&'));
+        const int glyphs = metrics.tightBoundingRect(label).height() + 2;
+        contents.setHeight(std::max({contents.height(), metrics.height(), glyphs}));
+    }
+    return QProxyStyle::sizeFromContents(type, option, contents, widget);
 }
 
 void WidgetDialogStyle::apply()

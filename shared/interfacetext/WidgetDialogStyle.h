@@ -10,7 +10,9 @@
 // icon over the start of its right-to-left text, cutting it), and a combo box
 // set left to right (a path, a filter) writes its text so, closed and in its
 // open list: the painter otherwise takes the application's direction. A menu's
-// item is written in its menu's direction.
+// item is written in its menu's direction. A button is as tall for a label in
+// a script that its font lacks (Arabic in a Latin font, drawn in a fallback
+// font) as for one in its font's own, and holds the label's marks.
 class WidgetDialogStyle : public QProxyStyle
 {
 public:
@@ -20,6 +22,8 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                           const QWidget* widget = nullptr) const override;
 
     // Sets the style on the application, once its layout direction is set.
     static void apply();

@@ -226,6 +226,30 @@ TestCase {
         compare(child(panel, "screenScreenshotButton").enabled, !data.busy)
     }
 
+    // Mirrored right to left, the panel reads from its right: the id and the
+    // status (left-to-right values, which keep left unless their alignment is
+    // set) at the right, the elapsed time and the buttons at the left.
+    function test_mirroredFromTheRight_data() {
+        return [{ tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true }]
+    }
+    function test_mirroredFromTheRight(data) {
+        openPanel()
+        panel.LayoutMirroring.enabled = data.mirrored
+        panel.closeVideoProgress()
+        const id = child(panel, "screenAcquisitionId")
+        const status = child(panel, "screenAcquisitionStatus")
+        const start = data.mirrored ? Text.AlignRight : Text.AlignLeft
+        compare(id.effectiveHorizontalAlignment, start)
+        compare(status.effectiveHorizontalAlignment, start)
+        const centre = item => item.mapToItem(null, item.width / 2, 0).x
+        const stop = child(panel, "screenStopButton")
+        const elapsed = child(panel, "screenAcquisitionElapsed")
+        // Once the row has been laid out again.
+        tryVerify(() => (centre(stop) < centre(status)) === data.mirrored, 3000,
+                  "stop at " + centre(stop) + ", status at " + centre(status))
+        compare(centre(elapsed) < centre(id), data.mirrored)
+    }
+
     // A failure names the last attempt only: the next attempt starts afresh.
     function test_failedScreenshotNamesTheLastAttempt() {
         openPanel()

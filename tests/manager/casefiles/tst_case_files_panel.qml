@@ -177,6 +177,25 @@ Item {
             compare(find(panel, "caseFilesEmpty").visible, true)
         }
 
+        // The file dialog of ADD FILES, a dialog of QtQuick.Dialogs with no
+        // `closed` of its own, takes the form's place too until it closes.
+        function test_filePickerTakesTheFormsPlace() {
+            const panel = makePanel()
+            const form = createTemporaryObject(hostComponent, root)
+            panel.hostPopup = form
+            form.open()
+            tryVerify(function () { return form.opened })
+            const picker = find(panel, "caseFilesPicker")
+            verify(picker)
+            panel.openFilePicker()
+            tryVerify(function () { return picker.visible })
+            compare(form.opacity, 0)
+            picker.reject()
+            tryVerify(function () { return !picker.visible })
+            compare(form.opacity, 1)
+            verify(form.opened)
+        }
+
         // The delete prompt's file name stands whole on one line, never parted
         // at a hyphen or a dot ("…-" | "hashlist.txt"); one wider than the
         // prompt is cut in the middle, whole in its tool tip.

@@ -310,7 +310,8 @@ private slots:
         m_configuration->setDisplayTimeZone(QStringLiteral("UTC"));
     }
 
-    // The Report tab renders the sample; the viewer's saved copy is that sample.
+    // The Report tab renders the sample; the copy saved by the page's own
+    // button (the engine's viewer has no download of its own) is that sample.
     void savedPreviewEqualsTheSample()
     {
         click(find("settingsTab1"));
@@ -323,7 +324,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(view->property("successfulPreviewUrl").toString(), url, 30000);
 
         m_chosen = m_home.filePath(QStringLiteral("saved-preview.pdf"));
-        QMetaObject::invokeMethod(editor, "savePreview", Q_ARG(QVariant, url));
+        QObject* save = find("reportPreviewSave");
+        QVERIFY(save);
+        QTRY_VERIFY(save->property("enabled").toBool());
+        click(save);
         QCOMPARE(editor->property("error").toString(), QString());
         int code = -1;
         settingsRun(QStringLiteral("cmp"), {QUrl(url).toLocalFile(), m_chosen}, &code);

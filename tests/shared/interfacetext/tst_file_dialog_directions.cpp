@@ -6,6 +6,7 @@
 // and its action after it, as every dialog of the programs does.
 
 #include "shared/interfacetext/FileDialogDirections.h"
+#include "shared/interfacetext/QuickDialogButtons.h"
 #include "shared/interfacetext/WidgetDialogStyle.h"
 #include "tests/support/DrawnText.h"
 
@@ -19,6 +20,9 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
@@ -256,6 +260,74 @@ private slots:
         QVERIFY(centre(action) >= 0 && centre(leave) >= 0);
         QVERIFY2(direction == Qt::RightToLeft ? centre(leave) > centre(action) : centre(leave) < centre(action),
                  qPrintable(QStringLiteral("leave at %1, action at %2").arg(centre(leave)).arg(centre(action))));
+    }
+
+    // Qt measures a label in a fallback font (Arabic in a Latin font) by that
+    // font's shorter line: the file dialog's Arabic Cancel ("أل&غِ") stood on
+    // a shorter button than a Latin one, its marks on the frame.
+    void buttonsAsTallForEveryScript()
+    {
+        WidgetDialogStyle::apply();
+        const QPushButton latin(QStringLiteral("&Cancel"));
+        const QPushButton arabic(QString::fromUtf8("\u0623\u0644&\u063A\u0650"));
+        QVERIFY2(
+            arabic.sizeHint().height() >= latin.sizeHint().height(),
+            qPrintable(
+                QStringLiteral("Arabic %1, Latin %2").arg(arabic.sizeHint().height()).arg(latin.sizeHint().height())));
+    }
+
+    // Qt Quick's own file dialogs (where the desktop gives none) take the
+    // platform theme's order, Open left of Cancel here: Cancel comes first,
+    // at the right in a mirrored window.
+    void quickFileDialogsPutCancelFirst_data()
+    {
+        QTest::addColumn<bool>("mirrored");
+        QTest::addColumn<QString>("mode");
+        for (const bool mirrored : {false, true})
+            for (const char* mode : {"OpenFile", "OpenFiles", "SaveFile"})
+                QTest::addRow("%s, %s", mode, mirrored ? "right to left" : "left to right")
+                    << mirrored << QString::fromLatin1(mode);
+    }
+
+    void quickFileDialogsPutCancelFirst()
+    {
+        QFETCH(bool, mirrored);
+        QFETCH(QString, mode);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        static const bool applied = [] {
+            QuickDialogButtons::apply();
+            return true;
+        }();
+        QVERIFY(applied);
+        QQmlApplicationEngine engine;
+        engine.loadData(QStringLiteral("import QtQuick\nimport QtQuick.Dialogs\n"
+                                       "Window { width: 900; height: 700; visible: true\n"
+                                       "  LayoutMirroring.enabled: %1; LayoutMirroring.childrenInherit: true\n"
+                                       "  FileDialog { objectName: \"picker\"; fileMode: FileDialog.%2 } }")
+                            .arg(mirrored ? QStringLiteral("true") : QStringLiteral("false"), mode)
+                            .toUtf8());
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QObject* picker = window->findChild<QObject*>(QStringLiteral("picker"));
+        QVERIFY(picker);
+        QVERIFY(QMetaObject::invokeMethod(picker, "open"));
+        QTRY_VERIFY(picker->property("visible").toBool());
+        QQuickItem* leave = nullptr;
+        QQuickItem* action = nullptr;
+        for (QObject* box : window->findChildren<QObject*>())
+            if (box->inherits("QQuickDialogButtonBox"))
+                for (QQuickItem* button : box->findChildren<QQuickItem*>())
+                    if (button->inherits("QQuickAbstractButton") && button->isVisible())
+                        (button->property("text").toString() == QLatin1String("Cancel") ? leave : action) = button;
+        QVERIFY(leave && action);
+        const auto centre = [](QQuickItem* button) { return button->mapToScene(button->boundingRect().center()).x(); };
+        QTRY_VERIFY2(mirrored ? centre(leave) > centre(action) : centre(leave) < centre(action),
+                     qPrintable(QStringLiteral("%1 at %2, Cancel at %3")
+                                    .arg(action->property("text").toString())
+                                    .arg(centre(action))
+                                    .arg(centre(leave))));
+        QMetaObject::invokeMethod(picker, "reject");
     }
 };
 
