@@ -460,7 +460,8 @@ private slots:
         QVERIFY(!request(path).isEmpty());
         QVERIFY2(!g_warnings.filter(QStringLiteral("download_failed")).filter(QRegularExpression(reason)).isEmpty(),
                  qPrintable(g_warnings.join(QLatin1Char('\n'))));
-        QCOMPARE(evidenceEntries(evidenceId), QStringList());
+        const QStringList left = evidenceEntries(evidenceId);
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left: ") + left.join(QStringLiteral(", "))));
     }
 
     // The files a capture waits for land in its evidence's "Downloads" with
