@@ -18,25 +18,26 @@ Item {
         model: mailTable
     }
 
-    // A table in a window of either direction, too low for its rows.
-    Component {
-        id: directedTable
+    // A table in a window of either direction, too low for its rows, shown
+    // only by the test of the directions. It lives as long as the other: a
+    // header view destroyed over a model that lives on is still told of the
+    // model's changes.
+    Item {
+        id: directedHolder
+        property bool shown: false
+        property bool mirrored: false
+        x: 20
+        y: 20
+        width: 700
+        height: 110
+        visible: shown
+        LayoutMirroring.enabled: mirrored
+        LayoutMirroring.childrenInherit: true
 
-        Item {
-            property bool mirrored: false
-            readonly property alias table: directed
-            x: 20
-            y: 20
-            width: 700
-            height: 110
-            LayoutMirroring.enabled: mirrored
-            LayoutMirroring.childrenInherit: true
-
-            BrowserUi.Table {
-                id: directed
-                anchors.fill: parent
-                model: mailTable
-            }
+        BrowserUi.Table {
+            id: directed
+            anchors.fill: parent
+            model: directedHolder.shown ? mailTable : null
         }
     }
 
@@ -56,11 +57,6 @@ TestCase {
     name: "Table"
     when: windowShown
 
-    // A table made for one test lets go of the shared model before it goes:
-    // a header view destroyed over a model that lives on is still told of
-    // the model's changes.
-    property Item directedHolder: null
-
     function setWidths(widths) {
         for (let column = 0; column < widths.length; ++column)
             mailTable.setColumnWidth(column, widths[column])
@@ -71,9 +67,7 @@ TestCase {
     }
 
     function cleanup() {
-        if (directedHolder)
-            directedHolder.table.model = null
-        directedHolder = null
+        directedHolder.shown = false
     }
 
     function init() {
@@ -181,10 +175,9 @@ TestCase {
 
     function test_columnsFollowTheDirection(data) {
         setWidths([100, 150, 100, 100, 100, -1])
-        const holder = createTemporaryObject(directedTable, root, {mirrored: data.mirrored})
-        directedHolder = holder
-        const directed = holder.table
+        directedHolder.mirrored = data.mirrored
         directed.reviewStyle = data.review
+        directedHolder.shown = true
         const body = findChild(directed, "tableGrid")
         const header = findChild(directed, "tableHeader")
         tryVerify(() => body.itemAtCell(Qt.point(5, 0)) !== null && header.itemAtCell(Qt.point(5, 0)) !== null)
