@@ -142,7 +142,10 @@ Flickable {
         transform: Unmirrored {
             origin.x: horizontalScrollBar.width / 2
         }
-        policy: ScrollBar.AlwaysOff
+        objectName: "tableHorizontalBar"
+        // While the body has the focus, and only when the columns are wider
+        // than the view: a table whose columns fit shows no sideways bar.
+        policy: body.activeFocus && table.contentWidth > table.width + 0.5 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         contentItem: Rectangle {
             implicitWidth: 12
             radius: 5
@@ -362,7 +365,6 @@ Flickable {
         }
         onActiveFocusChanged: {
             bodyScrollBar.policy = activeFocus ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            horizontalScrollBar.policy = activeFocus ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
         ScrollBar.vertical: ScrollBar {

@@ -173,8 +173,9 @@ Item {
                         id: harTableHeaderRow
                         objectName: "harTableHeaderRow"
                         height: 32
-                        leftPadding: 10
-                        rightPadding: 14
+                        // The 14 beside the scroll bar, at the left in a mirrored window.
+                        leftPadding: root.LayoutMirroring.enabled ? 14 : 10
+                        rightPadding: root.LayoutMirroring.enabled ? 10 : 14
                         spacing: root.columnSpacing
 
                         TableHeaderCell { label: qsTr("Timestamp"); sortColumn: 0 }
@@ -260,7 +261,9 @@ Item {
                             }
 
                             Row {
-                                x: 10
+                                objectName: "harRowCells"
+                                // Clear of the scroll bar, which a mirrored window draws at the left.
+                                x: root.LayoutMirroring.enabled ? 14 : 10
                                 height: parent.height
                                 spacing: root.columnSpacing
 
@@ -549,10 +552,12 @@ Item {
         }
     }
 
+    // From its column's start in either direction: the right in a mirrored window.
     component CellText: Text {
         property int column: 0
         width: root.effectiveColumnWidth(column)
         height: 34
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText

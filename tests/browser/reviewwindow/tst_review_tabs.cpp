@@ -585,7 +585,8 @@ void TestReviewTabs::rawExchanges()
     const int sizeColumn = columnNamed(model, QStringLiteral("Size"));
     QVERIFY(sizeColumn >= 0);
     QVERIFY(cell(0, 0).toString() > cell(2, 0).toString());
-    screenshot(QStringLiteral("resources-rr"));
+    screenshot(QGuiApplication::isRightToLeft() ? QStringLiteral("resources-rr-mirrored")
+                                                : QStringLiteral("resources-rr"));
 
     call(table, "sortBy", {sizeColumn});
     QCOMPARE(cell(0, sizeColumn).toLongLong() >= cell(2, sizeColumn).toLongLong(), true);
@@ -593,7 +594,8 @@ void TestReviewTabs::rawExchanges()
     call(table, "sortBy", {sizeColumn});
     QVERIFY(model->headerData(sizeColumn, Qt::Horizontal, Qt::DecorationRole).toString().contains("ascending"));
 
-    // A drag of the first column's edge far to the left stops at 50 px.
+    // A drag of the first column's end far towards its start (the left, the
+    // right in a mirrored table) stops at 50 px.
     // The header cells are made anew after each sort: ask for the strip each time.
     const auto firstStrip = [table]() -> QQuickItem* {
         QList<QQuickItem*> strips;
@@ -612,8 +614,9 @@ void TestReviewTabs::rawExchanges()
     QTRY_VERIFY((strip = firstStrip()) && strip->property("containsMouse").toBool());
     QVERIFY(!XInput::runTool(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")}).isNull());
     QTRY_VERIFY((strip = firstStrip()) && strip->property("pressed").toBool());
+    const int towardsStart = QGuiApplication::isRightToLeft() ? 40 : -40;
     for (int step = 1; step <= 10; ++step)
-        QVERIFY(XInput::movePointer(QPoint(qMax(1, from.x() - step * 40), from.y())));
+        QVERIFY(XInput::movePointer(QPoint(qMax(1, from.x() + step * towardsStart), from.y())));
     QTRY_COMPARE(model->headerData(0, Qt::Horizontal, Qt::SizeHintRole).toInt(), 50);
     QVERIFY(!XInput::runTool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")}).isNull());
 
@@ -721,12 +724,33 @@ void TestReviewTabs::harView()
     QTRY_VERIFY((statuses.clear(),
                  collectNamed(item(QStringLiteral("harRequestList")), QStringLiteral("harStatusCell"), &statuses),
                  statuses.size() == 4));
+    // Each text from its column's start, the right in a mirrored window, the
+    // first column at the start of the row.
+    const bool mirrored = QGuiApplication::isRightToLeft();
     QStringList texts;
-    for (QQuickItem* status : statuses)
+    for (QQuickItem* status : statuses) {
         texts.append(status->property("text").toString());
+        QCOMPARE(status->property("effectiveHorizontalAlignment").toInt(),
+                 int(mirrored ? Qt::AlignRight : Qt::AlignLeft));
+        QQuickItem* cells = status->parentItem();
+        const QQuickItem* first = cells->childItems().constFirst();
+        QCOMPARE(first->mapToScene(QPointF()).x() > status->mapToScene(QPointF()).x(), mirrored);
+        // Clear of the scroll bar on the side it stands.
+        const QRectF row = cells->mapRectToItem(cells->parentItem(), QRectF(0, 0, cells->width(), cells->height()));
+        QVERIFY(mirrored ? row.left() >= 14 : cells->parentItem()->width() - row.right() >= 14);
+    }
+    // The titles over their columns.
+    QQuickItem* titles = item(QStringLiteral("harTableHeaderRow"));
+    QQuickItem* cells = statuses.constFirst()->parentItem();
+    for (int column = 0; column < cells->childItems().size(); ++column) {
+        const QQuickItem* title = titles->childItems().at(column);
+        const QQuickItem* cell = cells->childItems().at(column);
+        QCOMPARE(title->mapToScene(QPointF()).x(), cell->mapToScene(QPointF()).x());
+        QCOMPARE(title->width(), cell->width());
+    }
     texts.sort();
     QCOMPARE(texts, (QStringList{"200", "302", "404", "ERR"}));
-    screenshot(QStringLiteral("resources-har"));
+    screenshot(mirrored ? QStringLiteral("resources-har-mirrored") : QStringLiteral("resources-har"));
 
     // The body of the picture's entry, saved whole.
     QObject* view = named(QStringLiteral("harReview"));

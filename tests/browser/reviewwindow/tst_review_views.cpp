@@ -16,7 +16,7 @@
 namespace {
 
 // The mail window's list in small: a check-box column that marks a row and
-// five text columns.
+// five text columns, the first a moment with shorter forms.
 class MailListStandIn : public TableModel
 {
 public:
@@ -37,7 +37,16 @@ public:
     {
         if (column == 0)
             return row->property("mark").toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        if (column == 1)
+            return QStringLiteral("18 December 2026 - 10:00:00.123 UTC");
         return column == 5 ? row->property("subject").toString() : QStringLiteral("cell %1").arg(column);
+    }
+
+    // The time stamp's shorter forms, as a moment's.
+    QStringList GetShorterForms(const int& column, QObject*) const override
+    {
+        return column == 1 ? QStringList{QStringLiteral("18 Dec 2026 10:00:00 UTC"), QStringLiteral("10:00 UTC")}
+                           : QStringList();
     }
 
     bool SetData(const QModelIndex& index, const QVariant& value) override

@@ -1056,6 +1056,33 @@ private slots:
         }
     }
 
+    void sidewaysBarOnlyForWiderColumns_data() { statesAndMarksStandWhole_data(); }
+
+    // While a table's body has the focus, its sideways bar shows only when its
+    // columns are wider than the view: maximised, every table's columns fit
+    // and none shows one; at the default size the narrower tables still do.
+    void sidewaysBarOnlyForWiderColumns()
+    {
+        QFETCH(QSize, size);
+        RowView view;
+        QVERIFY(showRow(view));
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        bool anyWider = false;
+        for (const char* name : {"caseModelTable", "acquisitionTable", "evidenceTable"}) {
+            QQuickItem* table = item(QLatin1String(name));
+            QQuickItem* body = findItem(table, QStringLiteral("tableBody"));
+            QQuickItem* bar = findItem(table->parentItem(), QStringLiteral("tableHorizontalBar"));
+            QVERIFY2(body && bar, name);
+            body->forceActiveFocus();
+            QTRY_VERIFY2(body->hasActiveFocus(), name);
+            const bool wider = table->property("contentWidth").toReal() > table->width() + 0.5;
+            anyWider = anyWider || wider;
+            QVERIFY2(size.width() < 1920 || !wider, name);
+            QTRY_COMPARE(bar->isVisible(), wider);
+        }
+        QVERIFY(size.width() >= 1920 || anyWider);
+    }
+
     void labelsStandClearOfTheirValues_data() { statesAndMarksStandWhole_data(); }
 
     // Each label of the acquisition's and the evidence's details is drawn

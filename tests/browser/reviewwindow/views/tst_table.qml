@@ -3,9 +3,11 @@ import QtTest
 import "qrc:/" as BrowserUi
 
 // The browser's table over a small mail list: column widths of both styles,
-// sorting from the header, keys, and the check-box cells that write to the mail
-// controller's list.
+// sorting from the header, keys, the check-box cells that write to the mail
+// controller's list, and the columns, texts, scroll bar and tool tips in
+// either direction.
 Item {
+    id: root
     width: 1000
     height: 400
 
@@ -14,6 +16,29 @@ Item {
         width: 824
         height: 300
         model: mailTable
+    }
+
+    // A table in a window of either direction, too low for its rows, shown
+    // only by the test of the directions. It lives as long as the other: a
+    // header view destroyed over a model that lives on is still told of the
+    // model's changes.
+    Item {
+        id: directedHolder
+        property bool shown: false
+        property bool mirrored: false
+        x: 20
+        y: 20
+        width: 700
+        height: 110
+        visible: shown
+        LayoutMirroring.enabled: mirrored
+        LayoutMirroring.childrenInherit: true
+
+        BrowserUi.Table {
+            id: directed
+            anchors.fill: parent
+            model: directedHolder.shown ? mailTable : null
+        }
     }
 
     SignalSpy {
@@ -39,6 +64,10 @@ TestCase {
 
     function grid() {
         return findChild(table, "tableGrid")
+    }
+
+    function cleanup() {
+        directedHolder.shown = false
     }
 
     function init() {
@@ -102,6 +131,116 @@ TestCase {
         keyClick(Qt.Key_Down)
         compare(table.selectedRow, -1)
         compare(selections.count, 0)
+    }
+
+    // Where an item is drawn in the root's coordinates, whatever mirrors it:
+    // its left and right edges and whether its content runs left to right.
+    function drawn(item) {
+        const start = item.mapToItem(root, 0, 0).x
+        const end = item.mapToItem(root, item.width, 0).x
+        return {left: Math.min(start, end), right: Math.max(start, end), leftToRight: start < end}
+    }
+
+    // Where a text's first line is drawn, in the root's coordinates.
+    function drawnSpan(text) {
+        const left = text.effectiveHorizontalAlignment === Text.AlignRight ? text.width - text.contentWidth : 0
+        const start = text.mapToItem(root, left, 0).x
+        return {left: start, right: start + Math.min(text.contentWidth, text.width)}
+    }
+
+    function namedBelow(item, name) {
+        const found = []
+        const pending = [item]
+        while (pending.length > 0) {
+            const next = pending.shift()
+            if (next.objectName === name)
+                found.push(next)
+            for (let i = 0; i < next.children.length; ++i)
+                pending.push(next.children[i])
+        }
+        return found
+    }
+
+    // The columns run from the window's start, the right when mirrored, the
+    // header's cells over their columns; each text reads left to right from
+    // its column's start; the vertical scroll bar stands at the end, clear of
+    // the rows; a moment shown shorter has its whole in a tool tip under its
+    // cell as the table draws it.
+    function test_columnsFollowTheDirection_data() {
+        return [{tag: "plain, left to right", review: false, mirrored: false},
+                {tag: "plain, right to left", review: false, mirrored: true},
+                {tag: "review, left to right", review: true, mirrored: false},
+                {tag: "review, right to left", review: true, mirrored: true}]
+    }
+
+    function test_columnsFollowTheDirection(data) {
+        setWidths([100, 150, 100, 100, 100, -1])
+        directedHolder.mirrored = data.mirrored
+        directed.reviewStyle = data.review
+        directedHolder.shown = true
+        const body = findChild(directed, "tableGrid")
+        const header = findChild(directed, "tableHeader")
+        tryVerify(() => body.itemAtCell(Qt.point(5, 0)) !== null && header.itemAtCell(Qt.point(5, 0)) !== null)
+        waitForRendering(directed)
+        const frame = drawn(directed)
+        let previous = null
+        let cellsLeft = frame.right
+        let cellsRight = frame.left
+        for (let column = 0; column < 6; ++column) {
+            const cell = body.itemAtCell(Qt.point(column, 0))
+            const place = drawn(cell)
+            cellsLeft = Math.min(cellsLeft, place.left)
+            cellsRight = Math.max(cellsRight, place.right)
+            if (previous)
+                verify(data.mirrored ? place.right <= previous.left + 1 : place.left >= previous.right - 1,
+                       "column " + column + " after the one before")
+            previous = place
+            const headerPlace = drawn(header.itemAtCell(Qt.point(column, 0)))
+            verify(Math.abs(headerPlace.left - place.left) <= 1 && Math.abs(headerPlace.right - place.right) <= 1,
+                   "column " + column + "'s title over its cells")
+            for (const title of namedBelow(header.itemAtCell(Qt.point(column, 0)), "tableHeaderText"))
+                verify(drawn(title).leftToRight, title.text)
+            if (column === 0)
+                continue
+            const label = findChild(cell, "tableCellText")
+            verify(drawn(label).leftToRight, label.text)
+            const span = drawnSpan(label)
+            if (data.mirrored)
+                fuzzyCompare(span.right, place.right, 1)
+            else
+                fuzzyCompare(span.left, place.left, 1)
+        }
+        compare(Math.round(data.mirrored ? frame.right - drawn(body.itemAtCell(Qt.point(0, 0))).right
+                                         : drawn(body.itemAtCell(Qt.point(0, 0))).left - frame.left), 10)
+        const bar = findChild(directed, "tableVerticalBar")
+        verify(bar.visible)
+        const barPlace = drawn(bar)
+        verify(data.mirrored ? barPlace.right <= cellsLeft : barPlace.left >= cellsRight,
+               "the bar " + barPlace.left + ".." + barPlace.right + ", the rows " + cellsLeft + ".." + cellsRight)
+        verify(data.mirrored ? barPlace.left - frame.left < 4 : frame.right - barPlace.right < 4)
+
+        const momentCell = body.itemAtCell(Qt.point(1, 0))
+        const moment = findChild(momentCell, "tableCellText")
+        compare(moment.text, "\u206818 Dec 2026 10:00:00 UTC\u2069")
+        const tip = findChild(momentCell, "tableCellToolTip")
+        mouseMove(moment, moment.width / 2, moment.height / 2)
+        tryCompare(tip, "opened", true)
+        compare(tip.text, "18 December 2026 - 10:00:00.123 UTC")
+        const plate = tip.background
+        waitForItemPolished(plate.parent)
+        // Centred under the cell, pushed only as far as the window and the
+        // part of it that the screen shows ask.
+        const window = root.Window.window
+        const low = Math.max(0, root.Screen.virtualX - window.x) + 6
+        const high = Math.min(window.width, root.Screen.virtualX + root.Screen.width - window.x) - 6
+        const shown = drawn(momentCell)
+        const expected = Math.max(low, Math.min((shown.left + shown.right - plate.width) / 2, high - plate.width))
+        const tipLeft = plate.mapToItem(root, 0, 0).x
+        verify(Math.abs(tipLeft - expected) <= 1,
+               "the tip at " + tipLeft + ", " + expected + " asked, the cell at " + shown.left + ".." + shown.right)
+        verify(plate.mapToItem(root, 0, 0).y >= momentCell.mapToItem(root, 0, momentCell.height).y - 1)
+        mouseMove(root, 990, 390)
+        tryCompare(tip, "visible", false)
     }
 
     // A click on a mark writes the opposite of what it shows to the mail list
