@@ -2,8 +2,9 @@
 // recognition of cache paths inside a case folder.
 
 #include "shared/domaincache/AcquisitionDomainCache.h"
+#include "tests/support/TestSupport.h"
 
-#include <QDirIterator>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,18 +17,6 @@ void touch(const QString& path)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("x");
-}
-
-// Every entry below the folder, links included and not followed, relative.
-QStringList listing(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext())
-        entries.append(QDir(folder).relativeFilePath(walk.next()));
-    entries.sort();
-    return entries;
 }
 
 } // namespace
@@ -106,9 +95,9 @@ private slots:
         QString message;
         QCOMPARE(AcquisitionDomainCache::remove(acquisition, &message), removed);
         QCOMPARE(message, error.isEmpty() ? QString() : error.arg(acquisition));
-        QCOMPARE(listing(acquisition), left);
+        QCOMPARE(TestSupport::listing(acquisition), left);
         // Nothing outside the acquisition folder is touched.
-        QCOMPARE(listing(outside), QStringList{"target.txt"});
+        QCOMPARE(TestSupport::listing(outside), QStringList{"target.txt"});
     }
 
     void unusableAcquisitionFolder_data()
