@@ -39,7 +39,9 @@ try:
 except OSError:
     pass
 PY
-for _ in $(seq 1 100); do
+# The port is served when the script ends, as the real script's is: on busy
+# cores the helper's start may take seconds.
+for _ in $(seq 1 600); do
     [ -s "$ready" ] && break
     sleep 0.05
 done
