@@ -381,8 +381,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(loads(page(QStringLiteral("/print"))) == 1, 30000);
         clickAt(window, PageOrigin + QPoint(40, 30));
         QStringList shown;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (shown = m_display.windows(browser.process.processId(), QStringLiteral(".*"))).size() > 1, 20000);
+        QUORVEX_POLL_VERIFY((shown = m_display.windows(browser.process.processId(), QStringLiteral(".*"))).size() > 1,
+                            20000);
         for (const QString& other : std::as_const(shown)) {
             if (other != window)
                 saveScreenshot(other, QStringLiteral("print-refused"));

@@ -12,6 +12,7 @@
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/OwnDisplay.h"
+#include "tests/support/PolledWait.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/X11TestSupport.h"
 
@@ -230,7 +231,7 @@ private slots:
             count(QStringLiteral("Event_Description = 'Page load succeeded' AND URL = '%1'").arg(videoPage)) >= 1,
             90000);
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(
+        QUORVEX_POLL_VERIFY(
             !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
         saveScreenshot(window, QStringLiteral("first-page"));

@@ -122,7 +122,9 @@ private slots:
 
         // A click while logging is off writes no audit record.
         QStringList mains;
-        QTRY_VERIFY_WITH_TIMEOUT(!(mains = windowsOf(pid, MainTitle)).isEmpty(), 30000);
+        // Polled until found once: a search of the windows may come back empty
+        // while another window goes, and a second look would count that.
+        QUORVEX_POLL_VERIFY(!(mains = windowsOf(pid, MainTitle)).isEmpty(), 30000);
         const QString main = mains.first();
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), main, InertX, InertY, QStringLiteral("click"),
                  QStringLiteral("1")});
