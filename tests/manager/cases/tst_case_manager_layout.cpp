@@ -612,16 +612,13 @@ private slots:
             QMetaObject::invokeMethod(body, "forceLayout");
         });
         // The cell keeps 12 pixels beside its text.
-        QFont cellFont = QGuiApplication::font();
-        {
-            QQuickItem* measured = cellItem(table, row, DateColumn, QStringLiteral("tableCellText"));
-            QVERIFY(measured);
-            cellFont = measured->property("font").value<QFont>();
-        }
-        const QFontMetricsF cellMetrics(cellFont);
-        const qreal width = form < 0                ? cellMetrics.horizontalAdvance(whole)
-                            : form < shorter.size() ? cellMetrics.horizontalAdvance(shorter.at(form))
-                                                    : cellMetrics.horizontalAdvance(shorter.constLast()) / 2;
+        // Measured before the layout changes: the cell's item may be another one after.
+        const QQuickItem* measured = cellItem(table, row, DateColumn, QStringLiteral("tableCellText"));
+        QVERIFY(measured);
+        const QFontMetricsF metrics(measured->property("font").value<QFont>());
+        const qreal width = form < 0                ? metrics.horizontalAdvance(whole)
+                            : form < shorter.size() ? metrics.horizontalAdvance(shorter.at(form))
+                                                    : metrics.horizontalAdvance(shorter.constLast()) / 2;
         model->setData(model->index(0, DateColumn), int(std::ceil(width)) + 14, Qt::SizeHintRole);
         QVERIFY(QMetaObject::invokeMethod(body, "forceLayout"));
         QVERIFY(QQuickTest::qWaitForPolish(window()));
