@@ -39,6 +39,7 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QScreen>
@@ -70,6 +71,31 @@ CapturePauses settingsPauses()
     if (!valid)
         qWarning() << "Ignoring the capture pause divisor" << divisor << "(not a whole number from 1 to 100)";
     return pauses;
+}
+
+// A Loader keeps a plain pointer to its item and is not told when another
+// deletes it: a scene change of the window taken apart would reach the
+// deleted item through it. Each Loader whose item holds a web view lets it
+// go first, outer Loaders before the Loaders inside them, and the item goes
+// at once rather than later, with the engine gone.
+void releaseLoadedWebViews(QObject* root)
+{
+    QList<QPointer<QObject>> loaders;
+    const QList<QObject*> objects = root->findChildren<QObject*>();
+    for (QObject* object : objects) {
+        if (object->inherits("QQuickLoader"))
+            loaders.append(object);
+    }
+    for (const QPointer<QObject>& loader : std::as_const(loaders)) {
+        if (!loader)
+            continue;
+        const QPointer<QObject> item = loader->property("item").value<QObject*>();
+        if (!item ||
+            (!qobject_cast<QQuickWebEngineView*>(item.data()) && item->findChildren<QQuickWebEngineView*>().isEmpty()))
+            continue;
+        loader->setProperty("active", false);
+        delete item.data();
+    }
 }
 
 } // namespace
@@ -169,9 +195,10 @@ Kalvent::~Kalvent()
     // The web views go before their windows: a window taken apart shows each
     // page of a stack that takes the place of a page gone, and a view shown
     // for the first time navigates, asking the engine of its context, which is
-    // gone by then, for the request object.
+    // gone by then, for the request object. Their holders let them go first.
     if (m_engine) {
         for (QObject* root : m_engine->rootObjects()) {
+            releaseLoadedWebViews(root);
             const QList<QQuickWebEngineView*> views = root->findChildren<QQuickWebEngineView*>();
             QList<QPointer<QQuickWebEngineView>> alive(views.cbegin(), views.cend());
             for (const QPointer<QQuickWebEngineView>& view : alive)

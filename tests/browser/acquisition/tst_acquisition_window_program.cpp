@@ -499,6 +499,14 @@ private slots:
                  1);
         QCOMPARE(blankRows(), 2);
 
+        // The window is closed with a page in each of its tabs: the opener's
+        // and one more of the investigator's.
+        const QString kept = page(QStringLiteral("/tab?n=4"));
+        keys({QStringLiteral("ctrl+t")});
+        QVERIFY(QTest::qWaitFor([&] { return TestSupport::middleIsDark(m_display.grab(window)); }, 20000));
+        typeIntoDialog(window, kept);
+        QTRY_VERIFY_WITH_TIMEOUT(loads(kept) == 1, 30000);
+
         // No record carries the capture layer's marker page.
         QCOMPARE(count(QStringLiteral("URL LIKE '%quorvex-target%' OR Event_Description LIKE '%quorvex-target%'")), 0);
         QCOMPARE(sql(database, QStringLiteral("SELECT count(*) FROM History WHERE User_Request_Url LIKE "

@@ -18,6 +18,28 @@ namespace {
 
 const QString PictureEvidence = QStringLiteral("E-20261217-100001000UTC");
 const QString TextEvidence = QStringLiteral("E-20261217-100002000UTC");
+const QString PdfEvidence = QStringLiteral("E-20261217-100003000UTC");
+const QString MhtmlEvidence = QStringLiteral("E-20261217-100004000UTC");
+const QString PdfName = PdfEvidence + QStringLiteral("-Screenshot-A4.pdf");
+
+// A page archive as the engine saves one: a single HTML part on a white page.
+const QByteArray Mhtml = "From: <Saved by Blink>\r\n"
+                         "Snapshot-Content-Location: https://site.test/d\r\n"
+                         "Subject: Archived\r\n"
+                         "MIME-Version: 1.0\r\n"
+                         "Content-Type: multipart/related;\r\n"
+                         "\ttype=\"text/html\";\r\n"
+                         "\tboundary=\"----MultipartBoundary--review----\"\r\n"
+                         "\r\n"
+                         "------MultipartBoundary--review----\r\n"
+                         "Content-Type: text/html\r\n"
+                         "Content-ID: <frame-1@mhtml.blink>\r\n"
+                         "Content-Transfer-Encoding: quoted-printable\r\n"
+                         "Content-Location: https://site.test/d\r\n"
+                         "\r\n"
+                         "<html><body><h1>Archived page</h1></body></html>\r\n"
+                         "\r\n"
+                         "------MultipartBoundary--review------\r\n";
 
 using TestSupport::toolOutput;
 using TestSupport::visibleWindowOf;
@@ -55,8 +77,8 @@ class TestReviewProgram : public QObject
         QLocalSocket* channel = nullptr;
     };
 
-    // A reviewed web acquisition with a picture and a text evidence, its
-    // program started and its window shown.
+    // A reviewed web acquisition with a picture, a text, a PDF and an MHTML
+    // evidence, its program started and its window shown.
     void startReview(Review& review)
     {
         BrowserHarness& browser = review.browser;
@@ -74,9 +96,15 @@ class TestReviewProgram : public QObject
                          evidence(id, PictureEvidence, 1797501601000, "Screenshot", "shot.png",
                                   "/Evidences/" + PictureEvidence + "/shot.png", "https://site.test/a") +
                              evidence(id, TextEvidence, 1797501602000, "FileDownload", "notes.txt",
-                                      "/Evidences/" + TextEvidence + "/notes.txt", "https://site.test/b")));
+                                      "/Evidences/" + TextEvidence + "/notes.txt", "https://site.test/b") +
+                             evidence(id, PdfEvidence, 1797501603000, "Screenshot", PdfName,
+                                      "/Evidences/" + PdfEvidence + "/" + PdfName, "https://site.test/c") +
+                             evidence(id, MhtmlEvidence, 1797501604000, "Pageshot", "page.mhtml",
+                                      "/Evidences/" + MhtmlEvidence + "/page.mhtml", "https://site.test/d")));
         QVERIFY(writeFile(folder + "/Evidences/" + PictureEvidence + "/shot.png", png(1568, 1168)));
         QVERIFY(writeFile(folder + "/Evidences/" + TextEvidence + "/notes.txt", "Notes of the investigator\n"));
+        QVERIFY(writeFile(folder + "/Evidences/" + PdfEvidence + "/" + PdfName, pdf({"Screenshot of the page"})));
+        QVERIFY(writeFile(folder + "/Evidences/" + MhtmlEvidence + "/page.mhtml", Mhtml));
         review.digestsBefore = digestListing(folder);
         QVERIFY(review.closeServer.listen(QLatin1String(ReviewWindowProtocol::ServerNamePrefix) +
                                           QUuid::createUuid().toString(QUuid::WithoutBraces)));
@@ -189,6 +217,40 @@ private slots:
         QCOMPARE(log.count("Review: no sound output device is available: the sound server"), 1);
         QVERIFY(log.contains(qgetenv("PULSE_SERVER")));
         QVERIFY2(!log.contains("Failed to connect"), log.constData());
+    }
+
+    // The review ends with exit code 0 while a PDF or an MHTML evidence is
+    // shown in the engine's view, by EXIT and by the window's close button.
+    void endsWithADocumentShown_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("byExit");
+        // The evidences newest first: the MHTML one, then the PDF one.
+        QTest::newRow("PDF, EXIT") << 1 << true;
+        QTest::newRow("PDF, close button") << 1 << false;
+        QTest::newRow("MHTML, EXIT") << 0 << true;
+        QTest::newRow("MHTML, close button") << 0 << false;
+    }
+
+    void endsWithADocumentShown()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, byExit);
+        Review review;
+        startReview(review);
+        clickAt(review.window, tabAt(2));
+        clickAt(review.window, QPoint(200, 174 + row * 62));
+        // The document drawn: the page is white where the preview stands dark
+        // before.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            XInput::colourNear(TestSupport::shownPixel(review.window, QPoint(1000, 500)), "#FFFFFF", 8), 60000);
+        picture(review.window, QStringLiteral("shown-%1-%2").arg(row ? "pdf" : "mhtml", byExit ? "exit" : "close"));
+        if (byExit)
+            clickAt(review.window, QPoint(10 + 28 + 5, 700 - 8 - 30 - 32));
+        else
+            clickAt(review.window, QPoint(88, 19));
+        QCOMPARE(exitAfterRequest(review), 0);
+        QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
     }
 
     void closingEndsTheReview()
