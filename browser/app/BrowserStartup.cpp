@@ -494,6 +494,10 @@ int StartupSequence::runSession()
 
     const int code = QApplication::exec();
     qDebug().noquote() << QStringLiteral("exit code %1").arg(code);
+    // The session has ended: the case manager is told by the connection's
+    // close before the windows go, so that its own window is drawn anew as
+    // they uncover it.
+    m_managerChannel.reset();
     // The controller finalised the HAR file when the session ended; no request
     // reaches the interceptor from here on.
     WebUrlRequestInterceptor::uninstallFromProfile(defaultStorageName);

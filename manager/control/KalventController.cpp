@@ -179,7 +179,7 @@ void KalventController::setUpModels()
     connect(&m_browserProcess, &QProcess::finished, this, &KalventController::BrowserFinished);
     connect(&m_browserProcess, &QProcess::errorOccurred, this, &KalventController::BrowserError);
     connect(&m_browserProcess, &QProcess::started, this, &KalventController::onBrowserStarted);
-    connect(&m_browserProcess, &QProcess::stateChanged, this, &KalventController::updateAcquisitionBrowserRunning);
+    connect(&m_browserProcess, &QProcess::stateChanged, this, &KalventController::updateAcquisitionBrowserShown);
 }
 
 void KalventController::closeSplash(const QElapsedTimer& since)
@@ -222,19 +222,21 @@ void KalventController::onBrowserStarted()
     m_window->hide();
 }
 
-void KalventController::updateAcquisitionBrowserRunning()
+void KalventController::updateAcquisitionBrowserShown()
 {
-    const bool running = m_browserProcess.state() == QProcess::Running && !m_reviewMode;
-    if (running == m_acquisitionBrowserRunning)
+    if (m_browserProcess.state() == QProcess::Starting)
+        m_browserSessionLeft = false;
+    const bool shown = m_browserProcess.state() == QProcess::Running && !m_reviewMode && !m_browserSessionLeft;
+    if (shown == m_acquisitionBrowserShown)
         return;
-    m_acquisitionBrowserRunning = running;
-    if (running) {
+    m_acquisitionBrowserShown = shown;
+    if (shown) {
         m_clock->stop();
     } else {
         m_clock->start();
         emit timeNowChanged();
     }
-    emit acquisitionBrowserRunningChanged();
+    emit acquisitionBrowserShownChanged();
 }
 
 // --- Properties ---

@@ -122,9 +122,10 @@ class KalventController : public QObject
     Q_PROPERTY(CaseFilesModel* caseFiles READ caseFiles CONSTANT)
     Q_PROPERTY(IntegrityVerifier* integrity READ integrity CONSTANT)
     Q_PROPERTY(TableViewModel* caseModel READ caseModel NOTIFY caseModelChanged)
-    // The browser of an acquisition (not of a review) runs: its full-screen
+    // The browser of an acquisition (not of a review) runs and has not let its
+    // session connection go, as it does when its windows go: its full-screen
     // window covers the main window, which hands it the activation.
-    Q_PROPERTY(bool acquisitionBrowserRunning READ acquisitionBrowserRunning NOTIFY acquisitionBrowserRunningChanged)
+    Q_PROPERTY(bool acquisitionBrowserShown READ acquisitionBrowserShown NOTIFY acquisitionBrowserShownChanged)
 
 public:
     // The splash window stays at least this long from the start of construction
@@ -205,7 +206,7 @@ public:
     // What the tables and the details show of the files on disk.
     ShownFiles* shownFiles() const { return m_shownFiles; }
     TableViewModel* caseModel() const { return m_caseTable.data(); }
-    bool acquisitionBrowserRunning() const { return m_acquisitionBrowserRunning; }
+    bool acquisitionBrowserShown() const { return m_acquisitionBrowserShown; }
 
     // --- Used by start-up and other controller operations ---
     QObject* mainWindowObject() const { return m_mainWindowObject; }
@@ -285,7 +286,7 @@ signals:
     void selectedCaseChanged();
     void selectedCaseRowChanged();
     void timeNowChanged();
-    void acquisitionBrowserRunningChanged();
+    void acquisitionBrowserShownChanged();
     // Emitted once the investigator's identity, which names the user folder, is
     // known: reloads the case list (and resolves interrupted closures).
     void forceReinit();
@@ -418,9 +419,10 @@ private:
     void closeSplash(const QElapsedTimer& since);
     void onDisplayTimeZoneChanged();
     void onBrowserStarted();
-    // Follows the browser process into acquisitionBrowserRunning; the clock that
-    // only the main window shows rests meanwhile.
-    void updateAcquisitionBrowserRunning();
+    // Follows the browser process and its session connection into
+    // acquisitionBrowserShown; the clock that only the main window shows rests
+    // meanwhile.
+    void updateAcquisitionBrowserShown();
     // Writes the session of a launch into the browser's environment (without the
     // screen target and the channels); gives the secrets to hand over with it.
     SecretHandover::Secrets writeLaunchEnvironment(Acquisition* acquisition, bool review,
@@ -562,7 +564,9 @@ private:
     QString m_selectedEvidenceCommentError;
     QString m_cache;
     bool m_reviewMode = false;
-    bool m_acquisitionBrowserRunning = false;
+    bool m_acquisitionBrowserShown = false;
+    // The browser of this run let its session connection go.
+    bool m_browserSessionLeft = false;
     // Why the review prompt of the acquisition just packaged asks for a review:
     // what was noted of it, one line each, in the window's language.
     QString m_reviewReasons;

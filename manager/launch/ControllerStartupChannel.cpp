@@ -252,9 +252,18 @@ void KalventController::answerReadyLine(const QPointer<QLocalSocket>& connection
     // Kept for the session: a capture that fails is told over it.
     if (QTimer* deadline = connection->findChild<QTimer*>(QLatin1String(StartupDeadlineName)))
         deadline->stop();
-    if (m_sessionChannel && m_sessionChannel != connection)
-        m_sessionChannel->abort();
+    const QPointer<QLocalSocket> previous = m_sessionChannel;
     m_sessionChannel = connection;
+    if (previous && previous != connection)
+        previous->abort();
+    // The browser lets it go as its windows go, before it ends: the main
+    // window is seen again from then.
+    connect(connection, &QLocalSocket::disconnected, this, [this, connection] {
+        if (!connection || connection != m_sessionChannel)
+            return;
+        m_browserSessionLeft = true;
+        updateAcquisitionBrowserShown();
+    });
     tellCaptureFailure();
     if (screenAcquisitionPending() && m_startupServer) {
         // Precise: the browser is killed no earlier than promised.

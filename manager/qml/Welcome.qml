@@ -42,7 +42,7 @@ Window {
     // acquisition's browser covers it: its clock and animations rest, and it
     // draws only what changes of its own state (the busy pop-up's status).
     readonly property bool resting: !visible || visibility === Window.Minimized
-                                    || (!!appController && appController.acquisitionBrowserRunning)
+                                    || (!!appController && appController.acquisitionBrowserShown)
 
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.NoDropShadowWindowHint
     width: 1250

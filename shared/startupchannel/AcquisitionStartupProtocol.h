@@ -17,7 +17,9 @@
 // connection stays open for the session: on it the case manager may later send
 // one "CAPTURE-FAILED " line, a compact JSON object of when (UTC, ISO 8601 with
 // milliseconds) and why the system traffic capture failed, and whether its file
-// held traffic by then, and a line feed.
+// held traffic by then, and a line feed. The browser closes the connection once
+// its session has ended, before its windows go: from then on the case manager's
+// window is seen again.
 namespace AcquisitionStartupProtocol {
 
 inline constexpr const char* ServerEnvironmentVariable = SessionVariables::AcquisitionStartupServer;

@@ -199,7 +199,25 @@ private slots:
                  terminationRecord.constData());
         QVERIFY2(crashLog.contains("\"exit_code\":11,"), terminationRecord.constData());
 
-        // Closing the window ends the session at once, with the authentication shutdown.
+        // Closing the window ends the session at once, with the authentication
+        // shutdown. The browser lets the start-up connection go before its
+        // window goes: the case manager's window is seen again from then.
+        QString shownAtTheClose;
+        connect(socket, &QLocalSocket::disconnected, this,
+                [&] { shownAtTheClose = visibleWindowOf(browser.process.processId()); });
+        QElapsedTimer asked;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (socket->state() == QLocalSocket::UnconnectedState)
+                    return true;
+                if (!asked.isValid() || asked.elapsed() > 2000) {
+                    TestSupport::requestWindowClose(window.toULongLong());
+                    asked.start();
+                }
+                return false;
+            },
+            TestSupport::WindowCloseTimeoutMs));
+        QCOMPARE(shownAtTheClose, window);
         const int exitCode = TestSupport::closeWindowUntilExit(browser.process);
         QVERIFY2(exitCode == 0, browser.log().right(8000).constData());
         const QByteArray log = browser.log();

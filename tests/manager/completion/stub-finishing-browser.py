@@ -11,7 +11,10 @@
 #    address "stub-browser"); it writes the fixture
 #    acquisition QUORVEX_TEST_STUB_FIXTURE (a folder whose names and database
 #    values hold the placeholder id) as the acquisition VELMO_ACQID of the case
-#    VELMO_CASEID below QUORVEX_TEST_STUB_USER_FOLDER, leaving out the database
+#    VELMO_CASEID below QUORVEX_TEST_STUB_USER_FOLDER (when QUORVEX_TEST_STUB_HOLD
+#    names a file: once it exists it closes the start-up connection, as the
+#    browser does as its windows go, and goes on once that name with "-end"
+#    exists; each wait up to 60 s), leaving out the database
 #    when QUORVEX_TEST_STUB_NO_DATABASE is set and running the SQL of
 #    QUORVEX_TEST_STUB_SQL on the copied database, and ends with the exit code
 #    QUORVEX_TEST_STUB_EXIT or, when QUORVEX_TEST_STUB_SIGNAL is set, by that signal;
@@ -39,6 +42,12 @@ def connect(name):
     channel = socket.socket(socket.AF_UNIX)
     channel.connect(name if name.startswith("/") else os.path.join(tempfile.gettempdir(), name))
     return channel
+
+
+def wait_for(path):
+    since = time.monotonic()
+    while not os.path.exists(path) and time.monotonic() - since < 60:
+        time.sleep(0.05)
 
 
 def record_run():
@@ -148,6 +157,10 @@ if env.get("QUORVEX_TEST_STUB_NOTICES"):
         pass
     with open(env["QUORVEX_TEST_STUB_NOTICES"], "wb") as out:
         out.write(notice)
+if env.get("QUORVEX_TEST_STUB_HOLD"):
+    wait_for(env["QUORVEX_TEST_STUB_HOLD"])
+    channel.close()
+    wait_for(env["QUORVEX_TEST_STUB_HOLD"] + "-end")
 write_fixture(env["VELMO_ACQID"])
 if env.get("QUORVEX_TEST_STUB_NOTICES") and env.get("QUORVEX_TEST_STUB_RECORD_FAILURE") and \
         notice.startswith(b"CAPTURE-FAILED "):

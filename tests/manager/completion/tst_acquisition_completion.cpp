@@ -39,6 +39,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,19 +77,19 @@ QStringList archiveEntries(const QString& archive)
     return names;
 }
 
-// What the controller's acquisitionBrowserRunning read at each of its changes
+// What the controller's acquisitionBrowserShown read at each of its changes
 // while this lives: the main window rests while it is true.
-class RunningChanges
+class ShownChanges
 {
 public:
-    explicit RunningChanges(KalventController* controller)
+    explicit ShownChanges(KalventController* controller)
         : m_connection(
-              QObject::connect(controller, &KalventController::acquisitionBrowserRunningChanged,
-                               [this, controller] { m_values.append(controller->acquisitionBrowserRunning()); }))
+              QObject::connect(controller, &KalventController::acquisitionBrowserShownChanged,
+                               [this, controller] { m_values.append(controller->acquisitionBrowserShown()); }))
     {}
-    ~RunningChanges() { QObject::disconnect(m_connection); }
-    RunningChanges(const RunningChanges&) = delete;
-    RunningChanges& operator=(const RunningChanges&) = delete;
+    ~ShownChanges() { QObject::disconnect(m_connection); }
+    ShownChanges(const ShownChanges&) = delete;
+    ShownChanges& operator=(const ShownChanges&) = delete;
     QList<bool> values() const { return m_values; }
 
 private:
@@ -261,7 +262,7 @@ class TestAcquisitionCompletion : public QObject
     // over the close channel.
     void reviewAndClose(const QString& uid, const std::function<void()>& whileOpen = {})
     {
-        const RunningChanges running(m_host.controller.get());
+        const ShownChanges running(m_host.controller.get());
         m_host->openAcquisitionById(CaseId, uid);
         QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
         QTRY_VERIFY(qobject_cast<ReviewWindowControl*>(m_host->reviewWindowControl())->property("active").toBool());
@@ -393,7 +394,7 @@ private slots:
             QVERIFY(QFile(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-browser"))
                         .setPermissions(QFile::ReadOwner | QFile::WriteOwner));
         m_host->setStatus(QStringLiteral("Taking Acquisition"));
-        const RunningChanges running(m_host.controller.get());
+        const ShownChanges running(m_host.controller.get());
         m_host->startBrowser(QVariant::fromValue(newAcquisition()), false);
         if (starts)
             QVERIFY(waitForEnd());
@@ -405,6 +406,69 @@ private slots:
         QCOMPARE(listing(m_userFolder), before);
         QCOMPARE(m_host->selectedCase()->acquisitions().size(), listed);
         QVERIFY(!shown("confirmation2"));
+    }
+
+    // The browser lets its session connection go as its windows go, before
+    // it ends: the case manager's window, uncovered then, wakes and its first
+    // frame shows the time of its drawing, not the time at which it began to
+    // rest; its clock ticks again while the browser still ends.
+    void clockIsCurrentInTheFirstFrameSeenAgain()
+    {
+        auto* window = qobject_cast<QQuickWindow*>(m_host->mainWindowObject());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QObject* clock = window->findChild<QObject*>(QStringLiteral("systemTimeText"));
+        QObject* clockTimer = window->findChild<QObject*>(QStringLiteral("clockTimer"));
+        QVERIFY(clock && clockTimer);
+        QTRY_VERIFY(!clock->property("text").toString().isEmpty());
+        const QString hold = m_home.filePath(QStringLiteral("hold"));
+        QFile::remove(hold);
+        QFile::remove(hold + QStringLiteral("-end"));
+        qputenv("QUORVEX_TEST_STUB_HOLD", hold.toUtf8());
+        const auto released = qScopeGuard([&hold] {
+            TestSupport::writeBytes(hold, "close");
+            TestSupport::writeBytes(hold + QStringLiteral("-end"), "end");
+            qunsetenv("QUORVEX_TEST_STUB_HOLD");
+        });
+        stubEnds("0");
+        const ShownChanges changes(m_host.controller.get());
+        Acquisition* acquisition = newAcquisition();
+        m_host->startBrowser(QVariant::fromValue(acquisition), false);
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->acquisitionBrowserShown(), 20000);
+
+        // The browser's window over the case manager's until the clock is behind.
+        QWindow cover;
+        cover.setFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        cover.setGeometry(window->screen()->geometry());
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        const auto now = [this] { return m_host.configuration->formatDisplayTime(QDateTime::currentDateTime()); };
+        const QString rested = clock->property("text").toString();
+        QTRY_VERIFY_WITH_TIMEOUT(now() != rested, 5000);
+        QCOMPARE(clock->property("text").toString(), rested);
+        QVERIFY(!clockTimer->property("running").toBool());
+
+        // The clock of each frame as it is drawn.
+        QStringList frames;
+        const QMetaObject::Connection drawn = connect(
+            window, &QQuickWindow::afterSynchronizing, this,
+            [&frames, clock] { frames.append(clock->property("text").toString()); }, Qt::DirectConnection);
+        const auto disconnected = qScopeGuard([&drawn] { disconnect(drawn); });
+        const QString before = now();
+        QVERIFY(TestSupport::writeBytes(hold, "close"));
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+        cover.hide();
+        QVERIFY2(frames.first() == before || frames.first() == now(), qPrintable(frames.first() + " " + rested));
+        QCOMPARE(browser()->state(), QProcess::Running);
+        QVERIFY(clockTimer->property("running").toBool());
+        QCOMPARE(changes.values(), QList<bool>({true, false}));
+
+        QVERIFY(TestSupport::writeBytes(hold + QStringLiteral("-end"), "end"));
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->selectedCase()->acquisitions().contains(acquisition), 60000);
+        QCOMPARE(changes.values(), QList<bool>({true, false}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("confirmation2") != nullptr, 60000);
+        closeDialogs();
     }
 
     void endsAfterReadyArePackaged_data()
@@ -426,7 +490,7 @@ private slots:
         stubEnds(exitCode, signal);
         Acquisition* acquisition = newAcquisition();
         const QString uid = acquisition->uid();
-        const RunningChanges running(m_host.controller.get());
+        const ShownChanges running(m_host.controller.get());
         QVERIFY(runUntilListed(acquisition));
         // The main window rested from the browser's start to its end, however it ended.
         QCOMPARE(running.values(), QList<bool>({true, false}));
@@ -1071,7 +1135,7 @@ private slots:
         qputenv("HOME", QFile::encodeName(m_home.path()));
         // The review's window stands beside the main window, whose busy pop-up
         // closes it: the main window never rests for a review.
-        const RunningChanges running(m_host.controller.get());
+        const ShownChanges running(m_host.controller.get());
         m_host->openAcquisitionById(CaseId, uid);
         qputenv("HOME", home);
         QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);

@@ -94,7 +94,7 @@ class RecordingController : public QObject
     SHELL_TEST_PROPERTY(QString, status, statusChanged)
     SHELL_TEST_PROPERTY(bool, reviewCleanupInProgress, reviewCleanupInProgressChanged)
     SHELL_TEST_PROPERTY(bool, evidenceExportInProgress, evidenceExportInProgressChanged)
-    SHELL_TEST_PROPERTY(bool, acquisitionBrowserRunning, acquisitionBrowserRunningChanged)
+    SHELL_TEST_PROPERTY(bool, acquisitionBrowserShown, acquisitionBrowserShownChanged)
     SHELL_TEST_PROPERTY(bool, importNeedPassword, importNeedPasswordChanged)
     Q_PROPERTY(bool importPasswordRefused MEMBER m_importPasswordRefused NOTIFY importNeedPasswordChanged)
     SHELL_TEST_PROPERTY(QString, importError, importErrorChanged)

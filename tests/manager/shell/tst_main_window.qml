@@ -74,7 +74,7 @@ Item {
             controller.importError = ""
             controller.caseFiles.busy = false
             controller.evidenceExportInProgress = false
-            controller.acquisitionBrowserRunning = false
+            controller.acquisitionBrowserShown = false
             controller.reviewCleanupInProgress = false
             controller.reviewWindowControl.active = false
             controller.reviewWindowControl.closing = false
@@ -120,8 +120,8 @@ Item {
         // again, the clock shows the time at once, before its next tick.
         function test_restsWhileNotSeen_data() {
             return [
-                {tag: "acquisition browser", rest: function () { controller.acquisitionBrowserRunning = true },
-                    wake: function () { controller.acquisitionBrowserRunning = false }},
+                {tag: "acquisition browser", rest: function () { controller.acquisitionBrowserShown = true },
+                    wake: function () { controller.acquisitionBrowserShown = false }},
                 {tag: "minimised", rest: function () { win.showMinimized() }, wake: function () { win.showNormal() }},
                 {tag: "hidden", rest: function () { win.hide() }, wake: function () { win.show() }}
             ]
