@@ -39,8 +39,8 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
-#include <QScreen>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -83,9 +83,8 @@ class ShownChanges
 {
 public:
     explicit ShownChanges(KalventController* controller)
-        : m_connection(
-              QObject::connect(controller, &KalventController::acquisitionBrowserShownChanged,
-                               [this, controller] { m_values.append(controller->acquisitionBrowserShown()); }))
+        : m_connection(QObject::connect(controller, &KalventController::acquisitionBrowserShownChanged,
+                                        [this, controller] { m_values.append(controller->acquisitionBrowserShown()); }))
     {}
     ~ShownChanges() { QObject::disconnect(m_connection); }
     ShownChanges(const ShownChanges&) = delete;
