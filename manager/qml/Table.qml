@@ -7,6 +7,8 @@ import "TableWidths.js" as TableWidths
 // The case manager's data table: a header with sort icons and resize handles over
 // a body of text or image cells. Widths live in the model; a column that its
 // texts do not fit is shown wider where the last column has room (TableWidths).
+// Columns wider than the view scroll sideways: the bar below shows while they
+// do, and Shift with the wheel or a sideways wheel moves them.
 // The table reports selection, sort requests, context requests and
 // double-clicks to its host.
 Flickable {
@@ -48,6 +50,49 @@ Flickable {
 
     function writeWidth(col, width) {
         model.setData(model.index(0, col), width, Qt.SizeHintRole)
+    }
+
+    // A width set from the header: the columns laid out anew.
+    function resizeColumn(col, width) {
+        writeWidth(col, width)
+        updateColumnsWidth()
+        body.forceLayout()
+    }
+
+    // The width that the columns are laid out in: the view's, at least 1000.
+    readonly property real layoutWidth: width > 1000 ? width : 1000
+
+    // The width of each column as shown: the stored widths, a column not yet
+    // sized taking an equal share, and the last the rest of the layout width,
+    // widened where their texts need it (TableWidths).
+    function shownWidths() {
+        const count = columns()
+        const stored = []
+        for (let i = 0; i < count - 1; ++i) {
+            const width = storedWidth(i)
+            stored.push(width === -1 ? layoutWidth / count : width)
+        }
+        return TableWidths.shownWidths(stored, neededWidths, markedColumns, layoutWidth, lastColumnMinimum)
+    }
+    // What the shown columns take together, their overlaps deducted: more than
+    // the layout width where the last column's least width is more than the
+    // rest, so that the content reaches the last column's end. Set, not bound:
+    // the content's width never follows a model while it is destroyed.
+    property real columnsWidth: 0
+    function widthOf(widths) {
+        return widths.reduce((sum, width) => sum + width, 0) + Math.max(0, widths.length - 1) * body.columnSpacing
+    }
+    function updateColumnsWidth() {
+        columnsWidth = hasModel ? widthOf(shownWidths()) : 0
+    }
+    onLayoutWidthChanged: updateColumnsWidth()
+    onNeededWidthsChanged: updateColumnsWidth()
+    onMarkedColumnsChanged: updateColumnsWidth()
+
+    // Moves the columns sideways by `step`, towards the last for a positive
+    // step, within the content.
+    function scrollSideways(step) {
+        contentX = Math.max(0, Math.min(contentX + step, contentWidth - width))
     }
 
     // A click on a row selects it; one on the filler rows below the last
@@ -129,7 +174,7 @@ Flickable {
     clip: true
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
-    contentWidth: width > 1000 ? width : 1000
+    contentWidth: Math.max(layoutWidth, columnsWidth)
     contentHeight: height
 
     ScrollBar.horizontal: ScrollBar {
@@ -143,9 +188,9 @@ Flickable {
             origin.x: horizontalScrollBar.width / 2
         }
         objectName: "tableHorizontalBar"
-        // While the body has the focus, and only when the columns are wider
-        // than the view: a table whose columns fit shows no sideways bar.
-        policy: body.activeFocus && table.contentWidth > table.width + 0.5 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        // Shown while the columns are wider than the view, hovered, focused
+        // or not: a table whose columns fit shows no sideways bar.
+        policy: table.contentWidth > table.width + 0.5 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         contentItem: Rectangle {
             implicitWidth: 12
             radius: 5
@@ -277,12 +322,10 @@ Flickable {
                         if (!pressed)
                             return
                         cursorShape = Qt.SplitHCursor
-                        table.writeWidth(headerCell.column, plate.width + mouse.x - offset)
-                        body.forceLayout()
+                        table.resizeColumn(headerCell.column, plate.width + mouse.x - offset)
                     }
                     onDoubleClicked: {
-                        table.writeWidth(headerCell.column, -1)
-                        body.forceLayout()
+                        table.resizeColumn(headerCell.column, -1)
                     }
                 }
             }
@@ -294,7 +337,7 @@ Flickable {
         objectName: "tableBody"
         y: 32
         x: 0
-        width: table.width > 1000 ? table.width : 1000
+        width: table.contentWidth
         height: table.height - 32
         columnSpacing: -1
         rowSpacing: -1
@@ -311,25 +354,28 @@ Flickable {
             return path ? path : ""
         }
 
-        // The stored widths, a column not yet sized taking an equal share; the
-        // last column is stored as the rest of the table.
+        // The shown widths; a column not yet sized stores its equal share, and
+        // the last column is stored as the rest of the layout width.
         columnWidthProvider: function (col) {
             if (!table.hasModel)
                 return 0
             const last = table.columns() - 1
-            const stored = []
-            for (let i = 0; i < last; ++i) {
-                let width = table.storedWidth(i)
-                if (width === -1 && i === col) {
-                    width = body.width / table.columns()
-                    table.writeWidth(col, width)
+            if (col < last && table.storedWidth(col) === -1)
+                table.writeWidth(col, table.layoutWidth / table.columns())
+            if (col === last) {
+                let stored = 0
+                for (let i = 0; i < last; ++i) {
+                    const width = table.storedWidth(i)
+                    stored += width === -1 ? table.layoutWidth / table.columns() : width
                 }
-                stored.push(width === -1 ? body.width / table.columns() : width)
+                table.writeWidth(col, table.layoutWidth - stored)
             }
-            if (col === last)
-                table.writeWidth(col, body.width - stored.reduce((sum, width) => sum + width, 0))
-            return TableWidths.shownWidths(stored, table.neededWidths, table.markedColumns, body.width,
-                                           table.lastColumnMinimum)[col]
+            const shown = table.shownWidths()
+            // Widths stored by another hand reach the content's width once
+            // this layout is done.
+            if (col === last && Math.abs(table.widthOf(shown) - table.columnsWidth) > 0.5)
+                Qt.callLater(table.updateColumnsWidth)
+            return shown[col]
         }
 
         onWidthChanged: forceLayout()
@@ -390,14 +436,15 @@ Flickable {
             }
         }
 
+        // The rows scroll with the wheel; its sideways turns have gone to the
+        // table's wheel area above, and a turn without a vertical part (a
+        // touchpad's start or end of a scroll) moves nothing.
         MouseArea {
             parent: body.contentItem
             width: body.contentWidth
             height: body.contentHeight
             z: -1
             acceptedButtons: Qt.NoButton
-            // A turn with no vertical part (a sideways wheel, or Shift with the
-            // wheel) goes on to the table, which scrolls sideways.
             onWheel: function (wheel) {
                 if (wheel.angleDelta.y === 0) {
                     wheel.accepted = false
@@ -574,6 +621,27 @@ Flickable {
                 }
                 }
             }
+        }
+    }
+
+    // Sideways turns of the wheel over the header and the rows, as a desktop's
+    // lists take them: Shift with the wheel moves the columns towards the last
+    // for a turn down, a sideways wheel shows what lies on its side, also
+    // mirrored. Any other turn goes on to the rows.
+    MouseArea {
+        parent: table
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.NoButton
+        onWheel: function (wheel) {
+            const lineStep = 20 * Qt.styleHints.wheelScrollLines
+            const turned = (pixels, angle) => pixels !== 0 ? pixels : angle / 120 * lineStep
+            if (wheel.angleDelta.x !== 0)
+                table.scrollSideways(-turned(wheel.pixelDelta.x, wheel.angleDelta.x) * (table.mirrored ? -1 : 1))
+            else if ((wheel.modifiers & Qt.ShiftModifier) && wheel.angleDelta.y !== 0)
+                table.scrollSideways(-turned(wheel.pixelDelta.y, wheel.angleDelta.y))
+            else
+                wheel.accepted = false
         }
     }
 }

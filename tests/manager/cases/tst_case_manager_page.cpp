@@ -3,7 +3,8 @@
 // cascade of selections, the commands follow the state of the selected case, a
 // double-click on an acquisition opens it once, the case form creates and edits
 // cases, the detail panels show package sizes and comment errors, right to
-// left with their labels whole, and a row's integrity mark is drawn when it comes.
+// left with their labels whole, a row's integrity mark is drawn when it comes,
+// and every column of the three tables can be scrolled into view.
 
 #include "tests/manager/cases/CaseFolderFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
@@ -28,11 +29,14 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +84,29 @@ QQuickItem* cellArea(QQuickItem* table, int row, int column)
         pending.append(item->childItems());
     }
     return nullptr;
+}
+
+QRectF sceneRect(QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The header cells of a table by column, each shown (not kept in the pool).
+QMap<int, QQuickItem*> titleCells(QQuickItem* table)
+{
+    QMap<int, QQuickItem*> cells;
+    QList<QQuickItem*> pending{findItem(table, QStringLiteral("tableHeader"))};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (!item)
+            continue;
+        const QVariant column = item->property("column");
+        if (column.isValid() && item->property("imagePath").isValid() && item->isVisible())
+            cells.insert(column.toInt(), item);
+        else
+            pending.append(item->childItems());
+    }
+    return cells;
 }
 
 } // namespace
@@ -157,6 +184,60 @@ class TestCaseManagerPage : public QObject
         return std::make_unique<ManagerTestHost::InterfaceLanguage>(m_host.engine.get(), language);
     }
 
+    // The three tables' column titles in the interface language, as a start in
+    // it names them (the models name their columns when they are made), for
+    // as long as the object lives; the former titles afterwards.
+    class TableTitles
+    {
+    public:
+        explicit TableTitles(const ManagerTestHost::Controller& host)
+        {
+            const struct
+            {
+                TableViewModel* model;
+                QList<const char*> contexts;
+            } tables[] = {{host->caseModel(), {"CaseForm", "CaseTable"}},
+                          {host->acquisitionTable(), {"AcquisitionTable"}},
+                          {host->evidenceTable(), {"EvidenceTable", "QObject"}}};
+            for (const auto& table : tables) {
+                QStringList before;
+                QStringList translated;
+                for (int column = 0; column < table.model->columnCount(); ++column) {
+                    const QString title = table.model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+                    const QByteArray source = title.toUtf8();
+                    before.append(title);
+                    translated.append(title);
+                    for (const char* context : table.contexts) {
+                        const QString text = QCoreApplication::translate(context, source.constData());
+                        if (text != title) {
+                            translated.last() = text;
+                            break;
+                        }
+                    }
+                }
+                name(table.model, translated);
+                m_before.append({table.model, before});
+            }
+        }
+        ~TableTitles()
+        {
+            for (const auto& [model, titles] : std::as_const(m_before))
+                if (model)
+                    name(model, titles);
+        }
+        TableTitles(const TableTitles&) = delete;
+        TableTitles& operator=(const TableTitles&) = delete;
+
+    private:
+        static void name(TableViewModel* model, const QStringList& titles)
+        {
+            for (int column = 0; column < titles.size(); ++column)
+                model->ChangeHead(column, titles.at(column));
+            emit model->headerDataChanged(Qt::Horizontal, 0, int(titles.size()) - 1);
+        }
+        QList<std::pair<QPointer<TableViewModel>, QStringList>> m_before;
+    };
+
     // The window as a row of statesAndMarksStandWhole_data() asks (its
     // language, direction and size) for as long as it lives, left to right at
     // its former size afterwards.
@@ -169,6 +250,7 @@ class TestCaseManagerPage : public QObject
         int direction = Qt::LeftToRight;
         std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated;
         std::optional<ManagerTestHost::WindowSize> sized;
+        std::optional<TableTitles> titles;
     };
     bool showRow(RowView& view) const
     {
@@ -177,6 +259,7 @@ class TestCaseManagerPage : public QObject
         QFETCH(QSize, size);
         view.direction = direction;
         view.translated = interfaceIn(language, direction);
+        view.titles.emplace(m_host);
         view.sized.emplace(window(), size);
         return (language.isEmpty() || (view.translated && view.translated->loaded())) && view.sized->resized();
     }
@@ -1056,29 +1139,160 @@ private slots:
         }
     }
 
-    void sidewaysBarOnlyForWiderColumns_data() { statesAndMarksStandWhole_data(); }
+    void everyColumnInReach_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: English
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QSize>("size");
+        // Whether the second column was widened as far as it goes while maximised.
+        QTest::addColumn<bool>("widened");
+        for (const QSize& size : {QSize(1250, 700), QSize(1920, 1080)}) {
+            const QByteArray at = QByteArray::number(size.width());
+            QTest::newRow("English " + at) << QString() << int(Qt::LeftToRight) << size << false;
+            QTest::newRow("German " + at) << QStringLiteral("de") << int(Qt::LeftToRight) << size << false;
+            QTest::newRow("Arabic " + at) << QStringLiteral("ar") << int(Qt::RightToLeft) << size << false;
+        }
+        // Back at the default size, the columns take more than the table's
+        // layout: the last one still in reach.
+        QTest::newRow("English 1250 widened") << QString() << int(Qt::LeftToRight) << QSize(1250, 700) << true;
+        QTest::newRow("Arabic 1250 widened")
+            << QStringLiteral("ar") << int(Qt::RightToLeft) << QSize(1250, 700) << true;
+    }
 
-    // While a table's body has the focus, its sideways bar shows only when its
-    // columns are wider than the view: maximised, every table's columns fit
-    // and none shows one; at the default size the narrower tables still do.
-    void sidewaysBarOnlyForWiderColumns()
+    // A table whose columns are wider than its view shows its sideways bar at
+    // once, with no row clicked and nothing hovered, and Shift with the wheel,
+    // over its rows, takes it to its last column, and over its titles back to
+    // its first: on the way every column stands whole in view, the first at
+    // the table's start (its right, mirrored). A sideways wheel moves it the
+    // way it turns. Maximised, every table's columns fit and none shows a bar.
+    void everyColumnInReach()
     {
         QFETCH(QSize, size);
+        QFETCH(bool, widened);
+        const struct
+        {
+            const char* name;
+            TableViewModel* model;
+        } tables[] = {{"caseModelTable", m_host->caseModel()},
+                      {"acquisitionTable", m_host->acquisitionTable()},
+                      {"evidenceTable", m_host->evidenceTable()}};
+        QList<QVariant> secondWidths;
+        for (const auto& table : tables)
+            secondWidths.append(table.model->data(table.model->index(0, 1), Qt::SizeHintRole));
+        const auto restore = qScopeGuard([&] {
+            for (qsizetype at = 0; at < secondWidths.size(); ++at) {
+                tables[at].model->setData(tables[at].model->index(0, 1), secondWidths.at(at), Qt::SizeHintRole);
+                QMetaObject::invokeMethod(findItem(item(QLatin1String(tables[at].name)), QStringLiteral("tableBody")),
+                                          "forceLayout");
+            }
+        });
+        std::optional<ManagerTestHost::WindowSize> maximised;
+        if (widened) {
+            maximised.emplace(window(), QSize(1920, 1080));
+            QVERIFY(maximised->resized());
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
+            // The model keeps the last column at its least width.
+            for (const auto& table : tables)
+                table.model->setData(table.model->index(0, 1), 4000, Qt::SizeHintRole);
+        }
         RowView view;
         QVERIFY(showRow(view));
-        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QVERIFY(selectWebAcquisition());
+        QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 0));
+        // No row clicked: the focus that the selection's clicks gave taken
+        // away, and nothing hovered.
+        for (const auto& table : tables)
+            findItem(item(QLatin1String(table.name)), QStringLiteral("tableBody"))->setFocus(false);
+        QTest::mouseMove(window(), QPoint(2, 2));
         bool anyWider = false;
-        for (const char* name : {"caseModelTable", "acquisitionTable", "evidenceTable"}) {
+        for (const auto& [name, model] : tables) {
             QQuickItem* table = item(QLatin1String(name));
             QQuickItem* body = findItem(table, QStringLiteral("tableBody"));
             QQuickItem* bar = findItem(table->parentItem(), QStringLiteral("tableHorizontalBar"));
             QVERIFY2(body && bar, name);
-            body->forceActiveFocus();
-            QTRY_VERIFY2(body->hasActiveFocus(), name);
-            const bool wider = table->property("contentWidth").toReal() > table->width() + 0.5;
+            QVERIFY2(!body->hasActiveFocus(), name);
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
+            // Widened, the columns take more than the 1000 that a narrower
+            // table lays them out in.
+            const auto columnsTake = [&] {
+                qreal sum = 0;
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    qreal width = 0;
+                    QMetaObject::invokeMethod(body, "columnWidth", Q_RETURN_ARG(qreal, width), Q_ARG(int, column));
+                    sum += width;
+                }
+                return sum;
+            };
+            QVERIFY2(!widened || columnsTake() > 1001, name);
+            const qreal width = table->width();
+            const qreal contentWidth = table->property("contentWidth").toReal();
+            const qreal end = qMax(0.0, contentWidth - width);
+            const auto contentX = [table] { return table->property("contentX").toReal(); };
+            const bool wider = contentWidth > width + 0.5;
             anyWider = anyWider || wider;
             QVERIFY2(size.width() < 1920 || !wider, name);
             QTRY_COMPARE(bar->isVisible(), wider);
+            QCOMPARE(contentX(), 0.0);
+
+            const QRectF shown = sceneRect(table).adjusted(-0.5, 0, 0.5, 0);
+            const auto report = [&](const QString& what) {
+                return QStringLiteral("%1: %2 at %3 of %4 in %5")
+                    .arg(QLatin1String(name), what)
+                    .arg(contentX())
+                    .arg(contentWidth)
+                    .arg(width);
+            };
+            QSet<int> reached;
+            const auto look = [&] {
+                const QMap<int, QQuickItem*> cells = titleCells(table);
+                for (auto cell = cells.begin(); cell != cells.end(); ++cell)
+                    if (shown.contains(sceneRect(cell.value())))
+                        reached.insert(cell.key());
+                return cells;
+            };
+            const QMap<int, QQuickItem*> atStart = look();
+            QCOMPARE(atStart.size(), model->columnCount());
+            QVERIFY2(reached.contains(0), qPrintable(report(QStringLiteral("first column"))));
+            const QRectF first = sceneRect(atStart.value(0));
+            QVERIFY2(view.direction == Qt::RightToLeft ? qAbs(first.right() - shown.right()) < 2
+                                                       : qAbs(first.left() - shown.left()) < 2,
+                     qPrintable(report(QStringLiteral("first column at %1..%2").arg(first.left()).arg(first.right()))));
+
+            const auto turn = [&](qreal y, QPoint delta, Qt::KeyboardModifiers modifiers) {
+                const QPointF point = table->mapToScene(QPointF(width / 2, y));
+                QWheelEvent wheel(point, window()->mapToGlobal(point), QPoint(), delta, Qt::NoButton, modifiers,
+                                  Qt::NoScrollPhase, false);
+                QGuiApplication::sendEvent(window(), &wheel);
+            };
+            const qreal rows = 32 + 12;
+            const qreal titles = 16;
+            // Shift and the wheel turned down, over the rows, to the end.
+            for (int turns = 0; turns < 100; ++turns) {
+                const qreal before = contentX();
+                turn(rows, QPoint(0, -120), Qt::ShiftModifier);
+                look();
+                if (contentX() <= before)
+                    break;
+            }
+            QVERIFY2(qAbs(contentX() - end) < 0.5, qPrintable(report(QStringLiteral("not at the end"))));
+            if (wider)
+                QTRY_VERIFY2(qAbs(bar->property("position").toReal() + bar->property("size").toReal() - 1) < 0.01,
+                             qPrintable(report(QStringLiteral("bar at %1").arg(bar->property("position").toReal()))));
+            QStringList missed;
+            for (int column = 0; column < model->columnCount(); ++column)
+                if (!reached.contains(column))
+                    missed.append(QString::number(column));
+            QVERIFY2(missed.isEmpty(),
+                     qPrintable(report(QStringLiteral("columns %1 never whole in view").arg(missed.join(',')))));
+            // Back over the titles, turned up.
+            for (int turns = 0; turns < 100 && contentX() > 0; ++turns)
+                turn(titles, QPoint(0, 120), Qt::ShiftModifier);
+            QCOMPARE(contentX(), 0.0);
+            // A sideways wheel turned towards the last columns: to the right,
+            // or to the left mirrored (a negative turn goes to the right).
+            turn(rows, QPoint(view.direction == Qt::RightToLeft ? 120 : -120, 0), Qt::NoModifier);
+            QCOMPARE(contentX() > 0, wider);
+            table->setProperty("contentX", 0);
         }
         QVERIFY(size.width() >= 1920 || anyWider);
     }
