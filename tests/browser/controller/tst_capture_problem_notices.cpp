@@ -63,8 +63,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        // A floor a GiB above what the disk has free.
-        const qint64 floor = QStorageInfo(m_dir.path()).bytesAvailable() + (qint64(1) << 30);
+        // A floor a GiB above the disk's size: never met, whatever other
+        // programs write or remove meanwhile.
+        const qint64 floor = QStorageInfo(m_dir.path()).bytesTotal() + (qint64(1) << 30);
         const QString services = m_dir.filePath(QStringLiteral("services.json"));
         QVERIFY(TestSupport::writeBytes(
             services, QJsonDocument(QJsonObject{{QLatin1String(ServiceSettings::TrafficMinimumFreeBytes),
