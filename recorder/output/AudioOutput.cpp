@@ -94,9 +94,10 @@ bool GstRecorder::openAudioOutput()
     audioCapture.reset();
     audioCapture = std::make_unique<RecorderAudioCapture>(audioDevice);
     if (!audioCapture->available()) {
-        qWarning() << "Continuing video recording without audio.";
         soundMissing =
             audioCapture->unavailableReason() ? audioCapture->unavailableReason() : RecordingSoundText::NotStarted;
+        // The one warning of the session's missing sound; its steps are told at Info.
+        qWarning().noquote() << "Recording the video without sound:" << soundMissing;
         audioCapture.reset();
         return false;
     }
