@@ -96,8 +96,8 @@ bool GstRecorder::openAudioOutput()
     if (!audioCapture->available()) {
         soundMissing =
             audioCapture->unavailableReason() ? audioCapture->unavailableReason() : RecordingSoundText::NotStarted;
-        // The one warning of the session's missing sound; its steps are told at Info.
-        qWarning().noquote() << "Recording the video without sound:" << soundMissing;
+        // The one warning of the missing sound, with why; its steps are told at Info.
+        qWarning().noquote() << "Continuing video recording without audio. Reason:" << soundMissing;
         audioCapture.reset();
         return false;
     }

@@ -126,8 +126,8 @@ void GstRecorder::runRecordingLoop()
             if (audioCapturePrepared()) {
                 audioActive = startAudioCapture();
                 if (!audioActive) {
+                    qWarning() << "Audio capture did not start; recording video only.";
                     soundMissing = RecordingSoundText::NotStarted;
-                    qWarning().noquote() << "Recording the video without sound:" << soundMissing;
                     releaseAudioCapture();
                 }
             }

@@ -382,7 +382,7 @@ private slots:
         // One warning says so, with the reason; the steps that led there are information.
         const QList<QByteArray> warnings = session->recorder.logLines("Warning: ");
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings.first().contains("Recording the video without sound: " + reason.toLatin1()),
+        QVERIFY2(warnings.first().contains("Continuing video recording without audio. Reason: " + reason.toLatin1()),
                  warnings.first().constData());
         QVERIFY2(session->recorder.logLines(warning).first().startsWith("Info: "),
                  session->recorder.logLines(warning).first().constData());
