@@ -361,7 +361,7 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
                     reportExported(tr("The evidence package was written to:\n%1"), target);
                 } else {
                     auditAction(action, QStringLiteral("failed"));
-                    qWarning().noquote() << QStringLiteral("Evidence package export of %1 to %2 failed: %3")
+                    qWarning().noquote() << QStringLiteral("Evidence package export failed: %1 to %2: %3")
                                                 .arg(evidenceId, logName(target), logName(result.error));
                     callView("showMessage", tr("EVIDENCE EXPORT FAILED"),
                              EvidencePackageExport::failureText(result, target));
