@@ -1575,16 +1575,8 @@
         <translation>وقت الإنشاء (المنطقة الزمنية المحددة):</translation>
     </message>
     <message>
-        <source>Creation Time (UTC):</source>
-        <translation>وقت الإنشاء (UTC):</translation>
-    </message>
-    <message>
         <source>Closure Time (selected time zone):</source>
         <translation>وقت الإغلاق (المنطقة الزمنية المحددة):</translation>
-    </message>
-    <message>
-        <source>Closure Time (UTC):</source>
-        <translation>وقت الإغلاق (UTC):</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1617,10 +1609,6 @@
     <message>
         <source>Creation Date (selected time zone):</source>
         <translation>تاريخ الإنشاء (المنطقة الزمنية المحددة):</translation>
-    </message>
-    <message>
-        <source>Creation Date UTC:</source>
-        <translation>تاريخ الإنشاء UTC:</translation>
     </message>
     <message>
         <source>MD5_128 Hash:</source>
@@ -2324,6 +2312,22 @@
     <message>
         <source>PCAP File Size (Bytes):</source>
         <translation>حجم ملف PCAP (بايت):</translation>
+    </message>
+    <message>
+        <source>The web browser logged no SSL keys during the session: the below file, saved from the web browser profile, is empty.</source>
+        <translation>لم يسجّل متصفح الويب أي مفاتيح SSL أثناء الجلسة: الملف أدناه، المحفوظ من ملف تعريف متصفح الويب، فارغ.</translation>
+    </message>
+    <message>
+        <source>Creation Time:</source>
+        <translation>وقت الإنشاء:</translation>
+    </message>
+    <message>
+        <source>Closure Time:</source>
+        <translation>وقت الإغلاق:</translation>
+    </message>
+    <message>
+        <source>Creation Date:</source>
+        <translation>تاريخ الإنشاء:</translation>
     </message>
 </context>
 <context>

@@ -1571,16 +1571,8 @@
         <translation>Erstellungszeit (ausgewählte Zeitzone):</translation>
     </message>
     <message>
-        <source>Creation Time (UTC):</source>
-        <translation>Erstellungszeit (UTC):</translation>
-    </message>
-    <message>
         <source>Closure Time (selected time zone):</source>
         <translation>Abschlusszeit (ausgewählte Zeitzone):</translation>
-    </message>
-    <message>
-        <source>Closure Time (UTC):</source>
-        <translation>Abschlusszeit (UTC):</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1613,10 +1605,6 @@
     <message>
         <source>Creation Date (selected time zone):</source>
         <translation>Erstellungsdatum (ausgewählte Zeitzone):</translation>
-    </message>
-    <message>
-        <source>Creation Date UTC:</source>
-        <translation>Erstellungsdatum UTC:</translation>
     </message>
     <message>
         <source>MD5_128 Hash:</source>
@@ -2316,6 +2304,22 @@
     <message>
         <source>PCAP File Size (Bytes):</source>
         <translation>PCAP-Dateigröße (Byte):</translation>
+    </message>
+    <message>
+        <source>The web browser logged no SSL keys during the session: the below file, saved from the web browser profile, is empty.</source>
+        <translation>Der Webbrowser hat während der Sitzung keine SSL-Schlüssel protokolliert: Die folgende Datei, aus dem Profil des Webbrowsers gespeichert, ist leer.</translation>
+    </message>
+    <message>
+        <source>Creation Time:</source>
+        <translation>Erstellungszeit:</translation>
+    </message>
+    <message>
+        <source>Closure Time:</source>
+        <translation>Abschlusszeit:</translation>
+    </message>
+    <message>
+        <source>Creation Date:</source>
+        <translation>Erstellungsdatum:</translation>
     </message>
 </context>
 <context>

@@ -1571,16 +1571,8 @@
         <translation>Hora de creación (zona horaria seleccionada):</translation>
     </message>
     <message>
-        <source>Creation Time (UTC):</source>
-        <translation>Hora de creación (UTC):</translation>
-    </message>
-    <message>
         <source>Closure Time (selected time zone):</source>
         <translation>Hora de cierre (zona horaria seleccionada):</translation>
-    </message>
-    <message>
-        <source>Closure Time (UTC):</source>
-        <translation>Hora de cierre (UTC):</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1613,10 +1605,6 @@
     <message>
         <source>Creation Date (selected time zone):</source>
         <translation>Fecha de creación (zona horaria seleccionada):</translation>
-    </message>
-    <message>
-        <source>Creation Date UTC:</source>
-        <translation>Fecha de creación UTC:</translation>
     </message>
     <message>
         <source>MD5_128 Hash:</source>
@@ -2316,6 +2304,22 @@
     <message>
         <source>PCAP File Size (Bytes):</source>
         <translation>Tamaño del archivo PCAP (bytes):</translation>
+    </message>
+    <message>
+        <source>The web browser logged no SSL keys during the session: the below file, saved from the web browser profile, is empty.</source>
+        <translation>El navegador web no registró ninguna clave SSL durante la sesión: el siguiente archivo, guardado del perfil del navegador web, está vacío.</translation>
+    </message>
+    <message>
+        <source>Creation Time:</source>
+        <translation>Hora de creación:</translation>
+    </message>
+    <message>
+        <source>Closure Time:</source>
+        <translation>Hora de cierre:</translation>
+    </message>
+    <message>
+        <source>Creation Date:</source>
+        <translation>Fecha de creación:</translation>
     </message>
 </context>
 <context>

@@ -1571,16 +1571,8 @@
         <translation>Heure de création (fuseau horaire sélectionné)&#xa0;:</translation>
     </message>
     <message>
-        <source>Creation Time (UTC):</source>
-        <translation>Heure de création (UTC)&#xa0;:</translation>
-    </message>
-    <message>
         <source>Closure Time (selected time zone):</source>
         <translation>Heure de clôture (fuseau horaire sélectionné)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Closure Time (UTC):</source>
-        <translation>Heure de clôture (UTC)&#xa0;:</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1613,10 +1605,6 @@
     <message>
         <source>Creation Date (selected time zone):</source>
         <translation>Date de création (fuseau horaire sélectionné)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Creation Date UTC:</source>
-        <translation>Date de création UTC&#xa0;:</translation>
     </message>
     <message>
         <source>MD5_128 Hash:</source>
@@ -2316,6 +2304,22 @@
     <message>
         <source>PCAP File Size (Bytes):</source>
         <translation>Taille du fichier PCAP (octets)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The web browser logged no SSL keys during the session: the below file, saved from the web browser profile, is empty.</source>
+        <translation>Le navigateur web n’a consigné aucune clé SSL pendant la session&#xa0;: le fichier ci-dessous, enregistré à partir du profil du navigateur web, est vide.</translation>
+    </message>
+    <message>
+        <source>Creation Time:</source>
+        <translation>Heure de création&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Closure Time:</source>
+        <translation>Heure de clôture&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Creation Date:</source>
+        <translation>Date de création&#xa0;:</translation>
     </message>
 </context>
 <context>

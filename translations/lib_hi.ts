@@ -1571,16 +1571,8 @@
         <translation>निर्माण समय (चुना गया समय क्षेत्र):</translation>
     </message>
     <message>
-        <source>Creation Time (UTC):</source>
-        <translation>निर्माण समय (UTC):</translation>
-    </message>
-    <message>
         <source>Closure Time (selected time zone):</source>
         <translation>समापन समय (चुना गया समय क्षेत्र):</translation>
-    </message>
-    <message>
-        <source>Closure Time (UTC):</source>
-        <translation>समापन समय (UTC):</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1613,10 +1605,6 @@
     <message>
         <source>Creation Date (selected time zone):</source>
         <translation>निर्माण तिथि (चुना गया समय क्षेत्र):</translation>
-    </message>
-    <message>
-        <source>Creation Date UTC:</source>
-        <translation>निर्माण तिथि UTC:</translation>
     </message>
     <message>
         <source>MD5_128 Hash:</source>
@@ -2316,6 +2304,22 @@
     <message>
         <source>PCAP File Size (Bytes):</source>
         <translation>PCAP फ़ाइल आकार (बाइट):</translation>
+    </message>
+    <message>
+        <source>The web browser logged no SSL keys during the session: the below file, saved from the web browser profile, is empty.</source>
+        <translation>वेब ब्राउज़र ने सत्र के दौरान कोई SSL कुंजी लॉग नहीं की: नीचे दी गई फ़ाइल, जो वेब ब्राउज़र प्रोफ़ाइल से सहेजी गई है, खाली है।</translation>
+    </message>
+    <message>
+        <source>Creation Time:</source>
+        <translation>निर्माण समय:</translation>
+    </message>
+    <message>
+        <source>Closure Time:</source>
+        <translation>समापन समय:</translation>
+    </message>
+    <message>
+        <source>Creation Date:</source>
+        <translation>निर्माण तिथि:</translation>
     </message>
 </context>
 <context>

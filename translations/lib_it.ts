@@ -1571,16 +1571,8 @@
         <translation>Ora di creazione (fuso orario selezionato):</translation>
     </message>
     <message>
-        <source>Creation Time (UTC):</source>
-        <translation>Ora di creazione (UTC):</translation>
-    </message>
-    <message>
         <source>Closure Time (selected time zone):</source>
         <translation>Ora di chiusura (fuso orario selezionato):</translation>
-    </message>
-    <message>
-        <source>Closure Time (UTC):</source>
-        <translation>Ora di chiusura (UTC):</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1613,10 +1605,6 @@
     <message>
         <source>Creation Date (selected time zone):</source>
         <translation>Data di creazione (fuso orario selezionato):</translation>
-    </message>
-    <message>
-        <source>Creation Date UTC:</source>
-        <translation>Data di creazione UTC:</translation>
     </message>
     <message>
         <source>MD5_128 Hash:</source>
@@ -2316,6 +2304,22 @@
     <message>
         <source>PCAP File Size (Bytes):</source>
         <translation>Dimensione del file PCAP (byte):</translation>
+    </message>
+    <message>
+        <source>The web browser logged no SSL keys during the session: the below file, saved from the web browser profile, is empty.</source>
+        <translation>Il browser web non ha registrato alcuna chiave SSL durante la sessione: il file indicato di seguito, salvato dal profilo del browser web, è vuoto.</translation>
+    </message>
+    <message>
+        <source>Creation Time:</source>
+        <translation>Ora di creazione:</translation>
+    </message>
+    <message>
+        <source>Closure Time:</source>
+        <translation>Ora di chiusura:</translation>
+    </message>
+    <message>
+        <source>Creation Date:</source>
+        <translation>Data di creazione:</translation>
     </message>
 </context>
 <context>

@@ -1572,16 +1572,8 @@
         <translation>Sukūrimo laikas (pasirinkta laiko juosta):</translation>
     </message>
     <message>
-        <source>Creation Time (UTC):</source>
-        <translation>Sukūrimo laikas (UTC):</translation>
-    </message>
-    <message>
         <source>Closure Time (selected time zone):</source>
         <translation>Užbaigimo laikas (pasirinkta laiko juosta):</translation>
-    </message>
-    <message>
-        <source>Closure Time (UTC):</source>
-        <translation>Užbaigimo laikas (UTC):</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1614,10 +1606,6 @@
     <message>
         <source>Creation Date (selected time zone):</source>
         <translation>Sukūrimo data (pasirinkta laiko juosta):</translation>
-    </message>
-    <message>
-        <source>Creation Date UTC:</source>
-        <translation>Sukūrimo data (UTC):</translation>
     </message>
     <message>
         <source>MD5_128 Hash:</source>
@@ -2318,6 +2306,22 @@
     <message>
         <source>PCAP File Size (Bytes):</source>
         <translation>PCAP failo dydis (baitais):</translation>
+    </message>
+    <message>
+        <source>The web browser logged no SSL keys during the session: the below file, saved from the web browser profile, is empty.</source>
+        <translation>Žiniatinklio naršyklė sesijos metu neužregistravo jokių SSL raktų: toliau nurodytas failas, išsaugotas iš žiniatinklio naršyklės profilio, yra tuščias.</translation>
+    </message>
+    <message>
+        <source>Creation Time:</source>
+        <translation>Sukūrimo laikas:</translation>
+    </message>
+    <message>
+        <source>Closure Time:</source>
+        <translation>Užbaigimo laikas:</translation>
+    </message>
+    <message>
+        <source>Creation Date:</source>
+        <translation>Sukūrimo data:</translation>
     </message>
 </context>
 <context>

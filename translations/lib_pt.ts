@@ -1571,16 +1571,8 @@
         <translation>Hora de criação (fuso horário selecionado):</translation>
     </message>
     <message>
-        <source>Creation Time (UTC):</source>
-        <translation>Hora de criação (UTC):</translation>
-    </message>
-    <message>
         <source>Closure Time (selected time zone):</source>
         <translation>Hora de encerramento (fuso horário selecionado):</translation>
-    </message>
-    <message>
-        <source>Closure Time (UTC):</source>
-        <translation>Hora de encerramento (UTC):</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1613,10 +1605,6 @@
     <message>
         <source>Creation Date (selected time zone):</source>
         <translation>Data de criação (fuso horário selecionado):</translation>
-    </message>
-    <message>
-        <source>Creation Date UTC:</source>
-        <translation>Data de criação UTC:</translation>
     </message>
     <message>
         <source>MD5_128 Hash:</source>
@@ -2316,6 +2304,22 @@
     <message>
         <source>PCAP File Size (Bytes):</source>
         <translation>Tamanho do ficheiro PCAP (bytes):</translation>
+    </message>
+    <message>
+        <source>The web browser logged no SSL keys during the session: the below file, saved from the web browser profile, is empty.</source>
+        <translation>O navegador web não registou nenhuma chave SSL durante a sessão: o ficheiro abaixo, guardado a partir do perfil do navegador web, está vazio.</translation>
+    </message>
+    <message>
+        <source>Creation Time:</source>
+        <translation>Hora de criação:</translation>
+    </message>
+    <message>
+        <source>Closure Time:</source>
+        <translation>Hora de encerramento:</translation>
+    </message>
+    <message>
+        <source>Creation Date:</source>
+        <translation>Data de criação:</translation>
     </message>
 </context>
 <context>

@@ -1572,16 +1572,8 @@
         <translation>Ora creării (fusul orar selectat):</translation>
     </message>
     <message>
-        <source>Creation Time (UTC):</source>
-        <translation>Ora creării (UTC):</translation>
-    </message>
-    <message>
         <source>Closure Time (selected time zone):</source>
         <translation>Ora închiderii (fusul orar selectat):</translation>
-    </message>
-    <message>
-        <source>Closure Time (UTC):</source>
-        <translation>Ora închiderii (UTC):</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1614,10 +1606,6 @@
     <message>
         <source>Creation Date (selected time zone):</source>
         <translation>Data creării (fusul orar selectat):</translation>
-    </message>
-    <message>
-        <source>Creation Date UTC:</source>
-        <translation>Data creării UTC:</translation>
     </message>
     <message>
         <source>MD5_128 Hash:</source>
@@ -2318,6 +2306,22 @@
     <message>
         <source>PCAP File Size (Bytes):</source>
         <translation>Dimensiune fișier PCAP (octeți):</translation>
+    </message>
+    <message>
+        <source>The web browser logged no SSL keys during the session: the below file, saved from the web browser profile, is empty.</source>
+        <translation>Browserul web nu a înregistrat nicio cheie SSL în timpul sesiunii: fișierul de mai jos, salvat din profilul browserului web, este gol.</translation>
+    </message>
+    <message>
+        <source>Creation Time:</source>
+        <translation>Ora creării:</translation>
+    </message>
+    <message>
+        <source>Closure Time:</source>
+        <translation>Ora închiderii:</translation>
+    </message>
+    <message>
+        <source>Creation Date:</source>
+        <translation>Data creării:</translation>
     </message>
 </context>
 <context>

@@ -1570,16 +1570,8 @@
         <translation>创建时间（所选时区）：</translation>
     </message>
     <message>
-        <source>Creation Time (UTC):</source>
-        <translation>创建时间（UTC）：</translation>
-    </message>
-    <message>
         <source>Closure Time (selected time zone):</source>
         <translation>结束时间（所选时区）：</translation>
-    </message>
-    <message>
-        <source>Closure Time (UTC):</source>
-        <translation>结束时间（UTC）：</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1612,10 +1604,6 @@
     <message>
         <source>Creation Date (selected time zone):</source>
         <translation>创建日期（所选时区）：</translation>
-    </message>
-    <message>
-        <source>Creation Date UTC:</source>
-        <translation>创建日期（UTC）：</translation>
     </message>
     <message>
         <source>MD5_128 Hash:</source>
@@ -2314,6 +2302,22 @@
     <message>
         <source>PCAP File Size (Bytes):</source>
         <translation>PCAP 文件大小（字节）：</translation>
+    </message>
+    <message>
+        <source>The web browser logged no SSL keys during the session: the below file, saved from the web browser profile, is empty.</source>
+        <translation>网页浏览器在会话期间未记录任何 SSL 密钥：以下文件已从网页浏览器配置文件中保存，为空文件。</translation>
+    </message>
+    <message>
+        <source>Creation Time:</source>
+        <translation>创建时间：</translation>
+    </message>
+    <message>
+        <source>Closure Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Creation Date:</source>
+        <translation>创建日期：</translation>
     </message>
 </context>
 <context>

@@ -2383,11 +2383,11 @@ Manager</source>
     </message>
     <message>
         <source>%1 recorded: %2</source>
-        <translation>بصمة %1 المسجَّلة: %2</translation>
+        <translation>تجزئة %1 المسجَّلة: %2</translation>
     </message>
     <message>
         <source>%1 actual: %2</source>
-        <translation>بصمة %1 الفعلية: %2</translation>
+        <translation>تجزئة %1 الفعلية: %2</translation>
     </message>
 </context>
 <context>
@@ -3603,15 +3603,15 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
     <message>
         <source>SHA2_256 of the sealed file: %1</source>
-        <translation>بصمة SHA2_256 للملف المختوم: %1</translation>
+        <translation>تجزئة SHA2_256 للملف المختوم: %1</translation>
     </message>
     <message>
         <source>SHA2_256 of the copy at the check: %1</source>
-        <translation>بصمة SHA2_256 للنسخة عند التحقق: %1</translation>
+        <translation>تجزئة SHA2_256 للنسخة عند التحقق: %1</translation>
     </message>
     <message>
         <source>SHA2_256 of the copy now: %1</source>
-        <translation>بصمة SHA2_256 للنسخة الآن: %1</translation>
+        <translation>تجزئة SHA2_256 للنسخة الآن: %1</translation>
     </message>
 </context>
 <context>
@@ -3710,16 +3710,16 @@ a Bug</source>
         <translation>حزمة الدليل %1 (%2)</translation>
     </message>
     <message>
-        <source>%1 (SHA-256 fingerprint %2)</source>
-        <translation>%1 (بصمة SHA-256 %2)</translation>
-    </message>
-    <message>
         <source>To trust that authority, add its CA certificate %1 to %2.</source>
         <translation>للوثوق بهذه الجهة، أضف شهادة CA الخاصة بها %1 إلى %2</translation>
     </message>
     <message>
         <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
         <translation>لا يحمل الطابع الزمني شهادة جهة CA الخاصة بها %1، لذا لا يمكن عرض بصمتها هنا: احصل عليها من الجهة نفسها. للوثوق بهذه الجهة، أضف تلك الشهادة إلى %2</translation>
+    </message>
+    <message>
+        <source>%1 (SHA2_256 fingerprint %2)</source>
+        <translation>%1 (بصمة SHA2_256 %2)</translation>
     </message>
 </context>
 <context>

@@ -3710,16 +3710,16 @@ melden</translation>
         <translation>das Paket des Beweismittels %1 (%2)</translation>
     </message>
     <message>
-        <source>%1 (SHA-256 fingerprint %2)</source>
-        <translation>%1 (SHA-256-Fingerabdruck %2)</translation>
-    </message>
-    <message>
         <source>To trust that authority, add its CA certificate %1 to %2.</source>
         <translation>Um dieser Stelle zu vertrauen, fügen Sie ihr CA-Zertifikat %1 zu %2 hinzu.</translation>
     </message>
     <message>
         <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
         <translation>Um dieser Stelle zu vertrauen, fügen Sie das Zertifikat ihrer CA %1 zu %2 hinzu. Der Zeitstempel enthält dieses Zertifikat nicht, daher kann sein Fingerabdruck hier nicht angezeigt werden: Beziehen Sie ihn von der Stelle.</translation>
+    </message>
+    <message>
+        <source>%1 (SHA2_256 fingerprint %2)</source>
+        <translation>%1 (SHA2_256-Fingerabdruck %2)</translation>
     </message>
 </context>
 <context>

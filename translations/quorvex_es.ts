@@ -3710,16 +3710,16 @@ un error</translation>
         <translation>el paquete de la evidencia %1 (%2)</translation>
     </message>
     <message>
-        <source>%1 (SHA-256 fingerprint %2)</source>
-        <translation>%1 (huella digital SHA-256 %2)</translation>
-    </message>
-    <message>
         <source>To trust that authority, add its CA certificate %1 to %2.</source>
         <translation>Para confiar en esa autoridad, añada su certificado de CA %1 a %2.</translation>
     </message>
     <message>
         <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
         <translation>Para confiar en esa autoridad, añada el certificado de su CA %1 a %2. El sello de tiempo no incluye ese certificado, por lo que su huella no puede mostrarse aquí: obténgala de la autoridad.</translation>
+    </message>
+    <message>
+        <source>%1 (SHA2_256 fingerprint %2)</source>
+        <translation>%1 (huella digital SHA2_256 %2)</translation>
     </message>
 </context>
 <context>

@@ -3710,16 +3710,16 @@ un bogue</translation>
         <translation>le paquet de la preuve %1 (%2)</translation>
     </message>
     <message>
-        <source>%1 (SHA-256 fingerprint %2)</source>
-        <translation>%1 (empreinte SHA-256 %2)</translation>
-    </message>
-    <message>
         <source>To trust that authority, add its CA certificate %1 to %2.</source>
         <translation>Pour approuver cette autorité, ajoutez son certificat d’AC %1 à %2.</translation>
     </message>
     <message>
         <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
         <translation>Pour approuver cette autorité, ajoutez le certificat de son AC %1 à %2. L’horodatage ne contient pas ce certificat, son empreinte ne peut donc pas être affichée ici : obtenez-la auprès de l’autorité.</translation>
+    </message>
+    <message>
+        <source>%1 (SHA2_256 fingerprint %2)</source>
+        <translation>%1 (empreinte SHA2_256 %2)</translation>
     </message>
 </context>
 <context>

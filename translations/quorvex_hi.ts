@@ -3710,16 +3710,16 @@ a Bug</source>
         <translation>साक्ष्य %1 का पैकेज (%2)</translation>
     </message>
     <message>
-        <source>%1 (SHA-256 fingerprint %2)</source>
-        <translation>%1 (SHA-256 फ़िंगरप्रिंट %2)</translation>
-    </message>
-    <message>
         <source>To trust that authority, add its CA certificate %1 to %2.</source>
         <translation>उस प्राधिकरण पर भरोसा करने के लिए उसका CA प्रमाणपत्र %1, %2 में जोड़ें।</translation>
     </message>
     <message>
         <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
         <translation>उस प्राधिकरण पर भरोसा करने के लिए उसके CA %1 का प्रमाणपत्र %2 में जोड़ें। टाइमस्टैम्प में वह प्रमाणपत्र नहीं है, इसलिए उसका फ़िंगरप्रिंट यहाँ नहीं दिखाया जा सकता: इसे प्राधिकरण से प्राप्त करें।</translation>
+    </message>
+    <message>
+        <source>%1 (SHA2_256 fingerprint %2)</source>
+        <translation>%1 (SHA2_256 फ़िंगरप्रिंट %2)</translation>
     </message>
 </context>
 <context>

@@ -3710,16 +3710,16 @@ un bug</translation>
         <translation>il pacchetto dell’evidenza %1 (%2)</translation>
     </message>
     <message>
-        <source>%1 (SHA-256 fingerprint %2)</source>
-        <translation>%1 (impronta digitale SHA-256 %2)</translation>
-    </message>
-    <message>
         <source>To trust that authority, add its CA certificate %1 to %2.</source>
         <translation>Per considerare attendibile tale autorità, aggiungere il suo certificato CA %1 a %2.</translation>
     </message>
     <message>
         <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
         <translation>Per considerare attendibile tale autorità, aggiungere il certificato della sua CA %1 a %2. La marca temporale non contiene tale certificato, quindi la sua impronta non può essere mostrata qui: ottenerla dall’autorità.</translation>
+    </message>
+    <message>
+        <source>%1 (SHA2_256 fingerprint %2)</source>
+        <translation>%1 (impronta digitale SHA2_256 %2)</translation>
     </message>
 </context>
 <context>

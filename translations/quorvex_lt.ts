@@ -3710,16 +3710,16 @@ apie klaidą</translation>
         <translation>įrodymo %1 paketas (%2)</translation>
     </message>
     <message>
-        <source>%1 (SHA-256 fingerprint %2)</source>
-        <translation>%1 (SHA-256 piršto atspaudas %2)</translation>
-    </message>
-    <message>
         <source>To trust that authority, add its CA certificate %1 to %2.</source>
         <translation>Kad pasitikėtumėte šia tarnyba, pridėkite jos CA sertifikatą %1 į %2.</translation>
     </message>
     <message>
         <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
         <translation>Kad pasitikėtumėte šia tarnyba, pridėkite jos CA %1 sertifikatą į %2. Laiko žymoje šio sertifikato nėra, todėl jo kontrolinio kodo čia parodyti negalima: gaukite jį iš tarnybos.</translation>
+    </message>
+    <message>
+        <source>%1 (SHA2_256 fingerprint %2)</source>
+        <translation>%1 (SHA2_256 piršto atspaudas %2)</translation>
     </message>
 </context>
 <context>

@@ -3710,16 +3710,16 @@ um erro</translation>
         <translation>o pacote da prova %1 (%2)</translation>
     </message>
     <message>
-        <source>%1 (SHA-256 fingerprint %2)</source>
-        <translation>%1 (impressão digital SHA-256 %2)</translation>
-    </message>
-    <message>
         <source>To trust that authority, add its CA certificate %1 to %2.</source>
         <translation>Para confiar nessa autoridade, adicione o respetivo certificado de AC %1 a %2.</translation>
     </message>
     <message>
         <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
         <translation>Para confiar nessa autoridade, adicione o certificado da respetiva AC %1 a %2. O carimbo temporal não contém esse certificado, pelo que a sua impressão digital não pode ser mostrada aqui: obtenha-a junto da autoridade.</translation>
+    </message>
+    <message>
+        <source>%1 (SHA2_256 fingerprint %2)</source>
+        <translation>%1 (impressão digital SHA2_256 %2)</translation>
     </message>
 </context>
 <context>

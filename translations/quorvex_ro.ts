@@ -3710,16 +3710,16 @@ o eroare</translation>
         <translation>pachetul probei %1 (%2)</translation>
     </message>
     <message>
-        <source>%1 (SHA-256 fingerprint %2)</source>
-        <translation>%1 (amprentă SHA-256 %2)</translation>
-    </message>
-    <message>
         <source>To trust that authority, add its CA certificate %1 to %2.</source>
         <translation>Pentru a avea încredere în acea autoritate, adăugați certificatul ei de CA %1 în %2.</translation>
     </message>
     <message>
         <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
         <translation>Pentru a avea încredere în acea autoritate, adăugați certificatul CA-ului ei %1 în %2. Marca temporală nu conține acel certificat, așa că amprenta lui nu poate fi afișată aici: obțineți-o de la autoritate.</translation>
+    </message>
+    <message>
+        <source>%1 (SHA2_256 fingerprint %2)</source>
+        <translation>%1 (amprentă SHA2_256 %2)</translation>
     </message>
 </context>
 <context>

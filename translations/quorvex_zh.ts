@@ -3710,16 +3710,16 @@ a Bug</source>
         <translation>证据 %1 的数据包（%2）</translation>
     </message>
     <message>
-        <source>%1 (SHA-256 fingerprint %2)</source>
-        <translation>%1（SHA-256 指纹 %2）</translation>
-    </message>
-    <message>
         <source>To trust that authority, add its CA certificate %1 to %2.</source>
         <translation>如需信任该机构，请将其 CA 证书 %1 添加到 %2。</translation>
     </message>
     <message>
         <source>To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry that certificate, so its fingerprint cannot be shown here: take it from the authority.</source>
         <translation>如需信任该机构，请将其 CA %1 的证书添加到 %2。该时间戳未携带此证书，因此无法在此显示其指纹：请向该机构获取。</translation>
+    </message>
+    <message>
+        <source>%1 (SHA2_256 fingerprint %2)</source>
+        <translation>%1（SHA2_256 指纹 %2）</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "browser/controller/Kalvent.h"
 
 #include "browser/controller/ReviewFileUtils.h"
+#include "browser/logging/BrowserLogCategories.h"
 #include "browser/network/HarReviewModel.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
@@ -58,10 +59,11 @@ const char* const SecureExportDamaged =
 const char* const SecureExportNotWritten =
     QT_TRANSLATE_NOOP("Kalvent", "The decrypted file could not be written to %1. Nothing was saved.");
 
-// A path inside a sentence of either direction, as the dialogs show it.
+// A path inside a sentence of either direction, as the dialogs show it: one
+// run that a wrapped line never parts (a box's line breaks before or after it).
 QString shownPath(const QString& path)
 {
-    return DisplayText::leftToRight(QDir::toNativeSeparators(path));
+    return DisplayText::leftToRight(DisplayText::unbroken(QDir::toNativeSeparators(path)));
 }
 
 // The folder of a destination the user chose must take a file before anything
@@ -339,18 +341,23 @@ void Kalvent::exportSecureDownload(const QString& archive, const QString& origin
         return;
     }
     auto* watcher = new QFutureWatcher<ArchiveReadError>(this);
-    connect(watcher, &QFutureWatcher<ArchiveReadError>::finished, this, [this, watcher, archive, destination] {
-        const ArchiveReadError error = watcher->result();
-        watcher->deleteLater();
-        m_secureExportRunning = false;
-        if (error.kind == ArchiveReadError::None) {
-            qInfo().noquote() << "Unencrypted download written" << logName(destination);
-            emit secureDownloadWritten(tr("The unencrypted file was written to:\n%1").arg(shownPath(destination)));
-            return;
-        }
-        qWarning().noquote() << "Secure download export failed" << archive << error.message;
-        emit secureDownloadExportFailed(secureExportText(error, destination));
-    });
+    connect(watcher, &QFutureWatcher<ArchiveReadError>::finished, this,
+            [this, watcher, archive, originalName, destination] {
+                const ArchiveReadError error = watcher->result();
+                watcher->deleteLater();
+                m_secureExportRunning = false;
+                if (error.kind == ArchiveReadError::None) {
+                    // Whatever the log switch says, as its refusals are.
+                    qCInfo(reviewCopiesLog).noquote()
+                        << QStringLiteral("Unencrypted download written: %1 from %2 to %3")
+                               .arg(logName(originalName), logName(archive), logName(destination));
+                    emit secureDownloadWritten(
+                        tr("The unencrypted file was written to:\n%1").arg(shownPath(destination)));
+                    return;
+                }
+                qWarning().noquote() << "Secure download export failed" << archive << error.message;
+                emit secureDownloadExportFailed(secureExportText(error, destination));
+            });
     watcher->setFuture(QtConcurrent::run([archive, destination, password] {
         return secureArchiveRun([&](Bit7zWrapper& archiver, ArchiveReadError* error) {
             if (!archiver.exportSecureFile(archive, destination, password, nullptr, error))

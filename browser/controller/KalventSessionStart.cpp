@@ -9,6 +9,7 @@
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/information/AcquisitionInformationModel.h"
 #include "browser/information/WebArchiveModel.h"
+#include "browser/logging/BrowserLogCategories.h"
 #include "browser/mail/MailController.h"
 #include "browser/mobile/MobileController.h"
 #include "browser/network/BrowserUserAgentPolicy.h"
@@ -95,11 +96,13 @@ void Kalvent::startBrowser()
 void Kalvent::startReview()
 {
     // The review's players play without sound where no output device is
-    // available; the reason is told once, with the server that was asked.
+    // available, as on a machine without a sound server: a fact of the
+    // machine, told once at every start, with the server that was asked.
     if (QMediaDevices::audioOutputs().isEmpty()) {
-        qWarning().noquote() << "Review: no sound output device is available: the sound server asked,"
-                             << ReviewSoundServer::described() + QLatin1Char(',')
-                             << "gave none (it did not answer, or has no output); recordings play without sound";
+        qCInfo(browserStartupLog).noquote()
+            << "Review: no sound output device is available: the sound server asked,"
+            << ReviewSoundServer::described() + QLatin1Char(',')
+            << "gave none (it did not answer, or has no output); recordings play without sound";
     }
     // What reviews and case managers that ended without tidying left in the
     // temporary folder goes, off this thread; a running one's stays.

@@ -13,7 +13,7 @@
 // and stored words (event and record type, profile, load status, key type);
 // its values as stored, its moments in the form of every shown moment. Built
 // for the screen (`shown`) each value stands in its own direction; for the
-// copy the text has no marks.
+// copy the text has no marks, and its stored words stand as stored.
 
 function valueOr(object, key, fallback) {
     if (object === undefined || object === null)
@@ -115,14 +115,13 @@ function addMoment(lines, name, value, shown) {
 }
 
 // A stored word (an event type, a profile) in the interface's language through
-// `translate`; the copy's without marks.
+// `translate`; the copy holds it as stored, in every language.
 function addWord(lines, name, value, shown, translate) {
     if (value === undefined || value === null || String(value) === "") {
         addField(lines, name, value, shown)
         return
     }
-    const word = RecordWords.recordWord(value, translate)
-    lines.push(label(name, shown) + ": " + (shown === true ? word : TextDirection.withoutIsolates(word)))
+    lines.push(label(name, shown) + ": " + (shown === true ? RecordWords.recordWord(value, translate) : String(value)))
 }
 
 function addBoolean(lines, name, value, shown) {

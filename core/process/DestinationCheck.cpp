@@ -59,6 +59,7 @@ DestinationCheck::Result DestinationCheck::check(const QString& folder, MadeFold
         Result result;
         result.errorNumber = errorNumber != 0 ? errorNumber : EIO;
         result.failure = QStringLiteral("cannot create the folder ") + error;
+        result.folderNotMade = true;
         if (!outermost.isEmpty())
             destinationRemoveMade(path, outermost);
         return result;

@@ -12,9 +12,10 @@ namespace DestinationCheck {
 
 struct Result
 {
-    int errorNumber = 0; // why the folder takes no file; 0 when it takes one
-    QString failure;     // the step that failed, with the system's words: for the log
-    bool made = false;   // the check made the folder, and kept it
+    int errorNumber = 0;        // why the folder takes no file; 0 when it takes one
+    QString failure;            // the step that failed, with the system's words: for the log
+    bool made = false;          // the check made the folder, and kept it
+    bool folderNotMade = false; // the folder, or a missing parent, could not be made (else it takes no file)
 
     bool takesFile() const { return errorNumber == 0; }
 };

@@ -19,6 +19,7 @@
 #include "core/reports/ReportWrapping.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
@@ -86,11 +87,19 @@ QString reportCaptureSentence(const Acquisition* acquisition, const std::functio
 }
 
 // The sentence before the SSL keys' rows: keys that decrypt the PCAP's traffic
-// only where it holds some, and saved only where their file is packed.
+// only where it holds some, saved only where their file is packed, and logged
+// only where that file holds any (its digest is not the one of no bytes: no
+// HTTPS connection of the session completed a handshake).
 QString reportKeysSentence(const Acquisition* acquisition)
 {
-    if (acquisition->Meta.value(TableAcquisitionMeta().SSLKeysFileSha2_256).isEmpty())
+    const QString digest = acquisition->Meta.value(TableAcquisitionMeta().SSLKeysFileSha2_256);
+    if (digest.isEmpty())
         return Report::tr("No SSL keys have been saved from the web browser profile.");
+    static const QString noBytes =
+        QString::fromLatin1(QCryptographicHash::hash({}, QCryptographicHash::Sha256).toHex());
+    if (digest.compare(noBytes, Qt::CaseInsensitive) == 0)
+        return Report::tr("The web browser logged no SSL keys during the session: the below file, saved from the web "
+                          "browser profile, is empty.");
     if (!reportCaptureHoldsTraffic(acquisition))
         return Report::tr("The Network PCAP File holds no traffic to decrypt; the below SSL keys, which the web "
                           "browser logged during the session, have been saved from the web browser profile.");
@@ -288,9 +297,9 @@ void Report::writeSummarySections()
     const QDateTime created = reportMetaTime(meta(keys.CreationTime));
     const QDateTime closed = reportMetaTime(meta(keys.ClosureTime));
     writeLabelRow(tr("Creation Time (selected time zone):"), TimeStamp::ForGUIDisplay(created, true));
-    writeLabelRow(tr("Creation Time (UTC):"), TimeStamp::ForGUIUTC(created, false));
+    writeLabelRow(tr("Creation Time:"), TimeStamp::ForGUIUTC(created, true));
     writeLabelRow(tr("Closure Time (selected time zone):"), TimeStamp::ForGUIDisplay(closed, true));
-    writeLabelRow(tr("Closure Time (UTC):"), TimeStamp::ForGUIUTC(closed, false));
+    writeLabelRow(tr("Closure Time:"), TimeStamp::ForGUIUTC(closed, true));
     writeLabelRow(tr("Duration:"), acquisition->duration());
     writeLabelRow(tr("Operator Name:"), meta(keys.Operator));
     writeLabelRow(tr("Quorvex Version:"), meta(keys.AppVersion));
@@ -314,7 +323,7 @@ void Report::writeSummarySections()
     writeLabelRow(tr("File Size (Bytes):"), archive ? QString::number(archive->size()) : QString());
     writeLabelRow(tr("Creation Date (selected time zone):"),
                   archive ? TimeStamp::ForGUIDisplay(archive->birthTimeUTC(), true) : QString());
-    writeLabelRow(tr("Creation Date UTC:"), archive ? TimeStamp::ForGUI(archive->birthTimeUTC()) : QString());
+    writeLabelRow(tr("Creation Date:"), archive ? TimeStamp::ForGUIUTC(archive->birthTimeUTC(), true) : QString());
     writeLabelRow(tr("MD5_128 Hash:"), hashes ? hashes->md5() : QString());
     writeLabelRow(tr("SHA2_256 Hash:"), hashes ? hashes->sha2_256() : QString());
     writeLabelRow(tr("SHA3_256 Hash:"), hashes ? hashes->sha3_256() : QString());

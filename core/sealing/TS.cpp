@@ -487,10 +487,11 @@ TimestampCheck TS::verifyReplyForFile(const QString& file, const QString& reply,
     }
     const QString reason = QString::fromUtf8(output + errors).trimmed();
     checkByOwnSigner(data, in, runtime, options, check);
+    // A reply of an untrusted authority is the caller's finding, which it
+    // reports with the signer and its authority: openssl's words add nothing.
     if (check.verdict == TimestampVerdict::Untrusted)
-        qWarning().noquote() << "Time-stamp reply holds only by the signer certificate it carries" << reply
-                             << check.signer << check.stampTime << reason;
-    else if (check.verdict == TimestampVerdict::Unavailable)
+        return check;
+    if (check.verdict == TimestampVerdict::Unavailable)
         qWarning().noquote() << "Time-stamp reply could not be checked by its own signer certificate" << reply
                              << reason;
     else

@@ -56,9 +56,17 @@ QString caseExportShownPath(const QString& path)
 // The export folder that takes no file, named with the system's reason.
 CaseExport::Result caseExportFolderFailure(const QString& folder, int errorNumber)
 {
-    return caseExportFailure(SystemReason::withReason(
-        CaseExport::tr("Nothing can be written to the export folder %1.").arg(caseExportShownPath(folder)),
-        errorNumber));
+    return caseExportFailure(CaseExport::folderRefusal(folder, errorNumber));
+}
+
+// The log line of an export folder that takes no file: whether it could not be
+// made or takes no file, and why.
+void caseExportLogFolderRefusal(const char* what, const DestinationCheck::Result& destination)
+{
+    if (destination.folderNotMade)
+        qWarning().noquote() << what << "download directory could not be created:" << logName(destination.failure);
+    else
+        qWarning().noquote() << what << "download directory takes no file:" << logName(destination.failure);
 }
 
 // Copies `source` to `target`, which must not exist yet: why it could not
@@ -70,6 +78,12 @@ QString caseExportCopy(const QString& source, const QString& target)
 }
 
 } // namespace
+
+QString CaseExport::folderRefusal(const QString& folder, int errorNumber)
+{
+    return SystemReason::withReason(
+        tr("Nothing can be written to the export folder %1.").arg(caseExportShownPath(folder)), errorNumber);
+}
 
 void CaseExport::addArchiveEntry(const QString& path, QStringList& entries)
 {
@@ -88,7 +102,7 @@ CaseExport::Result CaseExport::copyCasePackage(const QString& casePackage, const
     const QString folder = toDir + QLatin1Char('/') + caseId;
     const DestinationCheck::Result destination = DestinationCheck::check(folder, DestinationCheck::MadeFolders::Keep);
     if (!destination.takesFile()) {
-        qWarning().noquote() << "Case download directory could not be created" << logName(destination.failure);
+        caseExportLogFolderRefusal("Case", destination);
         return caseExportFolderFailure(folder, destination.errorNumber);
     }
     const bool folderMade = destination.made;
@@ -142,7 +156,7 @@ CaseExport::Result CaseExport::exportAcquisition(const AcquisitionRequest& reque
     // file before the case package is opened, so before its password is asked.
     const QString toDir = request.toDir + QLatin1Char('/') + request.acquisitionId;
     const auto destinationRefused = [&toDir](const DestinationCheck::Result& destination) {
-        qWarning().noquote() << "Acquisition download directory could not be created" << logName(destination.failure);
+        caseExportLogFolderRefusal("Acquisition", destination);
         return caseExportFolderFailure(toDir, destination.errorNumber);
     };
     if (const DestinationCheck::Result destination =

@@ -33,6 +33,10 @@ public:
         QString target;                // the written copy
     };
 
+    // What the user is told of an export folder that takes no file: the place
+    // whole and the system's reason in the interface language.
+    static QString folderRefusal(const QString& folder, int errorNumber);
+
     // Appends the path when a file or folder is there.
     static void addArchiveEntry(const QString& path, QStringList& entries);
 

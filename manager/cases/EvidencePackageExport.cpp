@@ -10,6 +10,7 @@
 #include "core/util/DisplayText.h"
 #include "core/util/SystemReason.h"
 #include "manager/casefiles/CaseFolders.h"
+#include "manager/cases/CaseExport.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -116,6 +117,7 @@ EvidencePackageExport::Result EvidencePackageExport::save(const Request& request
         !folder.takesFile()) {
         Result refused = evidenceExportFailure(folder.failure);
         refused.destinationError = folder.errorNumber;
+        refused.refusedFolder = destinationFolder;
         return refused;
     }
 
@@ -200,6 +202,9 @@ EvidencePackageExport::Result EvidencePackageExport::save(const Request& request
 
 QString EvidencePackageExport::failureText(const Result& result, const QString& destination)
 {
+    // Said as the case and acquisition exports say it.
+    if (!result.refusedFolder.isEmpty())
+        return CaseExport::folderRefusal(result.refusedFolder, result.destinationError);
     const QString sentence = tr("The evidence package could not be exported to %1.")
                                  .arg(DisplayText::leftToRight(QDir::toNativeSeparators(destination)));
     return result.destinationError != 0 ? SystemReason::withReason(sentence, result.destinationError)

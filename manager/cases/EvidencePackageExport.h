@@ -32,6 +32,7 @@ public:
         bool passwordRequired = false;
         QString error;
         int destinationError = 0; // the errno of a destination that takes no file, or not all of it
+        QString refusedFolder;    // the destination's folder, when it takes no file at all
         QByteArray sha256;        // lower-case hexadecimal, on success
     };
 

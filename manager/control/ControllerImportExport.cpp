@@ -361,7 +361,8 @@ void KalventController::downloadEvidence(const QString& destination, const QStri
                     reportExported(tr("The evidence package was written to:\n%1"), target);
                 } else {
                     auditAction(action, QStringLiteral("failed"));
-                    qWarning().noquote() << "Evidence package export failed" << evidenceId << logName(result.error);
+                    qWarning().noquote() << QStringLiteral("Evidence package export failed: %1 to %2: %3")
+                                                .arg(evidenceId, logName(target), logName(result.error));
                     callView("showMessage", tr("EVIDENCE EXPORT FAILED"),
                              EvidencePackageExport::failureText(result, target));
                 }

@@ -180,15 +180,14 @@ void KalventController::markCaseIntegrity(Case* record)
 {
     const QString id = record->internalId();
     const QString folder = integrityCaseFolder(*m_storage, id);
-    const QString userFolder = m_storage->UserDirecotry();
     const QList<SealedCopies::Copy> differing =
         SealedCopies::differing(m_integrity->comparedCopies(folder, id), m_shownFiles->digests());
     record->setProperty("integrityAltered", m_integrity->altered(folder, id) || !differing.isEmpty());
     record->setProperty("integrityUntrusted", m_integrity->untrusted(folder, id));
     // The case's summary and receipt stand beside its folder.
-    record->setProperty("integrityNote",
-                        SealedCopies::note(differing, userFolder,
-                                           SealedCopies::ofRecord(differing, QFileInfo(folder).absolutePath(), id)));
+    record->setProperty(
+        "integrityNote",
+        SealedCopies::note(differing, SealedCopies::ofRecord(differing, QFileInfo(folder).absolutePath(), id)));
     // Something in the case is altered: one of its acquisitions, as checked
     // (and, once listed, as its copies are now).
     bool contentAltered = false;
@@ -220,13 +219,12 @@ bool KalventController::markAcquisitionIntegrity(const QString& caseFolder, Acqu
     const QList<SealedCopies::Copy> differing =
         SealedCopies::differing(m_integrity->comparedCopies(caseFolder, id), m_shownFiles->digests());
     const bool altered = m_integrity->altered(caseFolder, id) || !differing.isEmpty();
-    const QString userFolder = m_storage->UserDirecotry();
     acquisition->setProperty("integrityAltered", altered);
     acquisition->setProperty("integrityUntrusted", m_integrity->untrusted(caseFolder, id));
     // The details read the acquisition's own summary: an evidence's copy that
     // differs is named, without saying the shown values come from it.
-    acquisition->setProperty(
-        "integrityNote", SealedCopies::note(differing, userFolder, SealedCopies::ofRecord(differing, caseFolder, id)));
+    acquisition->setProperty("integrityNote",
+                             SealedCopies::note(differing, SealedCopies::ofRecord(differing, caseFolder, id)));
     if (acquisition->property("managerEvidencePending").toBool())
         return altered;
     const QString evidenceFolder =
@@ -238,7 +236,7 @@ bool KalventController::markAcquisitionIntegrity(const QString& caseFolder, Acqu
                 continue;
             const QList<SealedCopies::Copy> own = SealedCopies::ofRecord(differing, evidenceFolder, evidence->uid());
             evidence->setProperty("integrityAltered", !own.isEmpty());
-            evidence->setProperty("integrityNote", SealedCopies::note(own, userFolder, own));
+            evidence->setProperty("integrityNote", SealedCopies::note(own, own));
         }
     }
     return altered;

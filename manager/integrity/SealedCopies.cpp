@@ -62,13 +62,13 @@ QString SealedCopies::digestAtCheck(const QString& digest)
     return tr("SHA2_256 of the copy at the check: %1").arg(DisplayText::leftToRight(digest));
 }
 
-QString SealedCopies::note(const QList<Copy>& differing, const QString& folder, const QList<Copy>& shown)
+QString SealedCopies::note(const QList<Copy>& differing, const QList<Copy>& shown)
 {
     if (differing.isEmpty())
         return {};
     QStringList lines;
     for (const Copy& copy : differing) {
-        const QString path = DisplayText::leftToRight(QDir(folder).relativeFilePath(copy.path));
+        const QString path = DisplayText::leftToRight(QDir::toNativeSeparators(copy.path));
         if (copy.differsNow()) {
             lines << tr("Copy in the case folder differs from the sealed file: %1").arg(path)
                   << sealedDigest(copy.sealed)

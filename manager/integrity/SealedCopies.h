@@ -46,11 +46,11 @@ public:
     // Those of one record (a case, an acquisition or an evidence): its summary
     // and receipt in the folder.
     static QList<Copy> ofRecord(const QList<Copy>& copies, const QString& recordFolder, const QString& recordId);
-    // What a detail panel says of the differing copies, each by its path below
-    // the folder with the sealed digest and the copy's apart; empty when none
-    // differs. `shown`: those of them that the panel reads its values from; the
-    // note says so while one of them differs now.
-    static QString note(const QList<Copy>& differing, const QString& folder, const QList<Copy>& shown);
+    // What a detail panel says of the differing copies, each by its whole path
+    // with the sealed digest and the copy's apart; empty when none differs.
+    // `shown`: those of them that the panel reads its values from; the note
+    // says so while one of them differs now.
+    static QString note(const QList<Copy>& differing, const QList<Copy>& shown);
     // The lines of a differing copy's digests, each digest in its own
     // direction on a line of its own: the sealed file's and the copy's as the
     // check found it.

@@ -23,6 +23,13 @@ QString whole(const QString& value)
     return DisplayText::leftToRight(DisplayText::unbroken(value));
 }
 
+// A certificate's subject: in its own direction, and never parted by a
+// wrapped line either.
+QString certificateSubject(const QString& subject)
+{
+    return DisplayText::firstStrong(DisplayText::unbroken(subject));
+}
+
 } // namespace
 
 QString stamped(const QString& fileName)
@@ -52,8 +59,8 @@ QString stamped(const QString& fileName)
 
 QString signer(const QString& subject, const QString& fingerprint)
 {
-    return QCoreApplication::translate("UntrustedStampText", "%1 (SHA-256 fingerprint %2)")
-        .arg(DisplayText::firstStrong(subject), whole(fingerprint));
+    return QCoreApplication::translate("UntrustedStampText", "%1 (SHA2_256 fingerprint %2)")
+        .arg(certificateSubject(subject), whole(fingerprint));
 }
 
 QString signedBy(const QString& subject, const QString& fingerprint, const QString& stampTime)
@@ -82,7 +89,7 @@ QString advice(const QString& trustFile, const QString& authority, const QString
                    "UntrustedStampText",
                    "To trust that authority, add the certificate of its CA %1 to %2. The time stamp does not carry "
                    "that certificate, so its fingerprint cannot be shown here: take it from the authority.")
-            .arg(DisplayText::firstStrong(authority), whole(trustFile));
+            .arg(certificateSubject(authority), whole(trustFile));
     return QCoreApplication::translate("UntrustedStampText", "To trust that authority, add its CA certificate to %1.")
         .arg(whole(trustFile));
 }

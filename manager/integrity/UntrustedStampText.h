@@ -14,7 +14,7 @@ namespace UntrustedStampText {
 QString stamped(const QString& fileName);
 // The names, paths, fingerprints and times in these texts are each one
 // left-to-right isolate, never parted by a wrapped line; the subjects of
-// certificates keep their own direction.
+// certificates keep their own direction, unparted too.
 
 // The signer (or a CA) by its certificate's subject and SHA-256 fingerprint,
 // which tells apart two authorities of one name.

@@ -94,9 +94,10 @@ bool GstRecorder::openAudioOutput()
     audioCapture.reset();
     audioCapture = std::make_unique<RecorderAudioCapture>(audioDevice);
     if (!audioCapture->available()) {
-        qWarning() << "Continuing video recording without audio.";
         soundMissing =
             audioCapture->unavailableReason() ? audioCapture->unavailableReason() : RecordingSoundText::NotStarted;
+        // The one warning of the missing sound, with why; its steps are told at Info.
+        qWarning().noquote() << "Continuing video recording without audio. Reason:" << soundMissing;
         audioCapture.reset();
         return false;
     }

@@ -56,8 +56,8 @@ void RecorderAudioCapture::initialize()
 {
     m_recorder = findUnixAudioRecorderExecutable();
     if (m_recorder.path.isEmpty()) {
-        qWarning() << "No Pulse/PipeWire audio recorder executable was found; tried parec, parecord, pacat, "
-                      "pw-record, and pw-cat. Continuing without Unix audio capture.";
+        qInfo() << "No Pulse/PipeWire audio recorder executable was found; tried parec, parecord, pacat, "
+                   "pw-record, and pw-cat. Continuing without Unix audio capture.";
         m_unavailableReason = RecordingSoundText::NoRecorderProgram;
         return;
     }
@@ -67,11 +67,11 @@ void RecorderAudioCapture::initialize()
         if (m_router->initialize()) {
             m_device = m_router->monitorSource();
         } else if (m_appOnlyRequired) {
-            qWarning() << "Selected application audio routing failed; system audio will not be recorded";
+            qInfo() << "Selected application audio routing failed; system audio will not be recorded";
             m_unavailableReason = RecordingSoundText::WindowNotRouted;
             return;
         } else {
-            qWarning() << "Unable to route app-only audio; falling back to the default Pulse/PipeWire monitor source.";
+            qInfo() << "Unable to route app-only audio; falling back to the default Pulse/PipeWire monitor source.";
             m_router.reset();
             m_device.clear();
         }
@@ -79,7 +79,7 @@ void RecorderAudioCapture::initialize()
     if (m_device.isEmpty())
         m_device = fallbackMonitorDevice();
     if (m_device.isEmpty()) {
-        qWarning() << "No default Pulse/PipeWire monitor source was found; continuing without Unix audio capture.";
+        qInfo() << "No default Pulse/PipeWire monitor source was found; continuing without Unix audio capture.";
         m_unavailableReason = RecordingSoundText::NoSoundServer;
         return;
     }
@@ -88,9 +88,9 @@ void RecorderAudioCapture::initialize()
     m_bytesPerFrame = BytesPerSample * CaptureChannels;
     m_rawOutputSupported = isPipeWireRecorder(m_recorder.kind) && pipeWireRecorderSupportsRawOutput(m_recorder.path);
     if (isPipeWireRecorder(m_recorder.kind) && !m_rawOutputSupported) {
-        qWarning().noquote() << m_recorder.program
-                             << "does not support raw PCM stdout; install pulseaudio-utils for parec/pacat or a "
-                                "PipeWire pw-cat/pw-record build with --raw support.";
+        qInfo().noquote() << m_recorder.program
+                          << "does not support raw PCM stdout; install pulseaudio-utils for parec/pacat or a "
+                             "PipeWire pw-cat/pw-record build with --raw support.";
         m_unavailableReason = RecordingSoundText::NoRawSound;
         return;
     }
@@ -157,13 +157,13 @@ bool RecorderAudioCapture::startProcess(const QString& device)
     qDebug().noquote() << "Unix audio capture command" << m_recorder.program << quotedArguments(arguments);
     m_process->start(m_recorder.path, arguments, QIODevice::ReadOnly);
     if (!m_process->waitForStarted(1000)) {
-        qWarning() << "Unable to start" << m_recorder.program << "audio capture for" << device << ":"
-                   << m_process->errorString();
+        qInfo() << "Unable to start" << m_recorder.program << "audio capture for" << device << ":"
+                << m_process->errorString();
         return false;
     }
     if (m_process->waitForFinished(100)) {
-        qWarning() << m_recorder.program << "audio capture exited for" << device << ":"
-                   << QString::fromLocal8Bit(m_process->readAllStandardError());
+        qInfo() << m_recorder.program << "audio capture exited for" << device << ":"
+                << QString::fromLocal8Bit(m_process->readAllStandardError());
         return false;
     }
     qDebug() << "Unix audio capture started with" << m_recorder.program << device;
@@ -189,8 +189,8 @@ bool RecorderAudioCapture::start()
     } else if (!m_router || m_appOnlyRequired) {
         return false;
     } else {
-        qWarning() << "Unable to start app-only audio capture; falling back to the default Pulse/PipeWire monitor "
-                      "source.";
+        qInfo() << "Unable to start app-only audio capture; falling back to the default Pulse/PipeWire monitor "
+                   "source.";
         m_router.reset();
         m_device = fallbackMonitorDevice();
         if (m_device.isEmpty() || !startProcess(m_device))

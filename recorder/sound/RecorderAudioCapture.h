@@ -30,7 +30,9 @@ qint64 captureLatencyMs(const QString& setting);
 // child process. It records the private sink of the application audio router
 // when an "app-pid:" target asks for the browser's sound alone, otherwise the
 // default output's monitor. Created, started and read on the recording worker;
-// every wait is bounded (1000 ms start, 100 ms early exit, 1 ms read).
+// every wait is bounded (1000 ms start, 100 ms early exit, 1 ms read). The
+// steps that leave it without sound are logged at Info: the recording warns
+// once that it goes on without sound, with the reason.
 class RecorderAudioCapture
 {
 public:

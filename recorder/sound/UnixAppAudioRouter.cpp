@@ -115,7 +115,7 @@ bool UnixAppAudioRouter::initialize()
                                        {QStringLiteral("sink_name=%1").arg(m_sinkName),
                                         QStringLiteral("sink_properties=device.description=QuorvexRecorder")});
     if (m_nullSinkModule.isEmpty()) {
-        qWarning() << "Unable to create Quorvex-only Pulse/PipeWire audio sink; continuing without app-only audio.";
+        qInfo() << "Unable to create Quorvex-only Pulse/PipeWire audio sink; continuing without app-only audio.";
         return false;
     }
     if (!m_defaultSink.isEmpty()) {

@@ -167,7 +167,9 @@ QString copied(const QList<Piece>& pieces, qsizetype from, qsizetype to)
             copy += QStringView(piece.whole)
                         .sliced(wholeIndex(piece, first), wholeIndex(piece, last) - wholeIndex(piece, first));
     }
-    return DisplayText::withoutIsolates(copy);
+    // A name shown unbroken in its own direction (a certificate's subject) is
+    // copied with its spaces too.
+    return DisplayText::withoutIsolates(copy).replace(NoBreakSpace, QLatin1Char(' '));
 }
 
 QString cutValueAt(const QList<Piece>& pieces, qsizetype position)

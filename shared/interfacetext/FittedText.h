@@ -42,8 +42,8 @@ QList<Piece> fitValues(const QString& text, const QFont& font, qreal width);
 QString shown(const QList<Piece>& pieces);
 
 // What a copy of the shown characters from `from` to `to` holds: the text
-// without the marks of its values, the values with their spaces, a cut value
-// whole wherever it is touched.
+// without the marks of its values, the values (and the names kept unbroken
+// between them) with their spaces, a cut value whole wherever it is touched.
 QString copied(const QList<Piece>& pieces, qsizetype from, qsizetype to);
 
 // The whole value of the cut value at the shown position, or the empty text.

@@ -16,7 +16,8 @@
 // Answers the next modal dialogs of this process: one save dialog with the
 // path (empty: cancelled), an overwrite question with Yes, a message box by
 // keeping its text and title. The save dialog's proposed name and the folder it
-// opened in are kept, and `onSaveDialog` runs when it is first seen.
+// opened in are kept, and `onSaveDialog` runs when it is first seen;
+// `onMessage` sees each message box as it is shown.
 class DialogAnswer : public QObject
 {
 public:
@@ -31,6 +32,8 @@ public:
     QStringList titles;
     bool saveDialogSeen = false;
     std::function<void()> onSaveDialog;
+    // Runs with each message box it answers, before the answer.
+    std::function<void(QMessageBox*)> onMessage;
     // The button taken in a question that offers it.
     QMessageBox::StandardButton choice = QMessageBox::NoButton;
 
@@ -60,6 +63,8 @@ private:
                 name->setText(m_path);
             static_cast<QDialog*>(dialog)->accept();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (onMessage)
+                onMessage(box);
             if (choice != QMessageBox::NoButton && (box->standardButtons() & choice)) {
                 messages.append(box->text());
                 titles.append(box->windowTitle());

@@ -197,6 +197,7 @@ Window {
                         }
                         TitleCell {
                             objectName: "reviewAcquisitionId"
+                            horizontalAlignment: Text.AlignLeft
                             text: session ? session.acquisitionId : ""
                             color: window.reviewAccent
                         }
@@ -206,6 +207,7 @@ Window {
                         }
                         TitleCell {
                             objectName: "reviewTimeStamp"
+                            horizontalAlignment: Text.AlignLeft
                             text: timestamp
                             color: window.reviewAccent
                         }
@@ -215,6 +217,7 @@ Window {
                         }
                         TitleCell {
                             objectName: "reviewUser"
+                            horizontalAlignment: Text.AlignLeft
                             text: session ? session.userName + " " + session.userSurname : ""
                             color: window.reviewAccent
                         }
@@ -604,6 +607,9 @@ Window {
 
     // The title row's labels and values share the row by their lengths, so that
     // each is shown whole where the row has room; one cut shows whole in a tool tip.
+    // A label of the title bar stands at its cell's end, its value at the
+    // start of the next cell, in either direction: the room a wide bar has
+    // stands after the value.
     component TitleCell: KalventText {
         id: titleCell
         Layout.fillWidth: true

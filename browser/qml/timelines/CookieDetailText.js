@@ -42,7 +42,7 @@ function heldCookie(cookie) {
 // "<empty>". The record is in the interface's language: its labels,
 // placeholders, flags and stored words (event type, profile, cookie
 // attributes, change cause, the recorder's explanation); its values as
-// stored. The recorder's derivation and signal layer stay in the stored JSON:
+// stored, and in the copy its stored words too, as the English copy has them. The recorder's derivation and signal layer stay in the stored JSON:
 // the event type, the metadata fidelity and the explanation say them in
 // words; its moments read in the form of every shown moment. Built for the
 // screen (`shown`) each stored value stands in its own direction; for the copy
@@ -75,8 +75,11 @@ function build(values, view, shown) {
     const moment = function (label, value) {
         field(label, value === undefined || value === null ? value : RecordWords.moment(value))
     }
+    // A stored word (a protocol's or the recorder's): the copy holds it as
+    // stored, in every language.
     const word = function (label, value, translate) {
-        lines.push(label + ": " + wordText(value, translate))
+        const stored = shown !== true && value !== undefined && value !== null && String(value) !== ""
+        lines.push(label + ": " + (stored ? String(value) : wordText(value, translate)))
     }
     const block = function (label, value) {
         lines.push(label + ":")

@@ -5,11 +5,13 @@
 
 #include "browser/controller/Kalvent.h"
 #include "browser/controller/ReviewFileUtils.h"
+#include "browser/logging/BrowserLogCategories.h"
 #include "browser/network/HarReviewModel.h"
 #include "browser/startup/Configuration.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/library/Catalogues.h"
+#include "core/logging/MessageLog.h"
 #include "core/objects/Proxy.h"
 #include "core/process/SaveFolder.h"
 #include "core/records/FileSystemUtil.h"
@@ -21,6 +23,7 @@
 #include "core/util/DisplayText.h"
 #include "tests/support/ClosedFolder.h"
 #include "tests/support/DialogAnswer.h"
+#include "tests/support/DrawnText.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/SqliteProgram.h"
@@ -35,6 +38,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -102,6 +106,13 @@ QByteArray harEntry(const QString& url, const QJsonObject& content)
     return QJsonDocument(entry).toJson(QJsonDocument::Compact);
 }
 
+// A place as the review's messages name it: one left-to-right run that a
+// wrapped line never parts.
+QString shownPlace(const QString& path)
+{
+    return DisplayText::leftToRight(DisplayText::unbroken(path));
+}
+
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -120,6 +131,45 @@ bool writeSummary(const QString& payload, const QJsonObject& information)
     return writeBytes(payload + QStringLiteral("-summary.json"),
                       QJsonDocument(QJsonObject{{"File information", information}}).toJson());
 }
+
+// The lines that the browser's log file takes while it lives: its policy with
+// the log switch off, as a session runs unless the user turns logging on.
+class BrowserLogLines
+{
+public:
+    BrowserLogLines()
+    {
+        s_lines.clear();
+        MessageLog::setPolicy(browserLogPolicy());
+        m_logging = MessageLog::isLogging();
+        MessageLog::setLogging(false);
+        s_previous = qInstallMessageHandler(&BrowserLogLines::keep);
+    }
+    ~BrowserLogLines()
+    {
+        qInstallMessageHandler(s_previous);
+        MessageLog::setLogging(m_logging);
+        MessageLog::setPolicy(MessageLog::Policy{});
+    }
+    BrowserLogLines(const BrowserLogLines&) = delete;
+    BrowserLogLines& operator=(const BrowserLogLines&) = delete;
+
+    static QStringList lines() { return s_lines; }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        const QByteArray line = MessageLog::line(type, context, text);
+        if (!line.isEmpty())
+            s_lines.append(QString::fromUtf8(line));
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+
+    bool m_logging = false;
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_lines;
+};
 
 // The library's and the browser's catalogues of a language, installed for as
 // long as it lives (English is the source: its browser catalogue holds only
@@ -573,7 +623,7 @@ private slots:
         QCOMPARE(m_written, QStringList());
         const QString named =
             QStringLiteral("The decrypted file could not be written to %1. Nothing was saved.\nReason: ")
-                .arg(DisplayText::leftToRight(destination));
+                .arg(shownPlace(destination));
         QVERIFY2(texts.first().startsWith(named) && texts.first().size() > named.size(), qPrintable(texts.first()));
         QVERIFY(!QFile::exists(destination));
         QVERIFY(m_controller->canDownloadUnencrypted(m_archive));
@@ -634,7 +684,7 @@ private slots:
         QVERIFY(shown.ready());
         const QString reason = label + (closed.errorNumber() == EACCES ? denied : notPermitted);
         const QString destination = closed.path() + QStringLiteral("/copy.pdf");
-        const QString place = DisplayText::leftToRight(destination);
+        const QString place = shownPlace(destination);
 
         MessageCapture log;
         DialogAnswer answer(destination);
@@ -653,9 +703,69 @@ private slots:
             QVERIFY2(line.contains(closed.path()), qPrintable(line));
     }
 
+    // The place that a refused save names stands whole on a line of its box,
+    // in either direction: the box's lines break before or after it, never at
+    // a hyphen of its name.
+    void refusedPlaceStandsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Arabic") << "ar";
+    }
+
+    void refusedPlaceStandsWhole()
+    {
+        QFETCH(QString, language);
+        const ClosedFolder closed(m_outside.filePath(QStringLiteral("closed-whole-") + language));
+        if (!closed.unavailable().isEmpty())
+            QSKIP(qPrintable(closed.unavailable()));
+        const ReviewLanguage shown(language);
+        QVERIFY(shown.ready());
+        if (language == QLatin1String("ar"))
+            QApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto leftToRight = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        const QString destination =
+            closed.path() + QStringLiteral("/E-20261217-100000000UTC-Screenshot-A4-of-the-page.pdf");
+        const QString place = QDir::toNativeSeparators(destination);
+        QStringList parted;
+        QImage picture;
+        DialogAnswer answer(destination);
+        answer.onMessage = [&](QMessageBox* box) {
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (!label) {
+                parted << QStringLiteral("no label");
+                return;
+            }
+            const QString text = label->text();
+            const QString joined = DisplayText::unbroken(place);
+            const QString value = text.contains(joined) ? joined : place;
+            const qsizetype at = text.indexOf(value);
+            if (at < 0)
+                parted << QStringLiteral("not shown: ") + text;
+            const QList<int> starts =
+                DrawnText::lineStarts(text, label->contentsRect().width(), QTextOption::WordWrap, label->font());
+            for (const int start : starts) {
+                if (at >= 0 && start > at && start < at + value.size())
+                    parted << QStringLiteral("parted at %1 of %2 on a line %3 wide")
+                                  .arg(start - at)
+                                  .arg(place)
+                                  .arg(label->contentsRect().width());
+            }
+            if (starts.size() < 2)
+                parted << QStringLiteral("on one line: ") + text;
+            picture = box->grab().toImage();
+        };
+        m_controller->saveFileAs(m_plain);
+        QCOMPARE(answer.messages.size(), 1);
+        QVERIFY2(parted.isEmpty(), qPrintable(parted.join(QLatin1Char('\n'))));
+        QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_FOLDER)));
+        picture.save(QStringLiteral(SCREENSHOT_FOLDER "/refused-place-%1.png").arg(language));
+    }
+
     // A decrypted file written says which file, as an export does: the place
     // whole, in its left-to-right order inside the sentence of the window's
-    // language, and logged at Info.
+    // language; the log takes one Info line of what was written where, with
+    // the log switch off too, as it takes each refusal.
     void unencryptedDownloadSaysWhatItWrote_data()
     {
         QTest::addColumn<QString>("language");
@@ -675,14 +785,16 @@ private slots:
         const ReviewLanguage shown(language);
         QVERIFY(shown.ready());
         const QString destination = m_outside.filePath(QStringLiteral("written-%1.pdf").arg(language));
-        MessageCapture log;
+        const BrowserLogLines log;
         QCOMPARE(exportTo(m_archive, ArchivePassword, destination), QStringList());
-        QCOMPARE(m_written, QStringList{written.arg(DisplayText::leftToRight(destination))});
+        QCOMPARE(m_written, QStringList{written.arg(shownPlace(destination))});
         QCOMPARE(readBytes(destination), m_secret);
-        const QStringList told =
-            MessageCapture::linesOf(QtInfoMsg).filter(QStringLiteral("Unencrypted download written"));
+        const QStringList told = BrowserLogLines::lines().filter(QStringLiteral("Unencrypted download written"));
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told.first().contains(destination), qPrintable(told.first()));
+        QVERIFY2(told.first().startsWith(QStringLiteral("Info: ")), qPrintable(told.first()));
+        QVERIFY2(told.first().contains(QStringLiteral("Unencrypted download written: %1 from %2 to %3 (")
+                                           .arg(QStringLiteral("re:port?.pdf"), m_archive, destination)),
+                 qPrintable(told.first()));
     }
 
     // The review lists the stored exchanges; a body saves as the stored bytes
@@ -804,8 +916,8 @@ private slots:
                 m_controller->saveHarRawResponse(whole);
             }
             QCOMPARE(answer.messages.size(), 1);
-            const QString named = QStringLiteral("The HAR response body could not be saved to %1.\nReason: ")
-                                      .arg(DisplayText::leftToRight(cut));
+            const QString named =
+                QStringLiteral("The HAR response body could not be saved to %1.\nReason: ").arg(shownPlace(cut));
             QVERIFY2(answer.messages.first().startsWith(named) &&
                          answer.messages.first().contains(QLatin1String("File too large")),
                      qPrintable(answer.messages.first()));

@@ -12,6 +12,7 @@
 #include "tests/support/XInputTestSupport.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace {
@@ -211,10 +212,12 @@ private slots:
         QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
 
         // Without a sound server (the tests name one that does not exist) the
-        // log says once which server did not answer, and no player's sound
-        // output tries again without saying what it tried to reach.
+        // log says once, at Info, which server did not answer, and no player's
+        // sound output tries again without saying what it tried to reach.
         const QByteArray log = review.browser.log();
         QCOMPARE(log.count("Review: no sound output device is available: the sound server"), 1);
+        static const QRegularExpression told(QStringLiteral("(^|\\n)Info: [^\\n]* Review: no sound output device"));
+        QVERIFY2(QString::fromUtf8(log).contains(told), log.constData());
         QVERIFY(log.contains(qgetenv("PULSE_SERVER")));
         QVERIFY2(!log.contains("Failed to connect"), log.constData());
     }

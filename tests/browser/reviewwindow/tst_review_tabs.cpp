@@ -922,8 +922,8 @@ void TestReviewTabs::unencryptedDownloadDestination()
         QCOMPARE(ReviewFixtures::readFile(target), QByteArray("original download\n").repeated(50));
         QTRY_VERIFY(message->property("opened").toBool());
         QCOMPARE(message->property("title").toString(), QStringLiteral("DOWNLOAD FINISHED"));
-        QCOMPARE(message->property("message").toString(),
-                 QStringLiteral("The unencrypted file was written to:\n") + DisplayText::leftToRight(target));
+        QCOMPARE(message->property("message").toString(), QStringLiteral("The unencrypted file was written to:\n") +
+                                                              DisplayText::leftToRight(DisplayText::unbroken(target)));
         QCOMPARE(failed.count(), 1);
         QVERIFY(QMetaObject::invokeMethod(message, "close"));
         QTRY_VERIFY(!message->property("visible").toBool());

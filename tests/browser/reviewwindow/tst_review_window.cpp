@@ -238,6 +238,8 @@ private slots:
     void takenApartOnALaterTab();
     void tabLabelsWholeAtTheOpenedSize_data();
     void tabLabelsWholeAtTheOpenedSize();
+    void headerValuesBesideTheirLabels_data();
+    void headerValuesBesideTheirLabels();
     void evidencesNewestFirst();
     void filesOfAnEvidence();
     void firstFileChosen_data();
@@ -573,6 +575,75 @@ void TestReviewWindow::tabLabelsWholeAtTheOpenedSize()
     window->grabWindow().save(QStringLiteral(SCREENSHOT_FOLDER "/tabs-%1.png").arg(language));
 }
 
+// Each value of the title bar stands beside its label, whatever room the bar
+// has: at the opened size and maximised, in either direction.
+void TestReviewWindow::headerValuesBesideTheirLabels_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    QTest::newRow("ar") << QStringLiteral("ar");
+}
+
+void TestReviewWindow::headerValuesBesideTheirLabels()
+{
+    QFETCH(QString, language);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)));
+    QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    const auto removed = qScopeGuard([&catalogue] {
+        QCoreApplication::removeTranslator(&catalogue);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    QTemporaryDir data;
+    static int variant = 0;
+    const QString id = QStringLiteral("A-20261217-1300001%1UTC").arg(++variant, 2, 10, QLatin1Char('0'));
+    ReviewSession review(data.path(), id);
+    QVERIFY(ReviewFixtures::database(review.databaseFile(), id, ReviewFixtures::Meta{0, false, false}));
+    QQuickWindow* window = review.start();
+    QVERIFY(window);
+    auto* value = qobject_cast<QQuickItem*>(findNamed(window, QStringLiteral("reviewAcquisitionId")));
+    QVERIFY(value && value->parentItem());
+    const QList<QQuickItem*> cells = value->parentItem()->childItems();
+    QCOMPARE(cells.size(), 6);
+    // Where a cell draws its text, in the bar's coordinates.
+    const auto drawn = [](const QQuickItem* cell) {
+        const qreal width = cell->property("contentWidth").toReal();
+        const int align = cell->property("effectiveHorizontalAlignment").toInt();
+        const qreal left = align == Qt::AlignRight     ? cell->width() - width
+                           : align == Qt::AlignHCenter ? (cell->width() - width) / 2
+                                                       : 0;
+        return QRectF(cell->x() + left, cell->y(), width, cell->height());
+    };
+    const bool mirrored = language == QLatin1String("ar");
+    for (const bool maximised : {false, true}) {
+        if (maximised) {
+            const int wide = window->screen()->availableGeometry().width();
+            QVERIFY(wide > window->width() + 100);
+            window->setGeometry(window->screen()->availableGeometry());
+            QTRY_COMPARE(window->width(), wide);
+            // Drawn at that width before it is pictured.
+            QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+            window->update();
+            QVERIFY(drawn.wait(10000));
+        }
+        QVERIFY(QQuickTest::qWaitForPolish(window));
+        QDir().mkpath(QStringLiteral(SCREENSHOT_FOLDER));
+        window->grabWindow().save(QStringLiteral(SCREENSHOT_FOLDER "/header-%1-%2.png")
+                                      .arg(language, maximised ? QStringLiteral("wide") : QStringLiteral("opened")));
+        for (int pair = 0; pair < 3; ++pair) {
+            const QRectF label = drawn(cells.at(2 * pair));
+            const QRectF shown = drawn(cells.at(2 * pair + 1));
+            QVERIFY2(shown.width() > 0, qPrintable(cells.at(2 * pair)->property("text").toString()));
+            const qreal gap = mirrored ? label.left() - shown.right() : shown.left() - label.right();
+            QVERIFY2(gap >= 0 && gap <= 16, qPrintable(QStringLiteral("%1 %2 px from its label at %3 px wide")
+                                                           .arg(cells.at(2 * pair + 1)->property("text").toString())
+                                                           .arg(gap)
+                                                           .arg(window->width())));
+        }
+    }
+}
+
 // One row per evidence id, newest first, the comment of the first one.
 void TestReviewWindow::evidencesNewestFirst()
 {
@@ -742,8 +813,9 @@ void TestReviewWindow::copyToAFullDisk()
     QTRY_COMPARE(answer.messages.size(), 1);
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
     // It names the place and the reason, under a title that says what failed.
-    const QString named = QStringLiteral("The file could not be saved to %1.\nReason: ")
-                              .arg(DisplayText::leftToRight(small.filePath(QStringLiteral("big.txt"))));
+    const QString named =
+        QStringLiteral("The file could not be saved to %1.\nReason: ")
+            .arg(DisplayText::leftToRight(DisplayText::unbroken(small.filePath(QStringLiteral("big.txt")))));
     QVERIFY2(answer.messages.first().startsWith(named) && answer.messages.first().size() > named.size(),
              qPrintable(answer.messages.first()));
     QCOMPARE(answer.titles, QStringList{QStringLiteral("File not saved")});
@@ -996,8 +1068,8 @@ void TestReviewWindow::unencryptedDownload()
     QObject* written = named(QStringLiteral("secureDownloadExportMessage"));
     QTRY_VERIFY(written->property("opened").toBool());
     QCOMPARE(written->property("title").toString(), QStringLiteral("DOWNLOAD FINISHED"));
-    QCOMPARE(written->property("message").toString(),
-             QStringLiteral("The unencrypted file was written to:\n") + DisplayText::leftToRight(target));
+    QCOMPARE(written->property("message").toString(), QStringLiteral("The unencrypted file was written to:\n") +
+                                                          DisplayText::leftToRight(DisplayText::unbroken(target)));
     screenshot(QStringLiteral("unencrypted-download-written"));
     click(qobject_cast<QQuickItem*>(findNamed(written, QStringLiteral("messageOkButton"))));
     QTRY_VERIFY(!written->property("visible").toBool());

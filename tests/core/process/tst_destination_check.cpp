@@ -69,6 +69,7 @@ private slots:
         QCOMPARE(result.takesFile(), errorNumber == 0);
         QCOMPARE(result.failure.isEmpty(), errorNumber == 0);
         QCOMPARE(result.made, madeKept);
+        QCOMPARE(result.folderNotMade, errorNumber != 0);
         QCOMPARE(TestSupport::listing(root.path()), left);
         // What it made for the user has the modes of the user's umask.
         if (madeKept) {
@@ -103,6 +104,8 @@ private slots:
         QVERIFY(!result.takesFile());
         QCOMPARE(result.errorNumber, closed.errorNumber());
         QCOMPARE(result.made, false);
+        // Which step failed: making a folder, or a file in the one that is there.
+        QCOMPARE(result.folderNotMade, !below.isEmpty());
         QVERIFY2(result.failure.contains(closed.path()), qPrintable(result.failure));
         QCOMPARE(TestSupport::listing(closed.path()), QStringList());
     }

@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVariantMap>
 
@@ -285,8 +286,9 @@ private slots:
     }
 
     // The sentence before the SSL keys' rows speaks of decrypting the PCAP's
-    // traffic only when the PCAP holds some, and of saved keys only when their
-    // file was packed.
+    // traffic only when the PCAP holds some, of saved keys only when their
+    // file was packed, and of logged keys only when that file holds any (an
+    // empty one is still listed with its digest).
     void keysSentence_data()
     {
         QTest::addColumn<bool>("capturing");
@@ -297,6 +299,8 @@ private slots:
         const QString nothing = QStringLiteral("The Network PCAP File holds no traffic to decrypt; the below SSL keys, "
                                                "which the web browser logged during the session, have been saved");
         const QString none = QStringLiteral("No SSL keys have been saved from the web browser profile.");
+        const QString unlogged = QStringLiteral("The web browser logged no SSL keys during the session: the below "
+                                                "file, saved from the web browser profile, is empty.");
         const QString failed = QStringLiteral("1714555860000");
         const QVariantMap keys{{QStringLiteral("SSLKeysFile"), QStringLiteral("sslkeys.log")},
                                {QStringLiteral("SSLKeysFileSha2_256"), hashOf(QStringLiteral("keys"))}};
@@ -318,6 +322,15 @@ private slots:
         keyless.remove(QStringLiteral("SSLKeysFile"));
         keyless.remove(QStringLiteral("SSLKeysFileSha2_256"));
         QTest::newRow("captured, no keys") << true << keyless << none;
+        // No HTTPS page completed a handshake: the key file was packed empty.
+        QVariantMap empty = captured;
+        empty.insert(QStringLiteral("SSLKeysFileSha2_256"),
+                     QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+        QTest::newRow("captured, no keys logged") << true << empty << unlogged;
+        QVariantMap emptyUpper = refused;
+        emptyUpper.insert(QStringLiteral("SSLKeysFileSha2_256"),
+                          QStringLiteral("E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855"));
+        QTest::newRow("refused at start, no keys logged") << true << emptyUpper << unlogged;
         QTest::newRow("capture off") << false << QVariantMap() << none;
     }
 
@@ -329,6 +342,48 @@ private slots:
         const QString text = networkReportText(capturing, meta);
         QVERIFY2(text.contains(said), qPrintable(text));
         QCOMPARE(text.count(QLatin1String("SSL keys")), 1);
+        const QString digest = meta.value(QStringLiteral("SSLKeysFileSha2_256")).toString();
+        QVERIFY2(text.contains(digest), qPrintable(text));
+    }
+
+    // Each moment of the summary names its zone once, after it, in every
+    // language: the labels of the UTC rows name none.
+    void summaryMomentsNameTheirZoneOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+        QTest::newRow("Arabic") << "ar";
+    }
+
+    void summaryMomentsNameTheirZoneOnce()
+    {
+        QFETCH(QString, language);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        const QString zone = TimeStamp::DisplayTimeZoneId();
+        TimeStamp::SetDisplayTimeZone(QStringLiteral("Europe/Berlin"));
+        const auto restoreZone = qScopeGuard([&zone] { TimeStamp::SetDisplayTimeZone(zone); });
+        Acquired fixture(0);
+        const auto at = [](const char* moment) {
+            return QString::number(QDateTime::fromString(QLatin1String(moment), Qt::ISODateWithMs).toMSecsSinceEpoch());
+        };
+        fixture.acquisition.Meta.insert(QStringLiteral("CreationTime"), at("2024-05-01T09:30:00.125Z"));
+        fixture.acquisition.Meta.insert(QStringLiteral("ClosureTime"), at("2024-05-01T09:44:00.500Z"));
+        QVERIFY(fixture.report());
+        const QString page = pageText(fixture.reportPath(), 1).simplified();
+        const QString berlin = TimeStamp::DisplayTimeZoneName();
+        QVERIFY(!berlin.contains(QLatin1String("UTC")));
+        const QStringList utc{QStringLiteral("2024-05-01 09:30:00.125 UTC"),
+                              QStringLiteral("2024-05-01 09:44:00.500 UTC"),
+                              QStringLiteral("2024-05-01 09:45:00.000 UTC")};
+        for (const QString& value : utc)
+            QVERIFY2(page.contains(value), qPrintable(value + QLatin1Char('\n') + page));
+        for (const char* value : {"2024-05-01 11:30:00.125 ", "2024-05-01 11:44:00.500 ", "2024-05-01 11:45:00.000 "})
+            QVERIFY2(page.contains(QLatin1String(value) + berlin), qPrintable(value + QLatin1Char('\n') + page));
+        // "UTC" as a word (not the end of an id) only after those values.
+        static const QRegularExpression zoneWord(QStringLiteral("\\bUTC\\b"));
+        QCOMPARE(page.count(zoneWord), utc.size());
     }
 
     // In a German report the program's sentence of the capture's failure is

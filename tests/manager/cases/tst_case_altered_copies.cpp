@@ -11,6 +11,7 @@
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/cases/SealedCaseFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/DrawnText.h"
 
 #include "core/logging/MessageLog.h"
 #include "core/records/BlockChain.h"
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QtQuickTest/quicktest.h>
 
 using namespace SealedCaseFixture;
 
@@ -346,14 +348,14 @@ private slots:
         // Changed after the check that found it intact: read when changed, and
         // not shown as sealed.
         QVERIFY(writeCopy(copyPath(), changed));
-        compareShown(true, differsNow(copyName(), sealedDigest, changedDigest) + readFromTheCopy(),
-                     differsNow(copyName(), sealedDigest, changedDigest), true);
+        compareShown(true, differsNow(copyPath(), sealedDigest, changedDigest) + readFromTheCopy(),
+                     differsNow(copyPath(), sealedDigest, changedDigest), true);
         if (QTest::currentTestFailed())
             return;
 
         QCOMPARE(verifyWholeCase(), QStringLiteral("altered"));
-        compareShown(true, differsNow(copyName(), sealedDigest, changedDigest) + readFromTheCopy(),
-                     differsNow(copyName(), sealedDigest, changedDigest), true);
+        compareShown(true, differsNow(copyPath(), sealedDigest, changedDigest) + readFromTheCopy(),
+                     differsNow(copyPath(), sealedDigest, changedDigest), true);
         if (QTest::currentTestFailed())
             return;
         // The result is kept: the next start shows the same, listed before its
@@ -362,16 +364,16 @@ private slots:
         QCOMPARE(caseCell(), QStringLiteral("Closed (Content altered)"));
         QVERIFY(selectCase());
         QVERIFY(selectEvidence(AcquisitionIds.first()));
-        compareShown(true, differsNow(copyName(), sealedDigest, changedDigest) + readFromTheCopy(),
-                     differsNow(copyName(), sealedDigest, changedDigest), true);
+        compareShown(true, differsNow(copyPath(), sealedDigest, changedDigest) + readFromTheCopy(),
+                     differsNow(copyPath(), sealedDigest, changedDigest), true);
         if (QTest::currentTestFailed())
             return;
 
         // Put back: the values are the sealed ones again, and the mark stays
         // with what the check found until a check finds it intact.
         QVERIFY(writeCopy(copyPath(), sealed));
-        compareShown(true, matchesAgain(copyName(), sealedDigest, changedDigest),
-                     matchesAgain(copyName(), sealedDigest, changedDigest), true);
+        compareShown(true, matchesAgain(copyPath(), sealedDigest, changedDigest),
+                     matchesAgain(copyPath(), sealedDigest, changedDigest), true);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(verifyWholeCase(), QStringLiteral("verified"));
@@ -381,8 +383,8 @@ private slots:
 
         // Changed again, and its receipt too.
         QVERIFY(writeCopy(copyPath(), changedAgain));
-        compareShown(true, differsNow(copyName(), sealedDigest, sha256Of(changedAgain)) + readFromTheCopy(),
-                     differsNow(copyName(), sealedDigest, sha256Of(changedAgain)), true);
+        compareShown(true, differsNow(copyPath(), sealedDigest, sha256Of(changedAgain)) + readFromTheCopy(),
+                     differsNow(copyPath(), sealedDigest, sha256Of(changedAgain)), true);
         if (QTest::currentTestFailed())
             return;
         const QByteArray receipt = readAll(receiptPath());
@@ -390,10 +392,60 @@ private slots:
         otherReceipt.replace("\"TransactionID\": \"ab", "\"TransactionID\": \"cd");
         QVERIFY(otherReceipt != receipt);
         QVERIFY(writeCopy(receiptPath(), otherReceipt));
-        const QString both = differsNow(receiptName(), sha256Of(receipt), sha256Of(otherReceipt)) + QLatin1Char('\n') +
-                             differsNow(copyName(), sealedDigest, sha256Of(changedAgain));
+        const QString both = differsNow(receiptPath(), sha256Of(receipt), sha256Of(otherReceipt)) + QLatin1Char('\n') +
+                             differsNow(copyPath(), sealedDigest, sha256Of(changedAgain));
         compareShown(true, both + readFromTheCopy(), both, true);
         QVERIFY(shownEvidence().transactions.value(0).startsWith(QStringLiteral("cdab")));
+    }
+
+    // In Arabic, mirrored, the note names each differing copy by its whole
+    // path, read from the left with its leading "/" on a line of its own (cut
+    // in the middle where it is wider), and its digests in the words of the
+    // details.
+    void noteInArabicNamesTheWholePath()
+    {
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        const ManagerTestHost::InterfaceLanguage arabic(m_host.engine.get(), QStringLiteral("ar"));
+        QVERIFY(arabic.loaded());
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QVERIFY(selectCase());
+        QVERIFY(selectEvidence(AcquisitionIds.first()));
+        QQuickItem* note =
+            ManagerTestHost::findItem(m_host->mainWindowObject(), QStringLiteral("evidenceIntegrityNote"));
+        QVERIFY(note && note->window());
+        // The evidence's details, as a click on its row shows them.
+        QObject* details = ManagerTestHost::findItem(m_host->mainWindowObject(), QStringLiteral("detailStack"));
+        QVERIFY(details && details->setProperty("currentIndex", 3));
+        QTRY_VERIFY(note->isVisible() && note->width() > 0);
+        QVERIFY(QQuickTest::qWaitForPolish(note->window()));
+        QDir().mkpath(QStringLiteral(SCREENSHOT_FOLDER));
+        note->window()->grabWindow().save(QStringLiteral(SCREENSHOT_FOLDER "/note-ar.png"));
+        const QStringList lines = note->property("text").toString().split(QLatin1Char('\n'));
+        const QString shown = DisplayText::withoutIsolates(lines.join(QLatin1Char('\n')));
+        const QFont font = note->property("font").value<QFont>();
+        // Whole or cut in the middle, a path keeps its start and its end, read
+        // from the left in its order.
+        for (const QString& path : {copyPath(), receiptPath()}) {
+            const QString start = path.left(12);
+            const QString end = path.right(20);
+            QStringList named;
+            for (const QString& line : lines) {
+                const QString drawn = DrawnText::leftToRight(line, font);
+                if (drawn.contains(end))
+                    named << drawn;
+            }
+            QCOMPARE(named.size(), 1);
+            QVERIFY2(start.startsWith(QLatin1Char('/')) && named.first().indexOf(start) >= 0 &&
+                         named.first().indexOf(start) < named.first().indexOf(end),
+                     qPrintable(named.first()));
+        }
+        QCOMPARE(ManagerTestHost::partedValues(note), QStringList());
+        const QString digestWord =
+            QCoreApplication::translate("AcquisitionDetail", "SHA2_256 File Hash:").section(QLatin1Char(' '), 0, 0);
+        const QStringList digests = shown.split(QLatin1Char('\n')).filter(QStringLiteral("SHA2_256"));
+        QCOMPARE(digests.size(), 4);
+        for (const QString& line : digests)
+            QVERIFY2(line.startsWith(digestWord + QLatin1Char(' ')), qPrintable(line));
     }
 
     // The package carried whole, and without its case summary's time-stamp

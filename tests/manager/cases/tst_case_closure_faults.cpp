@@ -11,11 +11,13 @@
 // the controller over a data folder and closes its case, stopping itself with
 // SIGKILL at the chosen namespace step or once 7zz writes the package.
 
+#include "shared/interfacetext/FittedText.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/cases/CasePackageFixture.h"
 #include "tests/manager/cases/SealedCaseFixture.h"
 #include "tests/manager/common/ManagerTestHost.h"
 #include "tests/support/DrawnText.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/support/PolledWait.h"
 #include "tests/support/TestSupport.h"
 
@@ -87,10 +89,11 @@ IntegrityCheck::Package recordedPackage(const QString& id, const QString& summar
     return package;
 }
 
-// An outside name (a certificate's subject) isolated for a sentence.
+// An outside name (a certificate's subject) isolated for a sentence, joined
+// so that no wrapped line parts it.
 QString firstStrong(const QString& text)
 {
-    return QChar(0x2068) + text + QChar(0x2069);
+    return QChar(0x2068) + DisplayText::unbroken(text) + QChar(0x2069);
 }
 
 // A file name, a path or a fingerprint as the windows show it: one
@@ -317,8 +320,13 @@ class TestCaseClosureFaults : public QObject
                 child->x() + child->width() > shownArea.left())
                 faults << QStringLiteral("text under the scroll bar");
         }
-        const QString shown = text->property("text").toString();
         const QFont font = text->property("font").value<QFont>();
+        // What the view lays out: its text reads back with spaces for its
+        // no-break spaces.
+        const QString shown =
+            FittedText::shown(FittedText::fitValues(text->property("source").toString(), font, text->width()));
+        if (QString(shown).replace(QChar(0x00A0), QLatin1Char(' ')) != text->property("text").toString())
+            faults << QStringLiteral("not the fitted text: ") + text->property("text").toString();
         const QList<int> starts =
             DrawnText::lineStarts(shown, text->width(), QTextOption::WrapAtWordBoundaryOrAnywhere, font);
         const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
@@ -338,7 +346,7 @@ class TestCaseClosureFaults : public QObject
             for (const QString& line : shown.split(QLatin1Char('\n'))) {
                 if (!rightToLeft || !line.contains(joined))
                     continue;
-                const QString drawn = DrawnText::leftToRight(line, font);
+                const QString drawn = DrawnText::leftToRight(line, font).replace(QChar(0x00A0), QLatin1Char(' '));
                 if (!drawn.contains(value))
                     faults << QStringLiteral("not one run from the left: ") + value;
                 // A sentence's full stop at its left end, against a path's
@@ -768,7 +776,7 @@ private slots:
                                            {QStringLiteral("-subject"), QStringLiteral("-nameopt"),
                                             QStringLiteral("RFC2253,-esc_msb")}));
         const QString signedBy =
-            QStringLiteral("%1 (SHA-256 fingerprint %2)").arg(firstStrong(signer), isolated(fingerprint));
+            QStringLiteral("%1 (SHA2_256 fingerprint %2)").arg(firstStrong(signer), isolated(fingerprint));
         // What to add is the CA certificate that issued the signer, which the
         // stamps carry: named by its own subject and fingerprint, not the signer's.
         const QString authority = m_standin.dataDir() + QStringLiteral("/ca.pem");
@@ -776,7 +784,7 @@ private slots:
             certificateField(authority, {QStringLiteral("-fingerprint"), QStringLiteral("-sha256")});
         QVERIFY(authorityFingerprint.size() == 95 && authorityFingerprint != fingerprint);
         const QString advice =
-            QStringLiteral("To trust that authority, add its CA certificate %1 (SHA-256 fingerprint %2) to %3.")
+            QStringLiteral("To trust that authority, add its CA certificate %1 (SHA2_256 fingerprint %2) to %3.")
                 .arg(firstStrong(certificateField(authority, {QStringLiteral("-subject"), QStringLiteral("-nameopt"),
                                                               QStringLiteral("RFC2253,-esc_msb")})),
                      isolated(authorityFingerprint),
@@ -796,7 +804,17 @@ private slots:
                                QStringLiteral("timestamp-untrusted ") + id + QStringLiteral("-summary.json")};
         };
 
-        QVERIFY(!importInto(QStringLiteral("authority-carried"), carried));
+        {
+            const MessageCapture log;
+            QVERIFY(!importInto(QStringLiteral("authority-carried"), carried));
+            // Each stamp of the other authority is logged once, as the import's warning.
+            for (const QString& id : records) {
+                const QStringList told =
+                    MessageCapture::linesOf(QtWarningMsg).filter(id + QStringLiteral("-summary.json.tsr"));
+                QVERIFY2(told.size() == 1 && told.first().contains(fingerprint),
+                         qPrintable(told.join(QLatin1Char('\n'))));
+            }
+        }
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Untrusted Time-Stamp Authority"));
         const QString told = m_host->importError();
         QVERIFY2(told.startsWith(QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove "
@@ -809,8 +827,9 @@ private slots:
         QVERIFY2(!told.contains(QStringLiteral("hashes mismatch")) && !told.contains(QStringLiteral("does not verify")),
                  qPrintable(told));
         // As the main window shows it, in English and in Arabic: beside the
-        // scroll bar, and no file name or fingerprint parted by a wrapped line.
-        QStringList whole{CaseId + QStringLiteral("-summary.json.tsr"), fingerprint, authorityFingerprint,
+        // scroll bar, and no file name, fingerprint or signer's name parted by
+        // a wrapped line.
+        QStringList whole{CaseId + QStringLiteral("-summary.json.tsr"), signer, fingerprint, authorityFingerprint,
                           QDir(runtime).absoluteFilePath(QStringLiteral("cacert.pem"))};
         for (const QString& id : AcquisitionIds)
             whole << id << id + QStringLiteral("-summary.json.tsr");

@@ -508,10 +508,11 @@ void TestCaseExport::exportsTakeTheUsersUmask()
 }
 
 // An export into a folder that takes no file is refused before it asks for the
-// case's password or reads the package, naming the place whole and the
-// system's reason in the interface language, the reason on a line of its own
-// (a right-to-left line never ends on a stop beside the path's "/"); logged
-// once, at warning level.
+// case's password or reads the package, each export in the same words, naming
+// the folder whole and the system's reason in the interface language, the
+// reason on a line of its own (a right-to-left line never ends on a stop beside
+// the path's "/"); logged once, at warning level, the step that failed after
+// what it failed for.
 void TestCaseExport::folderThatTakesNoFileIsRefusedFirst_data()
 {
     QTest::addColumn<QString>("kind");
@@ -529,21 +530,11 @@ void TestCaseExport::folderThatTakesNoFileIsRefusedFirst_data()
                           QStringLiteral("Vorgang nicht zulässig")};
     const QString ar[] = {QStringLiteral("السبب: "), QStringLiteral("تم رفض الإذن"),
                           QStringLiteral("العملية غير مسموح بها")};
-    for (const QString& kind : {QStringLiteral("case"), QStringLiteral("acquisition")}) {
+    for (const QString& kind : {QStringLiteral("case"), QStringLiteral("acquisition"), QStringLiteral("evidence")}) {
         QTest::addRow("%s, English", qPrintable(kind)) << kind << "en" << folderEn << en[0] << en[1] << en[2];
         QTest::addRow("%s, German", qPrintable(kind)) << kind << "de" << folderDe << de[0] << de[1] << de[2];
         QTest::addRow("%s, Arabic", qPrintable(kind)) << kind << "ar" << folderAr << ar[0] << ar[1] << ar[2];
     }
-    QTest::newRow("evidence, English") << "evidence"
-                                       << "en" << QStringLiteral("The evidence package could not be exported to %1.")
-                                       << en[0] << en[1] << en[2];
-    QTest::newRow("evidence, German") << "evidence"
-                                      << "de"
-                                      << QStringLiteral("Das Beweismittelpaket konnte nicht nach %1 exportiert werden.")
-                                      << de[0] << de[1] << de[2];
-    QTest::newRow("evidence, Arabic") << "evidence"
-                                      << "ar" << QStringLiteral("تعذّر تصدير حزمة الدليل إلى %1") << ar[0] << ar[1]
-                                      << ar[2];
 }
 
 void TestCaseExport::folderThatTakesNoFileIsRefusedFirst()
@@ -588,12 +579,14 @@ void TestCaseExport::folderThatTakesNoFileIsRefusedFirst()
         QVERIFY(!result.passwordRequired);
         told = result.error;
     } else {
-        place = out.path() + QStringLiteral("/evidence.zip");
-        const EvidencePackageExport::Result result = EvidencePackageExport::save(closed.evidence(place, QString()));
+        // A file chosen in the folder: the folder is named.
+        place = out.path();
+        const QString file = out.path() + QStringLiteral("/evidence.zip");
+        const EvidencePackageExport::Result result = EvidencePackageExport::save(closed.evidence(file, QString()));
         QVERIFY(!result.success);
         QVERIFY(!result.passwordRequired);
         QCOMPARE(result.destinationError, out.errorNumber());
-        told = EvidencePackageExport::failureText(result, place);
+        told = EvidencePackageExport::failureText(result, file);
     }
     const QString reason = out.errorNumber() == EACCES ? denied : notPermitted;
     QCOMPARE(told, sentence.arg(DisplayText::leftToRight(place)) + QLatin1Char('\n') + label + reason);
@@ -603,6 +596,9 @@ void TestCaseExport::folderThatTakesNoFileIsRefusedFirst()
     QCOMPARE(MessageCapture::linesOf(QtCriticalMsg), QStringList());
     const QStringList warnings = MessageCapture::linesOf(QtWarningMsg);
     QCOMPARE(warnings.size(), kind == QLatin1String("evidence") ? 0 : 1);
-    for (const QString& line : warnings)
+    const QString madeNone = QStringLiteral(" download directory could not be created: cannot create the folder ");
+    for (const QString& line : warnings) {
         QVERIFY2(line.contains(place), qPrintable(line));
+        QVERIFY2(line.contains(madeNone), qPrintable(line));
+    }
 }

@@ -5,6 +5,7 @@
 #include "tests/core/integrity/IntegrityFixture.h"
 
 #include "core/archive/ArchiveRecoveryReport.h"
+#include "core/library/Catalogues.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/AcquisitionArchive.h"
@@ -13,6 +14,7 @@
 #include "manager/cases/CaseClosure.h"
 #include "manager/integrity/IntegrityResultModel.h"
 #include "manager/integrity/IntegrityVerifier.h"
+#include "manager/integrity/SealedCopies.h"
 #include "manager/integrity/UntrustedStampText.h"
 
 #include <QCryptographicHash>
@@ -22,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -103,6 +106,8 @@ private slots:
     void recordedCopiesAreReadOnlyWhenSound();
     void destructionWaitsForTheRun();
     void ownClosedCaseWithUnusualNamesVerifies();
+    void alteredCopyNote_data();
+    void alteredCopyNote();
 
 private:
     IntegrityCheck::Request request(bool wholeCase) const
@@ -237,11 +242,12 @@ void TestIntegrityVerifier::resultTexts()
     QCOMPARE(IntegrityVerifier::recordResult(stamped).value(QStringLiteral("state")), QVariant("untrusted"));
     QCOMPARE(IntegrityVerifier::recordResult(stamped).value(QStringLiteral("details")).toString(),
              QStringLiteral("RFC 3161 time stamp of an authority that this machine does not trust: the archive of "
-                            "acquisition %1 (%2)\nSigned by \u2068CN=TSA\u2069 (SHA-256 fingerprint %3) at %4. To "
-                            "trust that authority, add its CA certificate \u2068CN=Root CA\u2069 (SHA-256 "
-                            "fingerprint %5) to %6.")
+                            "acquisition %1 (%2)\nSigned by \u2068CN=TSA\u2069 (SHA2_256 fingerprint %3) at %4. To "
+                            "trust that authority, add its CA certificate \u2068%5\u2069 (SHA2_256 "
+                            "fingerprint %6) to %7.")
                  .arg(whole(acquisition), whole(acquisition + QStringLiteral("-summary.json.tsr")), whole(fingerprint),
-                      moment, whole(QStringLiteral("4E:5F:60")), whole(QStringLiteral("/ts/cacert.pem"))));
+                      moment, DisplayText::unbroken(QStringLiteral("CN=Root CA")), whole(QStringLiteral("4E:5F:60")),
+                      whole(QStringLiteral("/ts/cacert.pem"))));
     // A time that reads as no moment stands as openssl printed it.
     QCOMPARE(UntrustedStampText::time(QStringLiteral("Dec 30 02:40:59 2026")),
              whole(QStringLiteral("Dec 30 02:40:59 2026")));
@@ -249,10 +255,10 @@ void TestIntegrityVerifier::resultTexts()
     // A stamp that does not carry its CA certificate: that CA by the name its
     // issuer has, and why no fingerprint can be given.
     QCOMPARE(UntrustedStampText::advice(QStringLiteral("/ts/cacert.pem"), QStringLiteral("CN=Root CA"), QString()),
-             QStringLiteral("To trust that authority, add the certificate of its CA \u2068CN=Root CA\u2069 to %1. The "
+             QStringLiteral("To trust that authority, add the certificate of its CA \u2068%1\u2069 to %2. The "
                             "time stamp does not carry that certificate, so its fingerprint cannot be shown here: "
                             "take it from the authority.")
-                 .arg(whole(QStringLiteral("/ts/cacert.pem"))));
+                 .arg(DisplayText::unbroken(QStringLiteral("CN=Root CA")), whole(QStringLiteral("/ts/cacert.pem"))));
     QCOMPARE(UntrustedStampText::advice(QStringLiteral("/ts/cacert.pem"), QString(), QString()),
              QStringLiteral("To trust that authority, add its CA certificate to %1.")
                  .arg(whole(QStringLiteral("/ts/cacert.pem"))));
@@ -649,6 +655,40 @@ void TestIntegrityVerifier::ownClosedCaseWithUnusualNamesVerifies()
         details.append(result.toMap().value(QStringLiteral("details")).toString());
     QVERIFY2(verifier.outcome() == QLatin1String("verified"), qPrintable(details.join(QLatin1Char('\n'))));
     QCOMPARE(statesOf(verifier.tableResults()), (QStringList{"verified", "verified"}));
+}
+
+// The details' note of a copy that differs names it by its whole path, and
+// its digests in the word that the details use for them.
+void TestIntegrityVerifier::alteredCopyNote_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en");
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Arabic") << QStringLiteral("ar");
+}
+
+void TestIntegrityVerifier::alteredCopyNote()
+{
+    QFETCH(QString, language);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QLatin1String(Catalogues::CaseManager) + language, QStringLiteral(MANAGER_CATALOGUE_DIR)));
+    QVERIFY(language == QLatin1String("en") || QCoreApplication::installTranslator(&catalogue));
+    const auto removed = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    const QString path = QStringLiteral("/home/user/data/C-1/A-1/Evidences/E-1-summary.json");
+    const SealedCopies::Copy copy{path, QString(64, QLatin1Char('a')), QString(64, QLatin1Char('a')),
+                                  QString(64, QLatin1Char('b'))};
+    const QStringList lines = DisplayText::withoutIsolates(SealedCopies::note({copy}, {})).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.at(0).contains(QLatin1Char(' ') + path), qPrintable(lines.at(0)));
+    // The Arabic details name a file's digest by the first word of their label
+    // "SHA2_256 File Hash:"; a certificate's fingerprint has a word of its own.
+    const QString word =
+        QCoreApplication::translate("AcquisitionDetail", "SHA2_256 File Hash:").section(QLatin1Char(' '), 0, 0);
+    for (const QString& line : lines.mid(1)) {
+        QVERIFY2(line.contains(QLatin1String("SHA2_256")), qPrintable(line));
+        if (language == QLatin1String("ar"))
+            QVERIFY2(line.startsWith(word + QLatin1Char(' ')), qPrintable(word + QLatin1Char('|') + line));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestIntegrityVerifier)

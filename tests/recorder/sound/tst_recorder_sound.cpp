@@ -321,7 +321,8 @@ private slots:
     }
 
     // Without the sound asked for the recording goes on with its video alone,
-    // and its stop reply says why, for the chain of custody and the notices.
+    // and its stop reply says why, for the chain of custody and the notices;
+    // its log warns of it once.
     void videoOnly()
     {
         QFETCH(QString, tools);
@@ -378,6 +379,13 @@ private slots:
         const RecorderIpc::Reply reply = RecorderIpc::parseRecorderResponse(stop);
         QCOMPARE(int(reply.kind), int(RecorderIpc::Reply::Kind::Stop));
         QCOMPARE(reply.soundMissing ? QString::fromLatin1(reply.soundMissing) : QString(), reason);
+        // One warning says so, with the reason; the steps that led there are information.
+        const QList<QByteArray> warnings = session->recorder.logLines("Warning: ");
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains("Continuing video recording without audio. Reason: " + reason.toLatin1()),
+                 warnings.first().constData());
+        QVERIFY2(session->recorder.logLines(warning).first().startsWith("Info: "),
+                 session->recorder.logLines(warning).first().constData());
     }
 };
 

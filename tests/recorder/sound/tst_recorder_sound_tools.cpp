@@ -295,9 +295,9 @@ private slots:
         UnixAppAudioRouter router("4242");
         QCOMPARE(router.sinkName(), QStringLiteral("quorvex_recorder_4242_%1").arg(QCoreApplication::applicationPid()));
         QCOMPARE(router.monitorSource(), router.sinkName() + ".monitor");
+        // A step towards a recording without sound: information, the recording warns.
         QTest::ignoreMessage(
-            QtWarningMsg,
-            "Unable to create Quorvex-only Pulse/PipeWire audio sink; continuing without app-only audio.");
+            QtInfoMsg, "Unable to create Quorvex-only Pulse/PipeWire audio sink; continuing without app-only audio.");
         QVERIFY(!router.initialize());
         const QSet<QString> tree = linuxProcessTreePids(QString::number(QCoreApplication::applicationPid()));
         QVERIFY(tree.contains(QString::number(QCoreApplication::applicationPid())));

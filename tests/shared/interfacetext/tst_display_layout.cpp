@@ -235,6 +235,11 @@ private slots:
         const QList<FittedText::Piece> timed =
             FittedText::fitValues(before + DisplayText::leftToRight(DisplayText::unbroken(time)), font, least);
         QCOMPARE(FittedText::copied(timed, 0, FittedText::shown(timed).size()), before + time);
+        // So is a name kept unbroken in its own direction (a certificate's subject).
+        const QString subject = QStringLiteral("CN=Quorvex Stand-in TSA,O=Quorvex Stand-in");
+        const QList<FittedText::Piece> named =
+            FittedText::fitValues(before + DisplayText::firstStrong(DisplayText::unbroken(subject)), font, least);
+        QCOMPARE(FittedText::copied(named, 0, FittedText::shown(named).size()), before + subject);
     }
 
     // What stands against a value without a space (a quote, a bracket, a full

@@ -10,7 +10,8 @@ import "qrc:/CookieDetailText.js" as CookieDetailText
 // words of the program (event and record types, profiles, causes, the
 // recorder's explanations) in the window's language, each stored value in a
 // left-to-right isolate; the copy is the same text in the same language
-// without the marks. A count of records takes the plural form of its number.
+// without the marks, its stored words as stored (as in English). A count of
+// records takes the plural form of its number.
 TestCase {
     name: "RecordLanguages"
 
@@ -238,17 +239,30 @@ TestCase {
         const missing = data.missing.map(line => qsTranslate("RecordDetails", line) + ": " + unavailable)
         const sentences = data.sentences.map(sentence => [qsTranslate("RecordDetails", sentence[0]) + ":",
                                                           qsTranslate(sentence[1], sentence[2])])
+        const copiedStored = data.stored.map(word => qsTranslate("RecordDetails", word[0]) + ": " + word[1])
         verify(catalogue.use("en"))
         verify(unavailable !== "<unavailable>")
 
-        // The copy is the shown text without its marks: in one language, the window's.
-        compare(copy, withoutMarks(shown))
+        // The copy is the shown text without its marks, in the window's
+        // language, but for its stored words, which it holds as stored.
+        const shownLines = withoutMarks(shown).split("\n")
+        const copyLines = copy.split("\n")
+        compare(copyLines.length, shownLines.length)
+        for (let i = 0; i < copyLines.length; ++i) {
+            if (copyLines[i] === shownLines[i])
+                continue
+            const label = shownLines[i].substring(0, shownLines[i].indexOf(": ") + 2)
+            verify(label !== "" && copyLines[i].startsWith(label), shownLines[i] + "\n" + copyLines[i])
+            verify(storedValues.indexOf(copyLines[i].substring(label.length)) >= 0, copyLines[i])
+        }
+        for (const line of copiedStored)
+            verify(copyLines.indexOf(line) >= 0, line + "\n" + copy)
         verify(copy.indexOf(lri) < 0 && copy.indexOf(fsi) < 0 && copy.indexOf(pdi) < 0, copy)
         verify(copy.indexOf("<unavailable>") < 0, copy)
+        for (let k = 0; k < stored.length; ++k)
+            verify(shown.split("\n").indexOf(stored[k]) >= 0, stored[k] + "\n" + shown)
         for (const text of [shown, copy]) {
             verify(text.startsWith(heading + "\n" + "=".repeat(heading.length) + "\n"), text)
-            for (let k = 0; k < stored.length; ++k)
-                verify(text.split("\n").indexOf(stored[k]) >= 0, stored[k] + "\n" + text)
             for (const line of missing)
                 verify(text.split("\n").indexOf(line) >= 0, line + "\n" + text)
             for (const sentence of sentences) {
@@ -293,6 +307,11 @@ TestCase {
         ["", "The cookie signals reported a cookie removal classified as %1."]]
     // Stored words never shown as stored, in any language.
     readonly property var rawWords: ["FIRST_OBSERVED", "NON_SECURE"]
+    // The stored words of the records above, as their copies hold them.
+    readonly property var storedValues: ["FIRST_OBSERVED", "SUCCEEDED", "main", "split", "ADDED", "REMOVED",
+        "OVERWRITE+INSERTED", "EXPLICIT", "chromium-canonical-cookie", "reduced-qt-qnetworkcookie", "LAX", "STRICT",
+        "MEDIUM", "HIGH", "SECURE", "NON_SECURE", "SCRIPT", "OTHER", "TLS_CERTIFICATE_OBSERVATION", "PUBLIC", "EC",
+        "Screenshot"]
 
     // Whether the word stands in the text with no letter, "_" or "-" joined to it.
     function containsWord(text, word) {
@@ -307,19 +326,34 @@ TestCase {
         return false
     }
 
+    // What each record's copy holds of its stored words: [context, label, word].
+    readonly property var certificateCopied: [["RecordDetails", "Event type", "FIRST_OBSERVED"],
+        ["RecordDetails", "Profile", "main"]]
+    readonly property var cookieCopied: [["RecordDetails", "Profile", "main"], ["RecordDetails", "SameSite", "LAX"],
+        ["RecordDetails", "Priority", "MEDIUM"]]
+    readonly property var liveCookieCopied: [["CookieDetailText", "Profile", "split"],
+        ["CookieDetailText", "SameSite", "STRICT"], ["CookieDetailText", "Source scheme", "NON_SECURE"]]
+
     function test_recordWordsInEveryLanguage_data() {
         const rows = []
         for (const language of languages) {
-            rows.push({"tag": language + " certificate", "language": language, "build": certificate})
-            rows.push({"tag": language + " cookie", "language": language, "build": cookie})
-            rows.push({"tag": language + " live cookie", "language": language, "build": liveCookie})
+            rows.push({"tag": language + " certificate", "language": language, "build": certificate,
+                          "copied": certificateCopied})
+            rows.push({"tag": language + " cookie", "language": language, "build": cookie, "copied": cookieCopied})
+            rows.push({"tag": language + " live cookie", "language": language, "build": liveCookie,
+                          "copied": liveCookieCopied})
         }
         return rows
     }
 
+    // On the screen a stored word reads in the window's language; the copy
+    // holds it as stored, as the English copy does.
     function test_recordWordsInEveryLanguage(data) {
         verify(catalogue.use(data.language))
-        const texts = [data.build(true), data.build(false)]
+        const texts = [data.build(true)]
+        const copyLines = data.build(false).split("\n")
+        const copied = data.copied.map(word => (word[0] === "" ? word[1] : qsTranslate(word[0], word[1])) + ": "
+                                       + word[2])
         const headings = [qsTranslate("RecordDetails", "EVIDENCE RECORD JSON (FORMATTED)"),
                           qsTranslate("CookieDetailText", "EVIDENCE RECORD JSON (FORMATTED)")]
         // A word whose translation is the English word itself (a loanword) may stand.
@@ -332,6 +366,8 @@ TestCase {
         }
         verify(catalogue.use("en"))
         verify(english.length > storedWords.length / 2, english)
+        for (const line of copied)
+            verify(copyLines.indexOf(line) >= 0, line + "\n" + copyLines.join("\n"))
         for (const text of texts) {
             const ends = headings.map(heading => text.indexOf("\n" + heading + "\n")).filter(at => at > 0)
             verify(ends.length > 0, text)
