@@ -48,6 +48,14 @@ void reviewPublish(const QString& destination)
     SaveFolder::rememberFile(destination);
 }
 
+// A copy of the review written where the user chose: published, and told in
+// the log as each refusal of one is.
+void reviewCopyWritten(const QString& what, const QString& destination)
+{
+    reviewPublish(destination);
+    qCInfo(userCopiesLog).noquote() << QStringLiteral("Review copy written: %1 to %2").arg(what, logName(destination));
+}
+
 // The title of every message of a copy that the review could not save.
 const char* const ReviewSaveFailedTitle = QT_TRANSLATE_NOOP("Kalvent", "File not saved");
 
@@ -206,7 +214,7 @@ void Kalvent::saveFileAs(QString path)
     if (!output.commit())
         writeFailed();
     else
-        reviewPublish(destination);
+        reviewCopyWritten(logName(source), destination);
 }
 
 void Kalvent::saveRR(const int& index)
@@ -235,7 +243,8 @@ void Kalvent::saveRR(const int& index)
         qWarning().noquote() << "Review response body not saved:" << logName(destination) << logName(result.errorText);
         showMessage(SystemReason::withReason(notSaved, result.errorText), tr(ReviewSaveFailedTitle));
     } else {
-        reviewPublish(destination);
+        reviewCopyWritten(QStringLiteral("the response body of ") + logName(record->requestUrl().toString()),
+                          destination);
     }
 }
 
@@ -275,7 +284,7 @@ void Kalvent::saveHarRawResponse(const int& visibleRow)
         qWarning().noquote() << "Review HAR response body not saved:" << logName(destination) << logName(error);
         showMessage(SystemReason::withReason(notSaved, error), tr(ReviewSaveFailedTitle));
     } else {
-        reviewPublish(destination);
+        reviewCopyWritten(QStringLiteral("a response body of %1").arg(logName(har->fileName())), destination);
     }
 }
 
@@ -347,8 +356,7 @@ void Kalvent::exportSecureDownload(const QString& archive, const QString& origin
                 watcher->deleteLater();
                 m_secureExportRunning = false;
                 if (error.kind == ArchiveReadError::None) {
-                    // Whatever the log switch says, as its refusals are.
-                    qCInfo(reviewCopiesLog).noquote()
+                    qCInfo(userCopiesLog).noquote()
                         << QStringLiteral("Unencrypted download written: %1 from %2 to %3")
                                .arg(logName(originalName), logName(archive), logName(destination));
                     emit secureDownloadWritten(

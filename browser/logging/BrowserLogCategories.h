@@ -11,16 +11,12 @@ const QLoggingCategory& browserStartupLog();
 const QLoggingCategory& browserShutdownLog();
 const QLoggingCategory& browserCaptureLog();
 const QLoggingCategory& evidenceTimingLog();
-// What the review wrote out of the acquisition where the user chose: one
-// record of each file, at info level, as each refusal has its warning.
-const QLoggingCategory& reviewCopiesLog();
 
 namespace BrowserLogCategories {
 inline constexpr const char* Startup = "quorvex.browser.startup";
 inline constexpr const char* Shutdown = "quorvex.browser.shutdown";
 inline constexpr const char* Capture = CaptureLogCategories::Capture; // shared with the capture engine
 inline constexpr const char* EvidenceTiming = "quorvex.evidence.timing";
-inline constexpr const char* ReviewCopies = "quorvex.review.copies";
 } // namespace BrowserLogCategories
 
 // Time-stamped lines; with the switch off only the start-up category and the

@@ -11,10 +11,15 @@ VELMO_LIB_EXPORT const QLoggingCategory& applicationStartupLog();
 // The refusals of a password that the user typed: always written too, one
 // record at info level for each refusal.
 VELMO_LIB_EXPORT const QLoggingCategory& passwordRefusalLog();
+// What a program wrote where the user chose (an export, a copy the review
+// saved or decrypted): always written too, one record at info level for each
+// file, as each refusal of one has its warning.
+VELMO_LIB_EXPORT const QLoggingCategory& userCopiesLog();
 
 namespace LogCategories {
 inline constexpr const char* Startup = "quorvex.startup";
 inline constexpr const char* PasswordRefusal = "quorvex.password";
+inline constexpr const char* UserCopies = "quorvex.copies";
 } // namespace LogCategories
 
 // Writes "<asker> refused the password given for <target>" at info level on the

@@ -22,10 +22,11 @@ public:
     struct Policy
     {
         // Records of these categories (exact names) are always written; the
-        // start-up and password refusal categories are among them unless a
-        // program removes them.
+        // start-up, password refusal and user copies categories are among them
+        // unless a program removes them.
         QStringList alwaysWrittenCategories{QString::fromLatin1(LogCategories::Startup),
-                                            QString::fromLatin1(LogCategories::PasswordRefusal)};
+                                            QString::fromLatin1(LogCategories::PasswordRefusal),
+                                            QString::fromLatin1(LogCategories::UserCopies)};
         // Prefix each message with the raw UTC time ("yyyyMMdd-HHmmsszzz ").
         bool stampTime = true;
         // With the log switch off, drop debug and info messages of other categories.

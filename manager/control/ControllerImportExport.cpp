@@ -47,7 +47,7 @@ template <typename T> T importExportAwait(const std::function<T()>& job)
 
 void KalventController::reportExported(const QString& text, const QString& file)
 {
-    qInfo().noquote() << "Export written" << logName(file);
+    qCInfo(userCopiesLog).noquote() << "Export written" << logName(file);
     // The path keeps its own left-to-right order inside a right-to-left sentence.
     callView("showMessage", tr("EXPORT FINISHED"), text.arg(DisplayText::leftToRight(QDir::toNativeSeparators(file))));
 }

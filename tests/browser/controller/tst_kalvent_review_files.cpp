@@ -485,14 +485,22 @@ private slots:
 
     // A copy is the source's bytes under the proposed display name; a copy onto
     // the file itself changes nothing and says nothing.
+    // A copy saved is one Info line of what was written where, with the log
+    // switch off too; the copy over its own file writes nothing.
     void saveFileCopies()
     {
         const QString destination = m_outside.filePath(QStringLiteral("copy.pdf"));
+        const BrowserLogLines log;
         DialogAnswer answer(destination);
         m_controller->saveFileAs(QUrl::fromLocalFile(m_plain).toString());
         QCOMPARE(answer.proposed, Stamp + QStringLiteral("-report.pdf"));
         QCOMPARE(readBytes(destination), readBytes(m_plain));
         QCOMPARE(answer.messages, QStringList());
+        const QStringList told = BrowserLogLines::lines().filter(QStringLiteral("Review copy written"));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(QStringLiteral("Info: ")) &&
+                     told.first().contains(QStringLiteral("Review copy written: %1 to %2 (").arg(m_plain, destination)),
+                 qPrintable(told.first()));
 
         const QByteArray before = readBytes(m_plain);
         const QDateTime modified = QFileInfo(m_plain).lastModified();
@@ -502,6 +510,7 @@ private slots:
         QCOMPARE(self.messages, QStringList());
         QCOMPARE(readBytes(m_plain), before);
         QCOMPARE(QFileInfo(m_plain).lastModified(), modified);
+        QCOMPARE(BrowserLogLines::lines().filter(QStringLiteral("Review copy written")).size(), 1);
     }
 
     // Only a secure download archive of the reviewed acquisition, whose summary
@@ -812,11 +821,18 @@ private slots:
 
         const QString destination = m_outside.filePath(QStringLiteral("body.pdf"));
         {
+            const BrowserLogLines log;
             DialogAnswer answer(destination);
             m_controller->saveRR(report);
             QCOMPARE(answer.proposed, QStringLiteral("report one.pdf"));
             QCOMPARE(answer.messages, QStringList());
             QCOMPARE(readBytes(destination), m_body);
+            const QStringList told = BrowserLogLines::lines().filter(QStringLiteral("Review copy written"));
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().startsWith(QStringLiteral("Info: ")) &&
+                         told.first().contains(QStringLiteral("the response body of ")) &&
+                         told.first().contains(QStringLiteral(" to ") + destination),
+                     qPrintable(told.first()));
         }
         {
             DialogAnswer answer(m_outside.filePath(QStringLiteral("root.bin")));

@@ -31,7 +31,7 @@ private slots:
         QTest::newRow("shutdown") << "quorvex.browser.shutdown" << QByteArray(browserShutdownLog().categoryName());
         QTest::newRow("capture") << "quorvex.browser.capture" << QByteArray(browserCaptureLog().categoryName());
         QTest::newRow("evidence timing") << "quorvex.evidence.timing" << QByteArray(evidenceTimingLog().categoryName());
-        QTest::newRow("review copies") << "quorvex.review.copies" << QByteArray(reviewCopiesLog().categoryName());
+        QTest::newRow("user copies") << "quorvex.copies" << QByteArray(userCopiesLog().categoryName());
         QTest::newRow("password refusals") << "quorvex.password" << QByteArray(passwordRefusalLog().categoryName());
     }
 

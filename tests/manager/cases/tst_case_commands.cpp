@@ -461,9 +461,10 @@ private slots:
     }
 
     // An export of an acquisition ends naming the file it wrote, or why it
-    // wrote nothing.
+    // wrote nothing; the log names it too, whatever the log switch says.
     void acquisitionExportNamesTheWrittenFile()
     {
+        MessageLog::setLogging(false);
         m_host->updateStorage();
         selectCase(NewCase);
         m_host->acquisitionChanged(rowOf(m_host->acquisitionTable(), Acquisition1));
@@ -472,8 +473,14 @@ private slots:
         QVERIFY(ManagerTestHost::writeFile(caseFolder + "/" + Acquisition1 + "-archive.zip", "sealed acquisition"));
         QVERIFY(ManagerTestHost::writeFile(caseFolder + "/" + Acquisition1 + "-report.pdf", "report"));
         QTemporaryDir out;
+        const qint64 from = logSize();
         m_host->downloadAcquisition(out.path(), QString());
         const QString written = out.filePath(Acquisition1 + "/" + Acquisition1 + ".zip");
+        QVERIFY2(QRegularExpression("(^|\\n)Info: \\d{8}-\\d{9} Export written " + QRegularExpression::escape(written) +
+                                    " \\(")
+                     .match(logText(from))
+                     .hasMatch(),
+                 qPrintable(logText(from)));
         // As the window shows it: the path whole on one line, never parted
         // before its file name.
         QObject* message = ManagerTestHost::shownPopup(m_host->mainWindowObject(), QStringLiteral("confirmation"));
