@@ -8,9 +8,8 @@ Q_LOGGING_CATEGORY(evidenceTimingLog, BrowserLogCategories::EvidenceTiming, QtDe
 MessageLog::Policy browserLogPolicy()
 {
     MessageLog::Policy policy;
-    for (const char* category :
-         {BrowserLogCategories::Startup, BrowserLogCategories::Shutdown, BrowserLogCategories::Capture,
-          BrowserLogCategories::EvidenceTiming})
+    for (const char* category : {BrowserLogCategories::Startup, BrowserLogCategories::Shutdown,
+                                 BrowserLogCategories::Capture, BrowserLogCategories::EvidenceTiming})
         policy.alwaysWrittenCategories.append(QString::fromLatin1(category));
     return policy;
 }
