@@ -1,6 +1,5 @@
 #include "core/traffic/BodyStoreBatch.h"
 
-#include "core/records/Sha256.h"
 #include "core/traffic/BodyStoreDatabase.h"
 #include "core/traffic/BodyStoreSql.h"
 
@@ -86,7 +85,8 @@ qint64 BodyStoreBatch::bodyIdOf(const BodyKey& key) const
     return batchBodyIds.value(keyText(key), -1);
 }
 
-BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequence, qint64 offset, QByteArrayView bytes)
+BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequence, qint64 offset, QByteArrayView bytes,
+                                                   const QByteArray& sha256)
 {
     if (batchChunks == BodyStoreSql::MaxInt64 || batchBytes > BodyStoreSql::MaxInt64 - bytes.size())
         return failBatch(QStringLiteral("body chunk batch counters overflowed"), false);
@@ -104,7 +104,7 @@ BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequenc
     insertChunkQuery.bindValue(1, sequence);
     insertChunkQuery.bindValue(2, offset);
     insertChunkQuery.bindValue(3, qint64(bytes.size()));
-    insertChunkQuery.bindValue(4, QString::fromLatin1(Sha256::hex(bytes)));
+    insertChunkQuery.bindValue(4, QString::fromLatin1(sha256));
     insertChunkQuery.bindValue(5, QByteArray::fromRawData(bytes.data(), bytes.size()));
     if (!insertChunkQuery.exec())
         return failBatch(database.databaseError(QStringLiteral("insert body chunk"), insertChunkQuery).errorText,

@@ -6,6 +6,7 @@
 #include "core/traffic/BodyStoreReader.h"
 #include "core/traffic/BodyStoreSchema.h"
 #include "core/traffic/BodyStoreSql.h"
+#include "core/traffic/ChunkSha256.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -162,7 +163,7 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::insertBody(const BodyKey& key
 }
 
 BodyStoreBatchWriter::Result BodyStoreBatchWriter::appendChunk(const BodyKey& key, qint64 sequence, qint64 offset,
-                                                               const QByteArray& bytes)
+                                                               const QByteArray& bytes, ChunkSha256& sha256)
 {
     Result result = database.validateCaptureArguments(key, -1);
     if (!result.ok())
@@ -224,7 +225,7 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::appendChunk(const BodyKey& ke
     }
 
     const qint64 committedSize = batch.enter(info.id, key, info.capturedSize, info.nextSequence).startSize;
-    result = batch.insertChunk(info.id, sequence, offset, bytes);
+    result = batch.insertChunk(info.id, sequence, offset, bytes, sha256.get());
     if (!result.ok()) {
         result.bodyId = info.id;
         result.nextSequence = sequence;
@@ -425,7 +426,7 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::wholeBody(const WholeBody& jo
             return markBodyFailed(bodyId, result);
         batch.enter(bodyId, job.key, offset, sequence);
         const QByteArrayView chunk = QByteArrayView(job.bytes).sliced(offset, qMin(chunkBytes, size - offset));
-        result = batch.insertChunk(bodyId, sequence, offset, chunk);
+        result = batch.insertChunk(bodyId, sequence, offset, chunk, Sha256::hex(chunk));
         if (result.ok())
             result = batch.commitWhenFull();
         if (!result.ok())

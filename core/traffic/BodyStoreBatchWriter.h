@@ -4,6 +4,7 @@
 #include "core/traffic/RequestResponseBodyStore.h"
 
 class BodyStoreDatabase;
+class ChunkSha256;
 class BodyStoreLinker;
 class BodyStoreReader;
 class BodyStoreSchema;
@@ -40,7 +41,9 @@ public:
     void setReporter(BodyStoreBatch::Reporter reporter);
 
     Result beginBody(const BodyKey& key, qint64 expectedSize, const QString& delivery);
-    Result appendChunk(const BodyKey& key, qint64 sequence, qint64 offset, const QByteArray& bytes);
+    // `sha256` is the chunk's digest, asked for only when the chunk is inserted.
+    Result appendChunk(const BodyKey& key, qint64 sequence, qint64 offset, const QByteArray& bytes,
+                       ChunkSha256& sha256);
     Result finishBody(const BodyKey& key, State finalState, qint64 expectedSize, const QByteArray& expectedSha256,
                       const QString& errorText);
     Result flush();

@@ -1,10 +1,15 @@
 #include "core/traffic/RequestResponseBodyStore.h"
 
+#include "core/records/Sha256.h"
 #include "core/traffic/BodyStoreWorker.h"
+#include "core/traffic/ChunkSha256.h"
 
 #include <QDebug>
 #include <QMutex>
+#include <QSemaphore>
 #include <QThread>
+
+#include <memory>
 
 class RequestResponseBodyStore::Private
 {
@@ -49,6 +54,33 @@ public:
         if (!QMetaObject::invokeMethod(
                 worker, [&result, &work] { result = work(); }, Qt::BlockingQueuedConnection))
             qWarning() << "Unable to invoke RR body-store worker";
+        return result;
+    }
+
+    // As call, and runs `beside` on the calling thread while the store thread
+    // takes up the work.
+    template <typename Work, typename Beside> auto callBeside(Work&& work, Beside&& beside) -> decltype(work())
+    {
+        using R = decltype(work());
+        QMutexLocker lock(&mutex);
+        R result{};
+        if (!worker)
+            return result;
+        if (QThread::currentThread() == worker->thread()) {
+            beside();
+            return work();
+        }
+        // Released when the work has run, or when its call is dropped unrun.
+        QSemaphore answered;
+        auto release = [](QSemaphore* semaphore) { semaphore->release(); };
+        std::unique_ptr<QSemaphore, decltype(release)> answer(&answered, release);
+        if (!QMetaObject::invokeMethod(
+                worker, [&result, &work, answer = std::move(answer)] { result = work(); }, Qt::QueuedConnection)) {
+            qWarning() << "Unable to invoke RR body-store worker";
+            return result;
+        }
+        beside();
+        answered.acquire();
         return result;
     }
 
@@ -120,7 +152,10 @@ RequestResponseBodyStore::Result RequestResponseBodyStore::beginBody(const BodyK
 RequestResponseBodyStore::Result RequestResponseBodyStore::appendChunk(const BodyKey& key, qint64 sequence,
                                                                        qint64 offset, const QByteArray& bytes)
 {
-    return d->call([&] { return d->worker->writer().appendChunk(key, sequence, offset, bytes); });
+    // The chunk's digest is taken here while the store thread takes up the call.
+    ChunkSha256 sha256;
+    return d->callBeside([&] { return d->worker->writer().appendChunk(key, sequence, offset, bytes, sha256); },
+                         [&] { sha256.set(Sha256::hex(bytes)); });
 }
 
 RequestResponseBodyStore::Result RequestResponseBodyStore::finishBody(const BodyKey& key, State finalState,
