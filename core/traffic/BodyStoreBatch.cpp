@@ -75,14 +75,14 @@ BodyStoreBatch::Body& BodyStoreBatch::enter(qint64 bodyId, const BodyKey& key, q
         entered.startSize = entered.capturedSize = capturedSize;
         entered.startSequence = entered.nextSequence = nextSequence;
         entry = batchBodies.insert(bodyId, entered);
-        batchBodyIds.insert(keyText(key), bodyId);
+        batchBodyIds.insert(KeyOf(key), bodyId);
     }
     return *entry;
 }
 
 qint64 BodyStoreBatch::bodyIdOf(const BodyKey& key) const
 {
-    return batchBodyIds.value(keyText(key), -1);
+    return batchBodyIds.value(KeyOf(key), -1);
 }
 
 BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequence, qint64 offset, QByteArrayView bytes,
@@ -296,13 +296,4 @@ void BodyStoreBatch::clearBatchState()
     batchBodyIds.clear();
     batchFinished.clear();
     batchExchanges.clear();
-}
-
-QString BodyStoreBatch::keyText(const BodyKey& key)
-{
-    return QStringLiteral("%1/%2/%3/%4")
-        .arg(static_cast<int>(key.direction))
-        .arg(key.redirectIndex)
-        .arg(key.attempt)
-        .arg(key.captureId);
 }

@@ -88,7 +88,24 @@ private:
     QString markFailedBodies(const QString& reason, bool committed);
     void report(const Result& batchResult);
     void clearBatchState();
-    static QString keyText(const BodyKey& key);
+    // A body key as the look-up of the batch's bodies compares it.
+    struct KeyOf
+    {
+        QString captureId;
+        int direction = 0;
+        qint64 redirectIndex = 0;
+        qint64 attempt = 0;
+
+        explicit KeyOf(const BodyKey& key)
+            : captureId(key.captureId), direction(static_cast<int>(key.direction)), redirectIndex(key.redirectIndex),
+              attempt(key.attempt)
+        {}
+        bool operator==(const KeyOf&) const = default;
+        friend size_t qHash(const KeyOf& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.captureId, key.direction, key.redirectIndex, key.attempt);
+        }
+    };
 
     BodyStoreDatabase& database;
     Reporter reporter;
@@ -97,7 +114,7 @@ private:
     qint64 batchChunks = 0;
     QHash<qint64, Body> batchBodies;
     // The batch's bodies by key, so that later chunks skip the row look-up.
-    QHash<QString, qint64> batchBodyIds;
+    QHash<KeyOf, qint64> batchBodyIds;
     // Whole bodies finished in the batch, reported with it.
     QList<QPair<BodyKey, Result>> batchFinished;
     QList<ExchangeOutcome> batchExchanges;
