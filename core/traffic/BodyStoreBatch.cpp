@@ -43,6 +43,13 @@ BodyStoreBatch::Result BodyStoreBatch::commitWhenFull()
     return Result();
 }
 
+bool BodyStoreBatch::fullWith(qint64 bytes) const
+{
+    const Store::Options& options = database.options();
+    return bytes >= options.maxBatchBytes - batchBytes || batchChunks + 1 >= options.maxBatchChunks ||
+           batchExchanges.size() >= options.maxBatchChunks;
+}
+
 BodyStoreBatch::Result BodyStoreBatch::commit()
 {
     if (!batchOpen)

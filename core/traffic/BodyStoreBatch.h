@@ -60,6 +60,8 @@ public:
     void dropIfEmpty();
     // Commits when a limit of the options is reached.
     Result commitWhenFull();
+    // Whether a further chunk of `bytes` would reach a limit.
+    bool fullWith(qint64 bytes) const;
     Result commit();
     // Ends the batch after a failure (see the source); answers the StorageError.
     Result failBatch(const QString& reason, bool committed);

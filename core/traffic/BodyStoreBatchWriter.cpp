@@ -1,12 +1,12 @@
 #include "core/traffic/BodyStoreBatchWriter.h"
 
 #include "core/records/Sha256.h"
+#include "core/traffic/AppendHandoff.h"
 #include "core/traffic/BodyStoreDatabase.h"
 #include "core/traffic/BodyStoreLinker.h"
 #include "core/traffic/BodyStoreReader.h"
 #include "core/traffic/BodyStoreSchema.h"
 #include "core/traffic/BodyStoreSql.h"
-#include "core/traffic/ChunkSha256.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -163,7 +163,7 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::insertBody(const BodyKey& key
 }
 
 BodyStoreBatchWriter::Result BodyStoreBatchWriter::appendChunk(const BodyKey& key, qint64 sequence, qint64 offset,
-                                                               const QByteArray& bytes, ChunkSha256& sha256)
+                                                               const QByteArray& bytes, AppendHandoff& handoff)
 {
     Result result = database.validateCaptureArguments(key, -1);
     if (!result.ok())
@@ -225,7 +225,11 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::appendChunk(const BodyKey& ke
     }
 
     const qint64 committedSize = batch.enter(info.id, key, info.capturedSize, info.nextSequence).startSize;
-    result = batch.insertChunk(info.id, sequence, offset, bytes, sha256.get());
+    const QByteArray sha256 = handoff.sha256();
+    // A chunk that leaves the batch open is answered right after its insert.
+    if (!batch.fullWith(bytes.size()))
+        handoff.answerNear();
+    result = batch.insertChunk(info.id, sequence, offset, bytes, sha256);
     if (!result.ok()) {
         result.bodyId = info.id;
         result.nextSequence = sequence;

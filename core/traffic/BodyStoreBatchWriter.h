@@ -4,7 +4,7 @@
 #include "core/traffic/RequestResponseBodyStore.h"
 
 class BodyStoreDatabase;
-class ChunkSha256;
+class AppendHandoff;
 class BodyStoreLinker;
 class BodyStoreReader;
 class BodyStoreSchema;
@@ -41,9 +41,10 @@ public:
     void setReporter(BodyStoreBatch::Reporter reporter);
 
     Result beginBody(const BodyKey& key, qint64 expectedSize, const QString& delivery);
-    // `sha256` is the chunk's digest, asked for only when the chunk is inserted.
+    // Takes the chunk's digest from `handoff` when it inserts the chunk, and
+    // tells it when only the insert is left.
     Result appendChunk(const BodyKey& key, qint64 sequence, qint64 offset, const QByteArray& bytes,
-                       ChunkSha256& sha256);
+                       AppendHandoff& handoff);
     Result finishBody(const BodyKey& key, State finalState, qint64 expectedSize, const QByteArray& expectedSha256,
                       const QString& errorText);
     Result flush();

@@ -1,12 +1,11 @@
 #include "core/traffic/RequestResponseBodyStore.h"
 
 #include "core/records/Sha256.h"
+#include "core/traffic/AppendHandoff.h"
 #include "core/traffic/BodyStoreWorker.h"
-#include "core/traffic/ChunkSha256.h"
 
 #include <QDebug>
 #include <QMutex>
-#include <QSemaphore>
 #include <QThread>
 
 #include <memory>
@@ -57,9 +56,11 @@ public:
         return result;
     }
 
-    // As call, and runs `beside` on the calling thread while the store thread
-    // takes up the work.
-    template <typename Work, typename Beside> auto callBeside(Work&& work, Beside&& beside) -> decltype(work())
+    // As call, for an append: runs `beside` on the calling thread while the
+    // store thread takes up the work, and waits for the answer as `handoff`
+    // tells it.
+    template <typename Work, typename Beside>
+    auto callAppend(Work&& work, Beside&& beside, AppendHandoff& handoff) -> decltype(work())
     {
         using R = decltype(work());
         QMutexLocker lock(&mutex);
@@ -70,17 +71,21 @@ public:
             beside();
             return work();
         }
-        // Released when the work has run, or when its call is dropped unrun.
-        QSemaphore answered;
-        auto release = [](QSemaphore* semaphore) { semaphore->release(); };
-        std::unique_ptr<QSemaphore, decltype(release)> answer(&answered, release);
+        // Given when the work has run, or when its call is dropped unrun.
+        auto answered = [](AppendHandoff* given) { given->answered(); };
+        std::unique_ptr<AppendHandoff, decltype(answered)> answer(&handoff, answered);
         if (!QMetaObject::invokeMethod(
-                worker, [&result, &work, answer = std::move(answer)] { result = work(); }, Qt::QueuedConnection)) {
+                worker,
+                [&result, &work, answer = std::move(answer)]() mutable {
+                    result = work();
+                    answer.reset();
+                },
+                Qt::QueuedConnection)) {
             qWarning() << "Unable to invoke RR body-store worker";
             return result;
         }
         beside();
-        answered.acquire();
+        handoff.waitForAnswer();
         return result;
     }
 
@@ -153,9 +158,9 @@ RequestResponseBodyStore::Result RequestResponseBodyStore::appendChunk(const Bod
                                                                        qint64 offset, const QByteArray& bytes)
 {
     // The chunk's digest is taken here while the store thread takes up the call.
-    ChunkSha256 sha256;
-    return d->callBeside([&] { return d->worker->writer().appendChunk(key, sequence, offset, bytes, sha256); },
-                         [&] { sha256.set(Sha256::hex(bytes)); });
+    AppendHandoff handoff;
+    return d->callAppend([&] { return d->worker->writer().appendChunk(key, sequence, offset, bytes, handoff); },
+                         [&] { handoff.setSha256(Sha256::hex(bytes)); }, handoff);
 }
 
 RequestResponseBodyStore::Result RequestResponseBodyStore::finishBody(const BodyKey& key, State finalState,

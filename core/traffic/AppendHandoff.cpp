@@ -1,0 +1,58 @@
+#include "core/traffic/AppendHandoff.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// About a 64 KiB chunk's digest on a CPU without SHA instructions.
+constexpr std::chrono::microseconds DigestSpin{200};
+// A few times a chunk's insert into the engine's cache.
+constexpr std::chrono::microseconds AnswerSpin{300};
+
+// Waits for `ready` without sleeping for at most `bound`, then sleeping on
+// `semaphore` (released along with `ready`).
+template <typename Ready> void waitFor(Ready&& ready, QSemaphore& semaphore, std::chrono::microseconds bound)
+{
+    const auto until = std::chrono::steady_clock::now() + bound;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() >= until) {
+            semaphore.acquire();
+            return;
+        }
+        std::this_thread::yield();
+    }
+}
+
+} // namespace
+
+void AppendHandoff::setSha256(QByteArray hex)
+{
+    digest = std::move(hex);
+    digestReady.store(true, std::memory_order_release);
+    digestGiven.release();
+}
+
+QByteArray AppendHandoff::sha256()
+{
+    waitFor([this] { return digestReady.load(std::memory_order_acquire); }, digestGiven, DigestSpin);
+    return digest;
+}
+
+void AppendHandoff::answerNear()
+{
+    if (!nearGiven.exchange(true))
+        near.release();
+}
+
+void AppendHandoff::answered()
+{
+    answerNear();
+    answer.release();
+}
+
+void AppendHandoff::waitForAnswer()
+{
+    near.acquire();
+    waitFor([this] { return answer.tryAcquire(); }, answer, AnswerSpin);
+}
