@@ -1,5 +1,8 @@
 #include "core/traffic/AppendHandoff.h"
 
+#include <QMetaType>
+#include <QString>
+
 #include <chrono>
 #include <thread>
 
@@ -12,6 +15,12 @@ constexpr std::chrono::microseconds AnswerSpin{300};
 
 // Waits for `ready` without sleeping for at most `bound`, then sleeping on
 // `semaphore` (released along with `ready`).
+// A digest that a bound value converts to text once it is given.
+struct PendingSha256
+{
+    AppendHandoff* handoff = nullptr;
+};
+
 template <typename Ready> void waitFor(Ready&& ready, QSemaphore& semaphore, std::chrono::microseconds bound)
 {
     const auto until = std::chrono::steady_clock::now() + bound;
@@ -37,6 +46,14 @@ QByteArray AppendHandoff::sha256()
 {
     waitFor([this] { return digestReady.load(std::memory_order_acquire); }, digestGiven, DigestSpin);
     return digest;
+}
+
+QVariant AppendHandoff::sha256Text()
+{
+    static const bool converts = QMetaType::registerConverter<PendingSha256, QString>(
+        [](const PendingSha256& pending) { return QString::fromLatin1(pending.handoff->sha256()); });
+    Q_ASSERT(converts);
+    return QVariant::fromValue(PendingSha256{this});
 }
 
 void AppendHandoff::answerNear()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QSemaphore>
+#include <QVariant>
 
 #include <atomic>
 
@@ -23,6 +24,9 @@ public:
 
     // Store thread: waits for setSha256().
     QByteArray sha256();
+    // Store thread: the digest as a value to bind to the chunk's insert, text
+    // that the driver asks for (and so waits for) only when it reaches it.
+    QVariant sha256Text();
     // Store thread: only a short piece of work is left before the answer.
     void answerNear();
     // Store thread, once, last: the answer is there. Nothing of the handoff

@@ -93,15 +93,18 @@ qint64 BodyStoreBatch::bodyIdOf(const BodyKey& key) const
 }
 
 BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequence, qint64 offset, QByteArrayView bytes,
-                                                   const QByteArray& sha256)
+                                                   const QVariant& sha256)
 {
     if (batchChunks == BodyStoreSql::MaxInt64 || batchBytes > BodyStoreSql::MaxInt64 - bytes.size())
         return failBatch(QStringLiteral("body chunk batch counters overflowed"), false);
     if (!insertChunkPrepared) {
         insertChunkQuery = QSqlQuery(database.connection());
+        // The BLOB before the digest: the driver fills the parameters in
+        // order and writes a BLOB as it reaches it, so a digest still being
+        // taken is waited for only once the chunk's bytes are in the engine.
         insertChunkPrepared =
             insertChunkQuery.prepare(QStringLiteral(R"(INSERT INTO "RRBodyChunk" ("BodyId", "SequenceNo", )"
-                                                    R"("ByteOffset", "ByteLength",  "ChunkSHA256", "Data") VALUES )"
+                                                    R"("ByteOffset", "ByteLength", "Data", "ChunkSHA256") VALUES )"
                                                     R"((?, ?, ?, ?, ?, ?))"));
         if (!insertChunkPrepared)
             return failBatch(database.databaseError(QStringLiteral("insert body chunk"), insertChunkQuery).errorText,
@@ -111,8 +114,8 @@ BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequenc
     insertChunkQuery.bindValue(1, sequence);
     insertChunkQuery.bindValue(2, offset);
     insertChunkQuery.bindValue(3, qint64(bytes.size()));
-    insertChunkQuery.bindValue(4, QString::fromLatin1(sha256));
-    insertChunkQuery.bindValue(5, QByteArray::fromRawData(bytes.data(), bytes.size()));
+    insertChunkQuery.bindValue(4, QByteArray::fromRawData(bytes.data(), bytes.size()));
+    insertChunkQuery.bindValue(5, sha256);
     if (!insertChunkQuery.exec())
         return failBatch(database.databaseError(QStringLiteral("insert body chunk"), insertChunkQuery).errorText,
                          false);

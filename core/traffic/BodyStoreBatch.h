@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include <functional>
 
@@ -72,9 +73,9 @@ public:
     qint64 bodyIdOf(const BodyKey& key) const;
     // A body that bodyIdOf found.
     const Body& body(qint64 bodyId) const { return *batchBodies.constFind(bodyId); }
-    // Inserts a chunk of a body in the batch with its SHA-256 (64 lower-case
-    // hexadecimal characters); a failure fails the batch.
-    Result insertChunk(qint64 bodyId, qint64 sequence, qint64 offset, QByteArrayView bytes, const QByteArray& sha256);
+    // Inserts a chunk of a body in the batch with its SHA-256 (text of 64
+    // lower-case hexadecimal characters); a failure fails the batch.
+    Result insertChunk(qint64 bodyId, qint64 sequence, qint64 offset, QByteArrayView bytes, const QVariant& sha256);
     // Writes the body's size and sequence into its row now and marks it
     // finished, so that the commit leaves the row alone.
     Result finishBody(qint64 bodyId);

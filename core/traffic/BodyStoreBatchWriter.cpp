@@ -225,11 +225,10 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::appendChunk(const BodyKey& ke
     }
 
     const qint64 committedSize = batch.enter(info.id, key, info.capturedSize, info.nextSequence).startSize;
-    const QByteArray sha256 = handoff.sha256();
     // A chunk that leaves the batch open is answered right after its insert.
     if (!batch.fullWith(bytes.size()))
         handoff.answerNear();
-    result = batch.insertChunk(info.id, sequence, offset, bytes, sha256);
+    result = batch.insertChunk(info.id, sequence, offset, bytes, handoff.sha256Text());
     if (!result.ok()) {
         result.bodyId = info.id;
         result.nextSequence = sequence;
@@ -430,7 +429,7 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::wholeBody(const WholeBody& jo
             return markBodyFailed(bodyId, result);
         batch.enter(bodyId, job.key, offset, sequence);
         const QByteArrayView chunk = QByteArrayView(job.bytes).sliced(offset, qMin(chunkBytes, size - offset));
-        result = batch.insertChunk(bodyId, sequence, offset, chunk, Sha256::hex(chunk));
+        result = batch.insertChunk(bodyId, sequence, offset, chunk, QString::fromLatin1(Sha256::hex(chunk)));
         if (result.ok())
             result = batch.commitWhenFull();
         if (!result.ok())
