@@ -13,14 +13,14 @@ constexpr std::chrono::microseconds DigestSpin{200};
 // A few times a chunk's insert into the engine's cache.
 constexpr std::chrono::microseconds AnswerSpin{300};
 
-// Waits for `ready` without sleeping for at most `bound`, then sleeping on
-// `semaphore` (released along with `ready`).
 // A digest that a bound value converts to text once it is given.
 struct PendingSha256
 {
     AppendHandoff* handoff = nullptr;
 };
 
+// Waits for `ready` without sleeping for at most `bound`, then sleeping on
+// `semaphore` (released along with `ready`).
 template <typename Ready> void waitFor(Ready&& ready, QSemaphore& semaphore, std::chrono::microseconds bound)
 {
     const auto until = std::chrono::steady_clock::now() + bound;
@@ -50,9 +50,8 @@ QByteArray AppendHandoff::sha256()
 
 QVariant AppendHandoff::sha256Text()
 {
-    static const bool converts = QMetaType::registerConverter<PendingSha256, QString>(
+    [[maybe_unused]] static const bool converts = QMetaType::registerConverter<PendingSha256, QString>(
         [](const PendingSha256& pending) { return QString::fromLatin1(pending.handoff->sha256()); });
-    Q_ASSERT(converts);
     return QVariant::fromValue(PendingSha256{this});
 }
 
