@@ -36,11 +36,10 @@ public:
     qint64 bytes() const { return acceptedBytes; }
     QByteArray hexDigest() const { return digest; }
 
-    // The threads of every body store's proofs and digests.
-    static QThreadPool& pool();
-
 private:
     struct State;
+    // The threads of every body store's proofs and digests.
+    static QThreadPool& pool();
     bool submit();
 
     const bool prove;
