@@ -1,6 +1,5 @@
 #include "core/traffic/BodyStoreBatch.h"
 
-#include "core/records/Sha256.h"
 #include "core/traffic/BodyStoreDatabase.h"
 #include "core/traffic/BodyStoreSql.h"
 
@@ -44,6 +43,13 @@ BodyStoreBatch::Result BodyStoreBatch::commitWhenFull()
     return Result();
 }
 
+bool BodyStoreBatch::fullWith(qint64 bytes) const
+{
+    const Store::Options& options = database.options();
+    return bytes >= options.maxBatchBytes - batchBytes || batchChunks + 1 >= options.maxBatchChunks ||
+           batchExchanges.size() >= options.maxBatchChunks;
+}
+
 BodyStoreBatch::Result BodyStoreBatch::commit()
 {
     if (!batchOpen)
@@ -76,25 +82,29 @@ BodyStoreBatch::Body& BodyStoreBatch::enter(qint64 bodyId, const BodyKey& key, q
         entered.startSize = entered.capturedSize = capturedSize;
         entered.startSequence = entered.nextSequence = nextSequence;
         entry = batchBodies.insert(bodyId, entered);
-        batchBodyIds.insert(keyText(key), bodyId);
+        batchBodyIds.insert(KeyOf(key), bodyId);
     }
     return *entry;
 }
 
 qint64 BodyStoreBatch::bodyIdOf(const BodyKey& key) const
 {
-    return batchBodyIds.value(keyText(key), -1);
+    return batchBodyIds.value(KeyOf(key), -1);
 }
 
-BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequence, qint64 offset, QByteArrayView bytes)
+BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequence, qint64 offset, QByteArrayView bytes,
+                                                   const QVariant& sha256)
 {
     if (batchChunks == BodyStoreSql::MaxInt64 || batchBytes > BodyStoreSql::MaxInt64 - bytes.size())
         return failBatch(QStringLiteral("body chunk batch counters overflowed"), false);
     if (!insertChunkPrepared) {
         insertChunkQuery = QSqlQuery(database.connection());
+        // The BLOB before the digest: the driver fills the parameters in
+        // order and writes a BLOB as it reaches it, so a digest still being
+        // taken is waited for only once the chunk's bytes are in the engine.
         insertChunkPrepared =
             insertChunkQuery.prepare(QStringLiteral(R"(INSERT INTO "RRBodyChunk" ("BodyId", "SequenceNo", )"
-                                                    R"("ByteOffset", "ByteLength",  "ChunkSHA256", "Data") VALUES )"
+                                                    R"("ByteOffset", "ByteLength", "Data", "ChunkSHA256") VALUES )"
                                                     R"((?, ?, ?, ?, ?, ?))"));
         if (!insertChunkPrepared)
             return failBatch(database.databaseError(QStringLiteral("insert body chunk"), insertChunkQuery).errorText,
@@ -104,8 +114,8 @@ BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequenc
     insertChunkQuery.bindValue(1, sequence);
     insertChunkQuery.bindValue(2, offset);
     insertChunkQuery.bindValue(3, qint64(bytes.size()));
-    insertChunkQuery.bindValue(4, QString::fromLatin1(Sha256::hex(bytes)));
-    insertChunkQuery.bindValue(5, QByteArray::fromRawData(bytes.data(), bytes.size()));
+    insertChunkQuery.bindValue(4, QByteArray::fromRawData(bytes.data(), bytes.size()));
+    insertChunkQuery.bindValue(5, sha256);
     if (!insertChunkQuery.exec())
         return failBatch(database.databaseError(QStringLiteral("insert body chunk"), insertChunkQuery).errorText,
                          false);
@@ -296,13 +306,4 @@ void BodyStoreBatch::clearBatchState()
     batchBodyIds.clear();
     batchFinished.clear();
     batchExchanges.clear();
-}
-
-QString BodyStoreBatch::keyText(const BodyKey& key)
-{
-    return QStringLiteral("%1/%2/%3/%4")
-        .arg(static_cast<int>(key.direction))
-        .arg(key.redirectIndex)
-        .arg(key.attempt)
-        .arg(key.captureId);
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include <functional>
 
@@ -60,6 +61,8 @@ public:
     void dropIfEmpty();
     // Commits when a limit of the options is reached.
     Result commitWhenFull();
+    // Whether a further chunk of `bytes` would reach a limit.
+    bool fullWith(qint64 bytes) const;
     Result commit();
     // Ends the batch after a failure (see the source); answers the StorageError.
     Result failBatch(const QString& reason, bool committed);
@@ -70,8 +73,9 @@ public:
     qint64 bodyIdOf(const BodyKey& key) const;
     // A body that bodyIdOf found.
     const Body& body(qint64 bodyId) const { return *batchBodies.constFind(bodyId); }
-    // Inserts a chunk of a body in the batch; a failure fails the batch.
-    Result insertChunk(qint64 bodyId, qint64 sequence, qint64 offset, QByteArrayView bytes);
+    // Inserts a chunk of a body in the batch with its SHA-256 (text of 64
+    // lower-case hexadecimal characters); a failure fails the batch.
+    Result insertChunk(qint64 bodyId, qint64 sequence, qint64 offset, QByteArrayView bytes, const QVariant& sha256);
     // Writes the body's size and sequence into its row now and marks it
     // finished, so that the commit leaves the row alone.
     Result finishBody(qint64 bodyId);
@@ -87,7 +91,24 @@ private:
     QString markFailedBodies(const QString& reason, bool committed);
     void report(const Result& batchResult);
     void clearBatchState();
-    static QString keyText(const BodyKey& key);
+    // A body key as the look-up of the batch's bodies compares it.
+    struct KeyOf
+    {
+        QString captureId;
+        int direction = 0;
+        qint64 redirectIndex = 0;
+        qint64 attempt = 0;
+
+        explicit KeyOf(const BodyKey& key)
+            : captureId(key.captureId), direction(static_cast<int>(key.direction)), redirectIndex(key.redirectIndex),
+              attempt(key.attempt)
+        {}
+        bool operator==(const KeyOf&) const = default;
+        friend size_t qHash(const KeyOf& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.captureId, key.direction, key.redirectIndex, key.attempt);
+        }
+    };
 
     BodyStoreDatabase& database;
     Reporter reporter;
@@ -96,7 +117,7 @@ private:
     qint64 batchChunks = 0;
     QHash<qint64, Body> batchBodies;
     // The batch's bodies by key, so that later chunks skip the row look-up.
-    QHash<QString, qint64> batchBodyIds;
+    QHash<KeyOf, qint64> batchBodyIds;
     // Whole bodies finished in the batch, reported with it.
     QList<QPair<BodyKey, Result>> batchFinished;
     QList<ExchangeOutcome> batchExchanges;

@@ -1,6 +1,7 @@
 #include "core/traffic/BodyStoreBatchWriter.h"
 
 #include "core/records/Sha256.h"
+#include "core/traffic/AppendHandoff.h"
 #include "core/traffic/BodyStoreDatabase.h"
 #include "core/traffic/BodyStoreLinker.h"
 #include "core/traffic/BodyStoreReader.h"
@@ -162,7 +163,7 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::insertBody(const BodyKey& key
 }
 
 BodyStoreBatchWriter::Result BodyStoreBatchWriter::appendChunk(const BodyKey& key, qint64 sequence, qint64 offset,
-                                                               const QByteArray& bytes)
+                                                               const QByteArray& bytes, AppendHandoff& handoff)
 {
     Result result = database.validateCaptureArguments(key, -1);
     if (!result.ok())
@@ -224,7 +225,10 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::appendChunk(const BodyKey& ke
     }
 
     const qint64 committedSize = batch.enter(info.id, key, info.capturedSize, info.nextSequence).startSize;
-    result = batch.insertChunk(info.id, sequence, offset, bytes);
+    // A chunk that leaves the batch open is answered right after its insert.
+    if (!batch.fullWith(bytes.size()))
+        handoff.answerNear();
+    result = batch.insertChunk(info.id, sequence, offset, bytes, handoff.sha256Text());
     if (!result.ok()) {
         result.bodyId = info.id;
         result.nextSequence = sequence;
@@ -425,7 +429,7 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::wholeBody(const WholeBody& jo
             return markBodyFailed(bodyId, result);
         batch.enter(bodyId, job.key, offset, sequence);
         const QByteArrayView chunk = QByteArrayView(job.bytes).sliced(offset, qMin(chunkBytes, size - offset));
-        result = batch.insertChunk(bodyId, sequence, offset, chunk);
+        result = batch.insertChunk(bodyId, sequence, offset, chunk, QString::fromLatin1(Sha256::hex(chunk)));
         if (result.ok())
             result = batch.commitWhenFull();
         if (!result.ok())

@@ -4,6 +4,7 @@
 #include "core/traffic/RequestResponseBodyStore.h"
 
 class BodyStoreDatabase;
+class AppendHandoff;
 class BodyStoreLinker;
 class BodyStoreReader;
 class BodyStoreSchema;
@@ -40,7 +41,10 @@ public:
     void setReporter(BodyStoreBatch::Reporter reporter);
 
     Result beginBody(const BodyKey& key, qint64 expectedSize, const QString& delivery);
-    Result appendChunk(const BodyKey& key, qint64 sequence, qint64 offset, const QByteArray& bytes);
+    // Takes the chunk's digest from `handoff` when it inserts the chunk, and
+    // tells it when only the insert is left.
+    Result appendChunk(const BodyKey& key, qint64 sequence, qint64 offset, const QByteArray& bytes,
+                       AppendHandoff& handoff);
     Result finishBody(const BodyKey& key, State finalState, qint64 expectedSize, const QByteArray& expectedSha256,
                       const QString& errorText);
     Result flush();

@@ -3,10 +3,12 @@
 #include "core/firebird/FirebirdEmbedded.h"
 #include "core/traffic/BodyStoreSql.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
-#include <QStorageInfo>
 #include <QUuid>
+
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -16,7 +18,8 @@ const QString NotEnoughDiskSpace = QStringLiteral("not enough disk space");
 
 BodyStoreDatabase::BodyStoreDatabase(const QString& databasePath, const QString& userName, const QString& password,
                                      const Options& options)
-    : databasePath(databasePath), userName(userName), password(password), m_options(options)
+    : databasePath(databasePath), databaseFolder(QFile::encodeName(QFileInfo(databasePath).absolutePath())),
+      userName(userName), password(password), m_options(options)
 {}
 
 BodyStoreDatabase::~BodyStoreDatabase()
@@ -157,8 +160,11 @@ BodyStoreDatabase::Result BodyStoreDatabase::beginWrite(const QString& context)
     if (writingStopped())
         return writingStoppedResult();
     if (m_options.minimumFreeBytes > 0) {
-        const QStorageInfo volume(QFileInfo(databasePath).absolutePath());
-        if (volume.isValid() && volume.bytesAvailable() < m_options.minimumFreeBytes)
+        // The file system's own figure for an unprivileged writer; a folder
+        // it cannot tell about is not checked.
+        struct statvfs volume;
+        if (::statvfs(databaseFolder.constData(), &volume) == 0 &&
+            qint64(volume.f_bavail) * qint64(volume.f_frsize) < m_options.minimumFreeBytes)
             return stopWriting(NotEnoughDiskSpace);
     }
     if (!db.transaction())

@@ -83,6 +83,8 @@ private:
     void noteError(const QSqlError& error);
 
     QString databasePath;
+    // Where the free space is looked up.
+    QByteArray databaseFolder;
     QString userName;
     QString password;
     Options m_options;

@@ -3,6 +3,7 @@
 #include "core/traffic/BodyStoreReader.h"
 
 #include "core/records/Sha256.h"
+#include "core/traffic/BodyChunkDigest.h"
 #include "core/traffic/BodyStoreDatabase.h"
 #include "core/traffic/BodyStoreSchema.h"
 #include "core/traffic/BodyStoreSql.h"
@@ -10,9 +11,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtConcurrentRun>
-
-#include <deque>
 
 namespace {
 
@@ -154,52 +152,22 @@ BodyStoreReader::Result BodyStoreReader::scanBody(qint64 bodyId, const ChunkCons
                                                   ScanRecord& scan)
 {
     scan.stopped = false;
-    Sha256 digest;
-    // The digest of the whole body takes in each proven chunk on a pool thread
-    // while the next chunk is read and proven; one update at a time, in order.
-    QFuture<void> digesting;
-    auto digestChunk = [&](const QByteArray& data) {
-        digesting.waitForFinished();
-        digesting = QtConcurrent::run([&digest, data] { digest.addData(data); });
-    };
-    // Accepted chunks: proven and in the digest.
-    qint64 index = 0;
-    qint64 offset = 0;
-    // Chunks read whose hash is still being checked, oldest first. Without a
-    // consumer nothing waits for a chunk's proof, so hashes are checked on pool
-    // threads while the next chunks are read; a consumer gets a chunk only
-    // after its check.
-    constexpr size_t ChecksInFlight = 8;
-    std::deque<std::pair<QFuture<bool>, QByteArray>> checking;
-    qint64 readIndex = 0;
-    qint64 readOffset = 0;
-    auto acceptChecked = [&](size_t keep) {
-        while (checking.size() > keep) {
-            auto [passed, data] = std::move(checking.front());
-            checking.pop_front();
-            if (!passed.result()) {
-                for (auto& later : checking)
-                    later.first.waitForFinished();
-                checking.clear();
-                return false;
-            }
-            digestChunk(data);
-            ++index;
-            offset += data.size();
-        }
-        return true;
-    };
+    // Without a consumer nothing waits for a chunk's proof, so the chunks are
+    // proven on pool threads while the next are read; a consumer gets a chunk
+    // only after its proof. Either way the accepted chunks go into the digest
+    // of the whole body beside the reading.
+    BodyChunkDigest accepted(!consumer);
+    // Waits for the proofs and the digest; false when a chunk failed its proof.
     auto record = [&] {
-        digesting.waitForFinished();
-        scan.bytes = offset;
-        scan.chunks = index;
-        scan.digest = digest.hexResult();
+        const bool passed = accepted.finish();
+        scan.bytes = accepted.bytes();
+        scan.chunks = accepted.chunks();
+        scan.digest = accepted.hexDigest();
+        return passed;
     };
     auto refuse = [&](const char* text) {
-        // An earlier chunk's failed check comes first.
-        const QString reason =
-            acceptChecked(0) ? QString::fromLatin1(text) : QStringLiteral("body chunk SHA-256 mismatch");
-        record();
+        // An earlier chunk's failed proof comes first.
+        const QString reason = record() ? QString::fromLatin1(text) : QStringLiteral("body chunk SHA-256 mismatch");
         return BodyStoreDatabase::failure(Code::IntegrityError, reason);
     };
 
@@ -212,6 +180,8 @@ BodyStoreReader::Result BodyStoreReader::scanBody(qint64 bodyId, const ChunkCons
         record();
         return database.databaseError(QStringLiteral("stream body chunks"), query);
     }
+    qint64 readIndex = 0;
+    qint64 readOffset = 0;
     while ((maxChunks < 0 || readIndex < maxChunks) && query.next()) {
         const QByteArray data = query.value(4).toByteArray();
         if (query.value(0).toLongLong() != readIndex || query.value(1).toLongLong() != readOffset)
@@ -222,24 +192,20 @@ BodyStoreReader::Result BodyStoreReader::scanBody(qint64 bodyId, const ChunkCons
         ++readIndex;
         readOffset += data.size();
         if (!consumer) {
-            checking.emplace_back(QtConcurrent::run([data, stored] { return Sha256::hex(data) == stored; }), data);
-            if (!acceptChecked(ChecksInFlight - 1))
+            if (!accepted.add(data, stored))
                 return refuse("body chunk SHA-256 mismatch");
             continue;
         }
         if (Sha256::hex(data) != stored)
             return refuse("body chunk SHA-256 mismatch");
-        digestChunk(data);
-        ++index;
-        offset += data.size();
-        if (!consumer(index - 1, offset - data.size(), QByteArrayView(data))) {
+        accepted.add(data, {});
+        if (!consumer(readIndex - 1, readOffset - data.size(), QByteArrayView(data))) {
             scan.stopped = true;
             break;
         }
     }
-    if (!acceptChecked(0))
-        return refuse("body chunk SHA-256 mismatch");
-    record();
+    if (!record())
+        return BodyStoreDatabase::failure(Code::IntegrityError, QStringLiteral("body chunk SHA-256 mismatch"));
     if (query.lastError().isValid())
         return database.databaseError(QStringLiteral("read body chunks"), query);
     return Result();

@@ -1,10 +1,14 @@
 #include "core/traffic/RequestResponseBodyStore.h"
 
+#include "core/records/Sha256.h"
+#include "core/traffic/AppendHandoff.h"
 #include "core/traffic/BodyStoreWorker.h"
 
 #include <QDebug>
 #include <QMutex>
 #include <QThread>
+
+#include <memory>
 
 class RequestResponseBodyStore::Private
 {
@@ -49,6 +53,39 @@ public:
         if (!QMetaObject::invokeMethod(
                 worker, [&result, &work] { result = work(); }, Qt::BlockingQueuedConnection))
             qWarning() << "Unable to invoke RR body-store worker";
+        return result;
+    }
+
+    // As call, for an append: runs `beside` on the calling thread while the
+    // store thread takes up the work, and waits for the answer as `handoff`
+    // tells it.
+    template <typename Work, typename Beside>
+    auto callAppend(Work&& work, Beside&& beside, AppendHandoff& handoff) -> decltype(work())
+    {
+        using R = decltype(work());
+        QMutexLocker lock(&mutex);
+        R result{};
+        if (!worker)
+            return result;
+        if (QThread::currentThread() == worker->thread()) {
+            beside();
+            return work();
+        }
+        // Given when the work has run, or when its call is dropped unrun.
+        auto answered = [](AppendHandoff* given) { given->answered(); };
+        std::unique_ptr<AppendHandoff, decltype(answered)> answer(&handoff, answered);
+        if (!QMetaObject::invokeMethod(
+                worker,
+                [&result, &work, answer = std::move(answer)]() mutable {
+                    result = work();
+                    answer.reset();
+                },
+                Qt::QueuedConnection)) {
+            qWarning() << "Unable to invoke RR body-store worker";
+            return result;
+        }
+        beside();
+        handoff.waitForAnswer();
         return result;
     }
 
@@ -120,7 +157,10 @@ RequestResponseBodyStore::Result RequestResponseBodyStore::beginBody(const BodyK
 RequestResponseBodyStore::Result RequestResponseBodyStore::appendChunk(const BodyKey& key, qint64 sequence,
                                                                        qint64 offset, const QByteArray& bytes)
 {
-    return d->call([&] { return d->worker->writer().appendChunk(key, sequence, offset, bytes); });
+    // The chunk's digest is taken here while the store thread takes up the call.
+    AppendHandoff handoff;
+    return d->callAppend([&] { return d->worker->writer().appendChunk(key, sequence, offset, bytes, handoff); },
+                         [&] { handoff.setSha256(Sha256::hex(bytes)); }, handoff);
 }
 
 RequestResponseBodyStore::Result RequestResponseBodyStore::finishBody(const BodyKey& key, State finalState,

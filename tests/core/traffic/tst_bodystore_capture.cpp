@@ -281,6 +281,71 @@ private slots:
         QCOMPARE(info.body.capturedSize, 99);
     }
 
+    void finishProvesEveryStoredChunk_data()
+    {
+        QTest::addColumn<int>("changed");
+        QTest::newRow("none") << -1;
+        QTest::newRow("first chunk") << 0;
+        QTest::newRow("seventeenth chunk") << 16;
+        QTest::newRow("eighteenth chunk") << 17;
+        QTest::newRow("last chunk") << 39;
+    }
+
+    // A stored chunk that changed after its append fails the finish; what is
+    // recorded is the part before it, with that part's digest.
+    void finishProvesEveryStoredChunk()
+    {
+        QFETCH(int, changed);
+        const Store::BodyKey k = nextKey();
+        const QByteArray input = randomBytes(40 * 10, quint32(counter));
+        QVERIFY(storeBody(*store, k, input, 10, false).ok());
+        QVERIFY(store->flush().ok());
+        if (changed >= 0) {
+            QSqlDatabase other = openConnection(path);
+            QVERIFY(other.transaction());
+            QSqlQuery query(other);
+            query.prepare(QStringLiteral(R"(UPDATE "RRBodyChunk" SET "Data" = ? WHERE "SequenceNo" = ? AND )"
+                                         R"("BodyId" = (SELECT "ID" FROM "RRBody" WHERE "CaptureId" = ?))"));
+            query.addBindValue(QByteArray(10, 'x'));
+            query.addBindValue(changed);
+            query.addBindValue(k.captureId);
+            QVERIFY(query.exec());
+            QCOMPARE(query.numRowsAffected(), 1);
+            QVERIFY(other.commit());
+            query = QSqlQuery();
+            closeConnection(other);
+        }
+        const Store::Result finished = store->finishBody(k, Store::State::Complete, input.size(), QByteArray(), {});
+        QVERIFY(finished.committed);
+        const QVariantList row = bodyRow(path, k.captureId);
+        if (changed < 0) {
+            QVERIFY2(finished.ok(), qPrintable(finished.errorText));
+            QCOMPARE(row.value(0).toString(), QStringLiteral("complete"));
+            QCOMPARE(row.value(3).toByteArray(), QCryptographicHash::hash(input, QCryptographicHash::Sha256).toHex());
+            QByteArray streamed;
+            QVERIFY(store
+                        ->streamBody(k,
+                                     [&](qint64, qint64, QByteArrayView bytes) {
+                                         streamed += bytes;
+                                         return true;
+                                     })
+                        .ok());
+            QCOMPARE(streamed, input);
+            return;
+        }
+        QCOMPARE(finished.code, Code::IntegrityError);
+        QCOMPARE(finished.errorText, QStringLiteral("body chunk SHA-256 mismatch"));
+        QCOMPARE(row.value(0).toString(), QStringLiteral("storage-error"));
+        QCOMPARE(row.value(4).toString(), QStringLiteral("body chunk SHA-256 mismatch"));
+        if (changed > 0) {
+            QCOMPARE(finished.capturedSize, changed * 10);
+            QCOMPARE(row.value(1).toLongLong(), changed * 10);
+            QCOMPARE(row.value(2).toLongLong(), changed);
+            QCOMPARE(row.value(3).toByteArray(),
+                     QCryptographicHash::hash(input.first(changed * 10), QCryptographicHash::Sha256).toHex());
+        }
+    }
+
     void batchesCommitAndAreVisibleToOtherConnections()
     {
         const QString batchPath = dir.filePath(QStringLiteral("batch.fdb"));
