@@ -116,9 +116,17 @@ BodyStoreBatch::Result BodyStoreBatch::insertChunk(qint64 bodyId, qint64 sequenc
     insertChunkQuery.bindValue(3, qint64(bytes.size()));
     insertChunkQuery.bindValue(4, QByteArray::fromRawData(bytes.data(), bytes.size()));
     insertChunkQuery.bindValue(5, sha256);
-    if (!insertChunkQuery.exec())
-        return failBatch(database.databaseError(QStringLiteral("insert body chunk"), insertChunkQuery).errorText,
-                         false);
+    const bool inserted = insertChunkQuery.exec();
+    Result failed;
+    if (!inserted)
+        failed =
+            failBatch(database.databaseError(QStringLiteral("insert body chunk"), insertChunkQuery).errorText, false);
+    // The bound chunk and digest refer to the caller's bytes and to its
+    // append's hand-off: the query, which outlives the call, keeps neither.
+    insertChunkQuery.bindValue(4, QVariant());
+    insertChunkQuery.bindValue(5, QVariant());
+    if (!inserted)
+        return failed;
     Body& body = batchBodies[bodyId];
     body.capturedSize = offset + bytes.size();
     body.nextSequence = sequence + 1;
