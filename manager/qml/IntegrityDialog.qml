@@ -146,6 +146,7 @@ Controls.Popup {
         }
 
         function onLogReset() {
+            logScroll.placing = false
             fileLog.clear()
             logScroll.contentY = 0
         }
@@ -156,16 +157,15 @@ Controls.Popup {
             const bottomBefore = Math.max(0, logScroll.contentHeight - logScroll.height)
             const follow = logScroll.contentY >= bottomBefore - 1 && fileLog.selectionStart === fileLog.selectionEnd
                            && !logScroll.dragging
-            const position = logScroll.contentY
+            logScroll.keptY = logScroll.contentY
+            logScroll.followsEnd = follow
+            logScroll.placing = true
             const selectionStart = fileLog.selectionStart
             const selectionEnd = fileLog.selectionEnd
             fileLog.append(text)
             if (selectionStart !== selectionEnd)
                 fileLog.select(selectionStart, selectionEnd)
-            Qt.callLater(function () {
-                const bottom = Math.max(0, logScroll.contentHeight - logScroll.height)
-                logScroll.contentY = follow ? bottom : Math.min(position, bottom)
-            })
+            Qt.callLater(logScroll.place)
         }
     }
 
@@ -313,6 +313,22 @@ Controls.Popup {
                 boundsBehavior: Flickable.StopAtBounds
                 contentWidth: width
                 contentHeight: fileLog.height
+
+                // Where the last append leaves the view: at the end, or where
+                // it was. The text may be laid out after the append's next
+                // turn of the event loop, so the place is taken again as the
+                // height changes, until the user moves the view.
+                property bool placing: false
+                property bool followsEnd: true
+                property real keptY: 0
+                function place() {
+                    if (!placing)
+                        return
+                    const bottom = Math.max(0, contentHeight - height)
+                    contentY = followsEnd ? bottom : Math.min(keptY, bottom)
+                }
+                onContentHeightChanged: place()
+                onMovementStarted: placing = false
                 Controls.ScrollBar.vertical: KalventUi.ResultScrollBar {
                     id: logBar
                     objectName: "integrityLogBar"
