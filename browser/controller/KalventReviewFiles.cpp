@@ -6,7 +6,6 @@
 #include "browser/controller/Kalvent.h"
 
 #include "browser/controller/ReviewFileUtils.h"
-#include "browser/logging/BrowserLogCategories.h"
 #include "browser/network/HarReviewModel.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
