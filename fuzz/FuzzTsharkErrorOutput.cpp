@@ -43,7 +43,7 @@ QUORVEX_FUZZ_TARGET(fuzzTsharkErrorOutput)
     // up to level "message".
     static const QRegularExpression noCause(
         QStringLiteral("^(Running as user \".*\" and group \".*\"\\. This could be dangerous\\.|\\d+ packets? "
-                       "(captured|dropped|received)( from .*)?|Capturing on .*|"
+                       "(captured|dropped|received)( from .*)?\\.?|Capturing on .*|"
                        "\\*\\* \\([^)]*\\) \\S+ \\[(.* )?(MESSAGE|INFO|DEBUG|NOISY)\\] -- ?.*)$"));
     const QString printable = withoutDropped(output);
     for (const QString& line : printable.split(QLatin1Char('\n'))) {

@@ -31,8 +31,9 @@ bool tsharkSaysNoCause(const QString& line)
     // Its statistics may follow its name on one line.
     if (line.startsWith(TsharkNamePrefix + QLatin1Char(' ')))
         return tsharkSaysNoCause(line.mid(TsharkNamePrefix.size() + 1));
+    // With or without its full stop, which the message would lose.
     static const QRegularExpression statistics(
-        QStringLiteral("^\\d+ packets? (captured|dropped|received)( (from|by|on) .*)?$"));
+        QStringLiteral("^\\d+ packets? (captured|dropped|received)( (from|by|on) .*)?\\.?$"));
     static const QRegularExpression startWarning(
         QStringLiteral("^Running as user \".*\" and group \".*\"\\. This could be dangerous\\.$"));
     return line.isEmpty() || line == TsharkNamePrefix || line.startsWith(QLatin1String("Capturing on ")) ||

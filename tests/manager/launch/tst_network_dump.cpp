@@ -377,6 +377,9 @@ private slots:
                               "'any'\n ** (tshark:26240) 02:39:52.642715 [Main MESSAGE] -- Capture started.\n1923 "
                               "packets dropped from any\ntshark: \n4924 packets captured\n")
             << QString();
+        // The message loses its full stop: a count line with one says no cause either.
+        QTest::newRow("statistics with and without a full stop")
+            << QStringLiteral("24 packets captured.\n24 packets captured\n") << QString();
         QTest::newRow("statistics after its name, one packet")
             << QStringLiteral("tshark: 1 packet captured\n") << QString();
         QTest::newRow("permission refusal with advice")
