@@ -13,6 +13,7 @@
 #include "core/records/Case.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/KnownDigests.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -117,10 +118,10 @@ QString packedFileName(const QFileInfo& file)
     return isPackedFile(file) ? file.fileName() : QString();
 }
 
-QString sha256Of(const QString& path)
+QString sha256Of(KnownDigests* known, const QString& path)
 {
     HashInfo hash;
-    hash.load(QFileInfo(path));
+    hash.load(QFileInfo(path), known);
     return hash.sha2_256();
 }
 
@@ -298,9 +299,91 @@ void GetAcquisitions(AcquisitionDatabase* database, Case* target, const QSharedP
         addCorruptedFallback(database, target);
 }
 
+QMap<QString, QString> FileMeta(const Acquisition& acquisition, const Storage& storage, const QString& captureFile,
+                                const QString& captureTool, KnownDigests* known)
+{
+    const AcquisitionMetaTable table;
+    QMap<QString, QString> meta;
+    const QString userFolder = storage.UserDirecotry();
+    if (acquisition.doNetworkTraffic()) {
+        // A capture or key log that the archive does not hold is named nowhere.
+        const QFileInfo capture(captureFile);
+        const bool captured = isPackedFile(capture);
+        meta[table.PCAPFilename] = packedFileName(capture);
+        meta[table.PCAPFilesize] = QString::number(captured ? capture.size() : 0);
+        meta[table.PCAPSha2_256] = captured ? sha256Of(known, captureFile) : QString();
+        meta[table.TsharkVersion] = captureToolVersion(captureTool);
+        meta[table.TsharkExeSha2_256] = sha256Of(known, captureTool);
+        const QFileInfo keyLog(storage.ArtifactsBrowserSSLLog());
+        const bool keyLogged = isPackedFile(keyLog);
+        meta[table.SSLKeysFile] = packedFileName(keyLog);
+        meta[table.SSLKeysFileFolder] = keyLogged ? keyLog.absolutePath().remove(userFolder) : QString();
+        meta[table.SSLKeysFileSha2_256] = keyLogged ? sha256Of(known, keyLog.absoluteFilePath()) : QString();
+    } else {
+        meta[table.PCAPFilename] = QLatin1String(AcquisitionMetaOperations::TrafficDisabledText);
+    }
+
+    // Cleared entries are written as NULL.
+    meta[table.ApplicationNetworkHarFilename] = QString();
+    meta[table.ApplicationNetworkHarFilesize] = QString();
+    meta[table.ApplicationNetworkHarSha2_256] = QString();
+    if (acquisition.doApplicationNetworkHar()) {
+        const QFileInfo har(storage.ArtifactsNetworkApplicationHarFile());
+        if (isPackedFile(har) && har.isReadable()) {
+            const QString digest = sha256Of(known, har.absoluteFilePath());
+            if (!digest.isEmpty()) {
+                meta[table.ApplicationNetworkHarFilename] = har.fileName();
+                meta[table.ApplicationNetworkHarFilesize] = QString::number(har.size());
+                meta[table.ApplicationNetworkHarSha2_256] = digest;
+            }
+        }
+        if (meta.value(table.ApplicationNetworkHarSha2_256).isEmpty()) {
+            meta[table.ApplicationNetworkHarFilename] = QStringLiteral(
+                "Application network HAR acquisition was enabled, but the artifact was not created or could not be "
+                "read");
+            meta[table.ApplicationNetworkHarFilesize] = QString();
+            meta[table.ApplicationNetworkHarSha2_256] = QString();
+        }
+    } else {
+        meta[table.ApplicationNetworkHarFilename] = QStringLiteral("Application network HAR acquisition was disabled");
+    }
+
+    meta[table.ChromiumNetLogFilename] = QString();
+    meta[table.ChromiumNetLogFilesize] = QString();
+    meta[table.ChromiumNetLogSha2_256] = QString();
+    if (acquisition.doChromiumNetLog()) {
+        const QFileInfo netLog(storage.ArtifactsBrowserNetLog());
+        if (isPackedFile(netLog) && netLog.isReadable() && netLog.size() > 0) {
+            const QString digest = sha256Of(known, netLog.absoluteFilePath());
+            if (!digest.isEmpty()) {
+                meta[table.ChromiumNetLogFilename] = netLog.fileName();
+                meta[table.ChromiumNetLogFilesize] = QString::number(netLog.size());
+                meta[table.ChromiumNetLogSha2_256] = digest;
+            }
+        }
+        if (meta.value(table.ChromiumNetLogSha2_256).isEmpty()) {
+            qCWarning(acquisitionDbLog).noquote()
+                << "Chromium NetLog was requested but its artifact is missing, empty or unreadable"
+                << netLog.absoluteFilePath();
+        }
+    }
+
+    return meta;
+}
+
 int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
                 const QSharedPointer<Storage>& storage, Acquisition* acquisition, const QString& captureFile,
                 const QString& captureTool, const QString& proxyText)
+{
+    if (!acquisition || !session || !storage)
+        return 0;
+    return CollectMeta(database, session, storage, acquisition,
+                       FileMeta(*acquisition, *storage, captureFile, captureTool, nullptr), proxyText);
+}
+
+int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
+                const QSharedPointer<Storage>& storage, Acquisition* acquisition,
+                const QMap<QString, QString>& fileMeta, const QString& proxyText)
 {
     if (!acquisition || !session || !storage)
         return 0;
@@ -335,48 +418,7 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
     }
     meta[table.ProxyIP] = proxyText;
 
-    if (acquisition->doNetworkTraffic()) {
-        // A capture or key log that the archive does not hold is named nowhere.
-        const QFileInfo capture(captureFile);
-        const bool captured = isPackedFile(capture);
-        meta[table.PCAPFilename] = packedFileName(capture);
-        meta[table.PCAPFilesize] = QString::number(captured ? capture.size() : 0);
-        meta[table.PCAPSha2_256] = captured ? sha256Of(captureFile) : QString();
-        meta[table.TsharkVersion] = captureToolVersion(captureTool);
-        meta[table.TsharkExeSha2_256] = sha256Of(captureTool);
-        const QFileInfo keyLog(storage->ArtifactsBrowserSSLLog());
-        const bool keyLogged = isPackedFile(keyLog);
-        meta[table.SSLKeysFile] = packedFileName(keyLog);
-        meta[table.SSLKeysFileFolder] = keyLogged ? keyLog.absolutePath().remove(userFolder) : QString();
-        meta[table.SSLKeysFileSha2_256] = keyLogged ? sha256Of(keyLog.absoluteFilePath()) : QString();
-    } else {
-        meta[table.PCAPFilename] = QLatin1String(AcquisitionMetaOperations::TrafficDisabledText);
-    }
-
-    // Cleared entries are written as NULL.
-    meta[table.ApplicationNetworkHarFilename] = QString();
-    meta[table.ApplicationNetworkHarFilesize] = QString();
-    meta[table.ApplicationNetworkHarSha2_256] = QString();
-    if (acquisition->doApplicationNetworkHar()) {
-        const QFileInfo har(storage->ArtifactsNetworkApplicationHarFile());
-        if (isPackedFile(har) && har.isReadable()) {
-            const QString digest = sha256Of(har.absoluteFilePath());
-            if (!digest.isEmpty()) {
-                meta[table.ApplicationNetworkHarFilename] = har.fileName();
-                meta[table.ApplicationNetworkHarFilesize] = QString::number(har.size());
-                meta[table.ApplicationNetworkHarSha2_256] = digest;
-            }
-        }
-        if (meta.value(table.ApplicationNetworkHarSha2_256).isEmpty()) {
-            meta[table.ApplicationNetworkHarFilename] = QStringLiteral(
-                "Application network HAR acquisition was enabled, but the artifact was not created or could not be "
-                "read");
-            meta[table.ApplicationNetworkHarFilesize] = QString();
-            meta[table.ApplicationNetworkHarSha2_256] = QString();
-        }
-    } else {
-        meta[table.ApplicationNetworkHarFilename] = QStringLiteral("Application network HAR acquisition was disabled");
-    }
+    meta.insert(fileMeta);
 
     // The browser records the traffic store's stop in the database as it
     // happens, the tabs it could not capture, and the responses cut by its
@@ -393,26 +435,6 @@ int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>
     }
 
     meta[table.AcquisitionID] = acquisition->uid();
-
-    meta[table.ChromiumNetLogFilename] = QString();
-    meta[table.ChromiumNetLogFilesize] = QString();
-    meta[table.ChromiumNetLogSha2_256] = QString();
-    if (acquisition->doChromiumNetLog()) {
-        const QFileInfo netLog(storage->ArtifactsBrowserNetLog());
-        if (isPackedFile(netLog) && netLog.isReadable() && netLog.size() > 0) {
-            const QString digest = sha256Of(netLog.absoluteFilePath());
-            if (!digest.isEmpty()) {
-                meta[table.ChromiumNetLogFilename] = netLog.fileName();
-                meta[table.ChromiumNetLogFilesize] = QString::number(netLog.size());
-                meta[table.ChromiumNetLogSha2_256] = digest;
-            }
-        }
-        if (meta.value(table.ChromiumNetLogSha2_256).isEmpty()) {
-            qCWarning(acquisitionDbLog).noquote()
-                << "Chromium NetLog was requested but its artifact is missing, empty or unreadable"
-                << netLog.absoluteFilePath();
-        }
-    }
 
     meta[table.UserAgent] = acquisition->userAgent();
     meta[table.Name] = acquisition->name();

@@ -3,6 +3,7 @@
 #include "velmo_lib_export.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QSharedPointer>
 #include <QString>
 #include <QtGlobal>
@@ -10,6 +11,7 @@
 class Acquisition;
 class AcquisitionDatabase;
 class Case;
+class KnownDigests;
 class SessionInfo;
 class Storage;
 
@@ -42,6 +44,19 @@ VELMO_LIB_EXPORT void GetAcquisitions(AcquisitionDatabase* database, Case* targe
 VELMO_LIB_EXPORT int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
                                  const QSharedPointer<Storage>& storage, Acquisition* acquisition,
                                  const QString& captureFile, const QString& captureTool, const QString& proxyText);
+// The same with the entries that the files and the capture program give taken
+// before (FileMeta): only stores, on the database's thread.
+VELMO_LIB_EXPORT int CollectMeta(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
+                                 const QSharedPointer<Storage>& storage, Acquisition* acquisition,
+                                 const QMap<QString, QString>& fileMeta, const QString& proxyText);
+// The meta entries of the ended acquisition that its files and the capture
+// program give: the names, sizes and SHA-256 of the packet capture, the TLS key
+// log, the HAR and the Chromium net log, the capture program's version and its
+// SHA-256. Reads the files (through the known digests when given) and runs the
+// program: for a worker thread; the acquisition is only read.
+VELMO_LIB_EXPORT QMap<QString, QString> FileMeta(const Acquisition& acquisition, const Storage& storage,
+                                                 const QString& captureFile, const QString& captureTool,
+                                                 KnownDigests* known);
 
 // Marks the acquisition corrupted under the given name, inserting its row when
 // there is none.

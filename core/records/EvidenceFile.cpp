@@ -4,14 +4,14 @@
 #include "core/records/FileInfo.h"
 
 EvidenceFile::EvidenceFile(const QString& path, const QString& base, Enums::EvidenceType type,
-                           const QString& evidenceId, QObject* parent)
+                           const QString& evidenceId, QObject* parent, KnownDigests* known)
     : QObject(parent), EvidenceId(evidenceId.isEmpty() ? Evidence::newIdentifier() : evidenceId), Type(type),
       Path(path), RelativePath(path)
 {
     if (!base.isEmpty())
         RelativePath.remove(base, Qt::CaseSensitive);
     PathInfo = QFileInfo(Path);
-    m_fileInfo = new FileInfo(PathInfo, this, false);
+    m_fileInfo = known ? new FileInfo(PathInfo, this, known) : new FileInfo(PathInfo, this, false);
 }
 
 QString EvidenceFile::FileName() const

@@ -8,6 +8,7 @@
 #include <QString>
 
 class FileInfo;
+class KnownDigests;
 
 // One file written by a capture: its evidence and event ids, its type, its full
 // and relative paths and a hashed FileInfo (hashed on the constructing thread).
@@ -19,9 +20,10 @@ class VELMO_LIB_EXPORT EvidenceFile : public QObject
 
 public:
     // Every occurrence of base is removed from path to give the relative path; an
-    // empty evidence id gets a new evidence identifier.
+    // empty evidence id gets a new evidence identifier. Hashed through the known
+    // digests when given.
     EvidenceFile(const QString& path, const QString& base, Enums::EvidenceType type, const QString& evidenceId,
-                 QObject* parent = nullptr);
+                 QObject* parent = nullptr, KnownDigests* known = nullptr);
 
     QString EvidenceId;
     // Chain-of-custody id of the recording event, as text; empty until a stored

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -52,6 +53,8 @@ const EVP_MD* evpDigest(QCryptographicHash::Algorithm algorithm)
         return nullptr; // Keccak and the short BLAKE2 forms: Qt's own code
     }
 }
+
+std::atomic<FileDigests::ReadObserver> readObserver{nullptr};
 
 QString hex(const unsigned char* digest, unsigned int size)
 {
@@ -206,6 +209,17 @@ bool digestInParallel(QFile& file, const std::vector<Context*>& own, const std::
 
 namespace FileDigests {
 
+void setReadObserver(ReadObserver observer)
+{
+    readObserver.store(observer);
+}
+
+void tellReadObserver(const QFile& file)
+{
+    if (const ReadObserver observer = readObserver.load())
+        observer(file.fileName());
+}
+
 bool digestFile(QFile& file, Triple& result)
 {
     return digestFile(file, result, {});
@@ -220,6 +234,7 @@ bool digestFile(QFile& file, Triple& result, const std::function<bool(qint64)>& 
 
 bool digestFileBlocks(QFile& file, Triple& result, const std::function<bool(const char*, qint64, qint64)>& onBlock)
 {
+    tellReadObserver(file);
     Context md5(EVP_md5());
     Context sha3(EVP_sha3_256());
     Context sha2(EVP_sha256());

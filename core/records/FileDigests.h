@@ -35,6 +35,13 @@ bool digestFile(QFile& file, Triple& result, const std::function<bool(qint64)>& 
 VELMO_LIB_EXPORT bool digestFileBlocks(QFile& file, Triple& result,
                                        const std::function<bool(const char*, qint64, qint64)>& onData);
 
+// Told of every file read for its digests (here and in Hash::FileChecksum), on the
+// reading thread, before it is read; none when null. For tests that hold which
+// files are read where; set before the reading starts.
+using ReadObserver = void (*)(const QString& path);
+VELMO_LIB_EXPORT void setReadObserver(ReadObserver observer);
+void tellReadObserver(const QFile& file);
+
 // One digest of any Qt hash algorithm, through libcrypto where it has one.
 class Digest
 {

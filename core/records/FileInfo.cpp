@@ -17,15 +17,22 @@ FileInfo::FileInfo(QObject* parent)
     : QObject(parent), m_blockChain(new BlockChain(this)), m_hashInfo(new HashInfo(this))
 {}
 
-FileInfo::FileInfo(const QFileInfo& fileInfo, QObject* parent, bool skipHash) : FileInfo(parent)
+FileInfo::FileInfo(const QFileInfo& fileInfo, QObject* parent, bool skipHash)
+    : FileInfo(fileInfo, parent, static_cast<KnownDigests*>(nullptr))
+{
+    if (!skipHash)
+        m_hashInfo->load(fileInfo);
+}
+
+FileInfo::FileInfo(const QFileInfo& fileInfo, QObject* parent, KnownDigests* known) : FileInfo(parent)
 {
     m_size = fileInfo.size();
     const QDateTime birth = fileInfo.birthTime();
     m_birthTimeUTC = birth.isValid() ? birth.toUTC() : QDateTime();
     m_fileName = fileInfo.fileName();
     m_filePath = fileInfo.filePath();
-    if (!skipHash)
-        m_hashInfo->load(fileInfo);
+    if (known)
+        m_hashInfo->load(fileInfo, known);
 }
 
 FileInfo::FileInfo(const QString& basePath, QObject* parent) : FileInfo(parent)

@@ -10,6 +10,7 @@
 
 class BlockChain;
 class HashInfo;
+class KnownDigests;
 class SessionInfo;
 
 // One produced file that must later be proven: its name, path, size, birth time,
@@ -33,6 +34,8 @@ public:
     explicit FileInfo(QObject* parent = nullptr);
     // A record of an existing file, hashed unless skipHash is set.
     FileInfo(const QFileInfo& fileInfo, QObject* parent, bool skipHash = false);
+    // A record of an existing file, hashed through the known digests.
+    FileInfo(const QFileInfo& fileInfo, QObject* parent, KnownDigests* known);
     // A record read back from the summary document of the base path.
     FileInfo(const QString& basePath, QObject* parent);
 

@@ -19,6 +19,7 @@ QString Hash::FileChecksum(const QString& path, QCryptographicHash::Algorithm al
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
+    FileDigests::tellReadObserver(file);
     FileDigests::Digest digest(algorithm);
     constexpr qint64 BlockSize = 1024 * 1024;
     std::vector<char> block(BlockSize);

@@ -2,6 +2,7 @@
 
 #include "core/records/FileDigests.h"
 #include "core/records/Hash.h"
+#include "core/records/KnownDigests.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -26,6 +27,20 @@ void HashInfo::load(const QFileInfo& fileInfo)
     setMd5(digests.md5);
     setSha3_256(digests.sha3_256);
     setSha2_256(digests.sha2_256);
+}
+
+void HashInfo::load(const QFileInfo& fileInfo, KnownDigests* known)
+{
+    if (!known) {
+        load(fileInfo);
+        return;
+    }
+    KnownDigests::Digests read;
+    if (!known->digest(fileInfo.filePath(), &read))
+        return;
+    setMd5(read.digests.md5);
+    setSha3_256(read.digests.sha3_256);
+    setSha2_256(read.digests.sha2_256);
 }
 
 void HashInfo::setMd5(const QString& value)

@@ -8,6 +8,8 @@
 #include <QString>
 
 // The MD5, SHA2-256 and SHA3-256 digests of one produced file.
+class KnownDigests;
+
 class VELMO_LIB_EXPORT HashInfo : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
     void load(const QByteArray& bytes);
     // The three digests of the file, read once; an unreadable file changes nothing.
     void load(const QFileInfo& fileInfo);
+    // The same through the known digests (read once for all who ask), or as
+    // above when there are none.
+    void load(const QFileInfo& fileInfo, KnownDigests* known);
 
     QString md5() const { return m_md5; }
     QString sha3_256() const { return m_sha3_256; }

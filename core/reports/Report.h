@@ -23,6 +23,7 @@
 class Acquisition;
 class Case;
 class FileInfo;
+class KnownDigests;
 class QPainter;
 class QPdfWriter;
 class QTextCursor;
@@ -76,6 +77,9 @@ public:
     // the path.
     bool CreateAcquisitionReport(const QString& path, Acquisition* acquisition, const QString& logo,
                                  const QString& title, const QString& subtitle);
+    // The digests known of the acquisition's files, which its video rows take;
+    // none: each file is read.
+    void setKnownDigests(KnownDigests* known) { m_known = known; }
 
     // The report data of one evidence for the cloud report service and the
     // local evidence report: session ids, times, type, description and package.
@@ -251,4 +255,5 @@ private:
     QStringList m_drawnValues;
     // Size and SHA-256 of each session video file, hashed once per report.
     QHash<QString, QPair<qint64, QString>> m_videoHashes;
+    KnownDigests* m_known = nullptr;
 };

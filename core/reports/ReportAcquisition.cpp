@@ -479,7 +479,7 @@ void Report::writeVideoRecording()
         auto cached = m_videoHashes.constFind(key);
         if (cached == m_videoHashes.constEnd()) {
             HashInfo hashes;
-            hashes.load(file);
+            hashes.load(file, m_known);
             cached = m_videoHashes.insert(key, {file.size(), hashes.sha2_256()});
         }
         writeLabelRow(tr("Filename:"), file.fileName());

@@ -7,6 +7,7 @@
 #include "core/records/Acquisition.h"
 #include "core/records/BlockChain.h"
 #include "core/records/Evidence.h"
+#include "core/records/FileDigests.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/HashInfo.h"
@@ -28,38 +29,30 @@
 
 namespace {
 
-// Extracts the evidence packages into the evidence root; restores the session's
-// evidence id whatever happens.
-bool extractEvidencePackages(Acquisition* acquisition, SessionInfo* session, Storage* storage)
+// Extracts the evidence packages into the evidence root.
+bool extractEvidencePackages(const Acquisition* acquisition, const Storage* storage)
 {
-    const QString previousEvidence = session->evidenceId();
-    bool ok = true;
     for (QObject* object : acquisition->evidences()) {
-        auto* evidence = qobject_cast<Evidence*>(object);
+        const auto* evidence = qobject_cast<const Evidence*>(object);
         if (!evidence) {
             qCritical().noquote() << "Acquisition::Finalize stopped on an invalid evidence object";
-            ok = false;
-            break;
+            return false;
         }
-        session->setEvidenceId(evidence->uid());
         const QString package = QDir(storage->AcquisitionDirecotry()).filePath(Storage::evidencesDir) +
-                                QLatin1Char('/') + session->evidenceId() + QStringLiteral(".zip");
+                                QLatin1Char('/') + evidence->uid() + QStringLiteral(".zip");
         if (!SealingPaths::isNonEmptyRegularFile(package)) {
             qCritical().noquote() << "Acquisition::Finalize stopped on a missing evidence package" << package;
-            ok = false;
-            break;
+            return false;
         }
-        Bit7zWrapper wrapper(QString(), acquisition);
+        Bit7zWrapper wrapper;
         if (!wrapper.extractDirectory(package, storage->EvidenceRootDirectory(), QString(), {})) {
             qCritical().noquote()
                 << "Acquisition::Finalize preserved the acquisition because an evidence package could not be extracted"
                 << package;
-            ok = false;
-            break;
+            return false;
         }
     }
-    session->setEvidenceId(previousEvidence);
-    return ok;
+    return true;
 }
 
 // Validates the archive here, as the archive creation does, into a working token.
@@ -163,6 +156,22 @@ private:
     bool m_created = false;
 };
 
+// The record of the published summary, a child of the acquisition, its digests
+// taken by a step.
+template <typename Run> FileInfo* summaryRecord(Acquisition* acquisition, const QString& path, const Run& run)
+{
+    FileDigests::Triple digests;
+    run([&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && FileDigests::digestFile(file, digests);
+    });
+    auto* record = new FileInfo(QFileInfo(path), acquisition, true);
+    record->hashInfo()->setMd5(digests.md5);
+    record->hashInfo()->setSha3_256(digests.sha3_256);
+    record->hashInfo()->setSha2_256(digests.sha2_256);
+    return record;
+}
+
 bool refused(AcquisitionFinalizer::Outcome& result, const char* logText, const QString& path, const QString& problem)
 {
     qCritical().noquote() << logText << path;
@@ -185,21 +194,26 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
                                     Telemetry* telemetry, const QString& copyFolder, const bool& timeStamps,
                                     const QString& disabledText, const QString& reportLogo, const QString& reportTitle,
                                     const QString& reportSubtitle, const ArchiveValidationToken* token,
-                                    Outcome* outcome)
+                                    Outcome* outcome, const StepRunner& runner, KnownDigests* known)
 {
     Outcome local;
     Outcome& result = outcome ? *outcome : local;
     result = Outcome();
     if (!acquisition || !session || !storage)
         return false;
+    const auto run = [&runner](const Step& step) { return runner ? runner(step) : step(); };
 
     // What earlier attempts left decides the path: a recorded, interrupted sealing
     // is finished; a summary without such a record means sealed before.
     const QString acquisitionFolder = storage->AcquisitionDirecotry();
     const QString summaryPath = acquisitionFolder + FileInfo::SummarySuffix;
     const QString journalPath = SealingState::journalPath(storage);
-    SealingState::removeSealingLeftovers(storage);
-    const SealingState::Journal journal = SealingState::readJournal(journalPath);
+    SealingState::Journal journal;
+    run([&] {
+        SealingState::removeSealingLeftovers(storage);
+        journal = SealingState::readJournal(journalPath);
+        return true;
+    });
     if (journal.state == SealingState::Journal::State::Unreadable)
         return refused(result,
                        "Acquisition::Finalize stopped because the record of an interrupted sealing is unreadable",
@@ -214,7 +228,7 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     // 1. Evidence packages (a first finalisation only: later ones may have removed them).
     const bool firstFinalisation = !interrupted && !sealedBefore && !(token && token->resumed);
     if (firstFinalisation && (!token || !token->hasPackagingReport) &&
-        !extractEvidencePackages(acquisition, session, storage))
+        !run([&] { return extractEvidencePackages(acquisition, storage); }))
         return false;
 
     // 2, 3. The archive and its validation.
@@ -228,7 +242,7 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     }
     ArchiveValidationToken working;
     if (!token) {
-        if (!validateArchive(archive, &working))
+        if (!run([&] { return validateArchive(archive, &working); }))
             return false;
     } else if (!token->valid) {
         qCritical().noquote() << "Acquisition::Finalize rejected an invalid archive validation token"
@@ -257,7 +271,7 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
         archiveInfo->hashInfo()->setSha3_256(working.sha3_256);
         archiveInfo->hashInfo()->setSha2_256(working.sha256);
         acquisition->setArchive(archiveInfo);
-        acquisition->setSummary(new FileInfo(QFileInfo(summaryPath), acquisition));
+        acquisition->setSummary(summaryRecord(acquisition, summaryPath, run));
         result.alreadySealed = true;
         qWarning().noquote() << "Acquisition::Finalize found the acquisition sealed already; nothing was changed"
                              << summaryPath;
@@ -284,74 +298,86 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     const bool publishedBefore = interrupted && journal.stage == QLatin1String(SealingState::StagePublished) &&
                                  SealingPaths::isNonEmptyRegularFile(reportPath) &&
                                  summaryRecordsArchive(summaryPath, archiveName, working);
-    if (!publishedBefore) {
-        // 5, 6. Staging.
-        const QString stagingPath = QFileInfo(reportPath).absolutePath() + QLatin1Char('/') +
-                                    SealingState::stagingFolderName(QFileInfo(acquisitionFolder).fileName());
-        StagingFolder staging(stagingPath);
-        if (!staging.create()) {
-            qCritical().noquote() << "Acquisition::Finalize could not create fresh-output staging directory"
-                                  << stagingPath;
-            return false;
-        }
-        const QString stagedReport = staging.filePath(QFileInfo(reportPath).fileName());
-        const QString stagedSummaryBase = staging.filePath(QFileInfo(acquisitionFolder).fileName());
-
-        // 7, 8, 9. Report and summary; the summary is read back before anything relies on it.
-        Report report(storage, session);
+    // The report reads it.
+    if (!publishedBefore)
         acquisition->Meta.insert(QStringLiteral("PackagingWarning"), working.packagingWarning);
-        report.CreateAcquisitionReport(stagedReport, acquisition, reportLogo, reportTitle, reportSubtitle);
-        const QString stagedSummary =
-            archiveInfo->saveSummaryJson(stagedSummaryBase, stagedReport, session, false, {}, {}, {}, {}, false);
-        if (!SealingPaths::isNonEmptyRegularFile(stagedReport) || !SealingPaths::isNonEmptyRegularFile(stagedSummary)) {
-            qCritical().noquote() << "Acquisition::Finalize preserved source files because report or summary "
-                                     "creation failed"
-                                  << stagedReport << stagedSummary;
-            return false;
-        }
-        if (!summaryRecordsArchive(stagedSummary, archiveName, working)) {
-            qCritical().noquote()
-                << "Acquisition::Finalize preserved source files because the summary did not read back as written"
-                << stagedSummary;
-            return false;
-        }
+    const bool published =
+        publishedBefore || run([&] {
+            // 5, 6. Staging.
+            const QString stagingPath = QFileInfo(reportPath).absolutePath() + QLatin1Char('/') +
+                                        SealingState::stagingFolderName(QFileInfo(acquisitionFolder).fileName());
+            StagingFolder staging(stagingPath);
+            if (!staging.create()) {
+                qCritical().noquote() << "Acquisition::Finalize could not create fresh-output staging directory"
+                                      << stagingPath;
+                return false;
+            }
+            const QString stagedReport = staging.filePath(QFileInfo(reportPath).fileName());
+            const QString stagedSummaryBase = staging.filePath(QFileInfo(acquisitionFolder).fileName());
 
-        // 10. Additional copy.
-        // The copy lies where the user chose: with the modes of the user's own umask.
-        if (!copyFolder.isEmpty()) {
-            const QString copy = copyFolder + QLatin1Char('/') + QFileInfo(archive).fileName();
-            if (QFile::copy(archive, copy))
-                PrivateFiles::publish(copy);
-        }
+            // 7, 8, 9. Report and summary; the summary is read back before anything relies on it.
+            Report report(storage, session);
+            report.setKnownDigests(known);
+            report.CreateAcquisitionReport(stagedReport, acquisition, reportLogo, reportTitle, reportSubtitle);
+            const QString stagedSummary =
+                archiveInfo->saveSummaryJson(stagedSummaryBase, stagedReport, session, false, {}, {}, {}, {}, false);
+            if (!SealingPaths::isNonEmptyRegularFile(stagedReport) ||
+                !SealingPaths::isNonEmptyRegularFile(stagedSummary)) {
+                qCritical().noquote() << "Acquisition::Finalize preserved source files because report or summary "
+                                         "creation failed"
+                                      << stagedReport << stagedSummary;
+                return false;
+            }
+            if (!summaryRecordsArchive(stagedSummary, archiveName, working)) {
+                qCritical().noquote()
+                    << "Acquisition::Finalize preserved source files because the summary did not read back as written"
+                    << stagedSummary;
+                return false;
+            }
 
-        // 11, 12. Publication, recorded first.
-        if (!archiveMatchesToken(archive, working)) {
-            qCritical().noquote() << "Acquisition::Finalize preserved source files because the acquisition archive "
-                                     "changed or failed validation before publication and cleanup"
-                                  << archiveAbsolute;
-            return false;
-        }
-        QString error;
-        if (!SealingState::writeJournal(journalPath, archiveName, working.sha256, SealingState::StagePublishing,
-                                        &error)) {
-            qCritical().noquote() << "Acquisition::Finalize preserved source files because the sealing could not be "
-                                     "recorded"
-                                  << journalPath << error;
-            return false;
-        }
-        const QString label = QStringLiteral("Acquisition report and summary");
-        FilePublicationBatch batch;
-        if (!beginFilePublications({{stagedReport, reportPath}, {stagedSummary, summaryPath}}, label, &batch, false)) {
-            qCritical().noquote() << "Acquisition::Finalize preserved source files and previous outputs because "
-                                     "fresh outputs could not be published"
-                                  << reportPath << summaryPath;
-            return false;
-        }
-        commitFilePublications(batch, label);
-        if (!SealingState::writeJournal(journalPath, archiveName, working.sha256, SealingState::StagePublished, &error))
-            qWarning().noquote() << "Acquisition::Finalize could not record the publication; a rerun publishes again"
-                                 << journalPath << error;
-    }
+            // 10. Additional copy.
+            // The copy lies where the user chose: with the modes of the user's own umask.
+            if (!copyFolder.isEmpty()) {
+                const QString copy = copyFolder + QLatin1Char('/') + QFileInfo(archive).fileName();
+                if (QFile::copy(archive, copy))
+                    PrivateFiles::publish(copy);
+            }
+
+            // 11, 12. Publication, recorded first.
+            if (!archiveMatchesToken(archive, working)) {
+                qCritical().noquote() << "Acquisition::Finalize preserved source files because the acquisition archive "
+                                         "changed or failed validation before publication and cleanup"
+                                      << archiveAbsolute;
+                return false;
+            }
+            QString error;
+            if (!SealingState::writeJournal(journalPath, archiveName, working.sha256, SealingState::StagePublishing,
+                                            &error)) {
+                qCritical().noquote()
+                    << "Acquisition::Finalize preserved source files because the sealing could not be "
+                       "recorded"
+                    << journalPath << error;
+                return false;
+            }
+            const QString label = QStringLiteral("Acquisition report and summary");
+            FilePublicationBatch batch;
+            if (!beginFilePublications({{stagedReport, reportPath}, {stagedSummary, summaryPath}}, label, &batch,
+                                       false)) {
+                qCritical().noquote() << "Acquisition::Finalize preserved source files and previous outputs because "
+                                         "fresh outputs could not be published"
+                                      << reportPath << summaryPath;
+                return false;
+            }
+            commitFilePublications(batch, label);
+            if (!SealingState::writeJournal(journalPath, archiveName, working.sha256, SealingState::StagePublished,
+                                            &error))
+                qWarning().noquote()
+                    << "Acquisition::Finalize could not record the publication; a rerun publishes again" << journalPath
+                    << error;
+            return true;
+        });
+    if (!published)
+        return false;
 
     // 13. Confirmation.
     if (!archiveMatchesToken(archive, working)) {
@@ -363,7 +389,10 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
 
     // 14. Sources.
     if (working.packagingWarning.isEmpty()) {
-        AcquisitionCleanup::eraseAcquisitionDir(storage);
+        run([&] {
+            AcquisitionCleanup::eraseAcquisitionDir(storage);
+            return true;
+        });
         result.sourcesRemoved = true;
     } else {
         qWarning().noquote() << "Acquisition completed with packaging issues; preserving all original source files"
@@ -375,41 +404,68 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     const QString reply = summaryPath + QStringLiteral(".tsr");
     if (timeStamps) {
         result.timeStampRequested = true;
-        result.timeStampOk = interrupted && TS::timestampArtifactPairState(query, reply) == 1 &&
-                             TS::validateTS(summaryPath, query, reply);
-        if (!result.timeStampOk)
-            result.timeStampOk = TS::doTS(summaryPath, query, reply);
+        result.timeStampOk = run([&] {
+            return (interrupted && TS::timestampArtifactPairState(query, reply) == 1 &&
+                    TS::validateTS(summaryPath, query, reply)) ||
+                   TS::doTS(summaryPath, query, reply);
+        });
         if (!result.timeStampOk)
             result.timeStampProblems << QStringLiteral("The RFC 3161 time stamp of the summary could not be obtained "
                                                        "or verified.");
     }
 
     // 16, 17. Summary record and blockchain time stamp (kept when an interrupted run got it).
-    auto* summaryInfo = new FileInfo(QFileInfo(summaryPath), acquisition);
+    FileInfo* summaryInfo = summaryRecord(acquisition, summaryPath, run);
     acquisition->setSummary(summaryInfo);
-    summaryInfo->hashInfo()->load(QFileInfo(summaryPath));
+    const QString summarySha256 = summaryInfo->hashInfo()->sha2_256();
     const QString blockchainFile = acquisitionFolder + BlockChain::RawFileSuffix;
-    if (interrupted && timeStamps &&
-        BlockChain::isAcceptedResponse(QString::fromUtf8(FileSystemUtil::readFile(blockchainFile)), acquisition->uid(),
-                                       summaryInfo->hashInfo()->sha2_256())) {
+    BlockChain* chain = archiveInfo->blockChain();
+    const bool kept =
+        interrupted && timeStamps && run([&] {
+            return BlockChain::isAcceptedResponse(QString::fromUtf8(FileSystemUtil::readFile(blockchainFile)),
+                                                  acquisition->uid(), summarySha256);
+        });
+    if (kept) {
         result.blockchainResult = QStringLiteral("success");
     } else {
-        const BlockchainTiming blockchain = archiveInfo->blockChain()->submitBlockchainWithTiming(
-            acquisition->uid(), summaryInfo->hashInfo()->sha2_256(), acquisitionFolder, QFileInfo(summaryPath),
-            telemetry, QStringLiteral("caseID %1 acquisitionID %2").arg(session->caseId(), session->acquisitionId()),
-            timeStamps, disabledText);
-        result.blockchainResult = blockchain.resultCode;
+        // Submitted by a client of the step's thread; the record takes what it kept.
+        const QString requestId = acquisition->uid();
+        const QString subject =
+            QStringLiteral("caseID %1 acquisitionID %2").arg(session->caseId(), session->acquisitionId());
+        QJsonObject submitted;
+        run([&] {
+            BlockChain client;
+            result.blockchainResult =
+                client
+                    .submitBlockchainWithTiming(requestId, summarySha256, acquisitionFolder, QFileInfo(summaryPath),
+                                                telemetry, subject, timeStamps, disabledText)
+                    .resultCode;
+            submitted = client.rawResult();
+            return true;
+        });
+        // As the client's own record took it, unless its earlier receipt could not go.
+        if (result.blockchainResult != QLatin1String("output_cleanup_failed")) {
+            chain->requestId = requestId;
+            chain->hash = summarySha256;
+            chain->setIsTransactionDone(true);
+            if (!submitted.isEmpty())
+                chain->fromRaw(QString::fromUtf8(QJsonDocument(submitted).toJson(QJsonDocument::Compact)));
+            emit chain->transactionsChanged();
+        }
     }
     if (timeStamps && result.blockchainResult != QLatin1String("success"))
         result.timeStampProblems
             << QStringLiteral("The blockchain time stamp of the summary failed: %1.").arg(result.blockchainResult);
 
-    recordTimeStampProblems(acquisitionFolder, summaryPath, result.timeStampProblems);
+    run([&] {
+        recordTimeStampProblems(acquisitionFolder, summaryPath, result.timeStampProblems);
+        return true;
+    });
     for (const QString& problem : std::as_const(result.timeStampProblems))
         qWarning().noquote() << "Acquisition::Finalize" << problem << summaryPath;
 
     // The sealing has ended; a record that stays makes a rerun finish it again.
-    if (!SealingState::removeJournal(journalPath))
+    if (!run([&] { return SealingState::removeJournal(journalPath); }))
         qWarning().noquote() << "Acquisition::Finalize could not remove the record of the finished sealing"
                              << journalPath;
     return true;

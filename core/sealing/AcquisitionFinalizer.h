@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Acquisition;
+class KnownDigests;
 class SessionInfo;
 class Storage;
 class Telemetry;
@@ -38,12 +41,23 @@ public:
         QString problem;               // why it failed or refused, in words for the user
     };
 
+    // One step of the sealing that reads, writes, packs, copies or removes files
+    // or waits for a time stamp, and its answer. A runner runs each step and gives
+    // its answer: a caller on the interface thread runs it on a worker while its
+    // events go on; the records (the acquisition and its files' records) are
+    // changed between steps, on the caller's thread, and only read by a step.
+    using Step = std::function<bool()>;
+    using StepRunner = std::function<bool(const Step&)>;
+
     // True when the report and summary were published and the archive still matched
     // its validation afterwards. A null token makes it validate the archive itself.
+    // Without a runner every step runs in place. The report takes the digests of
+    // the acquisition's files from the known ones when given.
     static bool Finalize(Acquisition* acquisition, SessionInfo* session, Storage* storage, Telemetry* telemetry,
                          const QString& copyFolder, const bool& timeStamps, const QString& disabledText,
                          const QString& reportLogo, const QString& reportTitle, const QString& reportSubtitle,
-                         const ArchiveValidationToken* token, Outcome* outcome = nullptr);
+                         const ArchiveValidationToken* token, Outcome* outcome = nullptr, const StepRunner& runner = {},
+                         KnownDigests* known = nullptr);
     static bool Finalize(Acquisition* acquisition, SessionInfo* session, Storage* storage, Telemetry* telemetry,
                          const QString& copyFolder, const bool& timeStamps, const QString& disabledText,
                          const QString& reportLogo, const QString& reportTitle, const QString& reportSubtitle);

@@ -4,6 +4,7 @@
 #include "core/records/CheckedFile.h"
 #include "core/records/FileDigests.h"
 #include "core/records/FileInfo.h"
+#include "core/records/KnownDigests.h"
 #include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/AcquisitionCleanup.h"
@@ -38,9 +39,19 @@ struct FileHashes
     QDateTime hashedAt;
 };
 
-FileHashes hashFile(const QString& path)
+FileHashes hashFile(const QString& path, KnownDigests* known)
 {
     FileHashes result;
+    if (known) {
+        KnownDigests::Digests read;
+        if (known->digest(path, &read)) {
+            result.digests = read.digests;
+            result.hashedAt = read.takenAt;
+        } else {
+            result.hashedAt = QDateTime::currentDateTimeUtc();
+        }
+        return result;
+    }
     QFile file(path);
     FileDigests::Triple digests;
     if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && FileDigests::digestFile(file, digests))
@@ -152,8 +163,14 @@ bool AcquisitionHashList::TryCreateHashList(const QString& path, const bool& rec
 }
 
 bool AcquisitionHashList::TryCreateHashList(const QString& path, const bool& recursive, const Progress& progress,
+                                            ArchiveRecoveryReport* report, KnownDigests* known)
+{
+    return TryCreateHashList(path, recursive, progress, report, isTemporaryDomainCachePath, known);
+}
+
+bool AcquisitionHashList::TryCreateHashList(const QString& path, const bool& recursive, const Progress& progress,
                                             ArchiveRecoveryReport* report,
-                                            const std::function<bool(const QString&)>& exclude)
+                                            const std::function<bool(const QString&)>& exclude, KnownDigests* known)
 {
     const QString folder = QFileInfo(path).absolutePath();
     const QString archive = folder + Storage::archiveSuffix;
@@ -186,7 +203,8 @@ bool AcquisitionHashList::TryCreateHashList(const QString& path, const bool& rec
     // so share its credentials); lines are written in listing order as they come.
     QThreadPool pool;
     pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
-    QFuture<FileHashes> hashing = QtConcurrent::mapped(&pool, files, hashFile);
+    QFuture<FileHashes> hashing =
+        QtConcurrent::mapped(&pool, files, [known](const QString& file) { return hashFile(file, known); });
     const qsizetype count = files.size();
     for (qsizetype i = 0; written && i < count; ++i) {
         if (progress)

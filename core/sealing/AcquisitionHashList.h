@@ -9,6 +9,7 @@
 #include <functional>
 
 struct ArchiveRecoveryReport;
+class KnownDigests;
 
 // The forensic inventory of a sealed folder: one tab-separated line per regular
 // file with its times, size, hashing moment and SHA-256, SHA3-256 and MD5.
@@ -27,12 +28,17 @@ public:
     // exists), the list of record is the one in that archive: nothing is written.
     static bool TryCreateHashList(const QString& path, const bool& recursive, const Progress& progress,
                                   ArchiveRecoveryReport* report);
+    // The same, each file's digests (and the moment they were taken) from the
+    // known ones where the file is unchanged since they were.
+    static bool TryCreateHashList(const QString& path, const bool& recursive, const Progress& progress,
+                                  ArchiveRecoveryReport* report, KnownDigests* known);
     // The same with the entries left out (paths relative to the folder, "/"
     // separators; a folder left out is not entered) instead of the temporary
     // domain cache, so that the list names what an archive made with that
     // exclusion holds.
     static bool TryCreateHashList(const QString& path, const bool& recursive, const Progress& progress,
-                                  ArchiveRecoveryReport* report, const std::function<bool(const QString&)>& exclude);
+                                  ArchiveRecoveryReport* report, const std::function<bool(const QString&)>& exclude,
+                                  KnownDigests* known = nullptr);
     static bool CreateHashList(const QString& path, const bool& recursive, const Progress& progress);
 
     // The "Full Path & Filename" field: the listed folder's path removed from the

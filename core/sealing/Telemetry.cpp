@@ -4,6 +4,7 @@
 #include "core/reports/ServiceRequestDeadline.h"
 #include "core/services/ServiceSettings.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QThread>
 #include <QUuid>
 
 namespace {
@@ -85,20 +87,30 @@ void Telemetry::send(const Enums::TelemetryActionTypes action, const QString& ac
         return;
     const QNetworkRequest request = buildRequest(action);
     const QByteArray body = buildBody(actionDetails, crashDetails);
-    auto* manager = new QNetworkAccessManager;
     if (asynchronous) {
-        QObject::connect(
-            manager, &QNetworkAccessManager::finished, manager,
-            [manager](QNetworkReply* reply) {
-                logError(reply);
-                reply->deleteLater();
-                manager->deleteLater();
-            },
-            Qt::DirectConnection);
-        QNetworkReply* reply = manager->post(request, body);
-        ServiceRequestDeadline::arm(reply, DeadlineMs, QStringLiteral("Telemetry"));
+        // A worker's thread runs no event loop once its task ends: the request
+        // goes from the application's thread, which does.
+        const auto post = [request, body] {
+            auto* manager = new QNetworkAccessManager;
+            QObject::connect(
+                manager, &QNetworkAccessManager::finished, manager,
+                [manager](QNetworkReply* reply) {
+                    logError(reply);
+                    reply->deleteLater();
+                    manager->deleteLater();
+                },
+                Qt::DirectConnection);
+            QNetworkReply* reply = manager->post(request, body);
+            ServiceRequestDeadline::arm(reply, DeadlineMs, QStringLiteral("Telemetry"));
+        };
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application && QThread::currentThread() != application->thread())
+            QMetaObject::invokeMethod(application, post, Qt::QueuedConnection);
+        else
+            post();
         return;
     }
+    auto* manager = new QNetworkAccessManager;
     QNetworkReply* reply = manager->post(request, body);
     ServiceRequestDeadline::arm(reply, DeadlineMs, QStringLiteral("Telemetry"));
     if (!reply->isFinished()) {

@@ -19,13 +19,12 @@
 #include "manager/cases/CasePackage.h"
 #include "manager/cases/CaseStatePersistence.h"
 #include "manager/cases/CaseTableModel.h"
+#include "manager/control/FutureWait.h"
 #include "manager/settings/Configuration.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStorageInfo>
@@ -38,18 +37,6 @@ namespace {
 
 // The cloud workspace's environment name, read for its end page.
 const char* const closureCloudEnvironmentVariable = "QZ_CLOUD_ENV";
-
-// Runs the job on the global pool while this thread keeps processing events.
-bool closureRunOnPool(const std::function<bool()>& job)
-{
-    QFutureWatcher<bool> watcher;
-    QEventLoop waiting;
-    QObject::connect(&watcher, &QFutureWatcher<bool>::finished, &waiting, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(job));
-    if (!watcher.isFinished())
-        waiting.exec();
-    return watcher.result();
-}
 
 // The closed case as a finished interrupted closure left it: state, date and the
 // archive and summary records read from the files beside the case folder.
@@ -113,7 +100,7 @@ void KalventController::closeCase(const QString& password, bool addViewer)
     // An earlier closure of this case that did not end is finished or undone first.
     const QString copyFolder = m_configuration ? m_configuration->caseCopyFolder : QString();
     CaseClosureRecovery::Outcome recovered;
-    closureRunOnPool([&recovered, paths, copyFolder] {
+    runWithEvents([&recovered, paths, copyFolder] {
         recovered = CaseClosureRecovery::recover(paths, copyFolder);
         return true;
     });
@@ -202,7 +189,7 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         // The folder walk of a large case runs on the pool too, with the removal of
         // what earlier attempts of this open case left.
         qint64 caseBytes = 0;
-        closureRunOnPool([&caseBytes, paths] {
+        runWithEvents([&caseBytes, paths] {
             CaseClosureRecovery::removeLeftovers(paths);
             caseBytes = FileSystemUtil::getDirSize(paths.caseFolder);
             return true;
@@ -302,7 +289,7 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         }
 
         record.metadata.closureDate = closedAt;
-        record.archived = closureRunOnPool([paths, view] { return CaseClosure::archiveCase(paths, view); });
+        record.archived = runWithEvents([paths, view] { return CaseClosure::archiveCase(paths, view); });
         if (!record.archived)
             return;
 
@@ -310,7 +297,7 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         closing->setArchive(archiveRecord);
         Storage* storage = m_storage.data();
         SessionInfo* session = m_session.data();
-        closureRunOnPool([&] {
+        runWithEvents([&] {
             CaseClosure::sealCase(paths, closing, archiveRecord, storage, session, &record, view);
             return true;
         });
@@ -321,7 +308,7 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         const QString summaryHash = record.summarySha256;
         const QFileInfo summaryFile = record.summaryFile;
         const QString label = QStringLiteral("caseID %1").arg(m_session->caseId());
-        const bool chained = closureRunOnPool([caseId, summaryHash, paths, summaryFile, label] {
+        const bool chained = runWithEvents([caseId, summaryHash, paths, summaryFile, label] {
             BlockChain client;
             return client
                 .submitBlockchainWithTiming(caseId, summaryHash, paths.caseFolder, summaryFile, nullptr, label, true,
@@ -393,7 +380,7 @@ void KalventController::closeCase(const QString& password, bool addViewer)
             return false;
         };
         CasePackageResult packaged;
-        closureRunOnPool([&input, &packaged, view] {
+        runWithEvents([&input, &packaged, view] {
             packaged = CasePackage::run(input, view);
             return packaged.committed;
         });

@@ -12,6 +12,7 @@
 #include "core/records/Event.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/KnownDigests.h"
 #include "core/records/RecordTextTable.h"
 #include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
@@ -73,10 +74,16 @@ void completionAddWarning(QString& warnings, const QString& warning)
     warnings += warning;
 }
 
-void completionSaveSummary(const QString& path, const SessionInfo* session)
+void completionSaveSummary(const QString& path, const SessionInfo* session, KnownDigests* digests)
 {
-    FileInfo info{QFileInfo(path), nullptr};
+    FileInfo info{QFileInfo(path), nullptr, digests};
     info.saveSummaryJson(path, QString(), session, false, QString(), QString(), QString(), QString(), false);
+}
+
+// Runs each sealing step on the pool while the interface thread keeps drawing.
+bool completionRunStep(const AcquisitionFinalizer::Step& step)
+{
+    return runWithEvents(step);
 }
 
 } // namespace
@@ -241,13 +248,29 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         warnings = QString::fromUtf8(FileSystemUtil::readFile(errorsFile));
     const bool errorLogHasContent = !warnings.trimmed().isEmpty();
 
-    for (const QString& artifact :
-         {m_storage->ArtifactsNetworkTSharkPCAPNGFile(), m_storage->ArtifactsNetworkTSharkLogFile(),
-          m_storage->ArtifactsNetworkApplicationHarFile()}) {
-        if (QFileInfo::exists(artifact))
-            completionSaveSummary(artifact, m_session.data());
+    // Every file of the acquisition is read once for its digests, off this
+    // thread: the summaries of the network artifacts and the meta data's facts
+    // of its files first, the chain of custody and the hash list from what
+    // was read.
+    KnownDigests digests;
+    QMap<QString, QString> fileMeta;
+    {
+        const SessionInfo* session = m_session.data();
+        const Storage& storage = *m_storage;
+        const QString captureTool = m_configuration->tsharkPath;
+        runWithEvents([&] {
+            for (const QString& artifact :
+                 {storage.ArtifactsNetworkTSharkPCAPNGFile(), storage.ArtifactsNetworkTSharkLogFile(),
+                  storage.ArtifactsNetworkApplicationHarFile()}) {
+                if (QFileInfo::exists(artifact))
+                    completionSaveSummary(artifact, session, &digests);
+            }
+            completionSaveSummary(storage.ArtifactsBrowserSSLLog(), session, &digests);
+            fileMeta = AcquisitionMetaOperations::FileMeta(
+                *acquisition, storage, storage.ArtifactsNetworkTSharkPCAPNGFile(), captureTool, &digests);
+            return true;
+        });
     }
-    completionSaveSummary(m_storage->ArtifactsBrowserSSLLog(), m_session.data());
 
     acquisition->setVersion((m_session->isKasm() ? QStringLiteral("C") : QStringLiteral("D")) + CompletionVersion);
     // The user agent stays the one the session was started with (set at launch).
@@ -277,7 +300,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     // stopped, the capture's problems, and the session's videos, which their
     // recorder finished before, as named now. They go to every form of the
     // custody before anything is sealed.
-    LateCustodyRows custody(acquisition->Database.data(), m_session, *m_storage, captureStart.publicAddress);
+    LateCustodyRows custody(acquisition->Database.data(), m_session, *m_storage, captureStart.publicAddress, &digests);
     if (acquisition->doNetworkTraffic())
         custody.addFinishedFile(captureStart.captureFile, CustodyText::SystemTrafficFinalized, captureStart.finishedAt);
     for (const QString& note : std::as_const(captureNotes))
@@ -321,8 +344,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     const QString proxyAddress = configured && configured->enabled() ? configured->ip() : QStringLiteral("Disabled");
     endTor();
     if (AcquisitionMetaOperations::CollectMeta(acquisition->Database.data(), m_session, m_storage, acquisition,
-                                               m_storage->ArtifactsNetworkTSharkPCAPNGFile(),
-                                               m_configuration->tsharkPath, proxyAddress) == 0) {
+                                               fileMeta, proxyAddress) == 0) {
         acquisition->setName(QStringLiteral("Corrupted") + QLatin1Char(' ') + acquisition->name());
         acquisition->setCorrupted(true);
         acquisition->setVersion(QString());
@@ -341,6 +363,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     const QString acquisitionFolder = m_storage->AcquisitionDirecotry();
     const QString hashList = m_storage->AcquisitionTreeFile();
     Storage* storage = m_storage.data();
+    KnownDigests* known = &digests;
     QFuture<bool> packaging = QtConcurrent::run([=, &cacheError, &archiveFailure, &token] {
         ArchiveRecoveryReport report;
         report.root = acquisitionFolder;
@@ -363,7 +386,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         }
         const bool listed = AcquisitionHashList::TryCreateHashList(
             hashList, true, [showStatus](int percent) { showStatus(tr("Creating File Hashes\n%1%").arg(percent)); },
-            &report);
+            &report, known);
         if (!listed)
             report.add(
                 QStringLiteral("hash-list"), hashList,
@@ -405,11 +428,12 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     completionAddWarning(warnings, token.packagingWarning);
     const bool customReport = m_configuration->customReportLogoEnabled();
     AcquisitionFinalizer::Outcome outcome;
-    const bool finalized = AcquisitionFinalizer::Finalize(
-        acquisition, m_session.data(), m_storage.data(), m_telemetry, QString(), true, QString(),
-        customReport ? m_configuration->customReportLogo() : QString(),
-        customReport ? m_configuration->customReportTitle() : QString(),
-        customReport ? m_configuration->customReportSubtitle() : QString(), &token, &outcome);
+    const bool finalized =
+        AcquisitionFinalizer::Finalize(acquisition, m_session.data(), m_storage.data(), m_telemetry, QString(), true,
+                                       QString(), customReport ? m_configuration->customReportLogo() : QString(),
+                                       customReport ? m_configuration->customReportTitle() : QString(),
+                                       customReport ? m_configuration->customReportSubtitle() : QString(), &token,
+                                       &outcome, completionRunStep, &digests);
     if (!finalized) {
         qCritical().noquote() << "Acquisition finalization failed; source artifacts were preserved" << acquisitionFolder
                               << outcome.problem;

@@ -17,8 +17,9 @@
 #include <QtConcurrentRun>
 
 LateCustodyRows::LateCustodyRows(AcquisitionDatabase* database, QSharedPointer<SessionInfo> session,
-                                 const Storage& storage, const QString& sourceAddress)
-    : m_database(database), m_session(std::move(session)), m_storage(storage), m_sourceAddress(sourceAddress)
+                                 const Storage& storage, const QString& sourceAddress, KnownDigests* known)
+    : m_database(database), m_session(std::move(session)), m_storage(storage), m_sourceAddress(sourceAddress),
+      m_known(known)
 {}
 
 LateCustodyRows::~LateCustodyRows() = default;
@@ -44,8 +45,9 @@ void LateCustodyRows::addFinishedFile(const QString& path, const char* descripti
     const QString folder = m_storage.AcquisitionDirecotry();
     const QString acquisitionId = m_session->acquisitionId();
     QThread* owner = QThread::currentThread();
+    KnownDigests* known = m_known;
     const QFuture<EvidenceFile*> hashing = QtConcurrent::run([=] {
-        auto* file = new EvidenceFile(path, folder, Enums::EvidenceType::Log, acquisitionId);
+        auto* file = new EvidenceFile(path, folder, Enums::EvidenceType::Log, acquisitionId, nullptr, known);
         file->moveToThread(owner);
         return file;
     });
@@ -67,7 +69,11 @@ void LateCustodyRows::writeLogs()
     for (const Row& row : m_rows)
         events << row.event.get();
     QString error;
-    if (Logger::append(m_storage, events, &error))
+    const Storage& storage = m_storage;
+    const QFuture<bool> appending =
+        QtConcurrent::run([&storage, &events, &error] { return Logger::append(storage, events, &error); });
+    waitWithEvents(appending);
+    if (appending.result())
         return;
     qCritical().noquote() << "The user-activity logs could not be continued with the case manager's rows:" << error;
     m_problems << tr("The user-activity logs of the chain of custody could not be continued with the rows that the "

@@ -12,6 +12,7 @@
 class AcquisitionDatabase;
 class Event;
 class EvidenceFile;
+class KnownDigests;
 class SessionInfo;
 class Storage;
 
@@ -25,9 +26,10 @@ class LateCustodyRows
     Q_DECLARE_TR_FUNCTIONS(LateCustodyRows)
 
 public:
-    // The storage and session of the acquisition, for the object's life.
+    // The storage and session of the acquisition and the digests known of its
+    // files (none: each is read), for the object's life.
     LateCustodyRows(AcquisitionDatabase* database, QSharedPointer<SessionInfo> session, const Storage& storage,
-                    const QString& sourceAddress);
+                    const QString& sourceAddress, KnownDigests* known = nullptr);
     ~LateCustodyRows();
     LateCustodyRows(const LateCustodyRows&) = delete;
     LateCustodyRows& operator=(const LateCustodyRows&) = delete;
@@ -40,7 +42,8 @@ public:
     // file that is missing or holds nothing. The hashes are taken off this
     // thread while its events go on.
     void addFinishedFile(const QString& path, const char* description, const QDateTime& finishedAt);
-    // Continues both logs with the rows recorded so far.
+    // Continues both logs with the rows recorded so far, off this thread while
+    // its events go on.
     void writeLogs();
 
     // What could not be recorded, in the interface language, one text each.
@@ -57,6 +60,7 @@ private:
     QSharedPointer<SessionInfo> m_session;
     const Storage& m_storage;
     QString m_sourceAddress;
+    KnownDigests* m_known = nullptr;
     std::vector<Row> m_rows;
     QStringList m_problems;
 };

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
@@ -196,10 +197,31 @@ void NetworkDump::appendNote(const QString& note) const
 
 NetworkDump::~NetworkDump()
 {
-    stop();
+    stop(Waiting::Blocked);
 }
 
 void NetworkDump::stop()
+{
+    stop(Waiting::WithEvents);
+}
+
+bool NetworkDump::waitForEnd(int timeoutMs, Waiting waiting)
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return true;
+    if (waiting == Waiting::Blocked)
+        return m_process.waitForFinished(timeoutMs);
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    connect(&m_process, &QProcess::finished, &loop, &QEventLoop::quit);
+    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(timeoutMs);
+    loop.exec();
+    return m_process.state() == QProcess::NotRunning;
+}
+
+void NetworkDump::stop(Waiting waiting)
 {
     if (m_stopping)
         return;
@@ -210,10 +232,10 @@ void NetworkDump::stop()
     m_startTimeout.stop();
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
-        if (!m_process.waitForFinished(StopTimeoutMs)) {
+        if (!waitForEnd(StopTimeoutMs, waiting)) {
             qCritical() << "tshark did not end after the termination request; killing it";
             m_process.kill();
-            m_process.waitForFinished(StopTimeoutMs);
+            waitForEnd(StopTimeoutMs, waiting);
         }
     }
     collectErrorOutput();

@@ -60,7 +60,8 @@ public:
     ~NetworkDump() override;
 
     // Ends the capture (asked first, killed after StopTimeoutMs) and writes the
-    // errors file's note when its file is empty; once. The destructor stops too.
+    // errors file's note when its file is empty; once. The calling thread's
+    // events go on while tshark ends. The destructor stops too, waiting without.
     void stop();
 
     QString captureFile() const { return m_captureFile; }
@@ -98,6 +99,10 @@ private:
     // at info level (a failure quotes it in its own line), and looks for the
     // start message.
     void collectErrorOutput();
+    enum class Waiting { WithEvents, Blocked };
+    void stop(Waiting waiting);
+    // Whether tshark ended within the bound.
+    bool waitForEnd(int timeoutMs, Waiting waiting);
     void settle(Start start);
     void captureStartTimedOut();
     void addStartNote(const QString& note);

@@ -631,12 +631,22 @@ Window {
                     }
                 }
 
+                // Each tick comes at the start of the next second: the clock
+                // changes as the second does.
                 Timer {
                     objectName: "clockTimer"
                     interval: 1000
                     repeat: true
                     running: !kalventWindow.resting
-                    onTriggered: kalventWindow.showSystemTime()
+                    Component.onCompleted: interval = 1000 - new Date().getMilliseconds()
+                    onRunningChanged: {
+                        if (running)
+                            interval = 1000 - new Date().getMilliseconds()
+                    }
+                    onTriggered: {
+                        kalventWindow.showSystemTime()
+                        interval = 1000 - new Date().getMilliseconds()
+                    }
                 }
             }
 

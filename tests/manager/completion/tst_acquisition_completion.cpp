@@ -11,6 +11,7 @@
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/records/Event.h"
+#include "core/records/FileDigests.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/RecordTextTable.h"
 #include "core/records/SessionInfo.h"
@@ -36,6 +37,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -43,9 +45,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -94,6 +98,45 @@ public:
 private:
     QList<bool> m_values;
     QMetaObject::Connection m_connection;
+};
+
+// Every file read for its digests while this lives: its path, and whether the
+// interface thread read it.
+class DigestReads
+{
+public:
+    struct Read
+    {
+        QString path;
+        bool onInterfaceThread = false;
+    };
+
+    DigestReads() { FileDigests::setReadObserver(&DigestReads::note); }
+    ~DigestReads()
+    {
+        FileDigests::setReadObserver(nullptr);
+        const QMutexLocker locker(&s_mutex);
+        s_reads.clear();
+    }
+    DigestReads(const DigestReads&) = delete;
+    DigestReads& operator=(const DigestReads&) = delete;
+
+    QList<Read> taken() const
+    {
+        const QMutexLocker locker(&s_mutex);
+        return s_reads;
+    }
+
+private:
+    static void note(const QString& path)
+    {
+        const bool interfaceThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        const QMutexLocker locker(&s_mutex);
+        s_reads.append({QFileInfo(path).absoluteFilePath(), interfaceThread});
+    }
+
+    static inline QMutex s_mutex;
+    static inline QList<Read> s_reads;
 };
 
 } // namespace
@@ -447,17 +490,46 @@ private slots:
         QCOMPARE(clock->property("text").toString(), rested);
         QVERIFY(!clockTimer->property("running").toBool());
 
-        // The clock of each frame as it is drawn.
-        QStringList frames;
+        // The clock of each frame drawn once the window woke, and when it was
+        // drawn: a frame already on its way when it woke may show the rested time.
+        struct Frame
+        {
+            QString text;
+            QDateTime drawnAt;
+        };
+        QList<Frame> frames;
+        QDateTime wokeAt;
+        std::atomic<bool> woke = false;
+        const QMetaObject::Connection waking = connect(
+            m_host.controller.get(), &KalventController::acquisitionBrowserShownChanged, this,
+            [&] {
+                if (m_host->acquisitionBrowserShown() || woke)
+                    return;
+                wokeAt = QDateTime::currentDateTime();
+                woke = true;
+            },
+            Qt::DirectConnection);
         const QMetaObject::Connection drawn = connect(
             window, &QQuickWindow::afterSynchronizing, this,
-            [&frames, clock] { frames.append(clock->property("text").toString()); }, Qt::DirectConnection);
-        const auto disconnected = qScopeGuard([&drawn] { disconnect(drawn); });
-        const QString before = now();
+            [&] {
+                if (woke)
+                    frames.append({clock->property("text").toString(), QDateTime::currentDateTime()});
+            },
+            Qt::DirectConnection);
+        const auto disconnected = qScopeGuard([&] {
+            disconnect(drawn);
+            disconnect(waking);
+        });
         QVERIFY(TestSupport::writeBytes(hold, "close"));
         QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
         cover.hide();
-        QVERIFY2(frames.first() == before || frames.first() == now(), qPrintable(frames.first() + " " + rested));
+        // The first frame shows a second between its wake and its drawing.
+        QStringList current;
+        const QDateTime first = frames.first().drawnAt;
+        for (QDateTime second = wokeAt.addMSecs(-wokeAt.time().msec()); second <= first; second = second.addSecs(1))
+            current << m_host.configuration->formatDisplayTime(second);
+        QVERIFY2(current.contains(frames.first().text),
+                 qPrintable(frames.first().text + " drawn, rested " + rested + ", current " + current.join(", ")));
         QCOMPARE(browser()->state(), QProcess::Running);
         QVERIFY(clockTimer->property("running").toBool());
         QCOMPARE(changes.values(), QList<bool>({true, false}));
@@ -637,6 +709,65 @@ private slots:
             QCOMPARE(TestSupport::readBytes(caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + page),
                      TestSupport::readBytes(sealed.filePath(page)));
         });
+    }
+
+    // The end of an acquisition reads each of its files once for its digests
+    // (the summaries of the capture and the key log, the chain of custody's
+    // rows, the meta data and the hash list take what was read), and never on
+    // the interface thread: a capture of several GiB held the window still for
+    // seconds, read there twice.
+    void everyFileIsReadOnceOffTheInterfaceThread()
+    {
+        const QString recorded = m_fixture + QLatin1Char('/') + Placeholder + QStringLiteral("-Video001.mp4");
+        touch(recorded, "recorded video");
+        const auto noVideo = qScopeGuard([&recorded] { QFile::remove(recorded); });
+        // What was read until the case lists the sealed acquisition: the window
+        // then reads again what it shows of it.
+        QList<DigestReads::Read> reads;
+        bool sealed = false;
+        Acquisition* acquisition = nullptr;
+        {
+            const DigestReads observed;
+            Case* listing = m_host->selectedCase();
+            const qsizetype before = listing->acquisitions().size();
+            const QMetaObject::Connection listed = connect(
+                listing, &Case::acquisitionsChanged, this,
+                [&] {
+                    if (!sealed && listing->acquisitions().size() > before) {
+                        reads = observed.taken();
+                        sealed = true;
+                    }
+                },
+                Qt::DirectConnection);
+            acquisition = runWithTshark(QStringLiteral("reporting-tshark"),
+                                        "printf 'captured traffic' > \"$6\"\necho \"Capturing on 'any'\" >&2\n"
+                                        "exec sleep 600\n",
+                                        true);
+            disconnect(listed);
+        }
+        QVERIFY(acquisition);
+        QVERIFY(sealed);
+        QVERIFY(!acquisition->corrupted());
+        const QString uid = acquisition->uid();
+        // The acquisition's folder and the files beside it (its archive and summary).
+        const QString prefix = caseFolder() + QLatin1Char('/') + uid;
+        QHash<QString, int> readsOf;
+        for (const DigestReads::Read& read : std::as_const(reads)) {
+            if (!read.path.startsWith(prefix))
+                continue;
+            QVERIFY2(!read.onInterfaceThread, qPrintable(read.path));
+            ++readsOf[read.path];
+        }
+        for (auto it = readsOf.cbegin(); it != readsOf.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(QStringLiteral("%1 read %2 times").arg(it.key()).arg(it.value())));
+        const QString folder = prefix + QLatin1Char('/');
+        for (const QString& file :
+             {folder + m_networkFolder + QStringLiteral("/Local-TShark/") + uid + QStringLiteral(".PCAPNG"),
+              folder + uid + QStringLiteral("-Video001.mp4"), folder + uid + QStringLiteral("-DB.sqlite"),
+              folder + QStringLiteral("Chain of Custody/User-Activity.html"), prefix + QStringLiteral("-archive.zip"),
+              prefix + QStringLiteral("-summary.json")})
+            QVERIFY2(readsOf.contains(file), qPrintable(file + QStringLiteral(" was not read")));
+        closeDialogs();
     }
 
     // A browser that ended before it wrote its page (killed): the case
