@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // The recorded archive facts of a case or an acquisition.
@@ -38,6 +40,21 @@ IntegrityCheck::Package snapshot(const QString& id, const FileInfo* archive)
 QString integrityCaseFolder(const Storage& storage, const QString& caseId)
 {
     return QDir(storage.UserDirecotry()).absoluteFilePath(caseId);
+}
+
+// The ids of the case's acquisitions, also before they are listed.
+QStringList integrityAcquisitionIds(const Case& record)
+{
+    QStringList ids;
+    if (record.property("managerAcquisitionsPending").toBool()) {
+        for (const QString& folder : record.acquisitionDirectories())
+            ids << QFileInfo(folder).fileName();
+        return ids;
+    }
+    for (QObject* object : record.acquisitions())
+        if (const auto* acquisition = qobject_cast<const Acquisition*>(object))
+            ids << acquisition->uid();
+    return ids;
 }
 
 } // namespace
@@ -106,7 +123,7 @@ bool KalventController::verifyIntegrity(bool wholeCase, const QString& password)
             return false;
         }
     }
-    if (!m_integrity->start(request))
+    if (!m_integrity->start(request, integrityAcquisitionIds(*m_selectedCase)))
         return false;
     m_integrityFolder = std::move(work);
     return true;
@@ -188,18 +205,16 @@ void KalventController::markCaseIntegrity(Case* record)
     record->setProperty(
         "integrityNote",
         SealedCopies::note(differing, SealedCopies::ofRecord(differing, QFileInfo(folder).absolutePath(), id)));
-    // Something in the case is altered: one of its acquisitions, as checked
-    // (and, once listed, as its copies are now).
-    bool contentAltered = false;
-    if (record->property("managerAcquisitionsPending").toBool()) {
-        for (const QString& acquisitionFolder : record->acquisitionDirectories())
-            contentAltered |= m_integrity->altered(folder, QFileInfo(acquisitionFolder).fileName());
-    } else {
+    // Something in the case is altered: as the last check of the case found, or
+    // a check of one of its acquisitions since (and, once listed, as the copies
+    // of its acquisitions are now).
+    bool differsNow = false;
+    if (!record->property("managerAcquisitionsPending").toBool())
         for (QObject* object : record->acquisitions())
             if (auto* acquisition = qobject_cast<Acquisition*>(object))
-                contentAltered |= markAcquisitionIntegrity(folder, acquisition);
-    }
-    record->setProperty("integrityContentAltered", contentAltered);
+                differsNow |= markAcquisitionIntegrity(folder, acquisition);
+    record->setProperty("integrityContentAltered",
+                        m_integrity->contentAltered(folder, id, integrityAcquisitionIds(*record)) || differsNow);
 }
 
 void KalventController::showIntegrityMarks()
@@ -225,8 +240,10 @@ bool KalventController::markAcquisitionIntegrity(const QString& caseFolder, Acqu
     // differs is named, without saying the shown values come from it.
     acquisition->setProperty("integrityNote",
                              SealedCopies::note(differing, SealedCopies::ofRecord(differing, caseFolder, id)));
+    const bool differsNow = std::any_of(differing.cbegin(), differing.cend(),
+                                        [](const SealedCopies::Copy& copy) { return copy.differsNow(); });
     if (acquisition->property("managerEvidencePending").toBool())
-        return altered;
+        return differsNow;
     const QString evidenceFolder =
         caseFolder + QLatin1Char('/') + id + QLatin1Char('/') + IntegrityCheck::evidenceFolder;
     for (const QList<QObject*>& listed : {acquisition->evidences(), acquisition->mails()}) {
@@ -239,7 +256,7 @@ bool KalventController::markAcquisitionIntegrity(const QString& caseFolder, Acqu
             evidence->setProperty("integrityNote", SealedCopies::note(own, own));
         }
     }
-    return altered;
+    return differsNow;
 }
 
 namespace {

@@ -400,8 +400,8 @@ private:
     void selectCaseRow(int row);
     // Marks the case, its listed acquisitions and their loaded evidence by what
     // the last check of each found and by their copies that differ from what is
-    // sealed, as last read from the disk (the acquisition: true when it is
-    // marked altered); the tables and the details show the marks once told.
+    // sealed, as last read from the disk (the acquisition: true when one of its
+    // copies differs now); the tables and the details show the marks once told.
     void markCaseIntegrity(Case* record);
     bool markAcquisitionIntegrity(const QString& caseFolder, Acquisition* acquisition);
     void showIntegrityMarks();

@@ -56,6 +56,19 @@ QString sha256Of(const QByteArray& bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
+// The summary with one hex digit of the package's SHA-256 that it names
+// changed (the offset-th); empty when it names none.
+QByteArray digitChanged(const QByteArray& summary, qsizetype offset = 0)
+{
+    const qsizetype named = summary.indexOf("\"SHA2_256 HASH\": \"");
+    if (named < 0)
+        return {};
+    QByteArray changed = summary;
+    const qsizetype at = named + 18 + offset;
+    changed[at] = changed.at(at) == '0' ? '1' : '0';
+    return changed;
+}
+
 } // namespace
 
 class TestCaseAlteredCopies : public QObject
@@ -326,6 +339,77 @@ private slots:
                  (QJsonObject{{QStringLiteral("sealed"), sha256Of(readAll(copyPath()))}}));
     }
 
+    // Where the alteration is found, and after which step the case manager
+    // starts again.
+    void caseRowKeepsWhatTheCaseCheckFound_data()
+    {
+        QTest::addColumn<bool>("foundByTheCase");
+        QTest::addColumn<int>("restartAfter");
+        QTest::newRow("found by the case, no restart") << true << 0;
+        QTest::newRow("found by the case, restart after it") << true << 1;
+        QTest::newRow("found by the case, restart after the acquisition's check") << true << 2;
+        QTest::newRow("found by the acquisition, restart after its second check") << false << 2;
+    }
+
+    // The evidence's copy changed and found altered by a check of the case or
+    // of its acquisition, put back, and the acquisition checked again: that
+    // check clears the acquisition's and the evidence's marks, never the
+    // case's, which only the next check of the case clears; a restart between
+    // the steps shows what the checks recorded.
+    void caseRowKeepsWhatTheCaseCheckFound()
+    {
+        QFETCH(bool, foundByTheCase);
+        QFETCH(int, restartAfter);
+        const auto restartAt = [&](int step) {
+            if (restartAfter != step)
+                return true;
+            const QString listed = caseCell();
+            // Listed before its acquisitions are read, and once they are.
+            return startOver() && caseCell() == listed && selectCase() && selectEvidence(AcquisitionIds.first()) &&
+                   caseCell() == listed;
+        };
+        const auto evidenceMarked = [&] {
+            TableViewModel* evidence = m_host->evidenceTable();
+            return evidence->data(evidence->index(0, 0), TableViewModel::IntegrityAlteredRole).toBool();
+        };
+        const QString contentAltered = QStringLiteral("Closed (Content altered)");
+        const QStringList firstAltered{QStringLiteral(" (Altered)"), QString()};
+        const QStringList none{QString(), QString()};
+        QVERIFY(selectCase());
+        QVERIFY(selectEvidence(AcquisitionIds.first()));
+        const QByteArray sealed = readAll(copyPath());
+        const auto putBack = qScopeGuard([&] { ManagerTestHost::writeFile(copyPath(), sealed); });
+        const QByteArray changed = digitChanged(sealed);
+        QVERIFY(!changed.isEmpty());
+
+        QVERIFY(writeCopy(copyPath(), changed));
+        QCOMPARE(verify(foundByTheCase), QStringLiteral("altered"));
+        QCOMPARE(caseCell(), contentAltered);
+        QCOMPARE(acquisitionMarks(), firstAltered);
+        QVERIFY(evidenceMarked());
+        QVERIFY(writeCopy(copyPath(), sealed));
+        QVERIFY(restartAt(1));
+        QCOMPARE(caseCell(), contentAltered);
+        QCOMPARE(acquisitionMarks(), firstAltered);
+        QVERIFY(evidenceMarked());
+
+        QCOMPARE(verify(false), QStringLiteral("verified"));
+        QCOMPARE(caseCell(), contentAltered);
+        QCOMPARE(acquisitionMarks(), none);
+        QVERIFY(!evidenceMarked());
+        QVERIFY(restartAt(2));
+        QCOMPARE(caseCell(), contentAltered);
+        QCOMPARE(acquisitionMarks(), none);
+        QVERIFY(!evidenceMarked());
+
+        QCOMPARE(verifyWholeCase(), QStringLiteral("verified"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed"));
+        QCOMPARE(acquisitionMarks(), none);
+        QVERIFY(!evidenceMarked());
+        QVERIFY(startOver());
+        QCOMPARE(caseCell(), QStringLiteral("Closed"));
+    }
+
     // The copy changed, checked, put back, checked and changed again, without
     // selecting anything anew: each step is shown as the files hold it.
     void detailsFollowTheCopyOnDisk()
@@ -333,15 +417,9 @@ private slots:
         QVERIFY(selectCase());
         QVERIFY(selectEvidence(AcquisitionIds.first()));
         const QByteArray sealed = readAll(copyPath());
-        const qsizetype at = sealed.indexOf("\"SHA2_256 HASH\": \"") + 18;
-        QVERIFY(at > 18);
-        const auto withDigit = [&](qsizetype offset) {
-            QByteArray changed = sealed;
-            changed[at + offset] = changed.at(at + offset) == '0' ? '1' : '0';
-            return changed;
-        };
-        const QByteArray changed = withDigit(0);
-        const QByteArray changedAgain = withDigit(1);
+        const QByteArray changed = digitChanged(sealed);
+        const QByteArray changedAgain = digitChanged(sealed, 1);
+        QVERIFY(!changed.isEmpty());
         const QString sealedDigest = sha256Of(sealed);
         const QString changedDigest = sha256Of(changed);
 
@@ -461,8 +539,8 @@ private slots:
     // Each row shows what the last check of its record found: the import, the
     // check of the case once its authority is trusted, the checks of one
     // acquisition (its copy changed, put back, its authority no longer trusted),
-    // which never give the case a verdict that no check of the case found, and
-    // the next start.
+    // which give the case no verdict but the alteration that one of them found,
+    // and the next start.
     void marksFollowTheLastCheckOfEachRecord()
     {
         QFETCH(bool, withoutRequest);
@@ -519,31 +597,29 @@ private slots:
         // once it is put back.
         QVERIFY(selectEvidence(AcquisitionIds.first()));
         const QByteArray sealed = readAll(copyPath());
-        QByteArray changed = sealed;
-        const qsizetype at = sealed.indexOf("\"SHA2_256 HASH\": \"") + 18;
-        QVERIFY(at > 18);
-        changed[at] = changed.at(at) == '0' ? '1' : '0';
+        const QByteArray changed = digitChanged(sealed);
+        QVERIFY(!changed.isEmpty());
         QVERIFY(writeCopy(copyPath(), changed));
         QCOMPARE(verify(false), QStringLiteral("altered"));
         QCOMPARE(caseCell(), QStringLiteral("Closed (Content altered)"));
         QCOMPARE(acquisitionMarks(), (QStringList{QStringLiteral(" (Altered)"), QString()}));
         QVERIFY(writeCopy(copyPath(), sealed));
         QCOMPARE(verify(false), QStringLiteral("verified"));
-        QCOMPARE(caseCell(), QStringLiteral("Closed"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed (Content altered)"));
         QCOMPARE(acquisitionMarks(), none);
 
         // The authority no longer trusted: the acquisition's check says so of
         // the acquisition, and of the case, whose package it opened, nothing.
         QVERIFY(SealingTest::trustAuthority(other, runtime));
         QCOMPARE(verify(false), QStringLiteral("untrusted"));
-        QCOMPARE(caseCell(), QStringLiteral("Closed"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed (Content altered)"));
         QCOMPARE(acquisitionMarks(), (QStringList{untrusted, QString()}));
 
         // The same after a restart, listed before and after its acquisitions are read.
         QVERIFY(startOver());
-        QCOMPARE(caseCell(), QStringLiteral("Closed"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed (Content altered)"));
         QVERIFY(selectCase());
-        QCOMPARE(caseCell(), QStringLiteral("Closed"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed (Content altered)"));
         QCOMPARE(acquisitionMarks(), (QStringList{untrusted, QString()}));
         QCOMPARE(verifyWholeCase(), QStringLiteral("untrusted"));
         QCOMPARE(caseCell(), QStringLiteral("Closed") + untrusted);

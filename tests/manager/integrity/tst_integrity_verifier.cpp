@@ -102,6 +102,7 @@ private slots:
     void alteredPackageIsRecordedAndCancelledRunStops();
     void savingMergesAndLockedStateKeepsSessionResult();
     void importedCaseStartsFromItsOwnVerdicts();
+    void caseContentMarkOfAnEarlierStatusIsKept();
     void recordedCopiesAreReadOnlyWhenSound_data();
     void recordedCopiesAreReadOnlyWhenSound();
     void destructionWaitsForTheRun();
@@ -446,8 +447,10 @@ void TestIntegrityVerifier::alteredPackageIsRecordedAndCancelledRunStops()
              held == 2 ? QJsonValue(false) : QJsonValue(QJsonValue::Undefined));
     QVERIFY(recorded(QStringLiteral("A-3")).isUndefined());
     QVERIFY(verifier.altered(altered.caseDirectory, QStringLiteral("A-1")));
-    // A verifier made later reads the state back.
+    // A verifier made later reads the state back; the case's content is altered
+    // by what the check found before it stopped.
     QVERIFY(IntegrityVerifier(statePath).altered(altered.caseDirectory, QStringLiteral("A-1")));
+    QVERIFY(IntegrityVerifier(statePath).contentAltered(altered.caseDirectory, QStringLiteral("C-1"), {}));
     QCOMPARE(IntegrityFixture::treeOf(root.filePath(QStringLiteral("temp"))), QStringList());
 }
 
@@ -511,6 +514,7 @@ void TestIntegrityVerifier::importedCaseStartsFromItsOwnVerdicts()
     QCOMPARE(reread.untrusted(folder, "A-2"), false);
     QCOMPARE(reread.altered(folder, "A-3"), false);
     QCOMPARE(reread.untrusted(folder, "A-3"), false);
+    QVERIFY(reread.contentAltered(folder, "C-1", {}));
     QVERIFY(readState(statePath).value(shellKey(folder, "A-1")).toObject().value("checkedAt").toString().endsWith('Z'));
 
     QLockFile lock(statePath + QStringLiteral(".lock"));
@@ -518,6 +522,45 @@ void TestIntegrityVerifier::importedCaseStartsFromItsOwnVerdicts()
     QVERIFY(!reread.recordVerdicts(folder, {{"A-2", Status::Verified}}));
     QVERIFY(!reread.altered(folder, "A-2"));
     QVERIFY(IntegrityVerifier(statePath).altered(folder, "A-2"));
+}
+
+// A status written before the case's own content mark was kept: the case's
+// content is altered while one of its acquisitions is recorded so, the check
+// of that acquisition alone that finds it intact keeps the case's mark, and
+// the next check of the whole case clears it. The entries keep what they held.
+void TestIntegrityVerifier::caseContentMarkOfAnEarlierStatusIsKept()
+{
+    QTemporaryDir data;
+    const QString statePath = data.filePath(QStringLiteral("integrity-status.json"));
+    const QString folder = m_sealed.caseDirectory;
+    const QStringList ids{"A-1", "A-2", "A-3"};
+    const QJsonObject earlier{
+        {shellKey(folder, "C-1"), QJsonObject{{"altered", false}, {"checkedAt", "2026-01-01T00:00:00.000Z"}}},
+        {shellKey(folder, "A-2"), QJsonObject{{"altered", true}, {"checkedAt", "2026-01-01T00:00:00.000Z"}}}};
+    QVERIFY(writeFile(statePath, QJsonDocument(earlier).toJson()));
+    IntegrityVerifier verifier(statePath);
+    QVERIFY(verifier.contentAltered(folder, "C-1", ids));
+    QVERIFY(!verifier.contentAltered(folder, "C-1", {"A-1", "A-3"}));
+
+    QSignalSpy finished(&verifier, &IntegrityVerifier::finished);
+    QVERIFY(verifier.start(request(false), ids));
+    QVERIFY(finished.wait(240000));
+    QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
+    QVERIFY(!verifier.altered(folder, "A-2"));
+    QVERIFY(verifier.contentAltered(folder, "C-1", ids));
+    QJsonObject caseEntry = readState(statePath).value(shellKey(folder, "C-1")).toObject();
+    QCOMPARE(caseEntry.value("altered"), QJsonValue(false));
+    QCOMPARE(caseEntry.value("checkedAt"), QJsonValue("2026-01-01T00:00:00.000Z"));
+    QVERIFY(IntegrityVerifier(statePath).contentAltered(folder, "C-1", ids));
+
+    QVERIFY(verifier.start(request(true), ids));
+    QVERIFY(finished.wait(240000));
+    QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
+    QVERIFY(!verifier.contentAltered(folder, "C-1", ids));
+    QVERIFY(!IntegrityVerifier(statePath).contentAltered(folder, "C-1", ids));
+    caseEntry = readState(statePath).value(shellKey(folder, "C-1")).toObject();
+    QCOMPARE(caseEntry.value("altered"), QJsonValue(false));
+    QCOMPARE(caseEntry.value("untrusted"), QJsonValue(false));
 }
 
 // The copies that a check compared are kept by their paths below the case
