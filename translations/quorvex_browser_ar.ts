@@ -2807,6 +2807,10 @@ Video %1%</source>
         <translation>كُتب الملف غير المشفّر في:
 %1</translation>
     </message>
+    <message>
+        <source>The download could not be saved to %1.</source>
+        <translation>تعذّر حفظ التنزيل في %1</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

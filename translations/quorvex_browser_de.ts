@@ -2779,6 +2779,10 @@ heruntergeladen %1%</translation>
         <translation>Die unverschlüsselte Datei wurde gespeichert unter:
 %1</translation>
     </message>
+    <message>
+        <source>The download could not be saved to %1.</source>
+        <translation>Der Download konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2779,6 +2779,10 @@ vídeo %1%</translation>
         <translation>El archivo sin cifrar se escribió en:
 %1</translation>
     </message>
+    <message>
+        <source>The download could not be saved to %1.</source>
+        <translation>No se pudo guardar la descarga en %1.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

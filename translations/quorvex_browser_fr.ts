@@ -2779,6 +2779,10 @@ de la vidéo %1%</translation>
         <translation>Le fichier non chiffré a été écrit dans :
 %1</translation>
     </message>
+    <message>
+        <source>The download could not be saved to %1.</source>
+        <translation>Le téléchargement n’a pas pu être enregistré dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

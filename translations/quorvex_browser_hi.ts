@@ -2779,6 +2779,10 @@ Video %1%</source>
         <translation>बिना एन्क्रिप्शन वाली फ़ाइल यहाँ लिखी गई:
 %1</translation>
     </message>
+    <message>
+        <source>The download could not be saved to %1.</source>
+        <translation>डाउनलोड %1 में सहेजा नहीं जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2779,6 +2779,10 @@ video %1%</translation>
         <translation>Il file non cifrato è stato scritto in:
 %1</translation>
     </message>
+    <message>
+        <source>The download could not be saved to %1.</source>
+        <translation>Impossibile salvare il download in %1.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

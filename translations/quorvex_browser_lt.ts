@@ -2786,6 +2786,10 @@ vaizdo įrašas %1%</translation>
         <translation>Nešifruotas failas įrašytas į:
 %1</translation>
     </message>
+    <message>
+        <source>The download could not be saved to %1.</source>
+        <translation>Atsisiųsto failo nepavyko išsaugoti į %1.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -2779,6 +2779,10 @@ o vídeo %1%</translation>
         <translation>O ficheiro sem encriptação foi escrito em:
 %1</translation>
     </message>
+    <message>
+        <source>The download could not be saved to %1.</source>
+        <translation>Não foi possível guardar a transferência em %1.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

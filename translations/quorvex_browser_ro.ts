@@ -2786,6 +2786,10 @@ videoclipul %1%</translation>
         <translation>Fișierul necriptat a fost scris în:
 %1</translation>
     </message>
+    <message>
+        <source>The download could not be saved to %1.</source>
+        <translation>Descărcarea nu a putut fi salvată în %1.</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

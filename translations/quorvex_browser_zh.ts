@@ -2772,6 +2772,10 @@ Video %1%</source>
         <translation>未加密文件已写入：
 %1</translation>
     </message>
+    <message>
+        <source>The download could not be saved to %1.</source>
+        <translation>无法将下载内容保存到 %1。</translation>
+    </message>
 </context>
 <context>
     <name>MailCaptureArea</name>

@@ -552,6 +552,10 @@ public:
     Q_INVOKABLE void saveRR(const int& index);
     Q_INVOKABLE void saveHarRawResponse(const int& visibleRow);
     Q_INVOKABLE bool canDownloadUnencrypted(const QString& path) const;
+    // An unencrypted download takes its place first: chosen and checked here,
+    // then its password is asked (secureDownloadPasswordRequested), which
+    // saveUnencryptedFileAs takes to write the file there.
+    Q_INVOKABLE void chooseUnencryptedDestination(const QString& path);
     Q_INVOKABLE void saveUnencryptedFileAs(const QString& path, const QString& password);
     bool secureExportRunning() const { return m_secureExportRunning; }
     // The request/response records that the review's table shows (saveRR).
@@ -581,7 +585,8 @@ private:
     // viewer: the bytes the server sent, written as they are.
     void storeViewerDocument(QQuickWebEngineView* view, const WebViewExtension::ViewerDocument& document);
     void resumeCrawlAfterSkippedDownload(const QString& url);
-    void exportSecureDownload(const QString& archive, const QString& originalName, const QString& password);
+    void exportSecureDownload(const QString& archive, const QString& originalName, const QString& destination,
+                              const QString& password);
 
     QPointer<QQuickWebEngineProfile> m_splitProfile;
     // Evidence downloads of the waiting capture: key -> (URL, recorded).
@@ -596,6 +601,9 @@ private:
     quint32 m_standaloneRequestId = 0;
     std::function<void()> m_standaloneTransportRestarted;
     bool m_secureExportRunning = false;
+    // The secure download archive whose checked place waits for its password.
+    QString m_secureDownloadArchive;
+    QString m_secureDownloadDestination;
     QList<QObject*> m_requestResponses;
     // ========== end of web profiles, downloads and review file operations ==========
 
@@ -618,6 +626,9 @@ signals:
     void secureDownloadExportFailed(const QString& message);
     // The decrypted file of a secure download was written: the message names it.
     void secureDownloadWritten(const QString& message);
+    // The place of the unencrypted download of the secure download at path was
+    // chosen and takes a file: the view asks for its password.
+    void secureDownloadPasswordRequested(const QString& path);
     // The password given for the secure download at path did not open it: the
     // view asks for it again.
     void secureDownloadPasswordRefused(const QString& path);

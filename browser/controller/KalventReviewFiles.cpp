@@ -65,6 +65,8 @@ const char* const SecureExportDamaged =
     QT_TRANSLATE_NOOP("Kalvent", "The secure download archive cannot be read: it may be damaged. Nothing was saved.");
 const char* const SecureExportNotWritten =
     QT_TRANSLATE_NOOP("Kalvent", "The decrypted file could not be written to %1. Nothing was saved.");
+// A place that takes no file, told as the other copies of the review tell it.
+const char* const SecureExportRefused = QT_TRANSLATE_NOOP("Kalvent", "The download could not be saved to %1.");
 
 // A path inside a sentence of either direction, as the dialogs show it: one
 // run that a wrapped line never parts (a box's line breaks before or after it).
@@ -75,14 +77,15 @@ QString shownPath(const QString& path)
 
 // The folder of a destination the user chose must take a file before anything
 // is read or written for it: else the sentence, with the system's reason, is
-// the failure's text (logged once), and empty when it does.
-QString reviewDestinationRefusal(const QString& destination, const QString& sentence)
+// the failure's text (logged once as what was not saved), and empty when it
+// does.
+QString reviewDestinationRefusal(const QString& destination, const QString& sentence, const char* what,
+                                 DestinationCheck::MadeFolders made)
 {
-    const DestinationCheck::Result folder =
-        DestinationCheck::check(QFileInfo(destination).absolutePath(), DestinationCheck::MadeFolders::Keep);
+    const DestinationCheck::Result folder = DestinationCheck::check(QFileInfo(destination).absolutePath(), made);
     if (folder.takesFile())
         return QString();
-    qWarning().noquote() << "Review copy not saved: the chosen folder takes no file:" << logName(folder.failure);
+    qWarning().noquote() << what << "not saved: the chosen folder takes no file:" << logName(folder.failure);
     return SystemReason::withReason(sentence, folder.errorNumber);
 }
 
@@ -108,6 +111,18 @@ QString secureExportText(const ArchiveReadError& error, const QString& destinati
     if (error.kind == ArchiveReadError::Damaged)
         return Kalvent::tr(SecureExportDamaged);
     return SystemReason::withReason(Kalvent::tr(SecureExportNotWritten).arg(shownPath(destination)), error.message);
+}
+
+// Why the unencrypted download may not go to `destination`, empty when it
+// may: never into the acquisition, and only into a folder that takes a file.
+QString secureDestinationRefusal(const QString& destination, const QString& acquisition,
+                                 DestinationCheck::MadeFolders made)
+{
+    if (ReviewFileUtils::isWithinDirectory(destination, acquisition))
+        return Kalvent::tr(
+            "Choose a destination outside the acquisition folder. Original evidence must remain unchanged.");
+    return reviewDestinationRefusal(destination, Kalvent::tr(SecureExportRefused).arg(shownPath(destination)),
+                                    "Download", made);
 }
 
 // Runs one operation of the archive layer on this thread: why it failed, kind
@@ -232,7 +247,9 @@ void Kalvent::saveRR(const int& index)
     if (destination.isEmpty())
         return;
     const QString notSaved = tr("The response body could not be saved to %1.").arg(shownPath(destination));
-    if (const QString refusal = reviewDestinationRefusal(destination, notSaved); !refusal.isEmpty()) {
+    if (const QString refusal =
+            reviewDestinationRefusal(destination, notSaved, "Review copy", DestinationCheck::MadeFolders::Keep);
+        !refusal.isEmpty()) {
         showMessage(refusal, tr(ReviewSaveFailedTitle));
         return;
     }
@@ -274,7 +291,9 @@ void Kalvent::saveHarRawResponse(const int& visibleRow)
     if (destination.isEmpty())
         return;
     const QString notSaved = tr("The HAR response body could not be saved to %1.").arg(shownPath(destination));
-    if (const QString refusal = reviewDestinationRefusal(destination, notSaved); !refusal.isEmpty()) {
+    if (const QString refusal =
+            reviewDestinationRefusal(destination, notSaved, "Review copy", DestinationCheck::MadeFolders::Keep);
+        !refusal.isEmpty()) {
         showMessage(refusal, tr(ReviewSaveFailedTitle));
         return;
     }
@@ -295,20 +314,55 @@ bool Kalvent::canDownloadUnencrypted(const QString& path) const
                 .isEmpty();
 }
 
+// The place is chosen and checked before the password is asked, as every
+// export does: a place refused asks nothing more. A folder that the check
+// made goes again, so that a password not given leaves nothing behind.
+void Kalvent::chooseUnencryptedDestination(const QString& path)
+{
+    if (!canDownloadUnencrypted(path))
+        return;
+    m_secureDownloadArchive.clear();
+    m_secureDownloadDestination.clear();
+    const QString archive = ReviewFileUtils::localFilePath(path);
+    const QString originalName = ReviewFileUtils::secureDownloadOriginalName(archive, m_reviewAcquisitionPath);
+    const QString destination = reviewSaveDialog(
+        tr("Select Path"), ReviewFileUtils::suggestedSaveFileName(originalName, QStringLiteral("download")));
+    if (destination.isEmpty())
+        return;
+    if (const QString refusal =
+            secureDestinationRefusal(destination, m_reviewAcquisitionPath, DestinationCheck::MadeFolders::Remove);
+        !refusal.isEmpty()) {
+        emit secureDownloadExportFailed(refusal);
+        return;
+    }
+    m_secureDownloadArchive = archive;
+    m_secureDownloadDestination = destination;
+    emit secureDownloadPasswordRequested(path);
+}
+
+// Writes to the place chosen for the archive; without one nothing is asked or
+// written. A wrong password keeps the place for the next one.
 void Kalvent::saveUnencryptedFileAs(const QString& path, const QString& password)
 {
     if (!canDownloadUnencrypted(path))
         return;
     const QString archive = ReviewFileUtils::localFilePath(path);
+    if (m_secureDownloadDestination.isEmpty() || archive != m_secureDownloadArchive)
+        return;
+    const QString destination = m_secureDownloadDestination;
     const QString originalName = ReviewFileUtils::secureDownloadOriginalName(archive, m_reviewAcquisitionPath);
     m_secureExportRunning = true;
     auto* watcher = new QFutureWatcher<ArchiveReadError>(this);
     connect(watcher, &QFutureWatcher<ArchiveReadError>::finished, this,
-            [this, watcher, path, archive, originalName, password] {
+            [this, watcher, path, archive, originalName, destination, password] {
                 const ArchiveReadError error = watcher->result();
                 watcher->deleteLater();
+                if (error.kind != ArchiveReadError::WrongPassword) {
+                    m_secureDownloadArchive.clear();
+                    m_secureDownloadDestination.clear();
+                }
                 if (error.kind == ArchiveReadError::None) {
-                    exportSecureDownload(archive, originalName, password);
+                    exportSecureDownload(archive, originalName, destination, password);
                     return;
                 }
                 m_secureExportRunning = false;
@@ -327,22 +381,12 @@ void Kalvent::saveUnencryptedFileAs(const QString& path, const QString& password
     }));
 }
 
-void Kalvent::exportSecureDownload(const QString& archive, const QString& originalName, const QString& password)
+void Kalvent::exportSecureDownload(const QString& archive, const QString& originalName, const QString& destination,
+                                   const QString& password)
 {
-    const QString destination = reviewSaveDialog(
-        tr("Select Path"), ReviewFileUtils::suggestedSaveFileName(originalName, QStringLiteral("download")));
-    if (destination.isEmpty()) {
-        m_secureExportRunning = false;
-        return;
-    }
-    if (ReviewFileUtils::isWithinDirectory(destination, m_reviewAcquisitionPath)) {
-        m_secureExportRunning = false;
-        emit secureDownloadExportFailed(
-            tr("Choose a destination outside the acquisition folder. Original evidence must remain unchanged."));
-        return;
-    }
+    // The place once more, as it is now, its folder kept for the file.
     if (const QString refusal =
-            reviewDestinationRefusal(destination, tr(SecureExportNotWritten).arg(shownPath(destination)));
+            secureDestinationRefusal(destination, m_reviewAcquisitionPath, DestinationCheck::MadeFolders::Keep);
         !refusal.isEmpty()) {
         m_secureExportRunning = false;
         emit secureDownloadExportFailed(refusal);

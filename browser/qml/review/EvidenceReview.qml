@@ -566,9 +566,10 @@ Window {
         fileExists: path => kalvent.fileExist(path)
         canDownloadUnencrypted: path => kalvent.canDownloadUnencrypted(path)
         onDownloadRequested: path => kalvent.saveFileAs(path)
+        // The place first: the password is asked once the controller took it.
         onUnencryptedDownloadRequested: path => {
                                             if (kalvent.canDownloadUnencrypted(path))
-                                                secureDownloadPassword.openForFile(path)
+                                                kalvent.chooseUnencryptedDestination(path)
                                         }
     }
 
@@ -598,6 +599,10 @@ Window {
         }
         function onSecureDownloadWritten(message) {
             secureDownloadExportMessage.show(qsTranslate("Kalvent", "DOWNLOAD FINISHED"), message)
+        }
+        function onSecureDownloadPasswordRequested(path) {
+            if (!window.closingReview)
+                secureDownloadPassword.openForFile(path)
         }
         function onSecureDownloadPasswordRefused(path) {
             if (!window.closingReview)

@@ -221,23 +221,29 @@ class TestKalventReviewFiles : public QObject
 
     QString acquisition() const { return m_storage->AcquisitionDirecotry(); }
 
-    // What the last export said it wrote.
+    // What the last export said it wrote, and whether it asked for the password.
     QStringList m_written;
+    bool m_passwordAsked = false;
 
-    // Exports the archive with the password into `destination` and waits
-    // until the export is over; the failure texts it emitted (what it said it
-    // wrote goes to m_written).
+    // Downloads the archive unencrypted as the review window does: the place
+    // first (the save dialog answered with `destination`), then the password
+    // once the controller asks for it; waits until the download is over. The
+    // failure texts it emitted (what it said it wrote goes to m_written).
     QStringList exportTo(const QString& path, const QString& password, const QString& destination,
                          DialogAnswer* answer = nullptr)
     {
         QSignalSpy failures(m_controller.get(), &Kalvent::secureDownloadExportFailed);
         QSignalSpy written(m_controller.get(), &Kalvent::secureDownloadWritten);
+        QSignalSpy asked(m_controller.get(), &Kalvent::secureDownloadPasswordRequested);
         std::unique_ptr<DialogAnswer> own;
         if (!answer) {
             own = std::make_unique<DialogAnswer>(destination);
             answer = own.get();
         }
-        m_controller->saveUnencryptedFileAs(path, password);
+        m_controller->chooseUnencryptedDestination(path);
+        m_passwordAsked = !asked.isEmpty();
+        if (m_passwordAsked)
+            m_controller->saveUnencryptedFileAs(asked.first().at(0).toString(), password);
         QStringList texts;
         if (!QTest::qWaitFor([this] { return !m_controller->secureExportRunning(); }, 60000))
             texts.append(QStringLiteral("export still running"));
@@ -545,30 +551,47 @@ private slots:
         QVERIFY(!m_controller->canDownloadUnencrypted(linked));
     }
 
-    // A wrong password opens no dialog, writes nothing and is asked again, at
-    // Info in the log and without the password; a destination in the
-    // acquisition, also through a link, is refused; the right password gives
-    // the original bytes under the sanitised recorded name.
+    // A wrong password writes nothing and is asked again, at Info in the log
+    // and without the password; the place chosen before it stays, and the
+    // right password then writes there without asking it again. A
+    // destination in the acquisition, also through a link, is refused before
+    // the password; the right password gives the original bytes under the
+    // sanitised recorded name.
     void unencryptedExport()
     {
         const QString destination = m_outside.filePath(QStringLiteral("exported.pdf"));
         {
             const QString typo = QStringLiteral("Passw0rd-of-the-tesT");
+            const QString retried = m_outside.filePath(QStringLiteral("retried.pdf"));
             QSignalSpy refused(m_controller.get(), &Kalvent::secureDownloadPasswordRefused);
             MessageCapture log;
-            DialogAnswer wrong(destination);
+            DialogAnswer wrong(retried);
             const QString path = QUrl::fromLocalFile(m_archive).toString();
-            QCOMPARE(exportTo(path, typo, destination, &wrong), QStringList());
+            QCOMPARE(exportTo(path, typo, retried, &wrong), QStringList());
+            QVERIFY(wrong.saveDialogSeen);
+            QVERIFY(m_passwordAsked);
             QCOMPARE(m_written, QStringList());
             QCOMPARE(refused.count(), 1);
             QCOMPARE(refused.first().at(0).toString(), path);
-            QVERIFY(!wrong.saveDialogSeen);
-            QVERIFY(!QFile::exists(destination));
+            QVERIFY(!QFile::exists(retried));
             QVERIFY2(MessageCapture::lines().filter(QStringLiteral("Secure download refused the password")).size() == 1,
                      qPrintable(MessageCapture::lines().join('\n')));
             QCOMPARE(MessageCapture::linesOf(QtCriticalMsg), QStringList());
             QCOMPARE(MessageCapture::linesOf(QtWarningMsg), QStringList());
             QVERIFY(!MessageCapture::lines().join('\n').contains(typo));
+
+            QSignalSpy written(m_controller.get(), &Kalvent::secureDownloadWritten);
+            DialogAnswer none(m_outside.filePath(QStringLiteral("elsewhere.pdf")));
+            m_controller->saveUnencryptedFileAs(path, ArchivePassword);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_controller->secureExportRunning(), 60000);
+            QCOMPARE(written.count(), 1);
+            QVERIFY(!none.saveDialogSeen);
+            QCOMPARE(readBytes(retried), m_secret);
+            // That place was taken: a password given once more writes nothing.
+            QVERIFY(QFile::remove(retried));
+            m_controller->saveUnencryptedFileAs(path, ArchivePassword);
+            QVERIFY(!m_controller->secureExportRunning());
+            QVERIFY(!QFile::exists(retried));
         }
         {
             // A damaged archive says so, whatever the password: it is not asked again.
@@ -600,6 +623,7 @@ private slots:
         for (const QString& inside :
              {acquisition() + QStringLiteral("/Evidences/E-1/out.pdf"), link + QStringLiteral("/E-1/out.pdf")}) {
             QCOMPARE(exportTo(m_archive, ArchivePassword, inside), QStringList{refusal});
+            QVERIFY(!m_passwordAsked);
             QCOMPARE(m_written, QStringList());
             QCOMPARE(QDir(acquisition() + QStringLiteral("/Evidences/E-1")).entryList(QDir::Files), before);
         }
@@ -610,6 +634,79 @@ private slots:
         QCOMPARE(right.proposed, QStringLiteral("re_port_.pdf"));
         QCOMPARE(right.folder, m_outside.path());
         QCOMPARE(readBytes(destination), m_secret);
+        QVERIFY(m_controller->canDownloadUnencrypted(m_archive));
+    }
+
+    // An unencrypted download asks for its place first, and for its password
+    // only once that place takes a file, as every export does: a folder that
+    // takes no file is refused (one Warning line) before any password is
+    // asked, a cancelled choice asks nothing more, a wrong password writes
+    // nothing and is asked again, the right one writes the file and says so.
+    // Where no place waits, a password given anyway starts nothing; the
+    // wrong-password row comes first, so that the rows after it show that its
+    // place does not outlive the next choice.
+    void unencryptedDownloadAsksThePlaceFirst_data()
+    {
+        QTest::addColumn<QString>("place"); // "closed", "cancelled" or a file of the outside folder
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("wrong password") << "first-wrong.pdf"
+                                        << "wrong" << QStringList{"place", "password", "refused"} << 0;
+        QTest::newRow("cancelled choice") << "cancelled" << ArchivePassword << QStringList{"place"} << 0;
+        QTest::newRow("folder that takes no file")
+            << "closed" << ArchivePassword << QStringList{"place", "failed"} << 1;
+        QTest::newRow("right password") << "first-right.pdf" << ArchivePassword
+                                        << QStringList{"place", "password", "written"} << 0;
+    }
+
+    void unencryptedDownloadAsksThePlaceFirst()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, password);
+        QFETCH(QStringList, steps);
+        QFETCH(int, warnings);
+        std::unique_ptr<ClosedFolder> closed;
+        QString destination;
+        if (place == QLatin1String("closed")) {
+            closed = std::make_unique<ClosedFolder>(m_outside.filePath(QStringLiteral("closed-first")));
+            if (!closed->unavailable().isEmpty())
+                QSKIP(qPrintable(closed->unavailable()));
+            destination = closed->path() + QStringLiteral("/first.pdf");
+        } else if (place != QLatin1String("cancelled")) {
+            destination = m_outside.filePath(place);
+        }
+        const QStringList before = QDir(m_outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        QStringList seen;
+        QObject scope;
+        DialogAnswer answer(destination);
+        answer.onSaveDialog = [&seen] { seen << QStringLiteral("place"); };
+        const auto step = [&seen](const char* name) { return [&seen, name] { seen << QLatin1String(name); }; };
+        connect(m_controller.get(), &Kalvent::secureDownloadPasswordRequested, &scope, step("password"));
+        connect(m_controller.get(), &Kalvent::secureDownloadPasswordRefused, &scope, step("refused"));
+        connect(m_controller.get(), &Kalvent::secureDownloadExportFailed, &scope, step("failed"));
+        connect(m_controller.get(), &Kalvent::secureDownloadWritten, &scope, step("written"));
+        MessageCapture log;
+        exportTo(m_archive, password, destination, &answer);
+        QCOMPARE(seen, steps);
+        QCOMPARE(MessageCapture::linesOf(QtWarningMsg).size(), warnings);
+        QCOMPARE(MessageCapture::linesOf(QtCriticalMsg), QStringList());
+
+        if (closed)
+            QCOMPARE(QDir(closed->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList());
+        if (steps.contains(QLatin1String("written"))) {
+            QCOMPARE(readBytes(destination), m_secret);
+        } else {
+            QVERIFY(!QFile::exists(destination));
+            QCOMPARE(QDir(m_outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        }
+        if (!steps.contains(QLatin1String("refused"))) {
+            m_controller->saveUnencryptedFileAs(m_archive, ArchivePassword);
+            QVERIFY(!m_controller->secureExportRunning());
+            QCOMPARE(seen, steps);
+        }
         QVERIFY(m_controller->canDownloadUnencrypted(m_archive));
     }
 
@@ -643,35 +740,35 @@ private slots:
     // the place whole and the system's reason in the window's language on a
     // line of its own (a right-to-left line never ends on a stop beside the
     // path's "/"), and logged once at warning level; the unencrypted download
-    // of a secure archive is refused alike.
+    // of a secure archive is refused alike, naming the download, before its
+    // password is asked.
     void savesIntoAFolderThatTakesNoFile_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("saved");     // %1: the place
-        QTest::addColumn<QString>("decrypted"); // %1: the place
+        QTest::addColumn<QString>("saved");    // %1: the place
+        QTest::addColumn<QString>("download"); // %1: the place
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("denied");       // the reason of a folder's mode
         QTest::addColumn<QString>("notPermitted"); // of an immutable folder
         QTest::newRow("English") << "en"
                                  << "File not saved"
                                  << "The file could not be saved to %1."
-                                 << "The decrypted file could not be written to %1. Nothing was saved."
+                                 << "The download could not be saved to %1."
                                  << "Reason: "
                                  << "Permission denied"
                                  << "Operation not permitted";
         QTest::newRow("German") << "de"
                                 << "Datei nicht gespeichert"
                                 << "Die Datei konnte nicht unter %1 gespeichert werden."
-                                << "Die entschlüsselte Datei konnte nicht nach %1 geschrieben werden. Es wurde nichts "
-                                   "gespeichert."
+                                << "Der Download konnte nicht unter %1 gespeichert werden."
                                 << "Grund: "
                                 << "Keine Berechtigung"
                                 << "Vorgang nicht zulässig";
         QTest::newRow("Arabic") << "ar"
                                 << "لم يُحفظ الملف"
                                 << "تعذّر حفظ الملف في %1"
-                                << "لم يُحفظ أي شيء: تعذّرت كتابة الملف بعد فك تشفيره في %1"
+                                << "تعذّر حفظ التنزيل في %1"
                                 << "السبب: "
                                 << "تم رفض الإذن"
                                 << "العملية غير مسموح بها";
@@ -682,7 +779,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, saved);
-        QFETCH(QString, decrypted);
+        QFETCH(QString, download);
         QFETCH(QString, label);
         QFETCH(QString, denied);
         QFETCH(QString, notPermitted);
@@ -702,14 +799,21 @@ private slots:
         QCOMPARE(answer.titles, QStringList{title});
         QCOMPARE(answer.messages, QStringList{saved.arg(place) + QLatin1Char('\n') + reason});
         QCOMPARE(exportTo(m_archive, ArchivePassword, destination),
-                 QStringList{decrypted.arg(place) + QLatin1Char('\n') + reason});
+                 QStringList{download.arg(place) + QLatin1Char('\n') + reason});
+        QVERIFY(!m_passwordAsked);
         QCOMPARE(m_written, QStringList());
         QCOMPARE(QDir(closed.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(MessageCapture::linesOf(QtCriticalMsg), QStringList());
         const QStringList warnings = MessageCapture::linesOf(QtWarningMsg);
         QCOMPARE(warnings.size(), 2);
-        for (const QString& line : warnings)
-            QVERIFY2(line.contains(closed.path()), qPrintable(line));
+        QVERIFY2(warnings.at(0).startsWith(QStringLiteral("Warning: Review copy not saved: ")) &&
+                     warnings.at(0).contains(closed.path()),
+                 qPrintable(warnings.at(0)));
+        QVERIFY2(warnings.at(1).startsWith(
+                     QStringLiteral("Warning: Download not saved: the chosen folder takes no file: cannot create a "
+                                    "file in ") +
+                     closed.path()),
+                 qPrintable(warnings.at(1)));
     }
 
     // The place that a refused save names stands whole on a line of its box,

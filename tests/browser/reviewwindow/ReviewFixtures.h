@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QVariant>
+#include <QWindow>
 #include <QtDebug>
 
 namespace ReviewFixtures {
@@ -114,6 +115,18 @@ inline QVariant call(QObject* object, const char* function, const QVariantList& 
                                    a[5]))
         qWarning() << "cannot call" << function;
     return result;
+}
+
+// Types the password into the field of the password dialog once it has the
+// focus, and Enter; false when the field never took the focus.
+inline bool typePassword(QWindow* window, QObject* field, const QString& password)
+{
+    if (!QTest::qWaitFor([field] { return field->property("activeFocus").toBool(); }, 10000))
+        return false;
+    for (const QChar c : password)
+        QTest::keyClick(window, c.toLatin1());
+    QTest::keyClick(window, Qt::Key_Return);
+    return true;
 }
 
 inline bool writeFile(const QString& path, const QByteArray& bytes)

@@ -891,21 +891,27 @@ void TestReviewTabs::listsAtTheStart()
     showTab(QStringLiteral("summaryTabButton"));
 }
 
-// The decrypted copy is refused inside the acquisition folder, given outside
-// with the right password, which says which file was written, and a wrong one
-// is asked again.
+// The decrypted copy is refused inside the acquisition folder before its
+// password is asked, given outside with the right password typed into the
+// window's prompt, which says which file was written, and a wrong one is
+// asked again.
 void TestReviewTabs::unencryptedDownloadDestination()
 {
     Kalvent* controller = m_review->controller();
     QVERIFY(controller->canDownloadUnencrypted(m_archive));
     QSignalSpy failed(controller, &Kalvent::secureDownloadExportFailed);
+    QObject* prompt = named(QStringLiteral("secureDownloadPassword"));
+    const auto typeInto = [this](const QString& password) {
+        QVERIFY(ReviewFixtures::typePassword(m_window, named(QStringLiteral("secureDownloadPasswordField")), password));
+    };
     {
         DialogAnswer answer(folder() + QStringLiteral("/inside.txt"));
-        controller->saveUnencryptedFileAs(m_archive, ArchivePassword);
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        controller->chooseUnencryptedDestination(m_archive);
+        QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.last().first().toString(),
                  QStringLiteral("Choose a destination outside the acquisition folder. Original evidence must remain "
                                 "unchanged."));
+        QVERIFY(!prompt->property("visible").toBool());
         QVERIFY(!QFile::exists(folder() + QStringLiteral("/inside.txt")));
     }
     QObject* message = named(QStringLiteral("secureDownloadExportMessage"));
@@ -917,7 +923,9 @@ void TestReviewTabs::unencryptedDownloadDestination()
     {
         const QString target = m_outside.filePath(QStringLiteral("original.txt"));
         DialogAnswer answer(target);
-        controller->saveUnencryptedFileAs(m_archive, ArchivePassword);
+        controller->chooseUnencryptedDestination(m_archive);
+        QTRY_VERIFY(prompt->property("opened").toBool());
+        typeInto(ArchivePassword);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target) && controller->canDownloadUnencrypted(m_archive), 30000);
         QCOMPARE(ReviewFixtures::readFile(target), QByteArray("original download\n").repeated(50));
         QTRY_VERIFY(message->property("opened").toBool());
@@ -939,12 +947,13 @@ void TestReviewTabs::unencryptedDownloadDestination()
         // Escape leaves the prompt.
         QSignalSpy refused(controller, &Kalvent::secureDownloadPasswordRefused);
         DialogAnswer answer(m_outside.filePath(QStringLiteral("never.txt")));
-        controller->saveUnencryptedFileAs(m_archive, QStringLiteral("wrong"));
+        controller->chooseUnencryptedDestination(m_archive);
+        QTRY_VERIFY(prompt->property("opened").toBool());
+        typeInto(QStringLiteral("wrong"));
         QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, 30000);
         QCOMPARE(failed.count(), 1);
         QVERIFY(!QFile::exists(m_outside.filePath(QStringLiteral("never.txt"))));
     }
-    QObject* prompt = named(QStringLiteral("secureDownloadPassword"));
     QTRY_VERIFY(prompt->property("opened").toBool());
     QVERIFY(prompt->property("refused").toBool());
     QTest::keyClick(m_window, Qt::Key_Escape);

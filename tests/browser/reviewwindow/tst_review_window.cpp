@@ -17,6 +17,7 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
 #include "core/util/DisplayText.h"
+#include "tests/support/ClosedFolder.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/IconButtonTips.h"
 #include "tests/support/MessageCapture.h"
@@ -1028,51 +1029,89 @@ void TestReviewWindow::passwordDialog()
     QCOMPARE(confirmed.count(), 0);
 }
 
-// The window's file menu offers the secure download unencrypted; a wrong
-// password typed into its dialog brings the dialog back saying so, its field
-// empty and focused, and the right one then gives the original bytes and says
-// which file it wrote.
+// The window's file menu offers the secure download unencrypted and asks for
+// its place first: a folder that takes no file is told before any password
+// is asked, and a cancelled choice opens nothing more. A wrong password typed
+// into its dialog brings the dialog back saying so, its field empty and
+// focused, and the right one then gives the original bytes at the place
+// chosen before, with no second choice, and says which file it wrote.
 void TestReviewWindow::unencryptedDownload()
 {
     QObject* menu = named(QStringLiteral("reviewFileMenu"));
     QVERIFY(menu);
-    const auto typeInto = [this](const QString& password) {
-        QObject* field = named(QStringLiteral("secureDownloadPasswordField"));
-        QTRY_VERIFY(field->property("activeFocus").toBool());
-        for (const QChar c : password)
-            QTest::keyClick(m_window, c.toLatin1());
-        QTest::keyClick(m_window, Qt::Key_Return);
-    };
-    const QString target = m_outside.filePath(QStringLiteral("report.pdf"));
-    call(menu, "openForFile", {m_archive, true, QVariant::fromValue<QObject*>(m_panel), 200, 200, true});
-    choose(menu, QStringLiteral("reviewFileDownloadUnencrypted"), QStringLiteral("file-menu-secure-download"));
     QObject* dialog = named(QStringLiteral("secureDownloadPassword"));
+    QObject* message = named(QStringLiteral("secureDownloadExportMessage"));
+    const auto typeInto = [this](const QString& password) {
+        QVERIFY(ReviewFixtures::typePassword(m_window, named(QStringLiteral("secureDownloadPasswordField")), password));
+    };
+    const auto closeMessage = [&] {
+        click(qobject_cast<QQuickItem*>(findNamed(message, QStringLiteral("messageOkButton"))));
+        QTRY_VERIFY(!message->property("visible").toBool());
+    };
+    // "Download unencrypted" with the save dialog answered by `answer`;
+    // passwordFirst tells whether the password dialog was open by then.
+    bool passwordFirst = false;
+    const auto chooseUnencrypted = [&](DialogAnswer& answer, const QString& picture) {
+        answer.onSaveDialog = [&] { passwordFirst = dialog->property("visible").toBool(); };
+        call(menu, "openForFile", {m_archive, true, QVariant::fromValue<QObject*>(m_panel), 200, 200, true});
+        choose(menu, QStringLiteral("reviewFileDownloadUnencrypted"), picture);
+    };
+
+    const ClosedFolder closed(m_outside.filePath(QStringLiteral("closed")));
+    if (closed.unavailable().isEmpty()) {
+        const QString refused = closed.path() + QStringLiteral("/report.pdf");
+        DialogAnswer answer(refused);
+        chooseUnencrypted(answer, QStringLiteral("file-menu-secure-download"));
+        QTRY_VERIFY(message->property("opened").toBool());
+        QVERIFY(answer.saveDialogSeen && !passwordFirst && !dialog->property("visible").toBool());
+        QCOMPARE(message->property("title").toString(), QStringLiteral("Download failed"));
+        const QString told = message->property("message").toString();
+        const QString sentence = QStringLiteral("The download could not be saved to %1.\nReason: ")
+                                     .arg(DisplayText::leftToRight(DisplayText::unbroken(refused)));
+        QVERIFY2(told.startsWith(sentence) && told.size() > sentence.size(), qPrintable(told));
+        screenshot(QStringLiteral("unencrypted-download-folder-refused"));
+        closeMessage();
+        QVERIFY(!dialog->property("visible").toBool());
+    } else {
+        qInfo().noquote() << "No folder that takes no file here:" << closed.unavailable();
+    }
+    {
+        DialogAnswer cancelled{QString()};
+        chooseUnencrypted(cancelled, QStringLiteral("file-menu-secure-download-cancelled"));
+        QTRY_VERIFY(cancelled.saveDialogSeen && !QApplication::activeModalWidget());
+        QVERIFY(!dialog->property("visible").toBool());
+        QVERIFY(!message->property("visible").toBool());
+    }
+
+    const QString target = m_outside.filePath(QStringLiteral("report.pdf"));
+    DialogAnswer answer(target);
+    chooseUnencrypted(answer, QStringLiteral("file-menu-secure-download-open"));
     QTRY_VERIFY(dialog->property("opened").toBool());
+    QVERIFY(answer.saveDialogSeen && !passwordFirst);
+    QCOMPARE(answer.proposed, QStringLiteral("report.pdf"));
     QObject* notice = named(QStringLiteral("secureDownloadPasswordNotice"));
     QVERIFY(!notice->property("visible").toBool());
-    DialogAnswer answer(target);
     typeInto(QStringLiteral("wrong"));
     QTRY_VERIFY_WITH_TIMEOUT(dialog->property("refused").toBool() && dialog->property("opened").toBool(), 30000);
     QVERIFY(notice->property("visible").toBool());
     QCOMPARE(notice->property("text").toString(), QStringLiteral("The password was wrong. Type it again."));
     QCOMPARE(named(QStringLiteral("secureDownloadPasswordField"))->property("text").toString(), QString());
-    QVERIFY(!answer.saveDialogSeen);
+    QVERIFY(!QFile::exists(target));
     screenshot(QStringLiteral("unencrypted-download-password-refused"));
+    DialogAnswer noSecondChoice(m_outside.filePath(QStringLiteral("elsewhere.pdf")));
     typeInto(ArchivePassword);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 30000);
     QTRY_VERIFY(m_review->controller()->canDownloadUnencrypted(m_archive));
     QCOMPARE(ReviewFixtures::readFile(target), m_secret);
-    QCOMPARE(answer.proposed, QStringLiteral("report.pdf"));
+    QVERIFY(!noSecondChoice.saveDialogSeen);
     QVERIFY(!dialog->property("visible").toBool());
     // Then it says which file it wrote, as an export does, until its OK.
-    QObject* written = named(QStringLiteral("secureDownloadExportMessage"));
-    QTRY_VERIFY(written->property("opened").toBool());
-    QCOMPARE(written->property("title").toString(), QStringLiteral("DOWNLOAD FINISHED"));
-    QCOMPARE(written->property("message").toString(), QStringLiteral("The unencrypted file was written to:\n") +
+    QTRY_VERIFY(message->property("opened").toBool());
+    QCOMPARE(message->property("title").toString(), QStringLiteral("DOWNLOAD FINISHED"));
+    QCOMPARE(message->property("message").toString(), QStringLiteral("The unencrypted file was written to:\n") +
                                                           DisplayText::leftToRight(DisplayText::unbroken(target)));
     screenshot(QStringLiteral("unencrypted-download-written"));
-    click(qobject_cast<QQuickItem*>(findNamed(written, QStringLiteral("messageOkButton"))));
-    QTRY_VERIFY(!written->property("visible").toBool());
+    closeMessage();
 }
 
 // SUPPORT shows the stand-in's support page once, in the pop-up of its size;
