@@ -6,6 +6,7 @@
 // the acquisition held the target of 2 %, and last "ratio: N.NN", the share
 // during the acquisition over the idle share.
 
+#include "bench/support/BuildPrograms.h"
 #include "core/services/ServiceSettings.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/support/StandinServer.h"
@@ -259,10 +260,7 @@ CpuShare acquisitionShare(const ManagerProfile& profile)
 int main(int argc, char* argv[])
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (qEnvironmentVariableIsEmpty("QUORVEX_BIN_DIR"))
-        qputenv("QUORVEX_BIN_DIR", QUORVEX_BENCH_BIN_DIR);
-    if (qEnvironmentVariableIsEmpty("QUORVEX_STANDIN"))
-        qputenv("QUORVEX_STANDIN", QUORVEX_BENCH_SOURCE_DIR "/tools/standin/quorvex-standin.py");
+    useBuildPrograms(QUORVEX_BENCH_BIN_DIR, QUORVEX_BENCH_SOURCE_DIR);
     QGuiApplication application(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "needs an X server\n");

@@ -11,6 +11,7 @@
 // most 1: no frame of the window is late by more than 50 ms). Everything it
 // made is removed at its end. QUORVEX_BENCH_CAPTURE_GIB sets the size (2).
 
+#include "bench/support/BuildPrograms.h"
 #include "bench/support/InterfaceStall.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
@@ -243,10 +244,7 @@ bool run(Run& result)
 int main(int argc, char* argv[])
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (qEnvironmentVariableIsEmpty("QUORVEX_BIN_DIR"))
-        qputenv("QUORVEX_BIN_DIR", QUORVEX_BENCH_BIN_DIR);
-    if (qEnvironmentVariableIsEmpty("QUORVEX_STANDIN"))
-        qputenv("QUORVEX_STANDIN", QUORVEX_BENCH_SOURCE_DIR "/tools/standin/quorvex-standin.py");
+    useBuildPrograms(QUORVEX_BENCH_BIN_DIR, QUORVEX_BENCH_SOURCE_DIR);
     QApplication application(argc, argv);
     Run result;
     if (!run(result))
