@@ -26,11 +26,9 @@
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDateTime>
 #include <QFile>
-#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
@@ -1396,12 +1394,9 @@ private slots:
         Evidence* evidence = m_host->selectedEvidence();
         const QString before = evidence->imageBase64();
         const auto restore = qScopeGuard([evidence, before] { evidence->setImageBase64(before); });
-        QImage picture(100, 50, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        QByteArray png;
-        QBuffer buffer(&png);
-        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
-        evidence->setImageBase64(QString::fromLatin1(png.toBase64()));
+        const QString picture = ManagerTestHost::pictureBase64(QSize(100, 50));
+        QVERIFY(!picture.isEmpty());
+        evidence->setImageBase64(picture);
         QTRY_COMPARE(item("viewerImage")->property("status").toInt(), 1); // Image.Ready
         QVERIFY(QQuickTest::qWaitForPolish(window()));
 
