@@ -1715,14 +1715,6 @@
         <translation>عنوان IP للوكيل المستخدم:</translation>
     </message>
     <message>
-        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
-        <translation>حُفظت حركة الشبكة لجلسة الاستحواذ بأكملها، وحُفظ ملف PCAP الناتج للشبكة بالمواصفات التالية</translation>
-    </message>
-    <message>
-        <source>Network traffic for this acquisition is was disabled</source>
-        <translation>كان تسجيل حركة الشبكة لهذا الاستحواذ معطّلًا</translation>
-    </message>
-    <message>
         <source>PCAP SHA2_256 Hash:</source>
         <translation>تجزئة PCAP بـ SHA2_256:</translation>
     </message>
@@ -1967,10 +1959,6 @@
         <translation>اسم المحقق</translation>
     </message>
     <message>
-        <source>Timestamp (UTC)</source>
-        <translation>الطابع الزمني (UTC)</translation>
-    </message>
-    <message>
         <source>Timestamp
 (display time zone)</source>
         <translation>الطابع الزمني
@@ -2083,10 +2071,6 @@
     <message>
         <source>File Size (Bytes)</source>
         <translation>حجم الملف (بايت)</translation>
-    </message>
-    <message>
-        <source>Creation Date (UTC)</source>
-        <translation>تاريخ الإنشاء (UTC)</translation>
     </message>
     <message>
         <source>Creation Date
@@ -2203,18 +2187,6 @@
         <translation>موضوع البريد الإلكتروني</translation>
     </message>
     <message>
-        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
-        <translation>لم تُلتقط حركة الشبكة لجلسة الاستحواذ: لا يحوي ملف PCAP للشبكة أي حركة</translation>
-    </message>
-    <message>
-        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
-        <translation>لم تُلتقط حركة الشبكة لجلسة الاستحواذ: فشل الالتقاط في %1، وسبب الفشل: %2. ولا يحوي ملف PCAP للشبكة أي حركة</translation>
-    </message>
-    <message>
-        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
-        <translation>انتهى التقاط حركة الشبكة لجلسة الاستحواذ مبكرًا، في %1، وسبب ذلك: %2. لا يحوي ملف PCAP الناتج للشبكة إلا الحركة حتى ذلك الحين، وحُفظ بالمواصفات التالية</translation>
-    </message>
-    <message>
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>توقف مخزن الحركة عن الكتابة في %1، وسبب ذلك: %2. لم تُحفظ محتويات الطلبات والاستجابات التي رُصدت منذ ذلك الحين، ولا تحوي إدخالات HAR منذ ذلك الحين شيئًا منها</translation>
     </message>
@@ -2328,6 +2300,46 @@
     <message>
         <source>Creation Date:</source>
         <translation>تاريخ الإنشاء:</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition was disabled.</source>
+        <translation>كان تسجيل حركة الشبكة لهذا الاستحواذ معطّلًا.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications.</source>
+        <translation>حُفظت حركة الشبكة لجلسة الاستحواذ بأكملها، وحُفظ ملف PCAP الناتج للشبكة بالمواصفات التالية.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic.</source>
+        <translation>لم تُلتقط حركة الشبكة لجلسة الاستحواذ: لا يحوي ملف PCAP للشبكة أي حركة.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured.</source>
+        <translation>لم تُلتقط حركة الشبكة لجلسة الاستحواذ.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic.</source>
+        <translation>لم تُلتقط حركة الشبكة لجلسة الاستحواذ: فشل الالتقاط في %1، وسبب الفشل: %2. ولا يحوي ملف PCAP للشبكة أي حركة.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2).</source>
+        <translation>لم تُلتقط حركة الشبكة لجلسة الاستحواذ: فشل الالتقاط في %1، وسبب الفشل: %2.</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications.</source>
+        <translation>انتهى التقاط حركة الشبكة لجلسة الاستحواذ مبكرًا، في %1، وسبب ذلك: %2. لا يحوي ملف PCAP الناتج للشبكة إلا الحركة حتى ذلك الحين، وحُفظ بالمواصفات التالية.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File was not created or could not be read.</source>
+        <translation>لم يُنشأ ملف PCAP للشبكة أو تعذّرت قراءته.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>الطابع الزمني</translation>
+    </message>
+    <message>
+        <source>Creation Date</source>
+        <translation>تاريخ الإنشاء</translation>
     </message>
 </context>
 <context>

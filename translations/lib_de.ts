@@ -1711,14 +1711,6 @@
         <translation>Verwendete Proxy-IP:</translation>
     </message>
     <message>
-        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
-        <translation>Der Netzwerkverkehr der gesamten Sicherungssitzung wurde gespeichert und die daraus resultierende Netzwerk-PCAP-Datei mit den folgenden Angaben gespeichert</translation>
-    </message>
-    <message>
-        <source>Network traffic for this acquisition is was disabled</source>
-        <translation>Der Netzwerkverkehr war für diese Sicherung deaktiviert</translation>
-    </message>
-    <message>
         <source>PCAP SHA2_256 Hash:</source>
         <translation>PCAP-SHA2_256-Hashwert:</translation>
     </message>
@@ -1963,10 +1955,6 @@
         <translation>Name des Ermittlers</translation>
     </message>
     <message>
-        <source>Timestamp (UTC)</source>
-        <translation>Zeitstempel (UTC)</translation>
-    </message>
-    <message>
         <source>Timestamp
 (display time zone)</source>
         <translation>Zeitstempel
@@ -2079,10 +2067,6 @@
     <message>
         <source>File Size (Bytes)</source>
         <translation>Dateigröße (Byte)</translation>
-    </message>
-    <message>
-        <source>Creation Date (UTC)</source>
-        <translation>Erstellungsdatum (UTC)</translation>
     </message>
     <message>
         <source>Creation Date
@@ -2199,18 +2183,6 @@
         <translation>E-Mail-Betreff</translation>
     </message>
     <message>
-        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
-        <translation>Der Netzwerkverkehr der Sicherungssitzung wurde nicht mitgeschnitten: die Netzwerk-PCAP-Datei enthält keinen Verkehr</translation>
-    </message>
-    <message>
-        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
-        <translation>Der Netzwerkverkehr der Sicherungssitzung wurde nicht mitgeschnitten: der Mitschnitt schlug um %1 fehl (%2), und die Netzwerk-PCAP-Datei enthält keinen Verkehr</translation>
-    </message>
-    <message>
-        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
-        <translation>Der Mitschnitt des Netzwerkverkehrs der Sicherungssitzung endete vorzeitig, um %1 (%2): die daraus resultierende Netzwerk-PCAP-Datei enthält nur den Verkehr bis dahin und wurde mit den folgenden Angaben gespeichert</translation>
-    </message>
-    <message>
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>Der Verkehrsspeicher hat um %1 aufgehört zu schreiben (%2): die ab dann beobachteten Anfrage- und Antwortinhalte wurden nicht gespeichert, und die HAR-Einträge ab dann enthalten keine</translation>
     </message>
@@ -2320,6 +2292,46 @@
     <message>
         <source>Creation Date:</source>
         <translation>Erstellungsdatum:</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition was disabled.</source>
+        <translation>Der Netzwerkverkehr war für diese Sicherung deaktiviert.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications.</source>
+        <translation>Der Netzwerkverkehr der gesamten Sicherungssitzung wurde gespeichert und die daraus resultierende Netzwerk-PCAP-Datei mit den folgenden Angaben gespeichert.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic.</source>
+        <translation>Der Netzwerkverkehr der Sicherungssitzung wurde nicht mitgeschnitten: die Netzwerk-PCAP-Datei enthält keinen Verkehr.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured.</source>
+        <translation>Der Netzwerkverkehr der Sicherungssitzung wurde nicht mitgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic.</source>
+        <translation>Der Netzwerkverkehr der Sicherungssitzung wurde nicht mitgeschnitten: der Mitschnitt schlug um %1 fehl (%2), und die Netzwerk-PCAP-Datei enthält keinen Verkehr.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2).</source>
+        <translation>Der Netzwerkverkehr der Sicherungssitzung wurde nicht mitgeschnitten: der Mitschnitt schlug um %1 fehl (%2).</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications.</source>
+        <translation>Der Mitschnitt des Netzwerkverkehrs der Sicherungssitzung endete vorzeitig, um %1 (%2): die daraus resultierende Netzwerk-PCAP-Datei enthält nur den Verkehr bis dahin und wurde mit den folgenden Angaben gespeichert.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File was not created or could not be read.</source>
+        <translation>Die Netzwerk-PCAP-Datei wurde nicht erstellt oder konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Creation Date</source>
+        <translation>Erstellungsdatum</translation>
     </message>
 </context>
 <context>

@@ -1711,14 +1711,6 @@
         <translation>IP del proxy utilizado:</translation>
     </message>
     <message>
-        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
-        <translation>Se ha guardado el tráfico de red de toda la sesión de adquisición y el archivo PCAP de red resultante se ha guardado con las siguientes especificaciones</translation>
-    </message>
-    <message>
-        <source>Network traffic for this acquisition is was disabled</source>
-        <translation>El tráfico de red de esta adquisición estaba desactivado</translation>
-    </message>
-    <message>
         <source>PCAP SHA2_256 Hash:</source>
         <translation>Hash SHA2_256 del PCAP:</translation>
     </message>
@@ -1963,10 +1955,6 @@
         <translation>Nombre del investigador</translation>
     </message>
     <message>
-        <source>Timestamp (UTC)</source>
-        <translation>Sello de tiempo (UTC)</translation>
-    </message>
-    <message>
         <source>Timestamp
 (display time zone)</source>
         <translation>Sello de tiempo
@@ -2079,10 +2067,6 @@
     <message>
         <source>File Size (Bytes)</source>
         <translation>Tamaño del archivo (bytes)</translation>
-    </message>
-    <message>
-        <source>Creation Date (UTC)</source>
-        <translation>Fecha de creación (UTC)</translation>
     </message>
     <message>
         <source>Creation Date
@@ -2199,18 +2183,6 @@
         <translation>Asunto del correo</translation>
     </message>
     <message>
-        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
-        <translation>El tráfico de red de la sesión de adquisición no se capturó: el archivo PCAP de red no contiene tráfico</translation>
-    </message>
-    <message>
-        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
-        <translation>El tráfico de red de la sesión de adquisición no se capturó: la captura falló a las %1 (%2), y el archivo PCAP de red no contiene tráfico</translation>
-    </message>
-    <message>
-        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
-        <translation>La captura del tráfico de red de la sesión de adquisición terminó antes de tiempo, a las %1 (%2): el archivo PCAP de red resultante contiene solo el tráfico hasta entonces y se ha guardado con las siguientes especificaciones</translation>
-    </message>
-    <message>
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>El almacén de tráfico dejó de escribir a las %1 (%2): los cuerpos de solicitudes y respuestas observados desde entonces no se guardaron, y las entradas HAR desde entonces no contienen ninguno</translation>
     </message>
@@ -2320,6 +2292,46 @@
     <message>
         <source>Creation Date:</source>
         <translation>Fecha de creación:</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition was disabled.</source>
+        <translation>El tráfico de red de esta adquisición estaba desactivado.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications.</source>
+        <translation>Se ha guardado el tráfico de red de toda la sesión de adquisición y el archivo PCAP de red resultante se ha guardado con las siguientes especificaciones.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic.</source>
+        <translation>El tráfico de red de la sesión de adquisición no se capturó: el archivo PCAP de red no contiene tráfico.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured.</source>
+        <translation>El tráfico de red de la sesión de adquisición no se capturó.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic.</source>
+        <translation>El tráfico de red de la sesión de adquisición no se capturó: la captura falló a las %1 (%2), y el archivo PCAP de red no contiene tráfico.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2).</source>
+        <translation>El tráfico de red de la sesión de adquisición no se capturó: la captura falló a las %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications.</source>
+        <translation>La captura del tráfico de red de la sesión de adquisición terminó antes de tiempo, a las %1 (%2): el archivo PCAP de red resultante contiene solo el tráfico hasta entonces y se ha guardado con las siguientes especificaciones.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File was not created or could not be read.</source>
+        <translation>El archivo PCAP de red no se creó o no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Sello de tiempo</translation>
+    </message>
+    <message>
+        <source>Creation Date</source>
+        <translation>Fecha de creación</translation>
     </message>
 </context>
 <context>

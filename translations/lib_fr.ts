@@ -1711,14 +1711,6 @@
         <translation>IP du proxy utilisé&#xa0;:</translation>
     </message>
     <message>
-        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
-        <translation>Le trafic réseau de toute la session d’acquisition a été enregistré et le fichier PCAP réseau obtenu a été enregistré selon les caractéristiques suivantes</translation>
-    </message>
-    <message>
-        <source>Network traffic for this acquisition is was disabled</source>
-        <translation>Le trafic réseau était désactivé pour cette acquisition</translation>
-    </message>
-    <message>
         <source>PCAP SHA2_256 Hash:</source>
         <translation>Hachage SHA2_256 du PCAP&#xa0;:</translation>
     </message>
@@ -1963,10 +1955,6 @@
         <translation>Nom de l’enquêteur</translation>
     </message>
     <message>
-        <source>Timestamp (UTC)</source>
-        <translation>Horodatage (UTC)</translation>
-    </message>
-    <message>
         <source>Timestamp
 (display time zone)</source>
         <translation>Horodatage
@@ -2079,10 +2067,6 @@
     <message>
         <source>File Size (Bytes)</source>
         <translation>Taille du fichier (octets)</translation>
-    </message>
-    <message>
-        <source>Creation Date (UTC)</source>
-        <translation>Date de création (UTC)</translation>
     </message>
     <message>
         <source>Creation Date
@@ -2199,18 +2183,6 @@
         <translation>Objet de l&apos;e-mail</translation>
     </message>
     <message>
-        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
-        <translation>Le trafic réseau de la session d’acquisition n’a pas été capturé : le fichier PCAP réseau ne contient aucun trafic</translation>
-    </message>
-    <message>
-        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
-        <translation>Le trafic réseau de la session d’acquisition n’a pas été capturé : la capture a échoué à %1 (%2), et le fichier PCAP réseau ne contient aucun trafic</translation>
-    </message>
-    <message>
-        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
-        <translation>La capture du trafic réseau de la session d’acquisition s’est arrêtée prématurément, à %1 (%2) : le fichier PCAP réseau obtenu ne contient que le trafic jusqu’à ce moment et a été enregistré selon les caractéristiques suivantes</translation>
-    </message>
-    <message>
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>Le stockage du trafic a cessé d’écrire à %1 (%2) : les corps des requêtes et des réponses observés à partir de ce moment n’ont pas été enregistrés, et les entrées HAR à partir de ce moment n’en contiennent aucun</translation>
     </message>
@@ -2320,6 +2292,46 @@
     <message>
         <source>Creation Date:</source>
         <translation>Date de création&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition was disabled.</source>
+        <translation>Le trafic réseau était désactivé pour cette acquisition.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications.</source>
+        <translation>Le trafic réseau de toute la session d’acquisition a été enregistré et le fichier PCAP réseau obtenu a été enregistré selon les caractéristiques suivantes.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic.</source>
+        <translation>Le trafic réseau de la session d’acquisition n’a pas été capturé : le fichier PCAP réseau ne contient aucun trafic.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured.</source>
+        <translation>Le trafic réseau de la session d’acquisition n’a pas été capturé.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic.</source>
+        <translation>Le trafic réseau de la session d’acquisition n’a pas été capturé : la capture a échoué à %1 (%2), et le fichier PCAP réseau ne contient aucun trafic.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2).</source>
+        <translation>Le trafic réseau de la session d’acquisition n’a pas été capturé : la capture a échoué à %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications.</source>
+        <translation>La capture du trafic réseau de la session d’acquisition s’est arrêtée prématurément, à %1 (%2) : le fichier PCAP réseau obtenu ne contient que le trafic jusqu’à ce moment et a été enregistré selon les caractéristiques suivantes.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File was not created or could not be read.</source>
+        <translation>Le fichier PCAP réseau n’a pas été créé ou n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Horodatage</translation>
+    </message>
+    <message>
+        <source>Creation Date</source>
+        <translation>Date de création</translation>
     </message>
 </context>
 <context>

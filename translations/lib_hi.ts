@@ -1711,14 +1711,6 @@
         <translation>प्रयुक्त प्रॉक्सी IP:</translation>
     </message>
     <message>
-        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
-        <translation>पूरे अधिग्रहण सत्र का नेटवर्क ट्रैफ़िक सहेजा गया और परिणामी नेटवर्क PCAP फ़ाइल निम्नलिखित विनिर्देशों के साथ सहेजी गई</translation>
-    </message>
-    <message>
-        <source>Network traffic for this acquisition is was disabled</source>
-        <translation>इस अधिग्रहण के लिए नेटवर्क ट्रैफ़िक अक्षम था</translation>
-    </message>
-    <message>
         <source>PCAP SHA2_256 Hash:</source>
         <translation>PCAP SHA2_256 हैश:</translation>
     </message>
@@ -1963,10 +1955,6 @@
         <translation>जाँचकर्ता का नाम</translation>
     </message>
     <message>
-        <source>Timestamp (UTC)</source>
-        <translation>टाइमस्टैम्प (UTC)</translation>
-    </message>
-    <message>
         <source>Timestamp
 (display time zone)</source>
         <translation>टाइमस्टैम्प
@@ -2079,10 +2067,6 @@
     <message>
         <source>File Size (Bytes)</source>
         <translation>फ़ाइल आकार (बाइट)</translation>
-    </message>
-    <message>
-        <source>Creation Date (UTC)</source>
-        <translation>निर्माण तिथि (UTC)</translation>
     </message>
     <message>
         <source>Creation Date
@@ -2199,18 +2183,6 @@
         <translation>ईमेल विषय</translation>
     </message>
     <message>
-        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
-        <translation>अधिग्रहण सत्र का नेटवर्क ट्रैफ़िक कैप्चर नहीं हुआ: नेटवर्क PCAP फ़ाइल में कोई ट्रैफ़िक नहीं है</translation>
-    </message>
-    <message>
-        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
-        <translation>अधिग्रहण सत्र का नेटवर्क ट्रैफ़िक कैप्चर नहीं हुआ: कैप्चर %1 पर विफल हुआ (%2), और नेटवर्क PCAP फ़ाइल में कोई ट्रैफ़िक नहीं है</translation>
-    </message>
-    <message>
-        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
-        <translation>अधिग्रहण सत्र के नेटवर्क ट्रैफ़िक का कैप्चर समय से पहले %1 पर समाप्त हुआ (%2): परिणामी नेटवर्क PCAP फ़ाइल में केवल तब तक का ट्रैफ़िक है और इसे निम्नलिखित विनिर्देशों के साथ सहेजा गया</translation>
-    </message>
-    <message>
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>ट्रैफ़िक स्टोर ने %1 पर लिखना बंद कर दिया (%2): तब से देखे गए अनुरोध और प्रतिक्रिया के बॉडी सहेजे नहीं गए, और तब से की HAR प्रविष्टियों में कोई बॉडी नहीं है</translation>
     </message>
@@ -2320,6 +2292,46 @@
     <message>
         <source>Creation Date:</source>
         <translation>निर्माण तिथि:</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition was disabled.</source>
+        <translation>इस अधिग्रहण के लिए नेटवर्क ट्रैफ़िक अक्षम था।</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications.</source>
+        <translation>पूरे अधिग्रहण सत्र का नेटवर्क ट्रैफ़िक सहेजा गया और परिणामी नेटवर्क PCAP फ़ाइल निम्नलिखित विनिर्देशों के साथ सहेजी गई।</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic.</source>
+        <translation>अधिग्रहण सत्र का नेटवर्क ट्रैफ़िक कैप्चर नहीं हुआ: नेटवर्क PCAP फ़ाइल में कोई ट्रैफ़िक नहीं है।</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured.</source>
+        <translation>अधिग्रहण सत्र का नेटवर्क ट्रैफ़िक कैप्चर नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic.</source>
+        <translation>अधिग्रहण सत्र का नेटवर्क ट्रैफ़िक कैप्चर नहीं हुआ: कैप्चर %1 पर विफल हुआ (%2), और नेटवर्क PCAP फ़ाइल में कोई ट्रैफ़िक नहीं है।</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2).</source>
+        <translation>अधिग्रहण सत्र का नेटवर्क ट्रैफ़िक कैप्चर नहीं हुआ: कैप्चर %1 पर विफल हुआ (%2)।</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications.</source>
+        <translation>अधिग्रहण सत्र के नेटवर्क ट्रैफ़िक का कैप्चर समय से पहले %1 पर समाप्त हुआ (%2): परिणामी नेटवर्क PCAP फ़ाइल में केवल तब तक का ट्रैफ़िक है और इसे निम्नलिखित विनिर्देशों के साथ सहेजा गया।</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File was not created or could not be read.</source>
+        <translation>नेटवर्क PCAP फ़ाइल नहीं बनी या पढ़ी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>टाइमस्टैम्प</translation>
+    </message>
+    <message>
+        <source>Creation Date</source>
+        <translation>निर्माण तिथि</translation>
     </message>
 </context>
 <context>

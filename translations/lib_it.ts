@@ -1711,14 +1711,6 @@
         <translation>IP del proxy utilizzato:</translation>
     </message>
     <message>
-        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
-        <translation>Il traffico di rete dell&apos;intera sessione di acquisizione è stato salvato e il file PCAP di rete risultante è stato salvato con le seguenti specifiche</translation>
-    </message>
-    <message>
-        <source>Network traffic for this acquisition is was disabled</source>
-        <translation>Il traffico di rete per questa acquisizione era disattivato</translation>
-    </message>
-    <message>
         <source>PCAP SHA2_256 Hash:</source>
         <translation>Hash SHA2_256 del PCAP:</translation>
     </message>
@@ -1963,10 +1955,6 @@
         <translation>Nome dell&apos;investigatore</translation>
     </message>
     <message>
-        <source>Timestamp (UTC)</source>
-        <translation>Marca temporale (UTC)</translation>
-    </message>
-    <message>
         <source>Timestamp
 (display time zone)</source>
         <translation>Marca temporale
@@ -2079,10 +2067,6 @@
     <message>
         <source>File Size (Bytes)</source>
         <translation>Dimensione del file (byte)</translation>
-    </message>
-    <message>
-        <source>Creation Date (UTC)</source>
-        <translation>Data di creazione (UTC)</translation>
     </message>
     <message>
         <source>Creation Date
@@ -2199,18 +2183,6 @@
         <translation>Oggetto dell&apos;e-mail</translation>
     </message>
     <message>
-        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
-        <translation>Il traffico di rete della sessione di acquisizione non è stato catturato: il file PCAP di rete non contiene traffico</translation>
-    </message>
-    <message>
-        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
-        <translation>Il traffico di rete della sessione di acquisizione non è stato catturato: la cattura non è riuscita alle %1 (%2), e il file PCAP di rete non contiene traffico</translation>
-    </message>
-    <message>
-        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
-        <translation>La cattura del traffico di rete della sessione di acquisizione è terminata in anticipo, alle %1 (%2): il file PCAP di rete risultante contiene solo il traffico fino a quel momento ed è stato salvato con le seguenti specifiche</translation>
-    </message>
-    <message>
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>L&apos;archivio del traffico ha smesso di scrivere alle %1 (%2): i corpi di richieste e risposte osservati da quel momento non sono stati salvati, e le voci HAR da quel momento non ne contengono</translation>
     </message>
@@ -2320,6 +2292,46 @@
     <message>
         <source>Creation Date:</source>
         <translation>Data di creazione:</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition was disabled.</source>
+        <translation>Il traffico di rete per questa acquisizione era disattivato.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications.</source>
+        <translation>Il traffico di rete dell&apos;intera sessione di acquisizione è stato salvato e il file PCAP di rete risultante è stato salvato con le seguenti specifiche.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic.</source>
+        <translation>Il traffico di rete della sessione di acquisizione non è stato catturato: il file PCAP di rete non contiene traffico.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured.</source>
+        <translation>Il traffico di rete della sessione di acquisizione non è stato catturato.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic.</source>
+        <translation>Il traffico di rete della sessione di acquisizione non è stato catturato: la cattura non è riuscita alle %1 (%2), e il file PCAP di rete non contiene traffico.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2).</source>
+        <translation>Il traffico di rete della sessione di acquisizione non è stato catturato: la cattura non è riuscita alle %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications.</source>
+        <translation>La cattura del traffico di rete della sessione di acquisizione è terminata in anticipo, alle %1 (%2): il file PCAP di rete risultante contiene solo il traffico fino a quel momento ed è stato salvato con le seguenti specifiche.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File was not created or could not be read.</source>
+        <translation>Il file PCAP di rete non è stato creato o non è stato possibile leggerlo.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Marca temporale</translation>
+    </message>
+    <message>
+        <source>Creation Date</source>
+        <translation>Data di creazione</translation>
     </message>
 </context>
 <context>

@@ -1712,14 +1712,6 @@
         <translation>Naudotas tarpinio serverio IP:</translation>
     </message>
     <message>
-        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
-        <translation>Viso fiksavimo seanso tinklo srautas išsaugotas, o gautas tinklo PCAP failas išsaugotas pagal šias specifikacijas</translation>
-    </message>
-    <message>
-        <source>Network traffic for this acquisition is was disabled</source>
-        <translation>Šio fiksavimo tinklo srauto įrašymas buvo išjungtas</translation>
-    </message>
-    <message>
         <source>PCAP SHA2_256 Hash:</source>
         <translation>PCAP SHA2_256 maišos reikšmė:</translation>
     </message>
@@ -1964,10 +1956,6 @@
         <translation>Tyrėjo vardas</translation>
     </message>
     <message>
-        <source>Timestamp (UTC)</source>
-        <translation>Laiko žyma (UTC)</translation>
-    </message>
-    <message>
         <source>Timestamp
 (display time zone)</source>
         <translation>Laiko žyma
@@ -2080,10 +2068,6 @@
     <message>
         <source>File Size (Bytes)</source>
         <translation>Failo dydis (baitais)</translation>
-    </message>
-    <message>
-        <source>Creation Date (UTC)</source>
-        <translation>Sukūrimo data (UTC)</translation>
     </message>
     <message>
         <source>Creation Date
@@ -2200,18 +2184,6 @@
         <translation>El. laiško tema</translation>
     </message>
     <message>
-        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
-        <translation>Fiksavimo sesijos tinklo srautas nebuvo įrašytas: tinklo PCAP faile srauto nėra</translation>
-    </message>
-    <message>
-        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
-        <translation>Fiksavimo sesijos tinklo srautas nebuvo įrašytas: įrašymas nepavyko %1 (%2), o tinklo PCAP faile srauto nėra</translation>
-    </message>
-    <message>
-        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
-        <translation>Fiksavimo sesijos tinklo srauto įrašymas baigėsi anksčiau laiko, %1 (%2): gautame tinklo PCAP faile yra tik srautas iki tol, ir jis išsaugotas su šiomis specifikacijomis</translation>
-    </message>
-    <message>
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>Srauto saugykla nustojo rašyti %1 (%2): nuo tada stebėtas užklausų ir atsakymų turinys nebuvo išsaugotas, o HAR įrašuose nuo tada jo nėra</translation>
     </message>
@@ -2322,6 +2294,46 @@
     <message>
         <source>Creation Date:</source>
         <translation>Sukūrimo data:</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition was disabled.</source>
+        <translation>Šio fiksavimo tinklo srauto įrašymas buvo išjungtas.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications.</source>
+        <translation>Viso fiksavimo seanso tinklo srautas išsaugotas, o gautas tinklo PCAP failas išsaugotas pagal šias specifikacijas.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic.</source>
+        <translation>Fiksavimo sesijos tinklo srautas nebuvo įrašytas: tinklo PCAP faile srauto nėra.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured.</source>
+        <translation>Fiksavimo sesijos tinklo srautas nebuvo įrašytas.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic.</source>
+        <translation>Fiksavimo sesijos tinklo srautas nebuvo įrašytas: įrašymas nepavyko %1 (%2), o tinklo PCAP faile srauto nėra.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2).</source>
+        <translation>Fiksavimo sesijos tinklo srautas nebuvo įrašytas: įrašymas nepavyko %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications.</source>
+        <translation>Fiksavimo sesijos tinklo srauto įrašymas baigėsi anksčiau laiko, %1 (%2): gautame tinklo PCAP faile yra tik srautas iki tol, ir jis išsaugotas su šiomis specifikacijomis.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File was not created or could not be read.</source>
+        <translation>Tinklo PCAP failas nesukurtas arba jo nepavyko perskaityti.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Laiko žyma</translation>
+    </message>
+    <message>
+        <source>Creation Date</source>
+        <translation>Sukūrimo data</translation>
     </message>
 </context>
 <context>

@@ -1711,14 +1711,6 @@
         <translation>IP do proxy utilizado:</translation>
     </message>
     <message>
-        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
-        <translation>O tráfego de rede de toda a sessão de aquisição foi guardado e o ficheiro PCAP de rede resultante foi guardado com as seguintes especificações</translation>
-    </message>
-    <message>
-        <source>Network traffic for this acquisition is was disabled</source>
-        <translation>A captura do tráfego de rede desta aquisição foi desativada</translation>
-    </message>
-    <message>
         <source>PCAP SHA2_256 Hash:</source>
         <translation>Hash SHA2_256 do PCAP:</translation>
     </message>
@@ -1963,10 +1955,6 @@
         <translation>Nome do investigador</translation>
     </message>
     <message>
-        <source>Timestamp (UTC)</source>
-        <translation>Carimbo temporal (UTC)</translation>
-    </message>
-    <message>
         <source>Timestamp
 (display time zone)</source>
         <translation>Carimbo temporal
@@ -2079,10 +2067,6 @@
     <message>
         <source>File Size (Bytes)</source>
         <translation>Tamanho do ficheiro (bytes)</translation>
-    </message>
-    <message>
-        <source>Creation Date (UTC)</source>
-        <translation>Data de criação (UTC)</translation>
     </message>
     <message>
         <source>Creation Date
@@ -2199,18 +2183,6 @@
         <translation>Assunto do correio eletrónico</translation>
     </message>
     <message>
-        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
-        <translation>O tráfego de rede da sessão de aquisição não foi capturado: o ficheiro PCAP de rede não contém tráfego</translation>
-    </message>
-    <message>
-        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
-        <translation>O tráfego de rede da sessão de aquisição não foi capturado: a captura falhou às %1 (%2), e o ficheiro PCAP de rede não contém tráfego</translation>
-    </message>
-    <message>
-        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
-        <translation>A captura do tráfego de rede da sessão de aquisição terminou antes do tempo, às %1 (%2): o ficheiro PCAP de rede resultante contém apenas o tráfego até então e foi guardado com as seguintes especificações</translation>
-    </message>
-    <message>
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>O armazenamento de tráfego deixou de escrever às %1 (%2): os corpos de pedidos e respostas observados a partir daí não foram guardados, e as entradas HAR a partir daí não contêm nenhum</translation>
     </message>
@@ -2320,6 +2292,46 @@
     <message>
         <source>Creation Date:</source>
         <translation>Data de criação:</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition was disabled.</source>
+        <translation>A captura do tráfego de rede desta aquisição foi desativada.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications.</source>
+        <translation>O tráfego de rede de toda a sessão de aquisição foi guardado e o ficheiro PCAP de rede resultante foi guardado com as seguintes especificações.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic.</source>
+        <translation>O tráfego de rede da sessão de aquisição não foi capturado: o ficheiro PCAP de rede não contém tráfego.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured.</source>
+        <translation>O tráfego de rede da sessão de aquisição não foi capturado.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic.</source>
+        <translation>O tráfego de rede da sessão de aquisição não foi capturado: a captura falhou às %1 (%2), e o ficheiro PCAP de rede não contém tráfego.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2).</source>
+        <translation>O tráfego de rede da sessão de aquisição não foi capturado: a captura falhou às %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications.</source>
+        <translation>A captura do tráfego de rede da sessão de aquisição terminou antes do tempo, às %1 (%2): o ficheiro PCAP de rede resultante contém apenas o tráfego até então e foi guardado com as seguintes especificações.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File was not created or could not be read.</source>
+        <translation>O ficheiro PCAP de rede não foi criado ou não pôde ser lido.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Carimbo temporal</translation>
+    </message>
+    <message>
+        <source>Creation Date</source>
+        <translation>Data de criação</translation>
     </message>
 </context>
 <context>

@@ -1712,14 +1712,6 @@
         <translation>IP-ul proxy-ului utilizat:</translation>
     </message>
     <message>
-        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
-        <translation>Traficul de rețea al întregii sesiuni de achiziție a fost salvat, iar fișierul PCAP de rețea rezultat a fost salvat conform următoarelor specificații</translation>
-    </message>
-    <message>
-        <source>Network traffic for this acquisition is was disabled</source>
-        <translation>Captura traficului de rețea pentru această achiziție a fost dezactivată</translation>
-    </message>
-    <message>
         <source>PCAP SHA2_256 Hash:</source>
         <translation>Hash SHA2_256 PCAP:</translation>
     </message>
@@ -1964,10 +1956,6 @@
         <translation>Numele investigatorului</translation>
     </message>
     <message>
-        <source>Timestamp (UTC)</source>
-        <translation>Marcă temporală (UTC)</translation>
-    </message>
-    <message>
         <source>Timestamp
 (display time zone)</source>
         <translation>Marcă temporală
@@ -2080,10 +2068,6 @@
     <message>
         <source>File Size (Bytes)</source>
         <translation>Dimensiune fișier (octeți)</translation>
-    </message>
-    <message>
-        <source>Creation Date (UTC)</source>
-        <translation>Data creării (UTC)</translation>
     </message>
     <message>
         <source>Creation Date
@@ -2200,18 +2184,6 @@
         <translation>Subiectul e-mailului</translation>
     </message>
     <message>
-        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
-        <translation>Traficul de rețea al sesiunii de achiziție nu a fost capturat: fișierul PCAP de rețea nu conține trafic</translation>
-    </message>
-    <message>
-        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
-        <translation>Traficul de rețea al sesiunii de achiziție nu a fost capturat: captura a eșuat la %1 (%2), iar fișierul PCAP de rețea nu conține trafic</translation>
-    </message>
-    <message>
-        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
-        <translation>Captura traficului de rețea al sesiunii de achiziție s-a încheiat prematur, la %1 (%2): fișierul PCAP de rețea rezultat conține doar traficul până atunci și a fost salvat cu următoarele specificații</translation>
-    </message>
-    <message>
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>Depozitul de trafic a încetat să scrie la %1 (%2): conținutul cererilor și răspunsurilor observat de atunci nu a fost salvat, iar intrările HAR de atunci nu conțin niciunul</translation>
     </message>
@@ -2322,6 +2294,46 @@
     <message>
         <source>Creation Date:</source>
         <translation>Data creării:</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition was disabled.</source>
+        <translation>Captura traficului de rețea pentru această achiziție a fost dezactivată.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications.</source>
+        <translation>Traficul de rețea al întregii sesiuni de achiziție a fost salvat, iar fișierul PCAP de rețea rezultat a fost salvat conform următoarelor specificații.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic.</source>
+        <translation>Traficul de rețea al sesiunii de achiziție nu a fost capturat: fișierul PCAP de rețea nu conține trafic.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured.</source>
+        <translation>Traficul de rețea al sesiunii de achiziție nu a fost capturat.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic.</source>
+        <translation>Traficul de rețea al sesiunii de achiziție nu a fost capturat: captura a eșuat la %1 (%2), iar fișierul PCAP de rețea nu conține trafic.</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2).</source>
+        <translation>Traficul de rețea al sesiunii de achiziție nu a fost capturat: captura a eșuat la %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications.</source>
+        <translation>Captura traficului de rețea al sesiunii de achiziție s-a încheiat prematur, la %1 (%2): fișierul PCAP de rețea rezultat conține doar traficul până atunci și a fost salvat cu următoarele specificații.</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File was not created or could not be read.</source>
+        <translation>Fișierul PCAP de rețea nu a fost creat sau nu a putut fi citit.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Marcă temporală</translation>
+    </message>
+    <message>
+        <source>Creation Date</source>
+        <translation>Data creării</translation>
     </message>
 </context>
 <context>

@@ -1710,14 +1710,6 @@
         <translation>使用的代理 IP：</translation>
     </message>
     <message>
-        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications</source>
-        <translation>整个采集会话的网络流量已保存，生成的网络 PCAP 文件按以下规格保存</translation>
-    </message>
-    <message>
-        <source>Network traffic for this acquisition is was disabled</source>
-        <translation>此采集的网络流量记录已禁用</translation>
-    </message>
-    <message>
         <source>PCAP SHA2_256 Hash:</source>
         <translation>PCAP SHA2_256 哈希值：</translation>
     </message>
@@ -1962,10 +1954,6 @@
         <translation>调查员姓名</translation>
     </message>
     <message>
-        <source>Timestamp (UTC)</source>
-        <translation>时间戳（UTC）</translation>
-    </message>
-    <message>
         <source>Timestamp
 (display time zone)</source>
         <translation>时间戳
@@ -2078,10 +2066,6 @@
     <message>
         <source>File Size (Bytes)</source>
         <translation>文件大小（字节）</translation>
-    </message>
-    <message>
-        <source>Creation Date (UTC)</source>
-        <translation>创建日期（UTC）</translation>
     </message>
     <message>
         <source>Creation Date
@@ -2198,18 +2182,6 @@
         <translation>邮件主题</translation>
     </message>
     <message>
-        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic</source>
-        <translation>采集会话的网络流量未被捕获：网络 PCAP 文件不含任何流量</translation>
-    </message>
-    <message>
-        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic</source>
-        <translation>采集会话的网络流量未被捕获：捕获于 %1 失败（%2），网络 PCAP 文件不含任何流量</translation>
-    </message>
-    <message>
-        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications</source>
-        <translation>采集会话的网络流量捕获提前结束，于 %1（%2）：生成的网络 PCAP 文件仅包含此前的流量，并按以下规格保存</translation>
-    </message>
-    <message>
         <source>The traffic store stopped writing at %1 (%2): the request and response bodies observed from then on were not stored, and the HAR entries from then on hold none</source>
         <translation>流量存储于 %1 停止写入（%2）：此后观察到的请求和响应正文未被保存，此后的 HAR 条目也不含正文</translation>
     </message>
@@ -2318,6 +2290,46 @@
     <message>
         <source>Creation Date:</source>
         <translation>创建日期：</translation>
+    </message>
+    <message>
+        <source>Network traffic for this acquisition was disabled.</source>
+        <translation>此采集的网络流量记录已禁用。</translation>
+    </message>
+    <message>
+        <source>The network traffic of the entire acquisition session has been saved and the resulting Network PCAP File was saved with the following specifications.</source>
+        <translation>整个采集会话的网络流量已保存，生成的网络 PCAP 文件按以下规格保存。</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the Network PCAP File holds no traffic.</source>
+        <translation>采集会话的网络流量未被捕获：网络 PCAP 文件不含任何流量。</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured.</source>
+        <translation>采集会话的网络流量未被捕获。</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2), and the Network PCAP File holds no traffic.</source>
+        <translation>采集会话的网络流量未被捕获：捕获于 %1 失败（%2），网络 PCAP 文件不含任何流量。</translation>
+    </message>
+    <message>
+        <source>The network traffic of the acquisition session was not captured: the capture failed at %1 (%2).</source>
+        <translation>采集会话的网络流量未被捕获：捕获于 %1 失败（%2）。</translation>
+    </message>
+    <message>
+        <source>The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network PCAP File holds only the traffic until then and was saved with the following specifications.</source>
+        <translation>采集会话的网络流量捕获提前结束，于 %1（%2）：生成的网络 PCAP 文件仅包含此前的流量，并按以下规格保存。</translation>
+    </message>
+    <message>
+        <source>The Network PCAP File was not created or could not be read.</source>
+        <translation>网络 PCAP 文件未创建或无法读取。</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Creation Date</source>
+        <translation>创建日期</translation>
     </message>
 </context>
 <context>

@@ -3212,10 +3212,6 @@ Mail</source>
 <context>
     <name>RecordDetails</name>
     <message>
-        <source>EVENT IDENTITY</source>
-        <translation>هوية الحدث</translation>
-    </message>
-    <message>
         <source>Stable ID</source>
         <translation>المعرّف الثابت</translation>
     </message>
@@ -3234,170 +3230,6 @@ Mail</source>
     <message>
         <source>Profile</source>
         <translation>ملف التعريف</translation>
-    </message>
-    <message>
-        <source>Chromium change cause</source>
-        <translation>سبب التغيير في Chromium</translation>
-    </message>
-    <message>
-        <source>Metadata fidelity</source>
-        <translation>دقة البيانات الوصفية</translation>
-    </message>
-    <message>
-        <source>COOKIE IDENTITY AND PAYLOAD</source>
-        <translation>هوية ملف تعريف الارتباط وحمولته</translation>
-    </message>
-    <message>
-        <source>Name (full)</source>
-        <translation>الاسم (كاملًا)</translation>
-    </message>
-    <message>
-        <source>Current value (full)</source>
-        <translation>القيمة الحالية (كاملة)</translation>
-    </message>
-    <message>
-        <source>Previous value (full)</source>
-        <translation>القيمة السابقة (كاملة)</translation>
-    </message>
-    <message>
-        <source>Domain</source>
-        <translation>النطاق</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>المسار</translation>
-    </message>
-    <message>
-        <source>Path bytes (Base64)</source>
-        <translation>بايتات المسار (Base64)</translation>
-    </message>
-    <message>
-        <source>Equivalence key (Base64)</source>
-        <translation>مفتاح التكافؤ (Base64)</translation>
-    </message>
-    <message>
-        <source>Strict unique key (Base64)</source>
-        <translation>المفتاح الفريد الصارم (Base64)</translation>
-    </message>
-    <message>
-        <source>COOKIE ATTRIBUTES</source>
-        <translation>سمات ملف تعريف الارتباط</translation>
-    </message>
-    <message>
-        <source>Session cookie</source>
-        <translation>ملف تعريف ارتباط للجلسة</translation>
-    </message>
-    <message>
-        <source>Persistent</source>
-        <translation>دائم</translation>
-    </message>
-    <message>
-        <source>Secure attribute</source>
-        <translation>سمة Secure</translation>
-    </message>
-    <message>
-        <source>Effective secure</source>
-        <translation>آمن فعليًا</translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation>الأولوية</translation>
-    </message>
-    <message>
-        <source>Domain cookie</source>
-        <translation>ملف تعريف ارتباط للنطاق</translation>
-    </message>
-    <message>
-        <source>Host cookie</source>
-        <translation>ملف تعريف ارتباط للمضيف</translation>
-    </message>
-    <message>
-        <source>TIMESTAMPS</source>
-        <translation>الطوابع الزمنية</translation>
-    </message>
-    <message>
-        <source>Created microseconds since Unix epoch</source>
-        <translation>وقت الإنشاء بالميكروثانية منذ حقبة Unix</translation>
-    </message>
-    <message>
-        <source>Expires microseconds since Unix epoch</source>
-        <translation>وقت الانتهاء بالميكروثانية منذ حقبة Unix</translation>
-    </message>
-    <message>
-        <source>Last access microseconds since Unix epoch</source>
-        <translation>آخر وصول بالميكروثانية منذ حقبة Unix</translation>
-    </message>
-    <message>
-        <source>Last update microseconds since Unix epoch</source>
-        <translation>آخر تحديث بالميكروثانية منذ حقبة Unix</translation>
-    </message>
-    <message>
-        <source>SOURCE</source>
-        <translation>المصدر</translation>
-    </message>
-    <message>
-        <source>Source scheme</source>
-        <translation>مخطط المصدر</translation>
-    </message>
-    <message>
-        <source>Source port</source>
-        <translation>منفذ المصدر</translation>
-    </message>
-    <message>
-        <source>Source type</source>
-        <translation>نوع المصدر</translation>
-    </message>
-    <message>
-        <source>PARTITION KEY</source>
-        <translation>مفتاح التقسيم</translation>
-    </message>
-    <message>
-        <source>Partitioned</source>
-        <translation>مُقسَّم</translation>
-    </message>
-    <message>
-        <source>Derived partition key</source>
-        <translation>مفتاح التقسيم المشتق</translation>
-    </message>
-    <message>
-        <source>Top-level site</source>
-        <translation>موقع المستوى الأعلى</translation>
-    </message>
-    <message>
-        <source>Site debug string</source>
-        <translation>سلسلة تصحيح الموقع</translation>
-    </message>
-    <message>
-        <source>Site opaque</source>
-        <translation>الموقع معتم</translation>
-    </message>
-    <message>
-        <source>Has cross-site ancestor</source>
-        <translation>له أصل عابر للمواقع</translation>
-    </message>
-    <message>
-        <source>Has nonce</source>
-        <translation>يحتوي على Nonce</translation>
-    </message>
-    <message>
-        <source>Nonce</source>
-        <translation>قيمة Nonce</translation>
-    </message>
-    <message>
-        <source>From script</source>
-        <translation>من برنامج نصي</translation>
-    </message>
-    <message>
-        <source>Serializable</source>
-        <translation>قابل للتسلسل</translation>
-    </message>
-    <message>
-        <source>Forbids unpartitioned access</source>
-        <translation>يمنع الوصول غير المُقسَّم</translation>
-    </message>
-    <message>
-        <source>RECORDER DETAILS</source>
-        <translation>تفاصيل المسجّل</translation>
     </message>
     <message>
         <source>Details</source>
@@ -3798,22 +3630,6 @@ Mail</source>
     <message>
         <source>Observed</source>
         <translation>وقت الرصد</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>وقت الإنشاء</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>وقت الانتهاء</translation>
-    </message>
-    <message>
-        <source>Last access</source>
-        <translation>آخر وصول</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>آخر تحديث</translation>
     </message>
     <message>
         <source>Effective</source>

@@ -3184,10 +3184,6 @@ heruntergeladen</translation>
 <context>
     <name>RecordDetails</name>
     <message>
-        <source>EVENT IDENTITY</source>
-        <translation>EREIGNISIDENTITÄT</translation>
-    </message>
-    <message>
         <source>Stable ID</source>
         <translation>Stabile ID</translation>
     </message>
@@ -3206,170 +3202,6 @@ heruntergeladen</translation>
     <message>
         <source>Profile</source>
         <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Chromium change cause</source>
-        <translation>Chromium-Änderungsursache</translation>
-    </message>
-    <message>
-        <source>Metadata fidelity</source>
-        <translation>Metadatentreue</translation>
-    </message>
-    <message>
-        <source>COOKIE IDENTITY AND PAYLOAD</source>
-        <translation>COOKIE-IDENTITÄT UND NUTZDATEN</translation>
-    </message>
-    <message>
-        <source>Name (full)</source>
-        <translation>Name (vollständig)</translation>
-    </message>
-    <message>
-        <source>Current value (full)</source>
-        <translation>Aktueller Wert (vollständig)</translation>
-    </message>
-    <message>
-        <source>Previous value (full)</source>
-        <translation>Vorheriger Wert (vollständig)</translation>
-    </message>
-    <message>
-        <source>Domain</source>
-        <translation>Domain</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Pfad</translation>
-    </message>
-    <message>
-        <source>Path bytes (Base64)</source>
-        <translation>Pfad-Bytes (Base64)</translation>
-    </message>
-    <message>
-        <source>Equivalence key (Base64)</source>
-        <translation>Äquivalenzschlüssel (Base64)</translation>
-    </message>
-    <message>
-        <source>Strict unique key (Base64)</source>
-        <translation>Strikter eindeutiger Schlüssel (Base64)</translation>
-    </message>
-    <message>
-        <source>COOKIE ATTRIBUTES</source>
-        <translation>COOKIE-ATTRIBUTE</translation>
-    </message>
-    <message>
-        <source>Session cookie</source>
-        <translation>Sitzungscookie</translation>
-    </message>
-    <message>
-        <source>Persistent</source>
-        <translation>Dauerhaft</translation>
-    </message>
-    <message>
-        <source>Secure attribute</source>
-        <translation>Secure-Attribut</translation>
-    </message>
-    <message>
-        <source>Effective secure</source>
-        <translation>Effektiv sicher</translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation>Priorität</translation>
-    </message>
-    <message>
-        <source>Domain cookie</source>
-        <translation>Domain-Cookie</translation>
-    </message>
-    <message>
-        <source>Host cookie</source>
-        <translation>Host-Cookie</translation>
-    </message>
-    <message>
-        <source>TIMESTAMPS</source>
-        <translation>ZEITSTEMPEL</translation>
-    </message>
-    <message>
-        <source>Created microseconds since Unix epoch</source>
-        <translation>Erstellt, Mikrosekunden seit der Unix-Epoche</translation>
-    </message>
-    <message>
-        <source>Expires microseconds since Unix epoch</source>
-        <translation>Läuft ab, Mikrosekunden seit der Unix-Epoche</translation>
-    </message>
-    <message>
-        <source>Last access microseconds since Unix epoch</source>
-        <translation>Letzter Zugriff, Mikrosekunden seit der Unix-Epoche</translation>
-    </message>
-    <message>
-        <source>Last update microseconds since Unix epoch</source>
-        <translation>Letzte Aktualisierung, Mikrosekunden seit der Unix-Epoche</translation>
-    </message>
-    <message>
-        <source>SOURCE</source>
-        <translation>QUELLE</translation>
-    </message>
-    <message>
-        <source>Source scheme</source>
-        <translation>Quellschema</translation>
-    </message>
-    <message>
-        <source>Source port</source>
-        <translation>Quellport</translation>
-    </message>
-    <message>
-        <source>Source type</source>
-        <translation>Quelltyp</translation>
-    </message>
-    <message>
-        <source>PARTITION KEY</source>
-        <translation>PARTITIONSSCHLÜSSEL</translation>
-    </message>
-    <message>
-        <source>Partitioned</source>
-        <translation>Partitioniert</translation>
-    </message>
-    <message>
-        <source>Derived partition key</source>
-        <translation>Abgeleiteter Partitionsschlüssel</translation>
-    </message>
-    <message>
-        <source>Top-level site</source>
-        <translation>Website der obersten Ebene</translation>
-    </message>
-    <message>
-        <source>Site debug string</source>
-        <translation>Debug-Zeichenfolge der Website</translation>
-    </message>
-    <message>
-        <source>Site opaque</source>
-        <translation>Website opak</translation>
-    </message>
-    <message>
-        <source>Has cross-site ancestor</source>
-        <translation>Hat websiteübergreifenden Vorfahren</translation>
-    </message>
-    <message>
-        <source>Has nonce</source>
-        <translation>Hat Nonce</translation>
-    </message>
-    <message>
-        <source>Nonce</source>
-        <translation>Nonce</translation>
-    </message>
-    <message>
-        <source>From script</source>
-        <translation>Aus Skript</translation>
-    </message>
-    <message>
-        <source>Serializable</source>
-        <translation>Serialisierbar</translation>
-    </message>
-    <message>
-        <source>Forbids unpartitioned access</source>
-        <translation>Verbietet nicht partitionierten Zugriff</translation>
-    </message>
-    <message>
-        <source>RECORDER DETAILS</source>
-        <translation>DETAILS DER AUFZEICHNUNG</translation>
     </message>
     <message>
         <source>Details</source>
@@ -3770,22 +3602,6 @@ heruntergeladen</translation>
     <message>
         <source>Observed</source>
         <translation>Beobachtet</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Erstellt</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>Läuft ab</translation>
-    </message>
-    <message>
-        <source>Last access</source>
-        <translation>Letzter Zugriff</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>Letzte Aktualisierung</translation>
     </message>
     <message>
         <source>Effective</source>

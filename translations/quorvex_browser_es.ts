@@ -3184,10 +3184,6 @@ correo</translation>
 <context>
     <name>RecordDetails</name>
     <message>
-        <source>EVENT IDENTITY</source>
-        <translation>IDENTIDAD DEL EVENTO</translation>
-    </message>
-    <message>
         <source>Stable ID</source>
         <translation>ID estable</translation>
     </message>
@@ -3206,170 +3202,6 @@ correo</translation>
     <message>
         <source>Profile</source>
         <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>Chromium change cause</source>
-        <translation>Causa del cambio en Chromium</translation>
-    </message>
-    <message>
-        <source>Metadata fidelity</source>
-        <translation>Fidelidad de los metadatos</translation>
-    </message>
-    <message>
-        <source>COOKIE IDENTITY AND PAYLOAD</source>
-        <translation>IDENTIDAD Y CONTENIDO DE LA COOKIE</translation>
-    </message>
-    <message>
-        <source>Name (full)</source>
-        <translation>Nombre (completo)</translation>
-    </message>
-    <message>
-        <source>Current value (full)</source>
-        <translation>Valor actual (completo)</translation>
-    </message>
-    <message>
-        <source>Previous value (full)</source>
-        <translation>Valor anterior (completo)</translation>
-    </message>
-    <message>
-        <source>Domain</source>
-        <translation>Dominio</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Ruta</translation>
-    </message>
-    <message>
-        <source>Path bytes (Base64)</source>
-        <translation>Bytes de la ruta (Base64)</translation>
-    </message>
-    <message>
-        <source>Equivalence key (Base64)</source>
-        <translation>Clave de equivalencia (Base64)</translation>
-    </message>
-    <message>
-        <source>Strict unique key (Base64)</source>
-        <translation>Clave única estricta (Base64)</translation>
-    </message>
-    <message>
-        <source>COOKIE ATTRIBUTES</source>
-        <translation>ATRIBUTOS DE LA COOKIE</translation>
-    </message>
-    <message>
-        <source>Session cookie</source>
-        <translation>Cookie de sesión</translation>
-    </message>
-    <message>
-        <source>Persistent</source>
-        <translation>Persistente</translation>
-    </message>
-    <message>
-        <source>Secure attribute</source>
-        <translation>Atributo Secure</translation>
-    </message>
-    <message>
-        <source>Effective secure</source>
-        <translation>Secure efectivo</translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation>Prioridad</translation>
-    </message>
-    <message>
-        <source>Domain cookie</source>
-        <translation>Cookie de dominio</translation>
-    </message>
-    <message>
-        <source>Host cookie</source>
-        <translation>Cookie de host</translation>
-    </message>
-    <message>
-        <source>TIMESTAMPS</source>
-        <translation>SELLOS DE TIEMPO</translation>
-    </message>
-    <message>
-        <source>Created microseconds since Unix epoch</source>
-        <translation>Creación en microsegundos desde la época Unix</translation>
-    </message>
-    <message>
-        <source>Expires microseconds since Unix epoch</source>
-        <translation>Caducidad en microsegundos desde la época Unix</translation>
-    </message>
-    <message>
-        <source>Last access microseconds since Unix epoch</source>
-        <translation>Último acceso en microsegundos desde la época Unix</translation>
-    </message>
-    <message>
-        <source>Last update microseconds since Unix epoch</source>
-        <translation>Última actualización en microsegundos desde la época Unix</translation>
-    </message>
-    <message>
-        <source>SOURCE</source>
-        <translation>ORIGEN</translation>
-    </message>
-    <message>
-        <source>Source scheme</source>
-        <translation>Esquema de origen</translation>
-    </message>
-    <message>
-        <source>Source port</source>
-        <translation>Puerto de origen</translation>
-    </message>
-    <message>
-        <source>Source type</source>
-        <translation>Tipo de origen</translation>
-    </message>
-    <message>
-        <source>PARTITION KEY</source>
-        <translation>CLAVE DE PARTICIÓN</translation>
-    </message>
-    <message>
-        <source>Partitioned</source>
-        <translation>Particionada</translation>
-    </message>
-    <message>
-        <source>Derived partition key</source>
-        <translation>Clave de partición derivada</translation>
-    </message>
-    <message>
-        <source>Top-level site</source>
-        <translation>Sitio de nivel superior</translation>
-    </message>
-    <message>
-        <source>Site debug string</source>
-        <translation>Cadena de depuración del sitio</translation>
-    </message>
-    <message>
-        <source>Site opaque</source>
-        <translation>Sitio opaco</translation>
-    </message>
-    <message>
-        <source>Has cross-site ancestor</source>
-        <translation>Tiene un antecesor entre sitios</translation>
-    </message>
-    <message>
-        <source>Has nonce</source>
-        <translation>Tiene nonce</translation>
-    </message>
-    <message>
-        <source>Nonce</source>
-        <translation>Nonce</translation>
-    </message>
-    <message>
-        <source>From script</source>
-        <translation>Desde script</translation>
-    </message>
-    <message>
-        <source>Serializable</source>
-        <translation>Serializable</translation>
-    </message>
-    <message>
-        <source>Forbids unpartitioned access</source>
-        <translation>Prohíbe el acceso no particionado</translation>
-    </message>
-    <message>
-        <source>RECORDER DETAILS</source>
-        <translation>DETALLES DEL GRABADOR</translation>
     </message>
     <message>
         <source>Details</source>
@@ -3770,22 +3602,6 @@ correo</translation>
     <message>
         <source>Observed</source>
         <translation>Observado</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Creación</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>Caducidad</translation>
-    </message>
-    <message>
-        <source>Last access</source>
-        <translation>Último acceso</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>Última actualización</translation>
     </message>
     <message>
         <source>Effective</source>

@@ -3184,10 +3184,6 @@ des e-mails</translation>
 <context>
     <name>RecordDetails</name>
     <message>
-        <source>EVENT IDENTITY</source>
-        <translation>IDENTITÉ DE L’ÉVÉNEMENT</translation>
-    </message>
-    <message>
         <source>Stable ID</source>
         <translation>ID stable</translation>
     </message>
@@ -3206,170 +3202,6 @@ des e-mails</translation>
     <message>
         <source>Profile</source>
         <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Chromium change cause</source>
-        <translation>Cause de modification Chromium</translation>
-    </message>
-    <message>
-        <source>Metadata fidelity</source>
-        <translation>Fidélité des métadonnées</translation>
-    </message>
-    <message>
-        <source>COOKIE IDENTITY AND PAYLOAD</source>
-        <translation>IDENTITÉ ET CONTENU DU COOKIE</translation>
-    </message>
-    <message>
-        <source>Name (full)</source>
-        <translation>Nom (complet)</translation>
-    </message>
-    <message>
-        <source>Current value (full)</source>
-        <translation>Valeur actuelle (complète)</translation>
-    </message>
-    <message>
-        <source>Previous value (full)</source>
-        <translation>Valeur précédente (complète)</translation>
-    </message>
-    <message>
-        <source>Domain</source>
-        <translation>Domaine</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Chemin</translation>
-    </message>
-    <message>
-        <source>Path bytes (Base64)</source>
-        <translation>Octets du chemin (Base64)</translation>
-    </message>
-    <message>
-        <source>Equivalence key (Base64)</source>
-        <translation>Clé d’équivalence (Base64)</translation>
-    </message>
-    <message>
-        <source>Strict unique key (Base64)</source>
-        <translation>Clé unique stricte (Base64)</translation>
-    </message>
-    <message>
-        <source>COOKIE ATTRIBUTES</source>
-        <translation>ATTRIBUTS DU COOKIE</translation>
-    </message>
-    <message>
-        <source>Session cookie</source>
-        <translation>Cookie de session</translation>
-    </message>
-    <message>
-        <source>Persistent</source>
-        <translation>Persistant</translation>
-    </message>
-    <message>
-        <source>Secure attribute</source>
-        <translation>Attribut Secure</translation>
-    </message>
-    <message>
-        <source>Effective secure</source>
-        <translation>Sécurisé effectif</translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation>Priorité</translation>
-    </message>
-    <message>
-        <source>Domain cookie</source>
-        <translation>Cookie de domaine</translation>
-    </message>
-    <message>
-        <source>Host cookie</source>
-        <translation>Cookie d’hôte</translation>
-    </message>
-    <message>
-        <source>TIMESTAMPS</source>
-        <translation>HORODATAGES</translation>
-    </message>
-    <message>
-        <source>Created microseconds since Unix epoch</source>
-        <translation>Création, microsecondes depuis l’époque Unix</translation>
-    </message>
-    <message>
-        <source>Expires microseconds since Unix epoch</source>
-        <translation>Expiration, microsecondes depuis l’époque Unix</translation>
-    </message>
-    <message>
-        <source>Last access microseconds since Unix epoch</source>
-        <translation>Dernier accès, microsecondes depuis l’époque Unix</translation>
-    </message>
-    <message>
-        <source>Last update microseconds since Unix epoch</source>
-        <translation>Dernière mise à jour, microsecondes depuis l’époque Unix</translation>
-    </message>
-    <message>
-        <source>SOURCE</source>
-        <translation>SOURCE</translation>
-    </message>
-    <message>
-        <source>Source scheme</source>
-        <translation>Schéma de la source</translation>
-    </message>
-    <message>
-        <source>Source port</source>
-        <translation>Port de la source</translation>
-    </message>
-    <message>
-        <source>Source type</source>
-        <translation>Type de source</translation>
-    </message>
-    <message>
-        <source>PARTITION KEY</source>
-        <translation>CLÉ DE PARTITION</translation>
-    </message>
-    <message>
-        <source>Partitioned</source>
-        <translation>Partitionné</translation>
-    </message>
-    <message>
-        <source>Derived partition key</source>
-        <translation>Clé de partition dérivée</translation>
-    </message>
-    <message>
-        <source>Top-level site</source>
-        <translation>Site de premier niveau</translation>
-    </message>
-    <message>
-        <source>Site debug string</source>
-        <translation>Chaîne de débogage du site</translation>
-    </message>
-    <message>
-        <source>Site opaque</source>
-        <translation>Site opaque</translation>
-    </message>
-    <message>
-        <source>Has cross-site ancestor</source>
-        <translation>A un ancêtre intersite</translation>
-    </message>
-    <message>
-        <source>Has nonce</source>
-        <translation>A un nonce</translation>
-    </message>
-    <message>
-        <source>Nonce</source>
-        <translation>Nonce</translation>
-    </message>
-    <message>
-        <source>From script</source>
-        <translation>Depuis un script</translation>
-    </message>
-    <message>
-        <source>Serializable</source>
-        <translation>Sérialisable</translation>
-    </message>
-    <message>
-        <source>Forbids unpartitioned access</source>
-        <translation>Interdit l’accès non partitionné</translation>
-    </message>
-    <message>
-        <source>RECORDER DETAILS</source>
-        <translation>DÉTAILS DE L’ENREGISTREUR</translation>
     </message>
     <message>
         <source>Details</source>
@@ -3770,22 +3602,6 @@ des e-mails</translation>
     <message>
         <source>Observed</source>
         <translation>Observé</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Création</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>Expiration</translation>
-    </message>
-    <message>
-        <source>Last access</source>
-        <translation>Dernier accès</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>Dernière mise à jour</translation>
     </message>
     <message>
         <source>Effective</source>

@@ -3184,10 +3184,6 @@ Mail</source>
 <context>
     <name>RecordDetails</name>
     <message>
-        <source>EVENT IDENTITY</source>
-        <translation>घटना की पहचान</translation>
-    </message>
-    <message>
         <source>Stable ID</source>
         <translation>स्थिर ID</translation>
     </message>
@@ -3206,170 +3202,6 @@ Mail</source>
     <message>
         <source>Profile</source>
         <translation>प्रोफ़ाइल</translation>
-    </message>
-    <message>
-        <source>Chromium change cause</source>
-        <translation>Chromium में परिवर्तन का कारण</translation>
-    </message>
-    <message>
-        <source>Metadata fidelity</source>
-        <translation>मेटाडेटा की सटीकता</translation>
-    </message>
-    <message>
-        <source>COOKIE IDENTITY AND PAYLOAD</source>
-        <translation>कुकी की पहचान और पेलोड</translation>
-    </message>
-    <message>
-        <source>Name (full)</source>
-        <translation>नाम (पूरा)</translation>
-    </message>
-    <message>
-        <source>Current value (full)</source>
-        <translation>वर्तमान मान (पूरा)</translation>
-    </message>
-    <message>
-        <source>Previous value (full)</source>
-        <translation>पिछला मान (पूरा)</translation>
-    </message>
-    <message>
-        <source>Domain</source>
-        <translation>डोमेन</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>पथ</translation>
-    </message>
-    <message>
-        <source>Path bytes (Base64)</source>
-        <translation>पथ बाइट (Base64)</translation>
-    </message>
-    <message>
-        <source>Equivalence key (Base64)</source>
-        <translation>समतुल्यता कुंजी (Base64)</translation>
-    </message>
-    <message>
-        <source>Strict unique key (Base64)</source>
-        <translation>सख़्त अद्वितीय कुंजी (Base64)</translation>
-    </message>
-    <message>
-        <source>COOKIE ATTRIBUTES</source>
-        <translation>कुकी विशेषताएँ</translation>
-    </message>
-    <message>
-        <source>Session cookie</source>
-        <translation>सत्र कुकी</translation>
-    </message>
-    <message>
-        <source>Persistent</source>
-        <translation>स्थायी</translation>
-    </message>
-    <message>
-        <source>Secure attribute</source>
-        <translation>Secure विशेषता</translation>
-    </message>
-    <message>
-        <source>Effective secure</source>
-        <translation>प्रभावी रूप से सुरक्षित</translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation>प्राथमिकता</translation>
-    </message>
-    <message>
-        <source>Domain cookie</source>
-        <translation>डोमेन कुकी</translation>
-    </message>
-    <message>
-        <source>Host cookie</source>
-        <translation>होस्ट कुकी</translation>
-    </message>
-    <message>
-        <source>TIMESTAMPS</source>
-        <translation>टाइमस्टैम्प</translation>
-    </message>
-    <message>
-        <source>Created microseconds since Unix epoch</source>
-        <translation>निर्माण, Unix epoch से माइक्रोसेकंड में</translation>
-    </message>
-    <message>
-        <source>Expires microseconds since Unix epoch</source>
-        <translation>समाप्ति, Unix epoch से माइक्रोसेकंड में</translation>
-    </message>
-    <message>
-        <source>Last access microseconds since Unix epoch</source>
-        <translation>अंतिम पहुँच, Unix epoch से माइक्रोसेकंड में</translation>
-    </message>
-    <message>
-        <source>Last update microseconds since Unix epoch</source>
-        <translation>अंतिम अपडेट, Unix epoch से माइक्रोसेकंड में</translation>
-    </message>
-    <message>
-        <source>SOURCE</source>
-        <translation>स्रोत</translation>
-    </message>
-    <message>
-        <source>Source scheme</source>
-        <translation>स्रोत स्कीम</translation>
-    </message>
-    <message>
-        <source>Source port</source>
-        <translation>स्रोत पोर्ट</translation>
-    </message>
-    <message>
-        <source>Source type</source>
-        <translation>स्रोत प्रकार</translation>
-    </message>
-    <message>
-        <source>PARTITION KEY</source>
-        <translation>पार्टिशन कुंजी</translation>
-    </message>
-    <message>
-        <source>Partitioned</source>
-        <translation>पार्टिशन किया गया</translation>
-    </message>
-    <message>
-        <source>Derived partition key</source>
-        <translation>व्युत्पन्न पार्टिशन कुंजी</translation>
-    </message>
-    <message>
-        <source>Top-level site</source>
-        <translation>शीर्ष-स्तरीय साइट</translation>
-    </message>
-    <message>
-        <source>Site debug string</source>
-        <translation>साइट डीबग स्ट्रिंग</translation>
-    </message>
-    <message>
-        <source>Site opaque</source>
-        <translation>साइट अपारदर्शी</translation>
-    </message>
-    <message>
-        <source>Has cross-site ancestor</source>
-        <translation>क्रॉस-साइट पूर्वज है</translation>
-    </message>
-    <message>
-        <source>Has nonce</source>
-        <translation>Nonce है</translation>
-    </message>
-    <message>
-        <source>Nonce</source>
-        <translation>Nonce मान</translation>
-    </message>
-    <message>
-        <source>From script</source>
-        <translation>स्क्रिप्ट से</translation>
-    </message>
-    <message>
-        <source>Serializable</source>
-        <translation>क्रमबद्ध करने योग्य</translation>
-    </message>
-    <message>
-        <source>Forbids unpartitioned access</source>
-        <translation>बिना पार्टिशन की पहुँच निषिद्ध करता है</translation>
-    </message>
-    <message>
-        <source>RECORDER DETAILS</source>
-        <translation>रिकॉर्डर विवरण</translation>
     </message>
     <message>
         <source>Details</source>
@@ -3770,22 +3602,6 @@ Mail</source>
     <message>
         <source>Observed</source>
         <translation>देखा गया</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>निर्माण</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>समाप्ति</translation>
-    </message>
-    <message>
-        <source>Last access</source>
-        <translation>अंतिम पहुँच</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>अंतिम अपडेट</translation>
     </message>
     <message>
         <source>Effective</source>

@@ -3184,10 +3184,6 @@ messaggi</translation>
 <context>
     <name>RecordDetails</name>
     <message>
-        <source>EVENT IDENTITY</source>
-        <translation>IDENTITÀ DELL&apos;EVENTO</translation>
-    </message>
-    <message>
         <source>Stable ID</source>
         <translation>ID stabile</translation>
     </message>
@@ -3206,170 +3202,6 @@ messaggi</translation>
     <message>
         <source>Profile</source>
         <translation>Profilo</translation>
-    </message>
-    <message>
-        <source>Chromium change cause</source>
-        <translation>Causa della modifica in Chromium</translation>
-    </message>
-    <message>
-        <source>Metadata fidelity</source>
-        <translation>Fedeltà dei metadati</translation>
-    </message>
-    <message>
-        <source>COOKIE IDENTITY AND PAYLOAD</source>
-        <translation>IDENTITÀ E CONTENUTO DEL COOKIE</translation>
-    </message>
-    <message>
-        <source>Name (full)</source>
-        <translation>Nome (completo)</translation>
-    </message>
-    <message>
-        <source>Current value (full)</source>
-        <translation>Valore attuale (completo)</translation>
-    </message>
-    <message>
-        <source>Previous value (full)</source>
-        <translation>Valore precedente (completo)</translation>
-    </message>
-    <message>
-        <source>Domain</source>
-        <translation>Dominio</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Percorso</translation>
-    </message>
-    <message>
-        <source>Path bytes (Base64)</source>
-        <translation>Byte del percorso (Base64)</translation>
-    </message>
-    <message>
-        <source>Equivalence key (Base64)</source>
-        <translation>Chiave di equivalenza (Base64)</translation>
-    </message>
-    <message>
-        <source>Strict unique key (Base64)</source>
-        <translation>Chiave univoca rigorosa (Base64)</translation>
-    </message>
-    <message>
-        <source>COOKIE ATTRIBUTES</source>
-        <translation>ATTRIBUTI DEL COOKIE</translation>
-    </message>
-    <message>
-        <source>Session cookie</source>
-        <translation>Cookie di sessione</translation>
-    </message>
-    <message>
-        <source>Persistent</source>
-        <translation>Persistente</translation>
-    </message>
-    <message>
-        <source>Secure attribute</source>
-        <translation>Attributo Secure</translation>
-    </message>
-    <message>
-        <source>Effective secure</source>
-        <translation>Secure effettivo</translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation>Priorità</translation>
-    </message>
-    <message>
-        <source>Domain cookie</source>
-        <translation>Cookie di dominio</translation>
-    </message>
-    <message>
-        <source>Host cookie</source>
-        <translation>Cookie dell&apos;host</translation>
-    </message>
-    <message>
-        <source>TIMESTAMPS</source>
-        <translation>MARCHE TEMPORALI</translation>
-    </message>
-    <message>
-        <source>Created microseconds since Unix epoch</source>
-        <translation>Creazione in microsecondi dall&apos;epoca Unix</translation>
-    </message>
-    <message>
-        <source>Expires microseconds since Unix epoch</source>
-        <translation>Scadenza in microsecondi dall&apos;epoca Unix</translation>
-    </message>
-    <message>
-        <source>Last access microseconds since Unix epoch</source>
-        <translation>Ultimo accesso in microsecondi dall&apos;epoca Unix</translation>
-    </message>
-    <message>
-        <source>Last update microseconds since Unix epoch</source>
-        <translation>Ultimo aggiornamento in microsecondi dall&apos;epoca Unix</translation>
-    </message>
-    <message>
-        <source>SOURCE</source>
-        <translation>ORIGINE</translation>
-    </message>
-    <message>
-        <source>Source scheme</source>
-        <translation>Schema di origine</translation>
-    </message>
-    <message>
-        <source>Source port</source>
-        <translation>Porta di origine</translation>
-    </message>
-    <message>
-        <source>Source type</source>
-        <translation>Tipo di origine</translation>
-    </message>
-    <message>
-        <source>PARTITION KEY</source>
-        <translation>CHIAVE DI PARTIZIONE</translation>
-    </message>
-    <message>
-        <source>Partitioned</source>
-        <translation>Partizionato</translation>
-    </message>
-    <message>
-        <source>Derived partition key</source>
-        <translation>Chiave di partizione derivata</translation>
-    </message>
-    <message>
-        <source>Top-level site</source>
-        <translation>Sito di primo livello</translation>
-    </message>
-    <message>
-        <source>Site debug string</source>
-        <translation>Stringa di debug del sito</translation>
-    </message>
-    <message>
-        <source>Site opaque</source>
-        <translation>Sito opaco</translation>
-    </message>
-    <message>
-        <source>Has cross-site ancestor</source>
-        <translation>Ha un antenato cross-site</translation>
-    </message>
-    <message>
-        <source>Has nonce</source>
-        <translation>Ha un nonce</translation>
-    </message>
-    <message>
-        <source>Nonce</source>
-        <translation>Nonce</translation>
-    </message>
-    <message>
-        <source>From script</source>
-        <translation>Da script</translation>
-    </message>
-    <message>
-        <source>Serializable</source>
-        <translation>Serializzabile</translation>
-    </message>
-    <message>
-        <source>Forbids unpartitioned access</source>
-        <translation>Vieta l&apos;accesso non partizionato</translation>
-    </message>
-    <message>
-        <source>RECORDER DETAILS</source>
-        <translation>DETTAGLI DEL REGISTRATORE</translation>
     </message>
     <message>
         <source>Details</source>
@@ -3770,22 +3602,6 @@ messaggi</translation>
     <message>
         <source>Observed</source>
         <translation>Osservato</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Creazione</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>Scadenza</translation>
-    </message>
-    <message>
-        <source>Last access</source>
-        <translation>Ultimo accesso</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>Ultimo aggiornamento</translation>
     </message>
     <message>
         <source>Effective</source>

@@ -3191,10 +3191,6 @@ laiškai</translation>
 <context>
     <name>RecordDetails</name>
     <message>
-        <source>EVENT IDENTITY</source>
-        <translation>ĮVYKIO TAPATYBĖ</translation>
-    </message>
-    <message>
         <source>Stable ID</source>
         <translation>Pastovus ID</translation>
     </message>
@@ -3213,170 +3209,6 @@ laiškai</translation>
     <message>
         <source>Profile</source>
         <translation>Profilis</translation>
-    </message>
-    <message>
-        <source>Chromium change cause</source>
-        <translation>Chromium pakeitimo priežastis</translation>
-    </message>
-    <message>
-        <source>Metadata fidelity</source>
-        <translation>Metaduomenų tikslumas</translation>
-    </message>
-    <message>
-        <source>COOKIE IDENTITY AND PAYLOAD</source>
-        <translation>SLAPUKO TAPATYBĖ IR TURINYS</translation>
-    </message>
-    <message>
-        <source>Name (full)</source>
-        <translation>Pavadinimas (visas)</translation>
-    </message>
-    <message>
-        <source>Current value (full)</source>
-        <translation>Dabartinė reikšmė (visa)</translation>
-    </message>
-    <message>
-        <source>Previous value (full)</source>
-        <translation>Ankstesnė reikšmė (visa)</translation>
-    </message>
-    <message>
-        <source>Domain</source>
-        <translation>Domenas</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Kelias</translation>
-    </message>
-    <message>
-        <source>Path bytes (Base64)</source>
-        <translation>Kelio baitai (Base64)</translation>
-    </message>
-    <message>
-        <source>Equivalence key (Base64)</source>
-        <translation>Ekvivalentiškumo raktas (Base64)</translation>
-    </message>
-    <message>
-        <source>Strict unique key (Base64)</source>
-        <translation>Griežtas unikalus raktas (Base64)</translation>
-    </message>
-    <message>
-        <source>COOKIE ATTRIBUTES</source>
-        <translation>SLAPUKO ATRIBUTAI</translation>
-    </message>
-    <message>
-        <source>Session cookie</source>
-        <translation>Seanso slapukas</translation>
-    </message>
-    <message>
-        <source>Persistent</source>
-        <translation>Nuolatinis</translation>
-    </message>
-    <message>
-        <source>Secure attribute</source>
-        <translation>Atributas Secure</translation>
-    </message>
-    <message>
-        <source>Effective secure</source>
-        <translation>Faktiškai saugus</translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation>Prioritetas</translation>
-    </message>
-    <message>
-        <source>Domain cookie</source>
-        <translation>Domeno slapukas</translation>
-    </message>
-    <message>
-        <source>Host cookie</source>
-        <translation>Serverio slapukas</translation>
-    </message>
-    <message>
-        <source>TIMESTAMPS</source>
-        <translation>LAIKO ŽYMOS</translation>
-    </message>
-    <message>
-        <source>Created microseconds since Unix epoch</source>
-        <translation>Sukurta, mikrosekundės nuo Unix epochos pradžios</translation>
-    </message>
-    <message>
-        <source>Expires microseconds since Unix epoch</source>
-        <translation>Galioja iki, mikrosekundės nuo Unix epochos pradžios</translation>
-    </message>
-    <message>
-        <source>Last access microseconds since Unix epoch</source>
-        <translation>Paskutinė prieiga, mikrosekundės nuo Unix epochos pradžios</translation>
-    </message>
-    <message>
-        <source>Last update microseconds since Unix epoch</source>
-        <translation>Paskutinis atnaujinimas, mikrosekundės nuo Unix epochos pradžios</translation>
-    </message>
-    <message>
-        <source>SOURCE</source>
-        <translation>ŠALTINIS</translation>
-    </message>
-    <message>
-        <source>Source scheme</source>
-        <translation>Šaltinio schema</translation>
-    </message>
-    <message>
-        <source>Source port</source>
-        <translation>Šaltinio prievadas</translation>
-    </message>
-    <message>
-        <source>Source type</source>
-        <translation>Šaltinio tipas</translation>
-    </message>
-    <message>
-        <source>PARTITION KEY</source>
-        <translation>SKAIDINIO RAKTAS</translation>
-    </message>
-    <message>
-        <source>Partitioned</source>
-        <translation>Suskaidytas</translation>
-    </message>
-    <message>
-        <source>Derived partition key</source>
-        <translation>Išvestinis skaidinio raktas</translation>
-    </message>
-    <message>
-        <source>Top-level site</source>
-        <translation>Aukščiausiojo lygio svetainė</translation>
-    </message>
-    <message>
-        <source>Site debug string</source>
-        <translation>Svetainės derinimo eilutė</translation>
-    </message>
-    <message>
-        <source>Site opaque</source>
-        <translation>Nepermatoma svetainė</translation>
-    </message>
-    <message>
-        <source>Has cross-site ancestor</source>
-        <translation>Turi tarpsvetainį protėvį</translation>
-    </message>
-    <message>
-        <source>Has nonce</source>
-        <translation>Turi vienkartinį kodą</translation>
-    </message>
-    <message>
-        <source>Nonce</source>
-        <translation>Vienkartinis kodas (nonce)</translation>
-    </message>
-    <message>
-        <source>From script</source>
-        <translation>Iš scenarijaus</translation>
-    </message>
-    <message>
-        <source>Serializable</source>
-        <translation>Serializuojamas</translation>
-    </message>
-    <message>
-        <source>Forbids unpartitioned access</source>
-        <translation>Draudžia nesuskaidytą prieigą</translation>
-    </message>
-    <message>
-        <source>RECORDER DETAILS</source>
-        <translation>ĮRAŠYMO PRIEMONĖS INFORMACIJA</translation>
     </message>
     <message>
         <source>Details</source>
@@ -3777,22 +3609,6 @@ laiškai</translation>
     <message>
         <source>Observed</source>
         <translation>Stebėta</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Sukurta</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>Galioja iki</translation>
-    </message>
-    <message>
-        <source>Last access</source>
-        <translation>Paskutinė prieiga</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>Paskutinis atnaujinimas</translation>
     </message>
     <message>
         <source>Effective</source>

@@ -3184,10 +3184,6 @@ o correio</translation>
 <context>
     <name>RecordDetails</name>
     <message>
-        <source>EVENT IDENTITY</source>
-        <translation>IDENTIDADE DO EVENTO</translation>
-    </message>
-    <message>
         <source>Stable ID</source>
         <translation>ID estável</translation>
     </message>
@@ -3206,170 +3202,6 @@ o correio</translation>
     <message>
         <source>Profile</source>
         <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>Chromium change cause</source>
-        <translation>Causa da alteração no Chromium</translation>
-    </message>
-    <message>
-        <source>Metadata fidelity</source>
-        <translation>Fidelidade dos metadados</translation>
-    </message>
-    <message>
-        <source>COOKIE IDENTITY AND PAYLOAD</source>
-        <translation>IDENTIDADE E CONTEÚDO DO COOKIE</translation>
-    </message>
-    <message>
-        <source>Name (full)</source>
-        <translation>Nome (completo)</translation>
-    </message>
-    <message>
-        <source>Current value (full)</source>
-        <translation>Valor atual (completo)</translation>
-    </message>
-    <message>
-        <source>Previous value (full)</source>
-        <translation>Valor anterior (completo)</translation>
-    </message>
-    <message>
-        <source>Domain</source>
-        <translation>Domínio</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Caminho</translation>
-    </message>
-    <message>
-        <source>Path bytes (Base64)</source>
-        <translation>Bytes do caminho (Base64)</translation>
-    </message>
-    <message>
-        <source>Equivalence key (Base64)</source>
-        <translation>Chave de equivalência (Base64)</translation>
-    </message>
-    <message>
-        <source>Strict unique key (Base64)</source>
-        <translation>Chave única estrita (Base64)</translation>
-    </message>
-    <message>
-        <source>COOKIE ATTRIBUTES</source>
-        <translation>ATRIBUTOS DO COOKIE</translation>
-    </message>
-    <message>
-        <source>Session cookie</source>
-        <translation>Cookie de sessão</translation>
-    </message>
-    <message>
-        <source>Persistent</source>
-        <translation>Persistente</translation>
-    </message>
-    <message>
-        <source>Secure attribute</source>
-        <translation>Atributo Secure</translation>
-    </message>
-    <message>
-        <source>Effective secure</source>
-        <translation>Secure efetivo</translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation>Prioridade</translation>
-    </message>
-    <message>
-        <source>Domain cookie</source>
-        <translation>Cookie de domínio</translation>
-    </message>
-    <message>
-        <source>Host cookie</source>
-        <translation>Cookie de anfitrião</translation>
-    </message>
-    <message>
-        <source>TIMESTAMPS</source>
-        <translation>CARIMBOS TEMPORAIS</translation>
-    </message>
-    <message>
-        <source>Created microseconds since Unix epoch</source>
-        <translation>Criação em microssegundos desde a época Unix</translation>
-    </message>
-    <message>
-        <source>Expires microseconds since Unix epoch</source>
-        <translation>Expiração em microssegundos desde a época Unix</translation>
-    </message>
-    <message>
-        <source>Last access microseconds since Unix epoch</source>
-        <translation>Último acesso em microssegundos desde a época Unix</translation>
-    </message>
-    <message>
-        <source>Last update microseconds since Unix epoch</source>
-        <translation>Última atualização em microssegundos desde a época Unix</translation>
-    </message>
-    <message>
-        <source>SOURCE</source>
-        <translation>ORIGEM</translation>
-    </message>
-    <message>
-        <source>Source scheme</source>
-        <translation>Esquema de origem</translation>
-    </message>
-    <message>
-        <source>Source port</source>
-        <translation>Porta de origem</translation>
-    </message>
-    <message>
-        <source>Source type</source>
-        <translation>Tipo de origem</translation>
-    </message>
-    <message>
-        <source>PARTITION KEY</source>
-        <translation>CHAVE DE PARTIÇÃO</translation>
-    </message>
-    <message>
-        <source>Partitioned</source>
-        <translation>Particionado</translation>
-    </message>
-    <message>
-        <source>Derived partition key</source>
-        <translation>Chave de partição derivada</translation>
-    </message>
-    <message>
-        <source>Top-level site</source>
-        <translation>Site de nível superior</translation>
-    </message>
-    <message>
-        <source>Site debug string</source>
-        <translation>Cadeia de depuração do site</translation>
-    </message>
-    <message>
-        <source>Site opaque</source>
-        <translation>Site opaco</translation>
-    </message>
-    <message>
-        <source>Has cross-site ancestor</source>
-        <translation>Tem antecessor entre sites</translation>
-    </message>
-    <message>
-        <source>Has nonce</source>
-        <translation>Tem nonce</translation>
-    </message>
-    <message>
-        <source>Nonce</source>
-        <translation>Nonce</translation>
-    </message>
-    <message>
-        <source>From script</source>
-        <translation>A partir de script</translation>
-    </message>
-    <message>
-        <source>Serializable</source>
-        <translation>Serializável</translation>
-    </message>
-    <message>
-        <source>Forbids unpartitioned access</source>
-        <translation>Proíbe o acesso não particionado</translation>
-    </message>
-    <message>
-        <source>RECORDER DETAILS</source>
-        <translation>DETALHES DO GRAVADOR</translation>
     </message>
     <message>
         <source>Details</source>
@@ -3770,22 +3602,6 @@ o correio</translation>
     <message>
         <source>Observed</source>
         <translation>Observado</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Criação</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>Expiração</translation>
-    </message>
-    <message>
-        <source>Last access</source>
-        <translation>Último acesso</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>Última atualização</translation>
     </message>
     <message>
         <source>Effective</source>

@@ -3191,10 +3191,6 @@ e-mailurile</translation>
 <context>
     <name>RecordDetails</name>
     <message>
-        <source>EVENT IDENTITY</source>
-        <translation>IDENTITATEA EVENIMENTULUI</translation>
-    </message>
-    <message>
         <source>Stable ID</source>
         <translation>ID stabil</translation>
     </message>
@@ -3213,170 +3209,6 @@ e-mailurile</translation>
     <message>
         <source>Profile</source>
         <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Chromium change cause</source>
-        <translation>Cauza modificării în Chromium</translation>
-    </message>
-    <message>
-        <source>Metadata fidelity</source>
-        <translation>Fidelitatea metadatelor</translation>
-    </message>
-    <message>
-        <source>COOKIE IDENTITY AND PAYLOAD</source>
-        <translation>IDENTITATEA ȘI CONȚINUTUL COOKIE-ULUI</translation>
-    </message>
-    <message>
-        <source>Name (full)</source>
-        <translation>Nume (complet)</translation>
-    </message>
-    <message>
-        <source>Current value (full)</source>
-        <translation>Valoare curentă (completă)</translation>
-    </message>
-    <message>
-        <source>Previous value (full)</source>
-        <translation>Valoare anterioară (completă)</translation>
-    </message>
-    <message>
-        <source>Domain</source>
-        <translation>Domeniu</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Cale</translation>
-    </message>
-    <message>
-        <source>Path bytes (Base64)</source>
-        <translation>Octeții căii (Base64)</translation>
-    </message>
-    <message>
-        <source>Equivalence key (Base64)</source>
-        <translation>Cheie de echivalență (Base64)</translation>
-    </message>
-    <message>
-        <source>Strict unique key (Base64)</source>
-        <translation>Cheie unică strictă (Base64)</translation>
-    </message>
-    <message>
-        <source>COOKIE ATTRIBUTES</source>
-        <translation>ATRIBUTELE COOKIE-ULUI</translation>
-    </message>
-    <message>
-        <source>Session cookie</source>
-        <translation>Cookie de sesiune</translation>
-    </message>
-    <message>
-        <source>Persistent</source>
-        <translation>Persistent</translation>
-    </message>
-    <message>
-        <source>Secure attribute</source>
-        <translation>Atributul Secure</translation>
-    </message>
-    <message>
-        <source>Effective secure</source>
-        <translation>Secure efectiv</translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation>Prioritate</translation>
-    </message>
-    <message>
-        <source>Domain cookie</source>
-        <translation>Cookie de domeniu</translation>
-    </message>
-    <message>
-        <source>Host cookie</source>
-        <translation>Cookie de gazdă</translation>
-    </message>
-    <message>
-        <source>TIMESTAMPS</source>
-        <translation>MĂRCI TEMPORALE</translation>
-    </message>
-    <message>
-        <source>Created microseconds since Unix epoch</source>
-        <translation>Creat, în microsecunde de la epoca Unix</translation>
-    </message>
-    <message>
-        <source>Expires microseconds since Unix epoch</source>
-        <translation>Expiră, în microsecunde de la epoca Unix</translation>
-    </message>
-    <message>
-        <source>Last access microseconds since Unix epoch</source>
-        <translation>Ultimul acces, în microsecunde de la epoca Unix</translation>
-    </message>
-    <message>
-        <source>Last update microseconds since Unix epoch</source>
-        <translation>Ultima actualizare, în microsecunde de la epoca Unix</translation>
-    </message>
-    <message>
-        <source>SOURCE</source>
-        <translation>SURSĂ</translation>
-    </message>
-    <message>
-        <source>Source scheme</source>
-        <translation>Schema sursei</translation>
-    </message>
-    <message>
-        <source>Source port</source>
-        <translation>Portul sursei</translation>
-    </message>
-    <message>
-        <source>Source type</source>
-        <translation>Tipul sursei</translation>
-    </message>
-    <message>
-        <source>PARTITION KEY</source>
-        <translation>CHEIE DE PARTIȚIE</translation>
-    </message>
-    <message>
-        <source>Partitioned</source>
-        <translation>Partiționat</translation>
-    </message>
-    <message>
-        <source>Derived partition key</source>
-        <translation>Cheie de partiție derivată</translation>
-    </message>
-    <message>
-        <source>Top-level site</source>
-        <translation>Site de nivel superior</translation>
-    </message>
-    <message>
-        <source>Site debug string</source>
-        <translation>Șir de depanare al site-ului</translation>
-    </message>
-    <message>
-        <source>Site opaque</source>
-        <translation>Site opac</translation>
-    </message>
-    <message>
-        <source>Has cross-site ancestor</source>
-        <translation>Are un strămoș cross-site</translation>
-    </message>
-    <message>
-        <source>Has nonce</source>
-        <translation>Are nonce</translation>
-    </message>
-    <message>
-        <source>Nonce</source>
-        <translation>Nonce</translation>
-    </message>
-    <message>
-        <source>From script</source>
-        <translation>Din script</translation>
-    </message>
-    <message>
-        <source>Serializable</source>
-        <translation>Serializabil</translation>
-    </message>
-    <message>
-        <source>Forbids unpartitioned access</source>
-        <translation>Interzice accesul nepartiționat</translation>
-    </message>
-    <message>
-        <source>RECORDER DETAILS</source>
-        <translation>DETALIILE ÎNREGISTRATORULUI</translation>
     </message>
     <message>
         <source>Details</source>
@@ -3777,22 +3609,6 @@ e-mailurile</translation>
     <message>
         <source>Observed</source>
         <translation>Observat</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Creat</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>Expiră</translation>
-    </message>
-    <message>
-        <source>Last access</source>
-        <translation>Ultimul acces</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>Ultima actualizare</translation>
     </message>
     <message>
         <source>Effective</source>

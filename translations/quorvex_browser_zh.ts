@@ -3177,10 +3177,6 @@ Mail</source>
 <context>
     <name>RecordDetails</name>
     <message>
-        <source>EVENT IDENTITY</source>
-        <translation>事件标识</translation>
-    </message>
-    <message>
         <source>Stable ID</source>
         <translation>稳定 ID</translation>
     </message>
@@ -3199,170 +3195,6 @@ Mail</source>
     <message>
         <source>Profile</source>
         <translation>配置文件</translation>
-    </message>
-    <message>
-        <source>Chromium change cause</source>
-        <translation>Chromium 变更原因</translation>
-    </message>
-    <message>
-        <source>Metadata fidelity</source>
-        <translation>元数据保真度</translation>
-    </message>
-    <message>
-        <source>COOKIE IDENTITY AND PAYLOAD</source>
-        <translation>Cookie 标识与载荷</translation>
-    </message>
-    <message>
-        <source>Name (full)</source>
-        <translation>名称（完整）</translation>
-    </message>
-    <message>
-        <source>Current value (full)</source>
-        <translation>当前值（完整）</translation>
-    </message>
-    <message>
-        <source>Previous value (full)</source>
-        <translation>先前值（完整）</translation>
-    </message>
-    <message>
-        <source>Domain</source>
-        <translation>域名</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>路径</translation>
-    </message>
-    <message>
-        <source>Path bytes (Base64)</source>
-        <translation>路径字节（Base64）</translation>
-    </message>
-    <message>
-        <source>Equivalence key (Base64)</source>
-        <translation>等价键（Base64）</translation>
-    </message>
-    <message>
-        <source>Strict unique key (Base64)</source>
-        <translation>严格唯一键（Base64）</translation>
-    </message>
-    <message>
-        <source>COOKIE ATTRIBUTES</source>
-        <translation>Cookie 属性</translation>
-    </message>
-    <message>
-        <source>Session cookie</source>
-        <translation>会话 Cookie</translation>
-    </message>
-    <message>
-        <source>Persistent</source>
-        <translation>持久</translation>
-    </message>
-    <message>
-        <source>Secure attribute</source>
-        <translation>Secure 属性</translation>
-    </message>
-    <message>
-        <source>Effective secure</source>
-        <translation>实际安全</translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation>优先级</translation>
-    </message>
-    <message>
-        <source>Domain cookie</source>
-        <translation>域 Cookie</translation>
-    </message>
-    <message>
-        <source>Host cookie</source>
-        <translation>主机 Cookie</translation>
-    </message>
-    <message>
-        <source>TIMESTAMPS</source>
-        <translation>时间戳</translation>
-    </message>
-    <message>
-        <source>Created microseconds since Unix epoch</source>
-        <translation>创建时间（自 Unix 纪元起的微秒数）</translation>
-    </message>
-    <message>
-        <source>Expires microseconds since Unix epoch</source>
-        <translation>过期时间（自 Unix 纪元起的微秒数）</translation>
-    </message>
-    <message>
-        <source>Last access microseconds since Unix epoch</source>
-        <translation>上次访问时间（自 Unix 纪元起的微秒数）</translation>
-    </message>
-    <message>
-        <source>Last update microseconds since Unix epoch</source>
-        <translation>上次更新时间（自 Unix 纪元起的微秒数）</translation>
-    </message>
-    <message>
-        <source>SOURCE</source>
-        <translation>来源</translation>
-    </message>
-    <message>
-        <source>Source scheme</source>
-        <translation>来源协议</translation>
-    </message>
-    <message>
-        <source>Source port</source>
-        <translation>来源端口</translation>
-    </message>
-    <message>
-        <source>Source type</source>
-        <translation>来源类型</translation>
-    </message>
-    <message>
-        <source>PARTITION KEY</source>
-        <translation>分区键</translation>
-    </message>
-    <message>
-        <source>Partitioned</source>
-        <translation>已分区</translation>
-    </message>
-    <message>
-        <source>Derived partition key</source>
-        <translation>派生分区键</translation>
-    </message>
-    <message>
-        <source>Top-level site</source>
-        <translation>顶级站点</translation>
-    </message>
-    <message>
-        <source>Site debug string</source>
-        <translation>站点调试字符串</translation>
-    </message>
-    <message>
-        <source>Site opaque</source>
-        <translation>不透明站点</translation>
-    </message>
-    <message>
-        <source>Has cross-site ancestor</source>
-        <translation>有跨站祖先</translation>
-    </message>
-    <message>
-        <source>Has nonce</source>
-        <translation>有 Nonce</translation>
-    </message>
-    <message>
-        <source>Nonce</source>
-        <translation>Nonce 值</translation>
-    </message>
-    <message>
-        <source>From script</source>
-        <translation>来自脚本</translation>
-    </message>
-    <message>
-        <source>Serializable</source>
-        <translation>可序列化</translation>
-    </message>
-    <message>
-        <source>Forbids unpartitioned access</source>
-        <translation>禁止未分区访问</translation>
-    </message>
-    <message>
-        <source>RECORDER DETAILS</source>
-        <translation>记录器详情</translation>
     </message>
     <message>
         <source>Details</source>
@@ -3763,22 +3595,6 @@ Mail</source>
     <message>
         <source>Observed</source>
         <translation>观察时间</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>创建时间</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>过期时间</translation>
-    </message>
-    <message>
-        <source>Last access</source>
-        <translation>上次访问时间</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>上次更新时间</translation>
     </message>
     <message>
         <source>Effective</source>

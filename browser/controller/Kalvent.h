@@ -124,6 +124,9 @@ class Kalvent : public QObject, public EvidenceController, public MailHost
     Q_PROPERTY(QString applicationNetworkHarPath READ applicationNetworkHarPath CONSTANT)
     Q_PROPERTY(bool applicationNetworkHarAvailable READ applicationNetworkHarAvailable CONSTANT)
     Q_PROPERTY(bool isBusy READ isBusy WRITE setIsBusy NOTIFY isBusyChanged)
+    // Set once the session ends: what stops with it (a review's playing video)
+    // has not failed.
+    Q_PROPERTY(bool closing READ isClosing NOTIFY closingChanged)
     Q_PROPERTY(bool isScreenshot READ isScreenshot WRITE setIsScreenshot NOTIFY isScreenshotChanged)
     Q_PROPERTY(bool autoclose READ autoclose WRITE setAutoclose NOTIFY autocloseChanged)
     Q_PROPERTY(QString busyText READ busyText WRITE setBusyText NOTIFY busyTextChanged)
@@ -637,6 +640,7 @@ signals:
     void isDualShownChanged();
     void isScreenshotChanged();
     void isBusyChanged();
+    void closingChanged();
     void reportChanged();
     void rrModelChanged();
     void busyTextChanged();

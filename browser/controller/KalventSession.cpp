@@ -88,6 +88,7 @@ void Kalvent::endSession(int reason)
         m_baselinePreparation->cancel(QStringLiteral("session_ending"));
     m_autoscrollBaselineArmed = false;
     m_closing = true;
+    emit closingChanged();
     if (m_cookieConsent)
         m_cookieConsent->shutdown();
     if (m_session->isAcquisitionReview()) {

@@ -6,13 +6,15 @@
 .import Quorvex.Display 1.0 as Display
 
 // The plain-text report of one event of the acquisition timeline, built from the
-// detail map that the timeline model gives for it: one builder per source, and
-// for a TLS certificate event an adapter to the observation report of
-// TlsCertificateDetails. Stateless; every value missing from the detail reads
-// "<unavailable>" in the interface's language. The report is in that language:
-// its labels (English, marked in the "RecordDetails" context), placeholders,
-// flags and stored words (event types, profiles, cookie attributes and causes,
-// evidence types, the recorder's explanations, an evidence's stored
+// detail map that the timeline model gives for it: one builder per source, for
+// a cookie event the record of the live cookie panel and the COOKIES tab
+// (CookieDetailText), and for a TLS certificate event an adapter to the
+// observation report of TlsCertificateDetails. Stateless; every value missing
+// from the detail reads "<unavailable>" in the interface's language. The
+// report is in that language: its labels (English, marked in the
+// "RecordDetails" context), placeholders, flags and stored words (event types,
+// profiles, cookie attributes and causes, evidence types, the recorder's
+// explanations, an evidence's stored
 // description as the chain of custody shows it); its values as stored, its
 // moments in the form of every shown moment. Built for the screen (`shown`)
 // each value stands in its own direction; for the copy the text has no marks.
@@ -117,7 +119,7 @@ function textLine(value, shown) {
 }
 
 // The lines as one text. The model's formatted records end with a line feed;
-// a report never does.
+// a report of this file's own never does.
 function reportText(lines) {
     return lines.join("\n").replace(/[\r\n]+$/, "")
 }
@@ -180,81 +182,27 @@ function addRows(lines, rows, shown) {
     }
 }
 
+// The texts of missing and empty values and of flags, for the cookie record.
+const cookieRecordView = {
+    "completeText": completeText,
+    "booleanText": booleanText
+}
+
+// The cookie event's record as the live cookie panel and the review's COOKIES
+// tab give it, line by line and to its end (CookieDetailText.build).
 function buildCookieDetails(detail, shown) {
     const d = objectOrEmpty(detail)
     const record = objectOrEmpty(d.record)
-    // A field that the record names unavailable reads so, as in the cookie tab.
-    const cookie = CookieDetailText.heldCookie(record.cookie)
-    const previous = isObject(record.previousCookie) ? record.previousCookie : undefined
-    const partition = objectOrEmpty(cookie.partitionKey)
-    const lines = []
-    addRows(lines, [
-        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "EVENT IDENTITY")],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Stable ID"), d.stableId],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Run ID"), d.runId],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Sequence"), d.sequence],
-        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Event type"), d.subtype, RecordWords.cookieEvent],
-        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Profile"), d.profile, RecordWords.profile],
-        ["moment", QT_TRANSLATE_NOOP("RecordDetails", "Observed"), d.timestampUtc],
-        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Chromium change cause"), first(record, ["chromiumChangeCause", "changeCause"]),
-         RecordWords.changeCause],
-        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Metadata fidelity"), cookie.metadataFidelity, RecordWords.stored],
-        [""],
-        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "COOKIE IDENTITY AND PAYLOAD")],
-        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Name (full)"), cookie.name],
-        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Current value (full)"), cookie.value],
-        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Previous value (full)"), member(previous, "value")],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Domain"), cookie.domain],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Path"), cookie.path],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Path bytes (Base64)"), cookie.pathBase64],
-        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Equivalence key (Base64)"), cookie.equivalenceKeyBase64],
-        ["block", QT_TRANSLATE_NOOP("RecordDetails", "Strict unique key (Base64)"), cookie.strictUniqueKeyBase64],
-        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "COOKIE ATTRIBUTES")],
-        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Session cookie"), cookie.sessionCookie],
-        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Persistent"), cookie.persistent],
-        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Secure attribute"), cookie.secureAttribute],
-        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Effective secure"), cookie.effectiveSecure],
-        ["boolean", "HttpOnly", cookie.httpOnly],
-        ["word", "SameSite", cookie.sameSite, RecordWords.cookieAttribute],
-        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Priority"), cookie.priority, RecordWords.cookieAttribute],
-        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Domain cookie"), cookie.domainCookie],
-        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Host cookie"), cookie.hostCookie],
-        [""],
-        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "TIMESTAMPS")],
-        ["moment", QT_TRANSLATE_NOOP("RecordDetails", "Created"), cookie.creationUtc],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Created microseconds since Unix epoch"), cookie.creationTimeMicrosecondsSinceUnixEpoch],
-        ["moment", QT_TRANSLATE_NOOP("RecordDetails", "Expires"), cookie.expiresUtc],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Expires microseconds since Unix epoch"), cookie.expirationTimeMicrosecondsSinceUnixEpoch],
-        ["moment", QT_TRANSLATE_NOOP("RecordDetails", "Last access"), cookie.lastAccessUtc],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Last access microseconds since Unix epoch"), cookie.lastAccessTimeMicrosecondsSinceUnixEpoch],
-        ["moment", QT_TRANSLATE_NOOP("RecordDetails", "Last update"), cookie.lastUpdateUtc],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Last update microseconds since Unix epoch"), cookie.lastUpdateTimeMicrosecondsSinceUnixEpoch],
-        [""],
-        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "SOURCE")],
-        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Source scheme"), cookie.sourceScheme, RecordWords.cookieAttribute],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Source port"), cookie.sourcePort],
-        ["word", QT_TRANSLATE_NOOP("RecordDetails", "Source type"), cookie.sourceType, RecordWords.cookieAttribute],
-        [""],
-        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "PARTITION KEY")],
-        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Partitioned"), cookie.partitioned],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Derived partition key"),
-         partition.topLevelSite ? partition.topLevelSite : partition.siteDebugString],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Top-level site"), partition.topLevelSite],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Site debug string"), partition.siteDebugString],
-        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Site opaque"), partition.siteOpaque],
-        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Has cross-site ancestor"), partition.hasCrossSiteAncestor],
-        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Has nonce"), partition.hasNonce],
-        ["field", QT_TRANSLATE_NOOP("RecordDetails", "Nonce"), partition.nonce],
-        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "From script"), partition.fromScript],
-        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Serializable"), partition.serializable],
-        ["boolean", QT_TRANSLATE_NOOP("RecordDetails", "Forbids unpartitioned access"), partition.forbidsUnpartitionedCookieAccess],
-        [""],
-        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "RECORDER DETAILS")],
-        ["sentence", QT_TRANSLATE_NOOP("RecordDetails", "Details"), record.details],
-        ["heading", QT_TRANSLATE_NOOP("RecordDetails", "EVIDENCE RECORD JSON (FORMATTED)")],
-        ["text", formattedRecord(detail)]
-    ], shown)
-    return reportText(lines)
+    const stored = first(detail, ["formattedRecordJson", "formattedEvidenceJson", "evidenceRecordJson"], "")
+    const json = stored !== "" || isObject(d.record) ? formattedRecord(detail) : undefined
+    return CookieDetailText.build(CookieDetailText.sealedValues({
+                                                                    "sequence": d.sequence,
+                                                                    "eventType": d.subtype,
+                                                                    "profileId": d.profile,
+                                                                    "observedAtUtc": d.timestampUtc,
+                                                                    "changeCause": first(record, ["chromiumChangeCause",
+                                                                                                  "changeCause"])
+                                                                }, record, json), cookieRecordView, shown === true)
 }
 
 function buildEvidenceDetails(detail, shown) {

@@ -11,6 +11,7 @@ Q_LOGGING_CATEGORY(lcDevToolsTarget, "quorvex.browser.webengine.target")
 namespace {
 
 const QString ConnectionClosedText = QStringLiteral("DevTools connection closed");
+const QString PageClosedText = QStringLiteral("DevTools connection closed with its page");
 
 } // namespace
 
@@ -43,6 +44,11 @@ std::unique_ptr<DevToolsTarget::Connection> DevToolsTarget::makeConnection()
     connect(raw->socket, &DevToolsSocket::messageReceived, this,
             [this, raw](const QByteArray& message) { onMessage(raw, message); });
     return connection;
+}
+
+bool DevToolsTarget::closedWithItsPage(const QString& error)
+{
+    return error == PageClosedText;
 }
 
 bool DevToolsTarget::isOpen() const
@@ -141,6 +147,10 @@ void DevToolsTarget::onMessage(Connection* connection, const QByteArray& message
         return;
     }
     case DevToolsPendingCommands::Delivery::Kind::Event:
+        // The engine's word before it closes the connection of a page that went.
+        if (delivery.sessionId.isEmpty() && delivery.method == QLatin1String("Inspector.detached") &&
+            delivery.params.value(QStringLiteral("reason")).toString() == QLatin1String("target_closed"))
+            connection->pageClosed = true;
         if (connection == m_current.get() && delivery.sessionId.isEmpty())
             emit event(delivery.method, delivery.params);
         return;
@@ -156,7 +166,7 @@ void DevToolsTarget::onDisconnected(Connection* connection)
         std::exchange(m_renewed, nullptr)(QStringLiteral("a second DevTools connection did not open"));
         return;
     }
-    connection->pending.failAll(ConnectionClosedText);
+    connection->pending.failAll(connection->pageClosed ? PageClosedText : ConnectionClosedText);
     if (connection == m_earlier.get()) {
         discard(std::exchange(m_earlier, nullptr));
         return;

@@ -27,6 +27,10 @@ public:
     QString targetId() const { return m_targetId; }
     bool isOpen() const;
     void open();
+    // Whether a command's error says that its connection closed because its
+    // page went (a window that closed), as the engine says before it closes
+    // the connection: nothing failed then.
+    static bool closedWithItsPage(const QString& error);
     // Sends a command; the reply comes once (an error text when the engine
     // refused the command or the socket closed first).
     void send(const QString& method, const QJsonObject& params = {}, Reply reply = {});
@@ -64,6 +68,8 @@ private:
         int number = 0;
         DevToolsSocket* socket = nullptr; // a child of the target
         DevToolsPendingCommands pending;
+        // The engine said that the target closed (its page went).
+        bool pageClosed = false;
     };
 
     std::unique_ptr<Connection> makeConnection();

@@ -92,7 +92,7 @@ void NetworkCapture::enable(bool held, std::function<void()> confirmed)
             if (!current())
                 return;
             self->m_agentAnswered = true;
-            if (!error.isEmpty())
+            if (!error.isEmpty() && !DevToolsTarget::closedWithItsPage(error))
                 qCWarning(lcNetworkCapture) << "Network capture could not be enabled:" << error;
             if (!held) {
                 confirmed();
@@ -118,7 +118,7 @@ void NetworkCapture::enable(bool held, std::function<void()> confirmed)
                        [current, confirmed](const QJsonObject&, const QString& error) {
                            if (!current())
                                return;
-                           if (!error.isEmpty())
+                           if (!error.isEmpty() && !DevToolsTarget::closedWithItsPage(error))
                                qCWarning(lcNetworkCapture) << "A held page's capture was not confirmed:" << error;
                            confirmed();
                        });

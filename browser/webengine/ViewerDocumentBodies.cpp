@@ -42,7 +42,7 @@ void ViewerDocumentBodies::start()
                               {QStringLiteral("requestStage"), QStringLiteral("Response")}};
     m_target->send(QStringLiteral("Fetch.enable"), {{QStringLiteral("patterns"), QJsonArray{pattern}}},
                    [](const QJsonObject&, const QString& error) {
-                       if (!error.isEmpty())
+                       if (!error.isEmpty() && !DevToolsTarget::closedWithItsPage(error))
                            qCWarning(lcViewerDocuments)
                                << "Documents shown by a viewer will be recorded as the viewer's page:" << error;
                    });

@@ -103,6 +103,12 @@ const QString MessageLog::StyleWarning =
 // Qt WebEngine's start of its DevTools server.
 const QStringList MessageLog::SuccessWarnings{QStringLiteral("Remote debugging server started successfully")};
 
+// The web engine's own lines at each start: its DevTools address, and V8's
+// note of the flag that the engine's flags turn off.
+const QStringList MessageLog::EngineNotices{
+    QStringLiteral("DevTools listening on "),
+    QStringLiteral("Warning: disabling flag --expose_wasm due to conflicting flags")};
+
 const QStringList MessageLog::NoticeWarnings{QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to "),
                                              QStringLiteral("PulseAudioService: pa_context_connect() failed")};
 
@@ -157,6 +163,20 @@ bool MessageLog::isLogging()
 
 namespace {
 
+// The source file of a message as the line names it: a QML file by its path
+// in the resources, without the scheme of its address ("qrc:/Tip.qml" is
+// "Tip.qml").
+QByteArray sourceFileName(const char* file)
+{
+    QByteArray name(file ? file : "");
+    if (name.startsWith("qrc:")) {
+        name.remove(0, 4);
+        while (name.startsWith('/'))
+            name.remove(0, 1);
+    }
+    return name;
+}
+
 MessageLogLine messageLogLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const auto startsOne = [&message](const QStringList& starts) {
@@ -180,7 +200,7 @@ MessageLogLine messageLogLine(QtMsgType type, const QMessageLogContext& context,
     parts.level = level;
     if (policy.stampTime)
         parts.stamp = TimeStamp::RawUTC().toUtf8();
-    parts.body = logRecordText(message).toUtf8() + " (" + QByteArray(context.file ? context.file : "") + ':' +
+    parts.body = logRecordText(message).toUtf8() + " (" + sourceFileName(context.file) + ':' +
                  QByteArray::number(context.line) + ", " + QByteArray(context.function ? context.function : "") + ")\n";
     return parts;
 }
@@ -229,10 +249,12 @@ void MessageLog::writeChildLines(const QString& source, const QByteArray& output
         if (line.trimmed().isEmpty())
             continue;
         QString text = QString::fromLocal8Bit(line);
-        QtMsgType type = otherLevel;
+        const bool notice = std::any_of(EngineNotices.cbegin(), EngineNotices.cend(),
+                                        [&text](const QString& start) { return text.startsWith(start); });
+        QtMsgType type = notice ? QtInfoMsg : otherLevel;
         for (const QtMsgType level : {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg, QtFatalMsg}) {
             const QString prefix = QLatin1String(levelName(level, false)) + QLatin1String(": ");
-            if (text.startsWith(prefix)) {
+            if (!notice && text.startsWith(prefix)) {
                 type = level;
                 text.remove(0, prefix.size());
                 break;

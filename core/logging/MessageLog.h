@@ -50,6 +50,10 @@ public:
     // answers (the review tells that its recordings play without sound, naming
     // the server it asked).
     static const QStringList NoticeWarnings;
+    // Lines that the web engine of a child writes to its standard error at
+    // every start, whatever its run and its end, found by their start; each is
+    // written as information by writeChildLines.
+    static const QStringList EngineNotices;
     // A warning that a library writes of its own make-up at every start, which
     // says nothing of the run (Qt WebEngine 6.4 registers value types of its own
     // as QML types); handled as information.
@@ -80,8 +84,9 @@ public:
 
     // Writes what a child program wrote to its standard error one record a
     // line, each after the name of its source: a line of a message handler of
-    // ours ("Warning: …") at its level (a fatal one as critical), any other line
-    // (the web engine's, a library's before the handler) at otherLevel.
+    // ours ("Warning: …") at its level (a fatal one as critical), a line of
+    // EngineNotices as information, any other line (the web engine's, a
+    // library's before the handler) at otherLevel.
     static void writeChildLines(const QString& source, const QByteArray& output, QtMsgType otherLevel);
 
     // The line that handle() writes for a message, with its line break; empty

@@ -60,29 +60,42 @@ bool reportCaptureHoldsTraffic(const Acquisition* acquisition)
            !meta(QLatin1StringView("PCAPSha2_256")).isEmpty();
 }
 
+// Whether the archive holds a capture file of the acquisition: its digest is
+// recorded only for a packed file.
+bool reportCaptureFileSaved(const Acquisition* acquisition)
+{
+    return acquisition->doNetworkTraffic() && !acquisition->Meta.value(QLatin1StringView("PCAPSha2_256")).isEmpty();
+}
+
 // The PCAP section's first sentence: it says the traffic was saved only when
-// the capture ran to the end and its file holds it.
+// the capture ran to the end and its file holds it, and speaks of the file's
+// contents only where there is a file.
 QString reportCaptureSentence(const Acquisition* acquisition, const std::function<QString(const QString&)>& value)
 {
     if (!acquisition->doNetworkTraffic())
-        return Report::tr("Network traffic for this acquisition is was disabled");
+        return Report::tr("Network traffic for this acquisition was disabled.");
     const QString failed = value(acquisition->captureFailureTime());
     const bool empty = !reportCaptureHoldsTraffic(acquisition);
+    const bool saved = reportCaptureFileSaved(acquisition);
     if (failed.isEmpty() && !empty)
         return Report::tr("The network traffic of the entire acquisition session has been saved and the resulting "
-                          "Network PCAP File was saved with the following specifications");
+                          "Network PCAP File was saved with the following specifications.");
     // The program's sentence in the report's language, tshark's own words as they came.
     const QString reason = value(RecordTexts::shown(acquisition->captureFailureReason()));
     if (failed.isEmpty())
-        return Report::tr("The network traffic of the acquisition session was not captured: the Network PCAP File "
-                          "holds no traffic");
+        return saved ? Report::tr("The network traffic of the acquisition session was not captured: the Network "
+                                  "PCAP File holds no traffic.")
+                     : Report::tr("The network traffic of the acquisition session was not captured.");
     if (empty)
-        return Report::tr("The network traffic of the acquisition session was not captured: the capture failed at "
-                          "%1 (%2), and the Network PCAP File holds no traffic")
-            .arg(failed, reason);
+        return saved ? Report::tr("The network traffic of the acquisition session was not captured: the capture "
+                                  "failed at %1 (%2), and the Network PCAP File holds no traffic.")
+                           .arg(failed, reason)
+                     : Report::tr("The network traffic of the acquisition session was not captured: the capture "
+                                  "failed at %1 (%2).")
+                           .arg(failed, reason);
     return Report::tr("The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting "
                       "Network PCAP File holds only the traffic until then and was saved with the following "
-                      "specifications")
+                      "specifications.")
         .arg(failed, reason);
 }
 
@@ -389,9 +402,15 @@ void Report::writeNetworkEnvironment()
     m_y += m_paragraphGap;
     writeHeading(tr("System Network Traffic Dump (PCAP):"));
     writeSentence(reportCaptureSentence(acquisition, [this](const QString& text) { return valueText(text); }));
-    writeLabelRow(tr("PCAP Filename:"), AcquisitionMetaOperations::shownText(meta(keys.PCAPFilename)));
-    writeLabelRow(tr("PCAP File Size (Bytes):"), meta(keys.PCAPFilesize));
-    writeLabelRow(tr("PCAP SHA2_256 Hash:"), meta(keys.PCAPSha2_256));
+    // A capture that left no file is said so, as a missing HAR or NetLog is,
+    // rather than shown as empty rows.
+    if (acquisition->doNetworkTraffic() && !reportCaptureFileSaved(acquisition)) {
+        writeSentence(tr("The Network PCAP File was not created or could not be read."));
+    } else {
+        writeLabelRow(tr("PCAP Filename:"), AcquisitionMetaOperations::shownText(meta(keys.PCAPFilename)));
+        writeLabelRow(tr("PCAP File Size (Bytes):"), meta(keys.PCAPFilesize));
+        writeLabelRow(tr("PCAP SHA2_256 Hash:"), meta(keys.PCAPSha2_256));
+    }
     writeLabelRow(tr("TShark Version:"), AcquisitionMetaOperations::shownText(meta(keys.TsharkVersion)),
                   Qt::TextWordWrap);
     writeLabelRow(tr("TShark SHA2_256 Hash:"), meta(keys.TsharkExeSha2_256));

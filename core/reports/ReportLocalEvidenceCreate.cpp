@@ -332,7 +332,7 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
             {tr("Evidence Owner"), owner == QLatin1String(EvidenceOwnerRedacted) ? tr("Redacted") : owner}};
         if (summary.contains(QStringLiteral("investigator")))
             summaryRows.append({tr("Investigator Name"), localText(summary, "investigator")});
-        summaryRows.append({tr("Timestamp (UTC)"), localText(summary, "timestamp")});
+        summaryRows.append({tr("Timestamp"), localText(summary, "timestamp")});
         summaryRows.append({tr("Timestamp\n(display time zone)"), localText(summary, "timestampDisplay")});
         summaryRows.append({tr("Display Time Zone"), localText(data, "displayTimeZone")});
         if (summary.contains(QStringLiteral("quorvexVersion")))
@@ -402,7 +402,7 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
             tr("EVIDENCE PACKAGE DETAILS & HASH VALUES"),
             {{tr("File Name"), localText(packageDetail, "filename")},
              {tr("File Size (Bytes)"), localText(packageDetail, "fileSizeBytes")},
-             {tr("Creation Date (UTC)"), created.isEmpty() ? QString() : QStringLiteral("%1 UTC").arg(created)},
+             {tr("Creation Date"), created.isEmpty() ? QString() : QStringLiteral("%1 UTC").arg(created)},
              {tr("Creation Date\n(display time zone)"), localText(packageDetail, "creationDateDisplay")},
              {tr("MD5_128 Hash"), localText(packageDetail, "md5Hash")},
              {tr("SHA2_256 Hash"), localText(packageDetail, "SHA2_256Hash")},

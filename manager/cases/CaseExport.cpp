@@ -64,9 +64,9 @@ CaseExport::Result caseExportFolderFailure(const QString& folder, int errorNumbe
 void caseExportLogFolderRefusal(const char* what, const DestinationCheck::Result& destination)
 {
     if (destination.folderNotMade)
-        qWarning().noquote() << what << "download directory could not be created:" << logName(destination.failure);
+        qWarning().noquote() << what << "export directory could not be created:" << logName(destination.failure);
     else
-        qWarning().noquote() << what << "download directory takes no file:" << logName(destination.failure);
+        qWarning().noquote() << what << "export directory takes no file:" << logName(destination.failure);
 }
 
 // Copies `source` to `target`, which must not exist yet: why it could not

@@ -25,30 +25,54 @@ Item {
         anchors.fill: parent
         spacing: 6
 
-        Item {
+        // The title at the start, the tools centred where the title leaves
+        // them room, else right after it; a title longer than the row leaves
+        // the tools theirs and wraps.
+        RowLayout {
             id: headerRow
-            Layout.fillWidth: true
-            Layout.preferredHeight: 30
+            objectName: "imageHeader"
 
+            // From the viewer's width and the title's measure alone, never from
+            // what the row lays out (the shown title's implicit width moves
+            // with the width it is given once it wraps): no layout asks for
+            // another.
+            readonly property real toolGap: 8
+            readonly property real titleWidth: Math.min(Math.ceil(titleMetrics.advanceWidth) + 1,
+                                                        Math.max(0, customImage.width - tools.implicitWidth - toolGap))
+
+            Layout.fillWidth: true
+            Layout.minimumHeight: 30
+            spacing: 0
+
+            TextMetrics {
+                id: titleMetrics
+                font: titleText.font
+                text: titleText.text
+            }
             KalventText {
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(220, headerRow.width)
+                id: titleText
+                objectName: "imageTitle"
+                Layout.preferredWidth: headerRow.titleWidth
+                Layout.alignment: Qt.AlignVCenter
                 font.bold: true
                 text: customImage.title
+                elide: Text.ElideNone
+                wrapMode: Text.Wrap
                 verticalAlignment: Text.AlignVCenter
             }
-
+            Item {
+                Layout.preferredWidth: Math.max(headerRow.toolGap,
+                                                (customImage.width - tools.implicitWidth) / 2 - headerRow.titleWidth)
+            }
             Row {
-                anchors.centerIn: parent
-                height: parent.height
+                id: tools
+                Layout.alignment: Qt.AlignVCenter
                 spacing: 2
 
                 WebToolButton {
                     objectName: "zoomInButton"
                     width: 28
                     height: 28
-                    anchors.verticalCenter: parent.verticalCenter
                     isImage: true
                     source: "qrc:/svg/zoom_in"
                     ToolTip.text: qsTr("Zoom In")
@@ -58,7 +82,6 @@ Item {
                     objectName: "zoomOutButton"
                     width: 28
                     height: 28
-                    anchors.verticalCenter: parent.verticalCenter
                     isImage: true
                     source: "qrc:/svg/zoom_out"
                     ToolTip.text: qsTr("Zoom Out")
@@ -68,12 +91,14 @@ Item {
                     objectName: "fitButton"
                     width: 28
                     height: 28
-                    anchors.verticalCenter: parent.verticalCenter
                     isImage: true
                     source: "qrc:/svg/fit"
                     ToolTip.text: qsTr("Fit to Screen")
                     onClicked: imageFlickable.fitToScreen()
                 }
+            }
+            Item {
+                Layout.fillWidth: true
             }
         }
 

@@ -20,7 +20,13 @@ Pane {
                                                              : width
     readonly property real activeBaselineRight: activeTabItem ? activeTabLeft + activeTabItem.activeBaselineRightOffset
                                                               : width
-    readonly property bool tabsOverflow: stripList.contentWidth > stripList.width
+    // Whether the buttons are wider than the room the strip has without the
+    // arrows: the arrows show only then, and go once the buttons fit again
+    // (compared with the strip as the arrows leave it, they stayed for buttons
+    // that fit only without them).
+    readonly property real tabRoom: Math.max(0, row.width - row.spacing * 5 - backButton.width - forwardButton.width
+                                                - reloadButton.width - goButton.width - newTabButton.width)
+    readonly property bool tabsOverflow: stripList.contentWidth > tabRoom
     // Why the bar's buttons are disabled while a capture runs, and the page
     // buttons also when no page can take them.
     readonly property string busyReason: kalvent.isBusy ? qsTr("A capture is running: wait until it ends.") : ""
@@ -97,10 +103,12 @@ Pane {
     }
 
     RowLayout {
+        id: row
         anchors.fill: parent
         spacing: 4
 
         ChromeIconButton {
+            id: backButton
             objectName: "tabBackButton"
             Layout.preferredWidth: 28
             Layout.preferredHeight: 28
@@ -115,6 +123,7 @@ Pane {
             onClicked: bar.backRequested()
         }
         ChromeIconButton {
+            id: forwardButton
             objectName: "tabForwardButton"
             Layout.preferredWidth: 28
             Layout.preferredHeight: 28
@@ -129,6 +138,7 @@ Pane {
             onClicked: bar.forwardRequested()
         }
         ChromeIconButton {
+            id: reloadButton
             objectName: "tabReloadButton"
             Layout.preferredWidth: 28
             Layout.preferredHeight: 28
@@ -141,6 +151,7 @@ Pane {
             onClicked: bar.reloadRequested()
         }
         ChromeIconButton {
+            id: goButton
             objectName: "tabGoButton"
             Layout.preferredWidth: 28
             Layout.preferredHeight: 28
@@ -240,6 +251,7 @@ Pane {
             onClicked: LayoutMirroring.enabled ? bar.scrollLeft() : bar.scrollRight()
         }
         ChromeIconButton {
+            id: newTabButton
             objectName: "newTabButton"
             Layout.preferredWidth: 28
             Layout.preferredHeight: 28

@@ -41,63 +41,18 @@ TimelineReview {
     }
 
     // The map of get(row): summary members and the parsed evidence `record`;
-    // built for the screen (`shown`) or for the copy. A field that the record
-    // names unavailable is not available, as in the live panel.
+    // built for the screen (`shown`) or for the copy.
     function buildCookieDetailText(row, shown) {
         const record = objectOrEmpty(row.record)
-        const cookie = CookieDetailText.heldCookie(record.cookie)
-        const key = objectOrEmpty(cookie.partitionKey)
-        const previous = record.previousCookie !== null && typeof record.previousCookie === "object"
-                       ? record.previousCookie : null
-        return CookieDetailText.build({
-                                          "sequence": row.sequenceText,
-                                          "eventType": row.eventType,
-                                          "profileId": row.profileId,
-                                          "observedAtUtc": row.observedAtUtc,
-                                          "changeCause": row.record ? record.chromiumChangeCause : row.changeCause,
-                                          "metadataFidelity": cookie.metadataFidelity,
-                                          "name": cookie.name,
-                                          "value": cookie.value,
-                                          "previousValue": previous ? previous.value : undefined,
-                                          "domain": cookie.domain,
-                                          "path": cookie.path,
-                                          "pathBase64": cookie.pathBase64,
-                                          "equivalenceKey": cookie.equivalenceKeyBase64,
-                                          "strictUniqueKey": cookie.strictUniqueKeyBase64,
-                                          "sessionCookie": cookie.sessionCookie,
-                                          "persistent": cookie.persistent,
-                                          "secure": cookie.secureAttribute,
-                                          "effectiveSecure": cookie.effectiveSecure,
-                                          "httpOnly": cookie.httpOnly,
-                                          "sameSite": cookie.sameSite,
-                                          "priority": cookie.priority,
-                                          "domainCookie": cookie.domainCookie,
-                                          "hostCookie": cookie.hostCookie,
-                                          "creationUtc": cookie.creationUtc,
-                                          "creationTimeMicroseconds": cookie.creationTimeMicrosecondsSinceUnixEpoch,
-                                          "expiresUtc": cookie.expiresUtc,
-                                          "expirationTimeMicroseconds": cookie.expirationTimeMicrosecondsSinceUnixEpoch,
-                                          "lastAccessUtc": cookie.lastAccessUtc,
-                                          "lastAccessTimeMicroseconds": cookie.lastAccessTimeMicrosecondsSinceUnixEpoch,
-                                          "lastUpdateUtc": cookie.lastUpdateUtc,
-                                          "lastUpdateTimeMicroseconds": cookie.lastUpdateTimeMicrosecondsSinceUnixEpoch,
-                                          "sourceScheme": cookie.sourceScheme,
-                                          "sourcePort": cookie.sourcePort,
-                                          "sourceType": cookie.sourceType,
-                                          "partitioned": cookie.partitioned,
-                                          "partitionKey": key.topLevelSite ? key.topLevelSite : key.siteDebugString,
-                                          "partitionKeyTopLevelSite": key.topLevelSite,
-                                          "partitionKeySiteDebugString": key.siteDebugString,
-                                          "partitionKeyOpaque": key.siteOpaque,
-                                          "partitionKeyCrossSiteAncestor": key.hasCrossSiteAncestor,
-                                          "partitionKeyHasNonce": key.hasNonce,
-                                          "partitionKeyNonce": key.nonce,
-                                          "partitionKeyFromScript": key.fromScript,
-                                          "partitionKeySerializable": key.serializable,
-                                          "partitionKeyForbidsUnpartitionedAccess": key.forbidsUnpartitionedCookieAccess,
-                                          "details": record.details,
-                                          "evidenceRecordJson": row.formattedEvidenceJson
-                                      }, review, shown === true)
+        return CookieDetailText.build(CookieDetailText.sealedValues({
+                                                                        "sequence": row.sequenceText,
+                                                                        "eventType": row.eventType,
+                                                                        "profileId": row.profileId,
+                                                                        "observedAtUtc": row.observedAtUtc,
+                                                                        "changeCause": row.record ? record.chromiumChangeCause
+                                                                                                  : row.changeCause
+                                                                    }, record, row.formattedEvidenceJson),
+                                      review, shown === true)
     }
 
     function textOf(value) {

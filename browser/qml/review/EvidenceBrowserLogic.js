@@ -1,5 +1,6 @@
 .pragma library
 .import "ReviewWindowLogic.js" as ReviewWindow
+.import "TextDirection.js" as TextDirection
 
 // What the evidence browser panel decides without its items: the text of a row's
 // field, a file's identity, shown name and type, the display order of both
@@ -48,8 +49,11 @@ function commentShown(row) {
     return row !== undefined && row !== null && row.commentAvailable !== false && text(row, "comment").trim() !== ""
 }
 
+// The stored values (id, moment, domain, address) each in a left-to-right
+// isolate: a right-to-left tip keeps a moment's date, time and zone in order.
 function evidenceToolTip(row) {
-    const lines = ["uid", "type", "timeStamp", "domain", "url"].map(key => text(row, key))
+    const lines = ["uid", "type", "timeStamp", "domain", "url"].map(
+                key => key === "type" ? text(row, key) : TextDirection.leftToRight(text(row, key)))
     if (commentShown(row))
         lines.push("Comment: " + oneLine(text(row, "comment")))
     return lines.join("\n")

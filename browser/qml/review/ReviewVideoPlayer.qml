@@ -78,13 +78,17 @@ Item {
             requestProbe()
     }
 
+    // A playback that stops because the review ends (its files go) has not
+    // failed: nothing is shown or warned of then.
     function handlePlaybackError(errorString) {
-        const text = errorString === undefined || errorString === null ? "" : String(errorString)
-        lastError = text !== "" ? text : qsTr("The video could not be played.")
-        console.warn("Review original video playback failed", text, player.source)
         playRequested = false
         pendingAutoPlay = false
         pendingRangeApply = false
+        if (typeof kalvent !== "undefined" && kalvent && kalvent.closing === true)
+            return
+        const text = errorString === undefined || errorString === null ? "" : String(errorString)
+        lastError = text !== "" ? text : qsTr("The video could not be played.")
+        console.warn("Review original video playback failed", text, player.source)
     }
 
     function applyPendingLoadState() {

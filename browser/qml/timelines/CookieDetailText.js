@@ -33,6 +33,70 @@ function heldCookie(cookie) {
     return held
 }
 
+// The values that build() takes, of a sealed cookie event: `event` names the
+// event as its reader gives it (sequence, eventType, profileId,
+// observedAtUtc, changeCause), `record` is its parsed evidence record and
+// `formattedJson` that record's formatted JSON. The review's cookie tab and
+// the timeline give one event this way, so that their records are the live
+// panel's text. A field that the record names unavailable is not available.
+function sealedValues(event, record, formattedJson) {
+    const held = record !== undefined && record !== null && typeof record === "object" ? record : {}
+    const cookie = heldCookie(held.cookie)
+    const key = cookie.partitionKey !== undefined && cookie.partitionKey !== null
+              && typeof cookie.partitionKey === "object" ? cookie.partitionKey : {}
+    const previous = held.previousCookie !== null && typeof held.previousCookie === "object"
+                   ? held.previousCookie : null
+    return {
+        "sequence": event.sequence,
+        "eventType": event.eventType,
+        "profileId": event.profileId,
+        "observedAtUtc": event.observedAtUtc,
+        "changeCause": event.changeCause,
+        "metadataFidelity": cookie.metadataFidelity,
+        "name": cookie.name,
+        "value": cookie.value,
+        "previousValue": previous ? previous.value : undefined,
+        "domain": cookie.domain,
+        "path": cookie.path,
+        "pathBase64": cookie.pathBase64,
+        "equivalenceKey": cookie.equivalenceKeyBase64,
+        "strictUniqueKey": cookie.strictUniqueKeyBase64,
+        "sessionCookie": cookie.sessionCookie,
+        "persistent": cookie.persistent,
+        "secure": cookie.secureAttribute,
+        "effectiveSecure": cookie.effectiveSecure,
+        "httpOnly": cookie.httpOnly,
+        "sameSite": cookie.sameSite,
+        "priority": cookie.priority,
+        "domainCookie": cookie.domainCookie,
+        "hostCookie": cookie.hostCookie,
+        "creationUtc": cookie.creationUtc,
+        "creationTimeMicroseconds": cookie.creationTimeMicrosecondsSinceUnixEpoch,
+        "expiresUtc": cookie.expiresUtc,
+        "expirationTimeMicroseconds": cookie.expirationTimeMicrosecondsSinceUnixEpoch,
+        "lastAccessUtc": cookie.lastAccessUtc,
+        "lastAccessTimeMicroseconds": cookie.lastAccessTimeMicrosecondsSinceUnixEpoch,
+        "lastUpdateUtc": cookie.lastUpdateUtc,
+        "lastUpdateTimeMicroseconds": cookie.lastUpdateTimeMicrosecondsSinceUnixEpoch,
+        "sourceScheme": cookie.sourceScheme,
+        "sourcePort": cookie.sourcePort,
+        "sourceType": cookie.sourceType,
+        "partitioned": cookie.partitioned,
+        "partitionKey": key.topLevelSite ? key.topLevelSite : key.siteDebugString,
+        "partitionKeyTopLevelSite": key.topLevelSite,
+        "partitionKeySiteDebugString": key.siteDebugString,
+        "partitionKeyOpaque": key.siteOpaque,
+        "partitionKeyCrossSiteAncestor": key.hasCrossSiteAncestor,
+        "partitionKeyHasNonce": key.hasNonce,
+        "partitionKeyNonce": key.nonce,
+        "partitionKeyFromScript": key.fromScript,
+        "partitionKeySerializable": key.serializable,
+        "partitionKeyForbidsUnpartitionedAccess": key.forbidsUnpartitionedCookieAccess,
+        "details": held.details,
+        "evidenceRecordJson": formattedJson
+    }
+}
+
 // The complete plain-text record of one cookie event, shared by the live panel
 // and the review tab, which give one event the same text line by line.
 // `values` carries the fields under the live row's names, without those the

@@ -497,6 +497,40 @@ Item {
             verify(!named(browser, "tabScrollRightButton").visible)
         }
 
+        // Buttons that fit the strip only without the arrows: a tab more (a
+        // window that only carried a download) brings the arrows, and once it
+        // closes they go and every button stands whole in the strip again; they
+        // stayed, and the first title was cut.
+        function test_arrowsGoOnceTheTabsFitAgain() {
+            const browser = makeBrowser()
+            const strip = named(browser, "tabStripList")
+            const tabs = named(browser, "tabStrip")
+            const fitting = 3
+            browser.createNewTab({url: ""})
+            // As wide as the buttons and 10 px: narrower than them beside the arrows.
+            const room = 203 * fitting + 1 + 10
+            browser.width += room - strip.width
+            tryCompare(strip, "width", room)
+            for (let i = 1; i < fitting; ++i)
+                browser.createNewTab({url: ""})
+            verify(!bar(browser).tabsOverflow)
+            browser.createNewTab({url: ""})
+            tryVerify(() => bar(browser).tabsOverflow)
+            tryCompare(strip, "width", room - 2 * (28 + 4))
+            verify(named(browser, "tabScrollLeftButton").visible)
+            browser.closeTab(fitting)
+            tryVerify(() => !bar(browser).tabsOverflow)
+            tryCompare(strip, "width", room)
+            verify(!named(browser, "tabScrollLeftButton").visible)
+            verify(!named(browser, "tabScrollRightButton").visible)
+            tryCompare(strip, "contentX", strip.originX)
+            for (let i = 0; i < fitting; ++i) {
+                const button = tabs.itemAt(i)
+                const left = button.mapToItem(strip, 0, 0).x
+                verify(left >= 0 && left + button.width <= strip.width + 0.5, "button " + i + " at " + left)
+            }
+        }
+
         // Right to left the strip starts at the right: each arrow stands at one
         // end, points out of the strip and shows the tabs beyond its end.
         function test_mirroredTabArrowsPointOut() {

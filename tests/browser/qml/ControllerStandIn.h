@@ -3,8 +3,9 @@
 // What the browser's controls read of the acquisition controller, published to
 // their tests as the context object kalvent: the screenshot flag (a signal on
 // every write, as the controller's setter does), the busy picture, the
-// existence test of the review's file menus, a mail controller for the table
-// and the signal of a probed video duration that the review's player follows.
+// existence test of the review's file menus, a mail controller for the table,
+// the signal of a probed video duration that the review's player follows and
+// the end of the session.
 
 #include <QFileInfo>
 #include <QObject>
@@ -16,6 +17,7 @@ class ControllerStandIn : public QObject
     Q_PROPERTY(bool isScreenshot READ isScreenshot WRITE setIsScreenshot NOTIFY isScreenshotChanged)
     Q_PROPERTY(QString loader READ loader CONSTANT)
     Q_PROPERTY(QObject* mailController READ mailController CONSTANT)
+    Q_PROPERTY(bool closing MEMBER m_closing NOTIFY closingChanged)
 
 public:
     explicit ControllerStandIn(QString loader = {}) : m_loader(std::move(loader)) {}
@@ -36,9 +38,11 @@ public:
 signals:
     void isScreenshotChanged();
     void reviewVideoDurationProbed(const QString& sourceUrl, qint64 durationMs);
+    void closingChanged();
 
 private:
     bool m_isScreenshot = false;
+    bool m_closing = false;
     QString m_loader;
     QObject* m_mailController = nullptr;
 };

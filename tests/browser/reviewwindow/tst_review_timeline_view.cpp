@@ -618,7 +618,8 @@ void TestReviewTimelineView::copyAllGivesTheReport()
     shown.remove(QChar(0x2066)).remove(QChar(0x2069));
     QCOMPARE(report, shown);
     QVERIFY(!report.contains(QChar(0x2066)) && !report.contains(QChar(0x2069)));
-    QVERIFY(!report.endsWith(QLatin1Char('\n')));
+    // The cookie record of the live panel and the COOKIES tab, to its last line feed.
+    QVERIFY(report.endsWith(QStringLiteral("}\n")));
     screenshot(QStringLiteral("timeline-copied"));
     const QString heading =
         QStringLiteral("EVIDENCE RECORD JSON (FORMATTED)\n") + QString(32, QLatin1Char('=')) + QLatin1Char('\n');

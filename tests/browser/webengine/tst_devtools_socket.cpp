@@ -1,13 +1,15 @@
 // The DevTools web socket client against a server on loopback that speaks the
-// frames byte by byte as written here.
+// frames byte by byte as written here, and a page's network capture over it.
 
 #include "browser/webengine/DevToolsSocket.h"
 #include "browser/webengine/DevToolsTarget.h"
+#include "browser/webengine/NetworkCapture.h"
 #include "core/services/ServiceSettings.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -238,6 +240,8 @@ private slots:
     void renewedConnectionTakesOverTheTarget();
     void failedRenewalKeepsTheConnection_data();
     void failedRenewalKeepsTheConnection();
+    void closedPageFailsNoCapture_data();
+    void closedPageFailsNoCapture();
 
 private:
     QTemporaryDir m_settings;
@@ -726,6 +730,48 @@ void TestDevToolsSocket::failedRenewalKeepsTheConnection()
     peer.write(replyTo(commandOf(command)));
     QTRY_COMPARE(error, QString());
     QCOMPARE(renewal.events->size(), 1);
+}
+
+// A page that goes while the capture is enabled (a window that only carried a
+// download closes by itself) leaves Network.enable unanswered: the engine said
+// that the page went before it closed the connection, so nothing failed and
+// nothing is warned of. A connection that closes without that word is a
+// capture that could not be enabled.
+void TestDevToolsSocket::closedPageFailsNoCapture_data()
+{
+    QTest::addColumn<bool>("pageClosed");
+    QTest::newRow("the page went") << true;
+    QTest::newRow("the connection ended") << false;
+}
+
+void TestDevToolsSocket::closedPageFailsNoCapture()
+{
+    QFETCH(bool, pageClosed);
+    Peer peer;
+    QVERIFY(peer.start());
+    DevToolsTarget target(QStringLiteral("T1"), peer.url());
+    NetworkCapture capture(&target, QStringLiteral("main"), 1, std::make_shared<InterceptorSlot>(),
+                           std::make_shared<CaptureIds>());
+    QSignalSpy ready(&capture, &NetworkCapture::ready);
+    connect(&target, &DevToolsTarget::opened, &capture, [&capture] { capture.start(false); });
+    target.open();
+    QByteArray request;
+    QVERIFY(peer.handshake(&request));
+    ClientFrame command;
+    do
+        QVERIFY(peer.readFrame(&command));
+    while (QJsonDocument::fromJson(command.payload).object().value(QStringLiteral("method")) !=
+           QLatin1String("Network.enable"));
+    const QRegularExpression refused(QStringLiteral("^Network capture could not be enabled: "
+                                                    "\"DevTools connection closed\"$"));
+    if (pageClosed) {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        peer.write(serverFrame(0x1, "{\"method\":\"Inspector.detached\",\"params\":{\"reason\":\"target_closed\"}}"));
+    } else {
+        QTest::ignoreMessage(QtWarningMsg, refused);
+    }
+    peer.disconnectClient();
+    QTRY_COMPARE(ready.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestDevToolsSocket)

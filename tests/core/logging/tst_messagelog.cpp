@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 class TestMessageLog : public QObject
 {
     Q_OBJECT
@@ -168,6 +170,14 @@ private slots:
                 .match(QString::fromLocal8Bit(line))
                 .hasMatch(),
             line.constData());
+
+        // A QML file by its path in the resources: no "qrc:" in the log.
+        for (const auto& [file, named] : {std::pair{"qrc:/ReviewVideoPlayer.qml", " (ReviewVideoPlayer.qml:84, f)\n"},
+                                          std::pair{"qrc:///review/Tip.qml", " (review/Tip.qml:84, f)\n"},
+                                          std::pair{"file:///tmp/Tip.qml", " (file:///tmp/Tip.qml:84, f)\n"}}) {
+            const QByteArray qml = MessageLog::line(QtWarningMsg, QMessageLogContext(file, 84, "f", "qml"), "w");
+            QVERIFY2(qml.endsWith(QByteArray(" w") + named), qml.constData());
+        }
 
         // Without source information: empty names and line 0.
         QMessageLogContext bare;
@@ -346,8 +356,9 @@ private slots:
 
     // A child's standard error is one record a line: the lines of its own
     // handler at their levels (a fatal one as critical, which would end this
-    // process), the others at the level asked; blank lines and carriage
-    // returns are no records.
+    // process), the web engine's notices of every start as information, the
+    // others at the level asked; blank lines and carriage returns are no
+    // records.
     void childLines()
     {
         static QList<QPair<QtMsgType, QString>> written;
@@ -364,6 +375,12 @@ private slots:
                                     "  \n"
                                     "Warnings: not a level",
                                     QtInfoMsg);
+        // A killed review's: the engine's notices of every start stay information.
+        MessageLog::writeChildLines(QStringLiteral("Review browser"),
+                                    "DevTools listening on ws://127.0.0.1:24111/devtools/browser/4f2c\n"
+                                    "Warning: disabling flag --expose_wasm due to conflicting flags\n"
+                                    "[9:9:0101/021914.000000:FATAL:render_process_host_impl.cc(1)] gone\n",
+                                    QtWarningMsg);
         MessageLog::writeChildLines(QStringLiteral("Browser"), QByteArray(), QtCriticalMsg);
         qInstallMessageHandler(previous);
         const QList<QPair<QtMsgType, QString>> expected{
@@ -372,7 +389,14 @@ private slots:
             {QtInfoMsg, QStringLiteral("Review browser: [12:34:0101/021912.000000:ERROR:gpu_init.cc(523)] "
                                        "Passthrough is not supported")},
             {QtCriticalMsg, QStringLiteral("Review browser: 20270101-021913000 gone (Main.cpp:1, h)")},
-            {QtInfoMsg, QStringLiteral("Review browser: Warnings: not a level")}};
+            {QtInfoMsg, QStringLiteral("Review browser: Warnings: not a level")},
+            {QtInfoMsg, QStringLiteral("Review browser: DevTools listening on "
+                                       "ws://127.0.0.1:24111/devtools/browser/4f2c")},
+            {QtInfoMsg, QStringLiteral("Review browser: Warning: disabling flag --expose_wasm due to conflicting "
+                                       "flags")},
+            {QtWarningMsg,
+             QStringLiteral("Review browser: [9:9:0101/021914.000000:FATAL:render_process_host_impl.cc(1)] "
+                            "gone")}};
         QCOMPARE(written, expected);
     }
 };

@@ -206,8 +206,10 @@ private slots:
     }
 
     // The PCAP section says the traffic was saved only for a capture that ran to
-    // the end and holds it; else when and why it failed. The HAR section names a
-    // traffic store that stopped writing.
+    // the end and holds it; else when and why it failed; a capture that left no
+    // file is said so in a sentence, not shown as empty rows; its sentences end
+    // with their full stops. The HAR section names a traffic store that stopped
+    // writing.
     void networkCaptureSentences_data()
     {
         QTest::addColumn<QVariantMap>("meta");
@@ -220,14 +222,28 @@ private slots:
         const QString at = TimeStamp::ForGUIDisplay(QDateTime::fromString(failedAt, Qt::ISODateWithMs), true);
         const QVariantMap captured{{QStringLiteral("PCAPFilesize"), QStringLiteral("4096")},
                                    {QStringLiteral("PCAPSha2_256"), hashOf(QStringLiteral("capture"))}};
-        QTest::newRow("captured to the end") << captured << saved;
+        QTest::newRow("captured to the end")
+            << captured
+            << saved + QStringLiteral(" and the resulting Network PCAP File was saved with the following "
+                                      "specifications. PCAP Filename:");
+        // tshark refused at its start: no file to pack.
         QVariantMap refused{{QStringLiteral("PCAPFilesize"), QStringLiteral("0")},
                             {QStringLiteral("PCAPFailureTime"), failed},
                             {QStringLiteral("PCAPFailureReason"), refusal}};
         QTest::newRow("refused at start")
             << refused
             << QStringLiteral("The network traffic of the acquisition session was not captured: the capture failed at "
-                              "%1 (%2), and the Network PCAP File holds no traffic")
+                              "%1 (%2). The Network PCAP File was not created or could not be read. TShark Version:")
+                   .arg(at, refusal);
+        // A file that tshark made before it failed, packed empty.
+        const QString noBytes = QString::fromLatin1(QCryptographicHash::hash({}, QCryptographicHash::Sha256).toHex());
+        QVariantMap emptyFile = refused;
+        emptyFile.insert(QStringLiteral("PCAPFilename"), QStringLiteral("A-1-network.pcapng"));
+        emptyFile.insert(QStringLiteral("PCAPSha2_256"), noBytes);
+        QTest::newRow("failed, empty file")
+            << emptyFile
+            << QStringLiteral("The network traffic of the acquisition session was not captured: the capture failed at "
+                              "%1 (%2), and the Network PCAP File holds no traffic. PCAP Filename: A-1-network.pcapng")
                    .arg(at, refusal);
         QVariantMap ended = captured;
         ended.insert(QStringLiteral("PCAPFailureTime"), failed);
@@ -236,11 +252,16 @@ private slots:
             << ended
             << QStringLiteral("The network traffic capture of the acquisition session ended early, at %1 (tshark "
                               "was ended by a signal): the resulting Network PCAP File holds only the traffic until "
-                              "then")
+                              "then and was saved with the following specifications. PCAP Filename:")
                    .arg(at);
         QTest::newRow("empty file, no failure recorded")
+            << QVariantMap{{QStringLiteral("PCAPFilesize"), QStringLiteral("0")},
+                           {QStringLiteral("PCAPSha2_256"), noBytes}}
+            << QStringLiteral("was not captured: the Network PCAP File holds no traffic. PCAP Filename:");
+        QTest::newRow("no file, no failure recorded")
             << QVariantMap{{QStringLiteral("PCAPFilesize"), QStringLiteral("0")}}
-            << QStringLiteral("was not captured: the Network PCAP File holds no traffic");
+            << QStringLiteral("The network traffic of the acquisition session was not captured. The Network PCAP File "
+                              "was not created or could not be read. TShark Version:");
         QVariantMap stopped = captured;
         stopped.insert(QStringLiteral("TrafficStoreStopTime"), failed);
         stopped.insert(QStringLiteral("TrafficStoreStopReason"), QStringLiteral("not enough disk space"));
@@ -283,6 +304,22 @@ private slots:
         const bool worked = !meta.contains(QStringLiteral("PCAPFailureTime")) &&
                             meta.value(QStringLiteral("PCAPFilesize")).toLongLong() > 0;
         QCOMPARE(text.contains(QLatin1String("has been saved")), worked);
+        // A capture without a file says so instead of showing its rows empty.
+        const bool saved = !meta.value(QStringLiteral("PCAPSha2_256")).toString().isEmpty();
+        for (const char* row : {"PCAP Filename:", "PCAP File Size (Bytes):", "PCAP SHA2_256 Hash:"})
+            QCOMPARE(text.contains(QLatin1String(row)), saved);
+        QCOMPARE(text.contains(QLatin1String("The Network PCAP File was not created or could not be read.")), !saved);
+        // Each sentence of the PCAP section ends with its full stop: the text
+        // before its first row, and the keys' sentence before their rows.
+        const qsizetype heading = text.indexOf(QLatin1String("System Network Traffic Dump (PCAP): "),
+                                               text.indexOf(QLatin1String("ACQUISITION NETWORK ENVIRONMENT:")));
+        QVERIFY(heading >= 0);
+        for (const char* row : {saved ? "PCAP Filename:" : "TShark Version:", "SSL/TLS Keys File:"}) {
+            const qsizetype at = text.indexOf(QLatin1String(row), heading);
+            QVERIFY2(at > heading, row);
+            const QString before = text.mid(heading, at - heading).trimmed();
+            QVERIFY2(before.endsWith(QLatin1Char('.')), qPrintable(before));
+        }
     }
 
     // The sentence before the SSL keys' rows speaks of decrypting the PCAP's
@@ -606,7 +643,8 @@ private slots:
     }
 
     // The rows that name a file of the acquisition (video log, recordings, capture,
-    // TLS key log) name it only when the archive holds it: written there, not linked.
+    // TLS key log) name it only when the archive holds it: written there, not linked;
+    // a capture it does not hold is said so in place of its rows.
     void fileRowsNameOnlyPackedFiles()
     {
         QFETCH(int, type);
@@ -655,7 +693,12 @@ private slots:
         QCOMPARE(text.contains(QLatin1String("-Video.log")), shown);
         if (type != 0)
             return;
-        QVERIFY(row(QStringLiteral("PCAP Filename:"), shown ? QFileInfo(capture).fileName() : QString()));
+        // A capture that the archive does not hold is said so, not shown as
+        // empty rows.
+        QCOMPARE(row(QStringLiteral("PCAP Filename:"), QFileInfo(capture).fileName()), shown);
+        QCOMPARE(text.contains(QLatin1String("PCAP Filename:")), shown);
+        QCOMPARE(text.contains(QLatin1String("PCAP SHA2_256 Hash:")), shown);
+        QCOMPARE(text.contains(QLatin1String("The Network PCAP File was not created or could not be read.")), !shown);
         // Its size names its unit, as the HAR's and the NetLog's do.
         if (shown)
             QVERIFY2(row(QStringLiteral("PCAP File Size (Bytes):"), QString::number(QFileInfo(capture).size())),
@@ -663,7 +706,6 @@ private slots:
         QVERIFY(row(QStringLiteral("SSL/TLS Keys File:"), shown ? QFileInfo(keyLog).fileName() : QString()));
         QCOMPARE(text.contains(QLatin1String(".pcapng"), Qt::CaseInsensitive), shown);
         if (!shown) {
-            QVERIFY(row(QStringLiteral("PCAP SHA2_256 Hash:"), QString()));
             QVERIFY(row(QStringLiteral("SSL/TLS Folder:"), QString()));
             QVERIFY(row(QStringLiteral("SSL/TLS SHA2_256 Hash:"), QString()));
         }

@@ -2,15 +2,19 @@
 // sqlite3, read back with poppler-utils; the JSON file read back with jq.
 
 #include "ReportTestSupport.h"
+#include "core/library/Catalogues.h"
+#include "core/records/InterfaceTranslators.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/reports/ReportLocalEvidenceSnapshot.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/SqliteProgram.h"
 
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -159,7 +163,7 @@ private slots:
         for (const QString& value :
              {QStringLiteral("InvestigatorName:AnnExample"), QStringLiteral("https://archive.test/page"),
               QStringLiteral("Comment:seenonthefrontpage"), QStringLiteral("1.FileName:photo.jpg"),
-              QStringLiteral("Timestamp(UTC):2024-05-0112:03:22.123UTC"), QStringLiteral("EvidenceOwner:Redacted"),
+              QStringLiteral("Timestamp:2024-05-0112:03:22.123UTC"), QStringLiteral("EvidenceOwner:Redacted"),
               QStringLiteral("Type:Screenshot"),
               QStringLiteral("Description:The evidence contains a screenshot taken by the user using Quorvex "
                              "Browser")
@@ -193,6 +197,48 @@ private slots:
                     json),
                  QStringLiteral("Archived page|https://archive.test/page|FixtureAgent/2.0|photo.jpg"));
         QCOMPARE(jq(QStringLiteral("has(\"socialPostMetadata\")"), json), QStringLiteral("false"));
+    }
+
+    // Each UTC moment of the report (the evidence's time stamp, its package's
+    // creation) names its zone once, after it, in every language: the labels
+    // name none, as the acquisition report's do.
+    void utcMomentsNameTheirZoneOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+        QTest::newRow("Arabic") << "ar";
+    }
+
+    void utcMomentsNameTheirZoneOnce()
+    {
+        QFETCH(QString, language);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
+        TimeStamp::SetDisplayTimeZone(QStringLiteral("Europe/Berlin"));
+        const auto restore = qScopeGuard([] {
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            TimeStamp::SetDisplayTimeZone(QStringLiteral("UTC"));
+        });
+        QVERIFY(sql(CurrentEvidenceTable + evidenceRow("Screenshot", "URL", "'https://shot.test/'")));
+        m_package->setBirthTimeUTC(
+            QDateTime::fromString(QStringLiteral("2024-05-01T12:05:00.250Z"), Qt::ISODateWithMs));
+        const QString pdf = path(QStringLiteral("zone-%1.pdf").arg(language));
+        QVERIFY(report(pdf, path(QStringLiteral("zone-%1.json").arg(language))));
+        const QString text = ReportTest::allText(pdf).simplified();
+        for (const char* value : {"2024-05-01 12:03:22.123 UTC", "2024-05-01 12:05:00.250 UTC"})
+            QVERIFY2(text.contains(QLatin1String(value)), qPrintable(value + QLatin1Char('\n') + text));
+        for (const char* label : {"Timestamp", "Creation Date"}) {
+            const QString translated = QCoreApplication::translate("Report", label);
+            QVERIFY2(language == QLatin1String("en") || translated != QLatin1String(label), label);
+            QVERIFY2(!translated.contains(QLatin1String("UTC")), qPrintable(translated));
+            QVERIFY2(text.contains(translated), qPrintable(translated + QLatin1Char('\n') + text));
+        }
+        // "UTC" as a word (not the end of an id, nor an offset "UTC+02:00")
+        // only after those two values.
+        static const QRegularExpression zoneWord(QStringLiteral("\\bUTC\\b(?![+-])"));
+        QCOMPARE(text.count(zoneWord), 2);
     }
 
     // Older databases still give a report; a database held under an exclusive

@@ -248,10 +248,10 @@ private slots:
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QString>("stored");
         const QString failed = QStringLiteral("The network traffic of the acquisition session was not captured: the "
-                                              "capture failed at %1 (%2), and the Network PCAP File holds no traffic");
+                                              "capture failed at %1 (%2), and the Network PCAP File holds no traffic.");
         const QString early = QStringLiteral(
             "The network traffic capture of the acquisition session ended early, at %1 (%2): the resulting Network "
-            "PCAP File holds only the traffic until then and was saved with the following specifications");
+            "PCAP File holds only the traffic until then and was saved with the following specifications.");
         const QString killed =
             QString::fromLatin1(CaptureFailureText::SignalSilent).arg(QStringLiteral("9"), QStringLiteral("SIGKILL"));
         const QString said =

@@ -596,7 +596,9 @@ void TestCaseExport::folderThatTakesNoFileIsRefusedFirst()
     QCOMPARE(MessageCapture::linesOf(QtCriticalMsg), QStringList());
     const QStringList warnings = MessageCapture::linesOf(QtWarningMsg);
     QCOMPARE(warnings.size(), kind == QLatin1String("evidence") ? 0 : 1);
-    const QString madeNone = QStringLiteral(" download directory could not be created: cannot create the folder ");
+    // The export's folder is named so, not a download's.
+    const QString madeNone = (kind == QLatin1String("case") ? QStringLiteral("Case") : QStringLiteral("Acquisition")) +
+                             QStringLiteral(" export directory could not be created: cannot create the folder ");
     for (const QString& line : warnings) {
         QVERIFY2(line.contains(place), qPrintable(line));
         QVERIFY2(line.contains(madeNone), qPrintable(line));

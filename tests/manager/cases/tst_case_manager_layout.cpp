@@ -16,11 +16,9 @@
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -210,12 +208,9 @@ private slots:
         QVERIFY(ManagerTestHost::writeFile(summary, "{}"));
         evidence->setArchive(new FileInfo(QFileInfo(archive), evidence));
         evidence->setSummary(new FileInfo(QFileInfo(summary), evidence));
-        QImage picture(1600, 900, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        QByteArray png;
-        QBuffer buffer(&png);
-        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
-        evidence->setImageBase64(QString::fromLatin1(png.toBase64()));
+        const QString picture = ManagerTestHost::pictureBase64(QSize(1600, 900));
+        QVERIFY(!picture.isEmpty());
+        evidence->setImageBase64(picture);
 
         QQuickItem* flick = item("evidenceDetailFlick");
         QQuickItem* viewer = item("viewerImage");

@@ -3,7 +3,8 @@
 // cascade of selections, the commands follow the state of the selected case, a
 // double-click on an acquisition opens it once, the case form creates and edits
 // cases, the detail panels show package sizes and comment errors, right to
-// left with their labels whole, a row's integrity mark is drawn when it comes,
+// left with their labels whole, the evidence picture's title clear of its
+// tools in every language, a row's integrity mark is drawn when it comes,
 // and every column of the three tables can be scrolled into view.
 
 #include "tests/manager/cases/CaseFolderFixture.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
@@ -1356,6 +1358,81 @@ private slots:
         QVERIFY(click(cellArea(item("evidenceTable"), 0, 0)));
         QTRY_VERIFY(m_host->selectedEvidence());
         labelsClear("evidenceIdentity");
+    }
+
+    // The evidence picture's title stands whole and clear of its zoom tools in
+    // every language, at the default size and maximised, over a small picture
+    // (the narrowest viewer): the German "Beweismittel-Momentaufnahme:" lay
+    // under the tools.
+    void snapshotTitleClearsItsTools_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: English
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QSize>("size");
+        QFile list(TestSupport::sourceDir() + QStringLiteral("/translations/languages.txt"));
+        QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+        for (const QByteArray& line : list.readAll().split('\n')) {
+            const QByteArray code = line.trimmed().split(' ').constFirst();
+            if (code.isEmpty() || code.startsWith('#'))
+                continue;
+            const QString language = code == "en" ? QString() : QString::fromLatin1(code);
+            const int direction = code == "ar" ? int(Qt::RightToLeft) : int(Qt::LeftToRight);
+            QTest::newRow(code + " 1250") << language << direction << QSize(1250, 700);
+            if (code == "de" || code == "ar")
+                QTest::newRow(code + " 1920") << language << direction << QSize(1920, 1080);
+        }
+    }
+
+    void snapshotTitleClearsItsTools()
+    {
+        RowView view;
+        QVERIFY(showRow(view));
+        QVERIFY(selectWebAcquisition());
+        QTRY_VERIFY(cellArea(item("evidenceTable"), 0, 0));
+        QVERIFY(click(cellArea(item("evidenceTable"), 0, 0)));
+        QTRY_VERIFY(m_host->selectedEvidence());
+        Evidence* evidence = m_host->selectedEvidence();
+        const QString before = evidence->imageBase64();
+        const auto restore = qScopeGuard([evidence, before] { evidence->setImageBase64(before); });
+        const QString picture = ManagerTestHost::pictureBase64(QSize(100, 50));
+        QVERIFY(!picture.isEmpty());
+        evidence->setImageBase64(picture);
+        QTRY_COMPARE(item("viewerImage")->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+
+        QQuickItem* header = item("imageHeader");
+        QQuickItem* title = item("imageTitle");
+        QVERIFY(header && title);
+        const QString text = title->property("text").toString();
+        QVERIFY(!text.isEmpty());
+        if (!view.translated)
+            QCOMPARE(text, QStringLiteral("Evidence Snapshot:"));
+        else
+            QVERIFY2(text != QLatin1String("Evidence Snapshot:"), qPrintable(text));
+        QVERIFY2(!title->property("truncated").toBool(), qPrintable(text));
+        const qreal letters = title->property("contentWidth").toReal();
+        QVERIFY2(letters <= title->width() + 0.5, qPrintable(text));
+        const bool right = title->property("effectiveHorizontalAlignment").toInt() == Qt::AlignRight;
+        const QRectF drawn =
+            title->mapRectToScene(QRectF(right ? title->width() - letters : 0, 0, letters, title->height()));
+        const QRectF row = sceneRect(header);
+        QVERIFY(row.contains(drawn));
+        for (const char* name : {"zoomInButton", "zoomOutButton", "fitButton"}) {
+            QQuickItem* button = item(QLatin1String(name));
+            QVERIFY2(button && button->isVisible(), name);
+            const QRectF tool = sceneRect(button);
+            QVERIFY2(!tool.intersects(drawn), qPrintable(QStringLiteral("%1 at %2..%3 over \"%4\" at %5..%6")
+                                                             .arg(QLatin1String(name))
+                                                             .arg(tool.left())
+                                                             .arg(tool.right())
+                                                             .arg(text)
+                                                             .arg(drawn.left())
+                                                             .arg(drawn.right())));
+            QVERIFY2(row.contains(tool), name);
+            // The tools follow the title in the reading direction.
+            QVERIFY2(view.direction == Qt::RightToLeft ? tool.right() <= drawn.left() : tool.left() >= drawn.right(),
+                     name);
+        }
     }
 
     // An evidence's start and end in its details are its own (its id's time and

@@ -108,6 +108,8 @@ using TestSupport::listing;
 
 // Writes the file whole, making its folder first.
 bool writeFile(const QString& path, const QByteArray& bytes);
+// A picture of one colour of that size as an evidence stores it: PNG in Base64.
+QString pictureBase64(const QSize& size);
 // The last message the window showed (title, text), and every shown one closed.
 QStringList takeMessage(QObject* window);
 

@@ -119,6 +119,38 @@ Item {
             verify(!p.flickable.fitToScreenActive)
         }
 
+        // A title longer than the room beside the tools wraps and keeps clear
+        // of them, without asking its row for another layout.
+        function test_title_beside_the_tools_data() {
+            return [
+                {tag: "English", title: "Evidence Snapshot:"},
+                {tag: "German", title: "Beweismittel-Momentaufnahme:"},
+                {tag: "longer than the row", title: "Beweismittel-Momentaufnahme des ganzen Fensters:"}
+            ]
+        }
+
+        function test_title_beside_the_tools(data) {
+            failOnWarning(/Polish loop detected|polish\(\) loop|Binding loop/)
+            const viewer = createTemporaryObject(viewerComponent, root, {title: data.title})
+            viewer.width = 240
+            const title = findChild(viewer, "imageTitle")
+            const header = findChild(viewer, "imageHeader")
+            const buttons = ["zoomInButton", "zoomOutButton", "fitButton"].map(name => findChild(viewer, name))
+            waitForRendering(viewer)
+            tryVerify(() => title.width > 0 && header.width === 240)
+            verify(!title.truncated)
+            verify(title.contentWidth <= title.width + 0.5, title.contentWidth + " in " + title.width)
+            const right = title.mapToItem(viewer, title.contentWidth, 0).x
+            for (const button of buttons) {
+                const left = button.mapToItem(viewer, 0, 0).x
+                verify(left >= right, button.objectName + " at " + left + ", the title to " + right)
+                verify(left + button.width <= viewer.width, button.objectName)
+            }
+            // The picture's area begins below the title's lines.
+            const flickable = findChild(viewer, "imageFlickable")
+            verify(flickable.mapToItem(viewer, 0, 0).y >= title.mapToItem(viewer, 0, title.height).y)
+        }
+
         function test_no_source() {
             const viewer = createTemporaryObject(viewerComponent, root)
             const p = parts(viewer)

@@ -78,9 +78,12 @@ TestCase {
         compare(lines[previous + 1], "<unavailable>")
         compare(lines[previous + 2], "")
         compare(lines[lines.indexOf("Current value (full):") + 1], "<b>value</b>")
-        compare(field(report, "Stable ID"), detail.stableId)
+        // The record of the live panel and the COOKIES tab: no timeline ids,
+        // and the formatted JSON's own line feed at its end.
+        compare(field(report, "Stable ID"), undefined)
+        compare(field(report, "Run ID"), undefined)
         compare(field(report, "Event type"), "ADDED")
-        verify(!report.endsWith("\n"))
+        verify(report.endsWith("}\n"))
         const stored = fixture.sqliteJson("cookies", "SELECT evidence_json FROM timeline_records WHERE run_id='"
                                           + detail.runId + "' AND sequence=" + detail.sequence + ";")
         const json = jq(stored, ".[0].evidence_json | fromjson")
@@ -202,8 +205,8 @@ TestCase {
             {tag: "heading of 32 characters", build: "cookie", detail: {},
              after: ["EVIDENCE RECORD JSON (FORMATTED)", "=".repeat(32), "<unavailable>"]},
             {tag: "cookie of markup", build: "cookie",
-             detail: {record: {cookie: {name: "<img src=x>"}, details: {a: [1, "x"]}}},
-             after: ["Details:", "{\n  \"a\": [\n    1,\n    \"x\"\n  ]\n}", ""]}
+             detail: {record: {cookie: {name: "<img src=x>"}, details: "<b>seen</b>"}},
+             after: ["Name (full):", "<img src=x>", "", "Current value (full):"]}
         ]
     }
 

@@ -122,12 +122,18 @@ TestCase {
         compare(Panel.navigationTarget(data.key, data.current, 10, 4), data.target)
     }
 
+    // Each stored value of the tip is one left-to-right run: a right-to-left
+    // tip read a moment as "18:56:02.277 01-01-2027 UTC".
     function test_toolTip() {
-        compare(Panel.evidenceToolTip({uid: "E-1", type: "Screenshot", timeStamp: "t", domain: "d", url: "u",
-                                       comment: "one\r\ntwo\u2028three", commentAvailable: true}),
-                "E-1\nScreenshot\nt\nd\nu\nComment: one two three")
-        compare(Panel.evidenceToolTip({uid: "E-1", comment: "hidden", commentAvailable: false}), "E-1\n\n\n\n")
-        compare(Panel.evidenceToolTip({uid: "E-1", comment: "   "}), "E-1\n\n\n\n")
+        const moment = "2027-01-01 18:56:02.277 UTC"
+        const ltr = value => "\u2066" + value + "\u2069"
+        compare(Panel.evidenceToolTip({uid: "E-1", type: "لقطة شاشة", timeStamp: moment, domain: "d.test",
+                                       url: "https://d.test/", comment: "one\r\ntwo\u2028three",
+                                       commentAvailable: true}),
+                [ltr("E-1"), "لقطة شاشة", ltr(moment), ltr("d.test"), ltr("https://d.test/"),
+                 "Comment: one two three"].join("\n"))
+        compare(Panel.evidenceToolTip({uid: "E-1", comment: "hidden", commentAvailable: false}), ltr("E-1") + "\n\n\n\n")
+        compare(Panel.evidenceToolTip({uid: "E-1", comment: "   "}), ltr("E-1") + "\n\n\n\n")
     }
 
     function test_originalReviewFilePath_data() {

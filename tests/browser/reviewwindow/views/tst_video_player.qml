@@ -7,6 +7,7 @@ import "qrc:/" as BrowserUi
 // the seek and volume bars and the value under a click run from the bar's
 // start, which a right-to-left window puts at the right (a bar drawn filled
 // from the left read as played to its end while the video stood at its start).
+// A playback error is shown and warned of, except while the review ends.
 Item {
     id: root
     width: 700
@@ -82,6 +83,33 @@ Item {
             const label = findNamed(host, "reviewVideoVolumeLabel")
             label.text = "الصوت"
             tryVerify(() => label.width >= label.implicitWidth && !label.truncated)
+        }
+
+        function test_endOfTheReviewIsNoFailure_data() {
+            return [{
+                    "tag": "while the review runs",
+                    "closing": false
+                }, {
+                    "tag": "as the review ends",
+                    "closing": true
+                }]
+        }
+
+        // GStreamer's error when the review ends while the video plays.
+        function test_endOfTheReviewIsNoFailure(data) {
+            kalvent.closing = data.closing
+            const host = createTemporaryObject(playerComponent, root)
+            const player = findNamed(host, "reviewVideoPlayer")
+            verify(player)
+            player.playRequested = true
+            if (data.closing)
+                failOnWarning(/./)
+            else
+                ignoreWarning(/^Review original video playback failed Internal data stream error/)
+            player.handlePlaybackError("Internal data stream error")
+            compare(player.lastError, data.closing ? "" : "Internal data stream error")
+            verify(!player.playRequested)
+            kalvent.closing = false
         }
     }
 }

@@ -2,10 +2,13 @@ import QtQuick
 import QtTest
 import Quorvex.Display 1.0
 import "qrc:/" as BrowserUi
+import "qrc:/AcquisitionTimelineDetails.js" as TimelineDetails
 
-// One cookie event, copied whole from the live panel while it is recorded and
-// from the review's cookie tab over the file the recorder sealed: the two
-// records are one text, line by line, in English, German and Arabic. A value
+// One cookie event, copied whole from the live panel while it is recorded, and
+// from the review's cookie tab and its acquisition timeline over the file the
+// recorder sealed: the three records are one text, line by line and to their
+// last line feed, in English, German and Arabic (the timeline's had its ids
+// and no last line feed). A value
 // the record does not hold (a previous value of an addition, the engine's own
 // metadata that the web-engine layer cannot read) or names among its
 // "unavailableFields" (whatever stand-in it stores) is "<unavailable>" in both;
@@ -70,6 +73,19 @@ Item {
                 compare(review.selectedRecord.detailAvailable, true, review.selectedRecord.detailError)
                 review.copyAllDetails()
                 copies[review.selectedRecord.sequenceText] = feed.clipboardText
+            }
+            return copies
+        }
+
+        // The timeline's records of the cookie events as its COPY ALL copies
+        // them (the report of the event without marks), by sequence.
+        function timelineCopies(timeline) {
+            const copies = {}
+            const events = timeline.eventsInRange(0, 8640000000000000).filter(event => event.source === "cookie")
+            for (const event of events) {
+                const detail = timeline.detail(event.stableId)
+                compare(detail.detailAvailable, true, detail.detailError)
+                copies[String(detail.sequence)] = TimelineDetails.buildCookieDetails(detail, false)
             }
             return copies
         }
@@ -144,15 +160,24 @@ Item {
             tryCompare(review.reviewModel, "count", 6)
             const reviewed = reviewCopies(review)
             compare(Object.keys(reviewed).sort(), Object.keys(live).sort())
+            const timeline = feed.cookieTimeline()
+            verify(timeline, "the sealed file opens in the timeline")
+            const timed = timelineCopies(timeline)
+            compare(Object.keys(timed).sort(), Object.keys(live).sort())
 
             const previous = []
             const sequences = Object.keys(live).sort((x, y) => Number(x) - Number(y))
             for (const sequence of sequences) {
                 const liveLines = live[sequence].split("\n")
                 const reviewLines = reviewed[sequence].split("\n")
-                for (let k = 0; k < Math.max(liveLines.length, reviewLines.length); ++k)
+                const timedLines = timed[sequence].split("\n")
+                for (let k = 0; k < Math.max(liveLines.length, reviewLines.length, timedLines.length); ++k) {
                     compare(reviewLines[k], liveLines[k], "event " + sequence + ", line " + (k + 1))
+                    compare(timedLines[k], liveLines[k], "timeline, event " + sequence + ", line " + (k + 1))
+                }
                 compare(reviewed[sequence], live[sequence])
+                compare(timed[sequence], live[sequence])
+                verify(live[sequence].endsWith("}\n"), live[sequence])
 
                 // What the web-engine layer cannot read is not recorded, and
                 // what the record names unavailable reads so, in either.

@@ -2,15 +2,17 @@
 // files beside this one), loaded from the program's resources. The "feed" helper
 // drives the real recorders: a cookie recorder over two scripted cookie sources
 // and a TLS recorder fed with observations of certificates made by openssl;
-// sqlite3 reads their files, the cookie review model the file the recorder
-// sealed; the browser's and the library's compiled catalogues give the texts of
+// sqlite3 reads their files, the cookie review model and the acquisition
+// timeline the file the recorder sealed; the browser's and the library's compiled catalogues give the texts of
 // other languages.
 
+#include "browser/review/AcquisitionTimelineModel.h"
 #include "browser/review/CookieReviewModel.h"
 #include "browser/review/TlsCertificateReviewModel.h"
 #include "browser/timelines/CookieTimelineRecorder.h"
 #include "browser/timelines/TimelineFilterModel.h"
 #include "browser/timelines/TlsCertificateTimelineRecorder.h"
+#include "core/db/AcquisitionDatabase.h"
 #include "core/library/Catalogues.h"
 #include "core/records/InterfaceTranslators.h"
 #include "shared/interfacetext/DisplayValues.h"
@@ -61,6 +63,7 @@ public:
     // cookies of the main profile.
     Q_INVOKABLE bool newCookieRecorder(int capacity, const QStringList& snapshot = {})
     {
+        m_timeline.reset();
         m_cookieReview.reset();
         m_cookies.reset();
         m_main = std::make_unique<ScriptedCookieSource>();
@@ -103,6 +106,23 @@ public:
     // Ends the cookie recording as the session's end does and opens the file it
     // sealed in the review's model; null when either failed.
     Q_INVOKABLE QObject* sealedCookies() { return sealed(m_cookies.get(), m_cookiePath, m_cookieReview); }
+
+    // The review's acquisition timeline over the cookie file that
+    // sealedCookies() sealed, beside an acquisition database of no rows; null
+    // when it could not be opened.
+    Q_INVOKABLE QObject* cookieTimeline()
+    {
+        const QString database = m_cookieDir ? m_cookieDir->filePath(QStringLiteral("A-1-DB.sqlite")) : QString();
+        if (database.isEmpty() || !AcquisitionDatabase::create(database, QStringLiteral("A-1"), 0, false)->isReady())
+            return nullptr;
+        m_timeline = std::make_unique<AcquisitionTimelineModel>();
+        QQmlEngine::setObjectOwnership(m_timeline.get(), QQmlEngine::CppOwnership);
+        if (!m_timeline->open(database, m_cookiePath, QString())) {
+            qWarning().noquote() << m_timeline->error();
+            return nullptr;
+        }
+        return m_timeline.get();
+    }
 
     // The same for the TLS certificate recording.
     Q_INVOKABLE QObject* sealedCertificates() { return sealed(m_certificates.get(), m_tlsPath, m_certificateReview); }
@@ -240,6 +260,7 @@ public:
 
     Q_INVOKABLE void dropRecorders()
     {
+        m_timeline.reset();
         m_cookieReview.reset();
         m_cookies.reset();
         m_certificateReview.reset();
@@ -301,6 +322,7 @@ private:
     QString m_cookiePath;
     std::unique_ptr<CookieTimelineRecorder> m_cookies;
     std::unique_ptr<CookieReviewModel> m_cookieReview;
+    std::unique_ptr<AcquisitionTimelineModel> m_timeline;
     std::unique_ptr<TestCertificates> m_certificateFiles;
     std::unique_ptr<QTemporaryDir> m_tlsDir;
     QString m_tlsPath;

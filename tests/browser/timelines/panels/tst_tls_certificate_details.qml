@@ -305,7 +305,7 @@ TestCase {
                         build: () => observation(r => r.port = -1)},
                     {tag: "cookie source port", context: "CookieDetailText", label: "Source port", value: "-1",
                         build: () => CookieDetailText.build({sourcePort: -1}, CertificateDetails, true)},
-                    {tag: "timeline cookie source port", context: "RecordDetails", label: "Source port",
+                    {tag: "timeline cookie source port", context: "CookieDetailText", label: "Source port",
                         value: "-1",
                         build: () => TimelineDetails.buildCookieDetails({record: {cookie: {sourcePort: -1}}}, true)}
                 ]
