@@ -174,6 +174,8 @@ TestCase {
                 }, {
                     "tag": "cookie",
                     "build": cookie,
+                    // The timeline's cookie record is the live panel's text.
+                    "context": "CookieDetailText",
                     "heading": "EVENT IDENTITY",
                     "lines": [["Observed", "2026-12-30 10:00:03.000 UTC"], ["Domain", "example.test"]],
                     "stored": [["Event type", "ADDED", "CookieTimeline", "ADDED"]],
@@ -229,17 +231,17 @@ TestCase {
         verify(catalogue.use(data.language))
         const shown = data.build(true)
         const copy = data.build(false)
-        const heading = qsTranslate("RecordDetails", data.heading)
-        const words = data.words.map(word => qsTranslate("RecordDetails", word))
-        const labels = data.lines.map(line => qsTranslate("RecordDetails", line[0]))
+        const context = data.context || "RecordDetails"
+        const heading = qsTranslate(context, data.heading)
+        const words = data.words.map(word => qsTranslate(context, word))
+        const labels = data.lines.map(line => qsTranslate(context, line[0]))
         // A stored word reads in the language, as a word of the window, not in an isolate.
-        const stored = data.stored.map(word => qsTranslate("RecordDetails", word[0]) + ": "
-                                       + qsTranslate(word[2], word[3]))
+        const stored = data.stored.map(word => qsTranslate(context, word[0]) + ": " + qsTranslate(word[2], word[3]))
         const unavailable = CertificateDetails.unavailableText()
-        const missing = data.missing.map(line => qsTranslate("RecordDetails", line) + ": " + unavailable)
-        const sentences = data.sentences.map(sentence => [qsTranslate("RecordDetails", sentence[0]) + ":",
+        const missing = data.missing.map(line => qsTranslate(context, line) + ": " + unavailable)
+        const sentences = data.sentences.map(sentence => [qsTranslate(context, sentence[0]) + ":",
                                                           qsTranslate(sentence[1], sentence[2])])
-        const copiedStored = data.stored.map(word => qsTranslate("RecordDetails", word[0]) + ": " + word[1])
+        const copiedStored = data.stored.map(word => qsTranslate(context, word[0]) + ": " + word[1])
         verify(catalogue.use("en"))
         verify(unavailable !== "<unavailable>")
 
@@ -329,8 +331,8 @@ TestCase {
     // What each record's copy holds of its stored words: [context, label, word].
     readonly property var certificateCopied: [["RecordDetails", "Event type", "FIRST_OBSERVED"],
         ["RecordDetails", "Profile", "main"]]
-    readonly property var cookieCopied: [["RecordDetails", "Profile", "main"], ["RecordDetails", "SameSite", "LAX"],
-        ["RecordDetails", "Priority", "MEDIUM"]]
+    readonly property var cookieCopied: [["CookieDetailText", "Profile", "main"],
+        ["CookieDetailText", "SameSite", "LAX"], ["CookieDetailText", "Priority", "MEDIUM"]]
     readonly property var liveCookieCopied: [["CookieDetailText", "Profile", "split"],
         ["CookieDetailText", "SameSite", "STRICT"], ["CookieDetailText", "Source scheme", "NON_SECURE"]]
 
