@@ -102,5 +102,9 @@ QString TsharkErrorOutput::lastError(const QString& output)
     // stop after a blank or on a line of its own leaves that blank behind.
     if (error.endsWith(QLatin1Char('.')) && !error.endsWith(QLatin1String("..")))
         error = error.chopped(1).trimmed();
+    // Without that stop, or joined from lines that each said something, it may
+    // read as a line that says no cause: then it names none either.
+    if (tsharkSaysNoCause(error))
+        return QString();
     return tsharkBoundedMessage(error);
 }

@@ -15,8 +15,8 @@ inline constexpr int MaximumMessageCharacters = 1000;
 
 // The last of tshark's error messages without its "tshark: ", its lines
 // joined by blanks; without any, the last line that is no noise; empty when
-// there is none. Control and format characters and a last full stop are left
-// out.
+// there is none, or when it says no cause once its last full stop is gone.
+// Control and format characters and a last full stop are left out.
 QString lastError(const QString& output);
 
 } // namespace TsharkErrorOutput

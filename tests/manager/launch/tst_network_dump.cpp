@@ -380,6 +380,10 @@ private slots:
         // The message loses its full stop: a count line with one says no cause either.
         QTest::newRow("statistics with and without a full stop")
             << QStringLiteral("24 packets captured.\n24 packets captured\n") << QString();
+        QTest::newRow("statistics with a stop after a blank")
+            << QStringLiteral("24 packets captured .\n24 packets captured\n") << QString();
+        QTest::newRow("statistics joined from an error's lines")
+            << QStringLiteral("tshark: 24 packets\ncaptured.\n24 packets captured\n") << QString();
         QTest::newRow("statistics after its name, one packet")
             << QStringLiteral("tshark: 1 packet captured\n") << QString();
         QTest::newRow("permission refusal with advice")
