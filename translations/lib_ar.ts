@@ -1181,6 +1181,11 @@
         <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time with its zone, %4 the replay&apos;s address.</extracomment>
         <translation>المزوّد: %1 | عنوان URL الأصلي: %2 | وقت اللقطة: %3 | عنوان URL للإعادة: %4</translation>
     </message>
+    <message>
+        <source>Session end incomplete: the browser did not finish ending the session within %1 seconds of the request to end it; what it had not written by then is missing</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>نهاية الجلسة غير مكتملة: لم يُنهِ المتصفح الجلسة خلال %1 ثانية من طلب إنهائها؛ ما لم يكن قد كتبه حتى ذلك الحين مفقود</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1181,6 +1181,11 @@
         <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time with its zone, %4 the replay&apos;s address.</extracomment>
         <translation>Anbieter: %1 | Ursprüngliche URL: %2 | Aufnahme: %3 | Wiedergabe-URL: %4</translation>
     </message>
+    <message>
+        <source>Session end incomplete: the browser did not finish ending the session within %1 seconds of the request to end it; what it had not written by then is missing</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Sitzungsende unvollständig: Der Browser hat die Sitzung nicht innerhalb von %1 Sekunden nach der Aufforderung, sie zu beenden, zu Ende geführt; was er bis dahin nicht geschrieben hatte, fehlt</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1181,6 +1181,11 @@
         <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time with its zone, %4 the replay&apos;s address.</extracomment>
         <translation>Proveedor: %1 | URL original: %2 | Captura: %3 | URL de reproducción: %4</translation>
     </message>
+    <message>
+        <source>Session end incomplete: the browser did not finish ending the session within %1 seconds of the request to end it; what it had not written by then is missing</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Fin de sesión incompleto: el navegador no terminó de cerrar la sesión en los %1 segundos siguientes a la petición de cerrarla; falta lo que no había escrito hasta entonces</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1181,6 +1181,11 @@
         <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time with its zone, %4 the replay&apos;s address.</extracomment>
         <translation>Fournisseur : %1 | URL d’origine : %2 | Capture : %3 | URL de relecture : %4</translation>
     </message>
+    <message>
+        <source>Session end incomplete: the browser did not finish ending the session within %1 seconds of the request to end it; what it had not written by then is missing</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Fin de session incomplète : le navigateur n’a pas fini de terminer la session dans les %1 secondes suivant la demande d’y mettre fin ; ce qu’il n’avait pas écrit d’ici là manque</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1181,6 +1181,11 @@
         <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time with its zone, %4 the replay&apos;s address.</extracomment>
         <translation>प्रदाता: %1 | मूल URL: %2 | कैप्चर: %3 | रीप्ले URL: %4</translation>
     </message>
+    <message>
+        <source>Session end incomplete: the browser did not finish ending the session within %1 seconds of the request to end it; what it had not written by then is missing</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>सत्र का अंत अधूरा: ब्राउज़र सत्र समाप्त करने के अनुरोध के %1 सेकंड के भीतर सत्र समाप्त नहीं कर पाया; जो उसने तब तक नहीं लिखा था, वह गायब है</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1181,6 +1181,11 @@
         <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time with its zone, %4 the replay&apos;s address.</extracomment>
         <translation>Fornitore: %1 | URL originale: %2 | Cattura: %3 | URL di riproduzione: %4</translation>
     </message>
+    <message>
+        <source>Session end incomplete: the browser did not finish ending the session within %1 seconds of the request to end it; what it had not written by then is missing</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Fine della sessione incompleta: il browser non ha finito di chiudere la sessione entro %1 secondi dalla richiesta di chiuderla; ciò che non aveva ancora scritto manca</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

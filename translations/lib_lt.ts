@@ -1181,6 +1181,11 @@
         <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time with its zone, %4 the replay&apos;s address.</extracomment>
         <translation>Teikėjas: %1 | Pradinis URL: %2 | Kopija: %3 | Atkūrimo URL: %4</translation>
     </message>
+    <message>
+        <source>Session end incomplete: the browser did not finish ending the session within %1 seconds of the request to end it; what it had not written by then is missing</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Seanso pabaiga nebaigta: naršyklė nebaigė seanso per %1 s nuo prašymo jį baigti; tai, ko ji iki tol neįrašė, trūksta</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1181,6 +1181,11 @@
         <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time with its zone, %4 the replay&apos;s address.</extracomment>
         <translation>Fornecedor: %1 | URL original: %2 | Captura: %3 | URL de reprodução: %4</translation>
     </message>
+    <message>
+        <source>Session end incomplete: the browser did not finish ending the session within %1 seconds of the request to end it; what it had not written by then is missing</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Fim de sessão incompleto: o navegador não terminou de fechar a sessão nos %1 segundos seguintes ao pedido para a terminar; falta o que não tinha escrito até então</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

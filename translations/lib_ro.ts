@@ -1181,6 +1181,11 @@
         <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time with its zone, %4 the replay&apos;s address.</extracomment>
         <translation>Furnizor: %1 | URL original: %2 | Captură: %3 | URL de redare: %4</translation>
     </message>
+    <message>
+        <source>Session end incomplete: the browser did not finish ending the session within %1 seconds of the request to end it; what it had not written by then is missing</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Sfârșitul sesiunii incomplet: browserul nu a terminat de încheiat sesiunea în %1 secunde de la cererea de a o încheia; lipsește ce nu scrisese până atunci</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1181,6 +1181,11 @@
         <extracomment>%1 is the web archive, %2 the address, %3 the capture&apos;s time with its zone, %4 the replay&apos;s address.</extracomment>
         <translation>提供方：%1 | 原始 URL：%2 | 快照：%3 | 回放 URL：%4</translation>
     </message>
+    <message>
+        <source>Session end incomplete: the browser did not finish ending the session within %1 seconds of the request to end it; what it had not written by then is missing</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>会话结束不完整：浏览器在收到结束会话的请求后 %1 秒内未能结束会话；此前尚未写入的内容缺失</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

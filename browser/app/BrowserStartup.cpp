@@ -1,4 +1,5 @@
 #include "browser/app/BrowserStartup.h"
+#include "browser/app/SessionEndSignals.h"
 
 #include "browser/controller/CaptureProblemNotices.h"
 #include "browser/controller/Kalvent.h"
@@ -487,6 +488,15 @@ int StartupSequence::runSession()
                      {QStringLiteral("har_recording_enabled"), m_config->applicationNetworkHar()},
                      {QStringLiteral("netlog_recording_enabled"), m_netLog},
                      {QStringLiteral("interceptor_configured"), interceptorConfigured}});
+    // Firebird's client took SIGINT and SIGTERM at the controller's first
+    // attach: the session's own handlers take their place from here on.
+    SessionEndSignals endSignals;
+    QString signalError;
+    if (!endSignals.install(&signalError))
+        qCCritical(applicationStartupLog).noquote()
+            << "The session cannot end in order on a signal from outside:" << signalError;
+    QObject::connect(&endSignals, &SessionEndSignals::received, &controller,
+                     [&controller](int signal) { controller.endSessionFromOutside(SessionEndSignals::name(signal)); });
     if (m_managerChannel && controller.captureProblemNotices())
         QObject::connect(m_managerChannel.get(), &ManagerSessionChannel::captureFailed,
                          controller.captureProblemNotices(), &CaptureProblemNotices::captureFailed);
@@ -509,6 +519,7 @@ int StartupSequence::runSession()
 
 int BrowserStartup::run(int argc, char* argv[])
 {
+    SessionEndSignals::noteStartDispositions();
     // What the session writes (evidence, profile, traffic) is the user's alone.
     PrivateFiles::restrictProcess();
     if (CrashReporter::isMonitorInvocation(argc, argv)) {

@@ -5,6 +5,10 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
 WebAuthnShutdownDrain::WebAuthnShutdownDrain(Counter counter, Completion completion, int timeoutMs, int pollIntervalMs,
                                              QObject* parent)
     : QObject(parent), m_counter(std::move(counter)), m_completion(std::move(completion)), m_timeoutMs(timeoutMs)
@@ -71,4 +75,34 @@ void BrowserShutdown::finishBrowserShutdown(QObject* parent, const QString& acqu
         },
         DrainTimeoutMs, DrainPollIntervalMs, parent);
     drain->start();
+}
+
+void BrowserShutdown::boundOutsideEnd(QObject* context, const std::function<void()>& overdue, int boundMs,
+                                      int hardStopMs)
+{
+    static bool armed = false;
+    if (std::exchange(armed, true))
+        return;
+    qCInfo(browserShutdownLog) << "The session's end is bounded to" << boundMs << "ms";
+    QTimer::singleShot(boundMs, context, [boundMs, overdue] {
+        qCCritical(browserShutdownLog) << "The session did not end within" << boundMs
+                                       << "ms of the request from outside; the browser ends without waiting further";
+        if (overdue)
+            overdue();
+        QCoreApplication::exit(OverdueExitCode);
+    });
+    startHardStop(hardStopMs);
+}
+
+void BrowserShutdown::startHardStop(int afterMs)
+{
+    std::thread([afterMs] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+        // The log may be held by the thread that is stuck: the standard error
+        // stream only.
+        static const char line[] = "Critical: the browser did not end after its session's end was asked from "
+                                   "outside; it is ended at its hard stop\n";
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, sizeof line - 1);
+        ::_exit(OverdueExitCode);
+    }).detach();
 }

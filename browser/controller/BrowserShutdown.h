@@ -38,6 +38,26 @@ namespace BrowserShutdown {
 inline constexpr int DrainTimeoutMs = 2000;
 inline constexpr int DrainPollIntervalMs = 100;
 
+// The bound of an end asked from outside (a signal, the loss of the window),
+// when nobody sees the window: beyond the waits of the close itself (the
+// recorder's stop, 15.5 s at most, the bodies still loading, 12 s, the
+// authentication drain, 2 s) with room for a loaded machine, and within the
+// 90 s after which a logout's or shutdown's stop of the session kills what is
+// left (systemd's default). At the bound the event loop ends; should that not
+// end the process, it ends at the hard stop whatever its threads do.
+inline constexpr int OutsideEndBoundMs = 60000;
+inline constexpr int OutsideEndHardStopMs = 75000;
+// The exit code of a session ended at the bound: not a normal end.
+inline constexpr int OverdueExitCode = 70;
+
+// Arms the bound once per process: after boundMs, overdue() and the event
+// loop's exit (the timer owned by context), and the hard stop after hardStopMs.
+void boundOutsideEnd(QObject* context, const std::function<void()>& overdue, int boundMs = OutsideEndBoundMs,
+                     int hardStopMs = OutsideEndHardStopMs);
+// Ends the process with OverdueExitCode after the time, from a thread of its
+// own: also when the interface thread is held up.
+void startHardStop(int afterMs);
+
 // Starts the engine's WebAuthn shutdown and logs how many requests it cancelled.
 void cancelAuthenticationForShutdown(const QString& acquisitionId);
 // The engine's count of WebAuthn operations still pending after cancellation.

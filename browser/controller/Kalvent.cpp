@@ -2,6 +2,7 @@
 
 #include "browser/consent/CookieConsentController.h"
 #include "browser/controller/CaptureProblemNotices.h"
+#include "browser/controller/WindowDestroyWatch.h"
 #include "browser/controller/X11WindowState.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/EventModel.h"
@@ -379,6 +380,16 @@ void Kalvent::setWindow(const QVariant& window)
 {
     m_window = qobject_cast<QWindow*>(window.value<QObject*>());
     m_systemGuard.setWindow(m_window);
+    // A window whose X window another client destroyed is gone for the user:
+    // the session ends as its close ends it.
+    if (m_window) {
+        if (!m_windowDestroyWatch) {
+            m_windowDestroyWatch = new WindowDestroyWatch(this);
+            connect(m_windowDestroyWatch, &WindowDestroyWatch::windowDestroyed, this,
+                    [this] { endSessionFromOutside(QStringLiteral("its window was destroyed")); });
+        }
+        m_windowDestroyWatch->watch(m_window);
+    }
     if (!property("_actionAuditInstalled").toBool()) {
         setProperty("_actionAuditInstalled", true);
         QPointer<SessionInfo> session = m_session.data();

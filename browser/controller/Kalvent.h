@@ -74,6 +74,7 @@ class SessionInfo;
 class Storage;
 class Telemetry;
 class WebUrlRequestInterceptor;
+class WindowDestroyWatch;
 struct EvidenceBaseline;
 
 // The one controller of a browser process, published to the views as "kalvent":
@@ -345,6 +346,10 @@ public:
     // A modal message box; without a title it carries the product's name.
     Q_INVOKABLE void showMessage(const QString& message, const QString& title = QString());
     Q_INVOKABLE void endSession(int reason);
+    // Ends the session as its window's close does, asked from outside (a
+    // signal, the loss of the window; cause names it in the log), within
+    // BrowserShutdown's bound; a request while the session ends changes nothing.
+    void endSessionFromOutside(const QString& cause);
     bool isClosing() const { return m_closing; }
     bool screenshotRegionMode() const { return m_screenshotRegionMode; }
     // The text of the session header's DNS row for the mode.
@@ -725,6 +730,7 @@ private:
     Scrapper* m_scrapper = nullptr;
     Crawler* m_crawler = nullptr;
     QPointer<QWindow> m_window;
+    WindowDestroyWatch* m_windowDestroyWatch = nullptr;
     // The main web profile of the session; none until the session's profiles exist.
     QPointer<QQuickWebEngineProfile> m_mainProfile;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

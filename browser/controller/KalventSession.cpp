@@ -8,6 +8,7 @@
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/TabOpenings.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
+#include "browser/logging/BrowserLogCategories.h"
 #include "browser/mobile/MobileController.h"
 #include "browser/network/HarReviewModel.h"
 #include "browser/network/WebUrlRequestInterceptor.h"
@@ -115,6 +116,31 @@ void Kalvent::endSession(int reason)
     recordEvent(new Event(Enums::EventType::System, sessionEndDescription(reason), Enums::EvidenceType::Unknown),
                 false);
     QTimer::singleShot(0, this, &Kalvent::closeSession);
+}
+
+void Kalvent::endSessionFromOutside(const QString& cause)
+{
+    const bool ending = m_closing || m_pendingScreenEndReason >= 0 || m_pendingVideoEndReason >= 0;
+    qCInfo(browserShutdownLog).noquote() << QStringLiteral("Session end asked from outside: %1%2")
+                                                .arg(cause, ending ? QStringLiteral("; the session is ending already")
+                                                                   : QString());
+    // Nobody may see the window: the end is bounded, also one that began before.
+    const bool review = m_session->isAcquisitionReview();
+    BrowserShutdown::boundOutsideEnd(this, [this, review] {
+        if (!review)
+            appendAcquisitionError(
+                QString::fromLatin1(CustodyText::SessionEndOverdue).arg(BrowserShutdown::OutsideEndBoundMs / 1000));
+    });
+    if (ending)
+        return;
+    // Each window kind ends the session as its close ends it: the review's
+    // window lets its previews go first, the screen panel drops an open region
+    // selection.
+    if (m_window)
+        m_window->close();
+    // No window, or its close began no end.
+    if (!m_closing && m_pendingScreenEndReason < 0 && m_pendingVideoEndReason < 0)
+        endSession(0);
 }
 
 void Kalvent::closeSession()

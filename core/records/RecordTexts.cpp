@@ -251,6 +251,7 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::UserTermination, 0},
     {CustodyText::Context, CustodyText::LowDiskClose, 0},
     {CustodyText::Context, CustodyText::AutoClose, 0},
+    {CustodyText::Context, CustodyText::SessionEndOverdue, 0},
     {CustodyText::Context, CustodyText::VideoWithoutSound, value(1)},
     {CustodyText::Context, CustodyText::DeviceRecordingFailed, 0},
     {CustodyText::Context, CustodyText::ResponsesCut, value(1)},

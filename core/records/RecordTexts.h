@@ -338,6 +338,10 @@ inline constexpr const char* LowDiskClose =
 inline constexpr const char* AutoClose =
     QT_TRANSLATE_NOOP("CustodyEvent", "Auto-Close Post-Acquisition: The system automatically closed the session "
                                       "after completing the acquisition.");
+//: %1 is a number of seconds.
+inline constexpr const char* SessionEndOverdue = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Session end incomplete: the browser did not finish ending the session within "
+                    "%1 seconds of the request to end it; what it had not written by then is missing");
 //: %1 is why (a text of RecordingSoundText).
 inline constexpr const char* VideoWithoutSound = QT_TRANSLATE_NOOP("CustodyEvent", "Video recorded without sound: %1");
 //: %1 is the device's file.

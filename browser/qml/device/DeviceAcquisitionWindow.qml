@@ -61,6 +61,13 @@ Window {
     minimumWidth: acquisitionScreen ? Math.min(1000, acquisitionScreen.width) : 1000
     minimumHeight: acquisitionScreen ? Math.min(700, acquisitionScreen.height) : 700
 
+    // A close request (the window manager's) ends the session in order, as
+    // Stop does, instead of hiding the last window with the acquisition unsealed.
+    onClosing: function (close) {
+        close.accepted = false
+        kalvent.endSession(0)
+    }
+
     function scheduleWindowLock() {
         if (windowPlacementReady && !windowPlacementInProgress && visible)
             windowLockTimer.restart()

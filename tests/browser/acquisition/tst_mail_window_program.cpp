@@ -6,7 +6,8 @@
 // Screenshot from the capture menu in the black-on-white palette while the
 // live window is dark (ImageMagick's mean), and the menu opened at one glide
 // across the window's margin, then held open and closed by clicks on its
-// button. Screenshots of each state go to test-output/ for a person to look at.
+// button, and the end in order on the window manager's close request.
+// Screenshots of each state go to test-output/ for a person to look at.
 
 #include "tests/browser/acquisition/DeviceCaptureMenu.h"
 #include "tests/browser/acquisition/RailClicks.h"
@@ -180,6 +181,18 @@ private slots:
                                                  [&] { return DeviceCaptureMenu::panelShows(m_display, window); });
         shot(window, QStringLiteral("8-capture-menu-clicked"));
         QVERIFY2(clicks.isEmpty(), qPrintable(clicks));
+
+        // The window manager's close request ends the session as Stop ends it.
+        int exitCode = -1;
+        for (int attempt = 0; attempt < 10 && browser.process.state() != QProcess::NotRunning; ++attempt) {
+            m_display.run(QStringLiteral("/usr/bin/wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
+            exitCode = browser.waitForExit(12000);
+        }
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(rows(QStringLiteral("User-Initiated Termination%")), 1);
+        QCOMPARE(
+            sql(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID DESC LIMIT 1;")),
+            QStringLiteral("Session Closed"));
     }
 };
 

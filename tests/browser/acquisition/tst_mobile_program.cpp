@@ -400,7 +400,7 @@ private slots:
 
     // A device recording that cannot be written (a folder in the file's
     // place) leaves a chain-of-custody row naming it; the session still ends
-    // normally.
+    // normally, here on SIGTERM (a logout), as Stop ends it.
     void recordingFailureIsRecorded()
     {
         m_adb.reset();
@@ -418,8 +418,13 @@ private slots:
         configure({{QStringLiteral("devices"), QJsonArray{QStringLiteral("LATE8")}}});
         QTRY_VERIFY2_WITH_TIMEOUT(pictureIn(m_display.grab(window)).height() > 100,
                                   qPrintable(MirrorTest::listenerNote(tunnelPort())), 60000);
-        QVERIFY(stopSession(browser, window));
+        QCOMPARE(::kill(pid_t(browser.process.processId()), SIGTERM), 0);
+        QCOMPARE(browser.waitForExit(120000), 0);
         QVERIFY(recordersOf(browser).isEmpty());
+        QCOMPARE(SqliteProgram::runAfterWrites(
+                     database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
+                                              "'User-Initiated Termination%';")),
+                 QStringLiteral("1"));
         QCOMPARE(SqliteProgram::runAfterWrites(
                      database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
                                               "LIKE 'Device screen recording failed%';")),

@@ -1,12 +1,14 @@
 // The session lifecycle of the real browser program under an X server with a
 // window manager: a review that cannot start, a review closed over its channel,
 // a web acquisition on the Tor route with its session header and its end in
-// order, and a mobile acquisition without a device: its refused screenshot,
-// the audit of the user's input and its time limit.
+// order, web acquisitions that end from outside (their window destroyed,
+// SIGTERM) as a close ends them, and a mobile acquisition without a device: its
+// refused screenshot, the audit of the user's input and its time limit.
 
 #include "../review/TimelineFixtures.h"
 #include "ReviewedAcquisition.h"
 
+#include "browser/controller/BrowserShutdown.h"
 #include "core/services/ServiceSettings.h"
 #include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/X11TestSupport.h"
@@ -139,6 +141,38 @@ class TestBrowserSession : public QObject
     }
 
     static void xdotool(const QStringList& arguments) { runTool(QStringLiteral("xdotool"), arguments); }
+
+    // What the end of a web session with the HAR and both timelines writes,
+    // whatever asked for it: the user's termination, each finalisation once,
+    // the session's close last, and the chain of custody's activity files.
+    static void verifyEndedInOrder(const QString& database, const QString& folder)
+    {
+        const QStringList ended = chainOfCustody(database);
+        QCOMPARE(
+            ended.count(QStringLiteral("User-Initiated Termination: The user manually ended the acquisition process.")),
+            1);
+        QCOMPARE(ended.count(QStringLiteral("Session Closed")), 1);
+        const QString all = ended.join(QLatin1Char('\n'));
+        QCOMPARE(
+            all.count(QRegularExpression(
+                QStringLiteral("^Application network acquisition (finalized \\(HAR 1\\.2\\)|\\(HAR\\) finalization "
+                               "failed)"),
+                QRegularExpression::MultilineOption)),
+            1);
+        QCOMPARE(
+            all.count(QRegularExpression(QStringLiteral("^Browser cookie (database finalized|database \\(SQLite\\) "
+                                                        "finalization failed)"),
+                                         QRegularExpression::MultilineOption)),
+            1);
+        QCOMPARE(all.count(QRegularExpression(QStringLiteral("^Browser TLS certificate (database finalized|database "
+                                                             "\\(SQLite\\) finalization failed)"),
+                                              QRegularExpression::MultilineOption)),
+                 1);
+        // The session's end comes after every finalisation.
+        QCOMPARE(ended.last(), QStringLiteral("Session Closed"));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Chain of Custody/User-Activity")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Chain of Custody/User-Activity.html")));
+    }
 
 private slots:
     void initTestCase()
@@ -316,12 +350,8 @@ private slots:
             exitCode = browser.waitForExit(60000);
         QVERIFY2(exitCode == 0, browser.log().right(4000).constData());
 
-        const QStringList ended = chainOfCustody(database);
-        QCOMPARE(
-            ended.count(QStringLiteral("User-Initiated Termination: The user manually ended the acquisition process.")),
-            1);
-        QCOMPARE(ended.count(QStringLiteral("Session Closed")), 1);
-        QVERIFY(!ended.contains(QStringLiteral("Recording Ended")));
+        verifyEndedInOrder(database, folder);
+        QVERIFY(!chainOfCustody(database).contains(QStringLiteral("Recording Ended")));
         // The close waited for the system information: every tool's section,
         // those after a tool that fails without systemd (hostnamectl) too.
         QVERIFY(systemInformation.open(QIODevice::ReadOnly));
@@ -329,27 +359,8 @@ private slots:
         for (const char* header : {"\n\n$ hostnamectl\n", "\n\n$ lscpu\n", "\n\n$ ip addr show\n", "\n\n$ df -h\n"})
             QVERIFY2(system.contains(QLatin1String(header)), qPrintable(system));
         QVERIFY(system.endsWith(QStringLiteral("\n\n")));
-        const QString all = ended.join(QLatin1Char('\n'));
-        QCOMPARE(
-            all.count(QRegularExpression(
-                QStringLiteral("^Application network acquisition (finalized \\(HAR 1\\.2\\)|\\(HAR\\) finalization "
-                               "failed)"),
-                QRegularExpression::MultilineOption)),
-            1);
-        QCOMPARE(
-            all.count(QRegularExpression(QStringLiteral("^Browser cookie (database finalized|database \\(SQLite\\) "
-                                                        "finalization failed)"),
-                                         QRegularExpression::MultilineOption)),
-            1);
-        QCOMPARE(all.count(QRegularExpression(QStringLiteral("^Browser TLS certificate (database finalized|database "
-                                                             "\\(SQLite\\) finalization failed)"),
-                                              QRegularExpression::MultilineOption)),
-                 1);
-        // The session's end comes after every finalisation.
-        QCOMPARE(ended.last(), QStringLiteral("Session Closed"));
         QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT VideoDuration FROM AcquisitionMeta;")),
                  QStringLiteral("0"));
-        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Chain of Custody/User-Activity.html")));
 
         const QList<QJsonObject> requests = auditRecords(browser.log(), QStringLiteral("acquisition_end_requested"));
         // The window manager may deliver the second request only after the program has
@@ -359,6 +370,77 @@ private slots:
         if (requests.size() == 2)
             QCOMPARE(requests.at(1).value(QStringLiteral("alreadyEnding")).toBool(), true);
         QCOMPARE(requests.at(0).value(QStringLiteral("reasonCode")).toInt(), 0);
+    }
+
+    // A web session asked to end from outside, by the loss of its window
+    // (another client destroyed it) or by SIGTERM (a logout), ends as its close
+    // ends it, within the end's bound: the same rows, and each finalised file
+    // as its row names it. A second SIGTERM during the end loses nothing.
+    void webSessionEndsFromOutside_data()
+    {
+        QTest::addColumn<bool>("destroyWindow");
+        QTest::newRow("window destroyed") << true;
+        QTest::newRow("SIGTERM twice") << false;
+    }
+
+    void webSessionEndsFromOutside()
+    {
+        QFETCH(bool, destroyWindow);
+        SessionBrowser browser;
+        browser.writeConfiguration(
+            QJsonObject{{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true}}}});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        for (const char* option :
+             {"VELMO_DO_CERTIFICATES", "VELMO_DO_APPLICATION_NETWORK_HAR", "VELMO_DO_DEEP_COOKIES_COLLECTION"})
+            browser.environment.insert(QLatin1String(option), QStringLiteral("1"));
+        browser.start();
+        continueStartup(browser);
+        const QString folder = acquisitionFolderOf(browser);
+        const QString database = databaseOf(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(chainOfCustody(database).contains(QStringLiteral("DNS Over HTTPS: System")), 90000);
+        // The controller has the window once it is off the task bar.
+        const qint64 pid = browser.process.processId();
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(window = waitForWindowOf(pid, 1000)).isEmpty() &&
+                runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
+                    .contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")),
+            60000);
+
+        if (destroyWindow) {
+            // The views may map the window again as another X window: the one shown is destroyed.
+            for (int attempt = 0; attempt < 5 && browser.process.state() != QProcess::NotRunning; ++attempt) {
+                if (!(window = visibleWindowOf(pid)).isEmpty())
+                    xdotool({QStringLiteral("windowclose"), window});
+                browser.process.waitForFinished(15000);
+            }
+        } else {
+            QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Session end asked from outside: SIGTERM"), 30000);
+            ::kill(pid_t(pid), SIGTERM);
+        }
+        // An end cut at the bound would exit with the code of an overdue end.
+        const int exitCode = browser.waitForExit(BrowserShutdown::OutsideEndBoundMs + 15000);
+        QVERIFY2(exitCode == 0, browser.log().right(4000).constData());
+        QCOMPARE(browser.log().count("Session end asked from outside: "), destroyWindow ? 1 : 2);
+
+        verifyEndedInOrder(database, folder);
+        for (const char* row :
+             {"Application network acquisition finalized (HAR 1.2)%", "Browser cookie database finalized (SQLite)",
+              "Browser TLS certificate database finalized (SQLite)"}) {
+            const QStringList file =
+                liveQuery(database, QStringLiteral("SELECT Evidence_Filename || ' ' || Evidence_Hash_SHA2_256 FROM "
+                                                   "ChainOfCustody WHERE Event_Description LIKE '%1';")
+                                        .arg(QLatin1String(row)))
+                    .split(QLatin1Char(' '));
+            QVERIFY2(file.size() == 2, row);
+            QFile sealed(folder + file.first());
+            QVERIFY2(sealed.open(QIODevice::ReadOnly), qPrintable(sealed.fileName()));
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            hash.addData(&sealed);
+            QCOMPARE(QString::fromLatin1(hash.result().toHex()), file.last());
+        }
     }
 
     // A mobile acquisition: the user's input audited, a device screenshot from

@@ -1,8 +1,10 @@
 // The start-up trace writer and its handlers, the addresses it reduces to an
-// origin, the bounded drain of the authentication shutdown and the disk-space
+// origin, the bounded drain of the authentication shutdown, the signals that
+// end a session and the hard stop of an end from outside, and the disk-space
 // rule of long page shots. Records are read back from the log as the message
 // handler receives them.
 
+#include "browser/app/SessionEndSignals.h"
 #include "browser/controller/BrowserShutdown.h"
 #include "browser/controller/BrowserStartupTrace.h"
 #include "browser/controller/CaptureDiskSpace.h"
@@ -15,7 +17,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <limits>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -252,6 +258,63 @@ private slots:
         QCOMPARE(capturedLines.size(), 1);
         QCOMPARE(int(capturedLines.first().first), type);
         QCOMPARE(capturedLines.first().second, line);
+    }
+
+    // Each end signal reaches the interface thread, SIGTERM also when the
+    // process started with it ignored; SIGHUP and SIGINT that the start ignored
+    // (nohup, a background job) stay ignored, also over a library's handler put
+    // in their place (Firebird's client does so at its first attach).
+    void endSignalsReachTheInterfaceThread_data()
+    {
+        QTest::addColumn<QList<int>>("ignoredAtStart");
+        QTest::addColumn<QList<int>>("received");
+        QTest::newRow("none ignored") << QList<int>{} << QList<int>{SIGTERM, SIGHUP, SIGINT};
+        QTest::newRow("all ignored") << QList<int>{SIGTERM, SIGHUP, SIGINT} << QList<int>{SIGTERM};
+    }
+
+    void endSignalsReachTheInterfaceThread()
+    {
+        QFETCH(QList<int>, ignoredAtStart);
+        QFETCH(QList<int>, received);
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+            std::signal(signal, ignoredAtStart.contains(signal) ? SIG_IGN : SIG_DFL);
+        SessionEndSignals::noteStartDispositions();
+        for (const int signal : {SIGHUP, SIGINT})
+            std::signal(signal, [](int) { std::abort(); });
+        SessionEndSignals endSignals;
+        QString error;
+        QVERIFY2(endSignals.install(&error), qPrintable(error));
+        QList<int> seen;
+        connect(&endSignals, &SessionEndSignals::received, this, [&seen](int signal) { seen.append(signal); });
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+            QCOMPARE(std::raise(signal), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(seen.size(), received.size(), 10000);
+        // Nothing more comes.
+        QTest::qWait(100);
+        QCOMPARE(seen, received);
+        QCOMPARE(SessionEndSignals::name(SIGTERM), QStringLiteral("SIGTERM"));
+    }
+
+    // A process whose interface thread is held up still ends at the hard stop,
+    // with the code of an end cut short.
+    void hardStopEndsAHeldProcess()
+    {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            BrowserShutdown::startHardStop(200);
+            for (;;)
+                ::pause();
+        }
+        int status = 0;
+        const bool ended = QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 30000);
+        if (!ended) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
+        QVERIFY(ended);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), BrowserShutdown::OverdueExitCode);
     }
 
     // Only a regular file of at least one byte is an artifact; anything else is

@@ -1,13 +1,15 @@
 // The real browser program in the review role under an X server with openbox:
 // its window stays out of the taskbar and the pager, each tab as a person sees
 // it (pictures under SCREENSHOT_FOLDER), SUPPORT shows the stand-in's support
-// page, and EXIT, closing the window and the case manager's "close-review" each
-// end the program with exit code 0 within 3 s, leaving the folder as it was.
+// page, and EXIT, closing the window, its loss to another client, SIGTERM and
+// the case manager's "close-review" each end the program with exit code 0,
+// leaving the folder as it was.
 
 #include "../controller/ReviewedAcquisition.h"
 #include "ReviewFixtures.h"
 
 #include "shared/reviewwindow/ReviewWindowProtocol.h"
+#include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/X11TestSupport.h"
 #include "tests/support/XInputTestSupport.h"
 
@@ -256,11 +258,42 @@ private slots:
         QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
     }
 
+    // Closed by the window manager, its window destroyed by another client
+    // (xdotool windowclose) or sent SIGTERM (a logout): each ends the review.
+    void closingEndsTheReview_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("window closed") << QStringLiteral("close");
+        QTest::newRow("window destroyed") << QStringLiteral("destroy");
+        QTest::newRow("SIGTERM") << QStringLiteral("SIGTERM");
+    }
+
     void closingEndsTheReview()
     {
+        QFETCH(QString, end);
         Review review;
+        // Mesa's software OpenGL corrupts its heap when the X window it draws
+        // into goes (the program then crashes in its teardown, its session
+        // ended): the loss is drawn by the software scene graph.
+        if (end == QLatin1String("destroy"))
+            TestSupport::useSoftwareSceneGraph(review.browser.environment);
         startReview(review);
-        QCOMPARE(TestSupport::closeWindowUntilExit(review.window.toULongLong(), review.browser.process), 0);
+        if (end == QLatin1String("close")) {
+            QCOMPARE(TestSupport::closeWindowUntilExit(review.window.toULongLong(), review.browser.process), 0);
+        } else {
+            // Once off the taskbar the window is the controller's.
+            QVERIFY(QTest::qWaitFor(
+                [&review] {
+                    return toolOutput(QStringLiteral("xprop"), {"-id", review.window, "_NET_WM_STATE"})
+                        .contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"));
+                },
+                20000));
+            if (end == QLatin1String("destroy"))
+                toolOutput(QStringLiteral("xdotool"), {"windowclose", review.window});
+            else
+                QCOMPARE(::kill(pid_t(review.browser.process.processId()), SIGTERM), 0);
+            QCOMPARE(exitAfterRequest(review), 0);
+        }
         QCOMPARE(digestListing(ReviewedAcquisition::folder(review.browser)), review.digestsBefore);
     }
 
