@@ -346,7 +346,7 @@ void YtDlpUpdater::runProgram(const QStringList& arguments, int timeoutMs, std::
     auto* timer = new QTimer(process);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, process, &QProcess::kill);
-    connect(process, &QProcess::errorOccurred, this, [this, process, timer, done](QProcess::ProcessError error) {
+    connect(process, &QProcess::errorOccurred, this, [process, timer, done](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         timer->stop();

@@ -86,8 +86,10 @@ T.ComboBox {
 
         // The paddings Material 6.5 attaches to its text fields (horizontal 16,
         // vertical 8), spelled out: 6.4 lacks those attached properties. The 16
-        // stand at the text's start: its right, right to left.
-        leftPadding: control.mirrored ? padding : 16
+        // stand at the text's start: its right, right to left, and at both
+        // sides there, where a left-to-right text such as an address starts at
+        // the left.
+        leftPadding: 16
         rightPadding: control.mirrored ? 16 : padding
         topPadding: 14
         bottomPadding: 8

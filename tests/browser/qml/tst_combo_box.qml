@@ -238,6 +238,19 @@ Rectangle {
             compare(field(combo).x, combo.indicator.width + combo.spacing)
             // The text and the caption keep their start inside the field: at its right.
             compare(field(combo).rightPadding, 16)
+            // A left-to-right entry, which starts at the left, keeps off the edge
+            // too: no glyph in the field's first 16 pixels, some after them.
+            const fill = findChild(combo, "kalventComboFill").color
+            const image = grabImage(root)
+            const inked = (from, to) => {
+                for (let x = from; x < to; ++x)
+                    for (let y = 16; y < 36; ++y)
+                        if (!Probe.near(Probe.pixelAt(image, root, field(combo), x, y), fill, 40))
+                            return true
+                return false
+            }
+            verify(!inked(3, 16))
+            verify(inked(16, 60))
             const caption = findChild(combo, "kalventComboCaption")
             compare(caption.x + caption.implicitWidth, field(combo).width - 18)
             // The outline draws its edge at the left and leaves its gap at the
