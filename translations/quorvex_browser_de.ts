@@ -1909,6 +1909,13 @@ nacheinander jede Produktseite auf und sichert sie.</translation>
     </message>
 </context>
 <context>
+    <name>EvidenceBrowserLogic</name>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceBrowserPanel</name>
     <message>
         <source>Sorted ascending</source>

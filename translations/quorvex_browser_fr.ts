@@ -1909,6 +1909,13 @@ il visite et collecte une à une chaque page de produit.</translation>
     </message>
 </context>
 <context>
+    <name>EvidenceBrowserLogic</name>
+    <message>
+        <source>Comment:</source>
+        <translation>Commentaire&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceBrowserPanel</name>
     <message>
         <source>Sorted ascending</source>

@@ -1909,6 +1909,13 @@ the tool will go and collect one by one every product page.</source>
     </message>
 </context>
 <context>
+    <name>EvidenceBrowserLogic</name>
+    <message>
+        <source>Comment:</source>
+        <translation>टिप्पणी:</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceBrowserPanel</name>
     <message>
         <source>Sorted ascending</source>

@@ -1916,6 +1916,13 @@ po vieną užfiksuos kiekvieną prekės puslapį.</translation>
     </message>
 </context>
 <context>
+    <name>EvidenceBrowserLogic</name>
+    <message>
+        <source>Comment:</source>
+        <translation>Komentaras:</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceBrowserPanel</name>
     <message>
         <source>Sorted ascending</source>

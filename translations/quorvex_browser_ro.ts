@@ -1916,6 +1916,13 @@ colectează pe rând fiecare pagină de produs.</translation>
     </message>
 </context>
 <context>
+    <name>EvidenceBrowserLogic</name>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentariu:</translation>
+    </message>
+</context>
+<context>
     <name>EvidenceBrowserPanel</name>
     <message>
         <source>Sorted ascending</source>

@@ -55,7 +55,7 @@ function evidenceToolTip(row) {
     const lines = ["uid", "type", "timeStamp", "domain", "url"].map(
                 key => key === "type" ? text(row, key) : TextDirection.leftToRight(text(row, key)))
     if (commentShown(row))
-        lines.push("Comment: " + oneLine(text(row, "comment")))
+        lines.push(qsTr("Comment:") + " " + oneLine(text(row, "comment")))
     return lines.join("\n")
 }
 
