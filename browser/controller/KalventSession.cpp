@@ -120,7 +120,8 @@ void Kalvent::endSession(int reason)
 
 void Kalvent::endSessionFromOutside(const QString& cause)
 {
-    const bool ending = m_closing || m_pendingScreenEndReason >= 0 || m_pendingVideoEndReason >= 0;
+    const auto endBegun = [this] { return m_closing || m_pendingScreenEndReason >= 0 || m_pendingVideoEndReason >= 0; };
+    const bool ending = endBegun();
     qCInfo(browserShutdownLog).noquote() << QStringLiteral("Session end asked from outside: %1%2")
                                                 .arg(cause, ending ? QStringLiteral("; the session is ending already")
                                                                    : QString());
@@ -139,7 +140,7 @@ void Kalvent::endSessionFromOutside(const QString& cause)
     if (m_window)
         m_window->close();
     // No window, or its close began no end.
-    if (!m_closing && m_pendingScreenEndReason < 0 && m_pendingVideoEndReason < 0)
+    if (!endBegun())
         endSession(0);
 }
 

@@ -14,10 +14,10 @@
 // report is in that language: its labels (English, marked in the
 // "RecordDetails" context), placeholders, flags and stored words (event types,
 // profiles, cookie attributes and causes, evidence types, the recorder's
-// explanations, an evidence's stored
-// description as the chain of custody shows it); its values as stored, its
-// moments in the form of every shown moment. Built for the screen (`shown`)
-// each value stands in its own direction; for the copy the text has no marks.
+// explanations, an evidence's stored description as the chain of custody
+// shows it); its values as stored, its moments in the form of every shown
+// moment. Built for the screen (`shown`) each value stands in its own
+// direction; for the copy the text has no marks.
 
 // The candidate, or the fallback (the empty text when none is given) when the
 // candidate is missing or null.
@@ -91,10 +91,6 @@ function addBlock(lines, label, value, shown) {
     lines.push("")
 }
 
-function addBoolean(lines, label, value, shown) {
-    CertificateDetails.addBoolean(lines, label, value, shown)
-}
-
 // A stored sentence of the program's (the recorder's, an evidence's
 // description): in the interface's language, or in its own direction where the
 // language has none for it.
@@ -139,11 +135,10 @@ function evidenceType(value) {
 
 // Adds the rows of a report in order: ["heading", title], ["field", label,
 // value], ["moment", label, value] (a stored moment, in the form of every
-// shown moment), ["word", label, value, translate] (a stored word,
-// translated),
-// ["boolean", label, value], ["block", label, value] (a block is followed by
-// an empty line), ["sentence", label, value] (a block of a stored sentence of
-// the program's, translated), ["text", line] and [""] for an empty line.
+// shown moment), ["present", label, value] (a field only where there is a
+// value), ["word", label, value, translate] (a stored word, translated),
+// ["sentence", label, value] (a block of a stored sentence of the program's,
+// translated), ["text", line] and [""] for an empty line.
 function addRows(lines, rows, shown) {
     for (let i = 0; i < rows.length; ++i) {
         const row = rows[i]
@@ -157,18 +152,12 @@ function addRows(lines, rows, shown) {
         case "moment":
             CertificateDetails.addMoment(lines, row[1], row[2], shown)
             break
-        case "present": // a field only where the record has a value
+        case "present":
             if (row[2] !== undefined && row[2] !== null && String(row[2]) !== "")
                 addField(lines, row[1], row[2], shown)
             break
         case "word":
             CertificateDetails.addWord(lines, row[1], row[2], shown, row[3])
-            break
-        case "boolean":
-            addBoolean(lines, row[1], row[2], shown)
-            break
-        case "block":
-            addBlock(lines, row[1], row[2], shown)
             break
         case "sentence":
             addSentence(lines, row[1], row[2], shown)
