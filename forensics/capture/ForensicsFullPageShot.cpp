@@ -47,13 +47,15 @@ constexpr int FullShotReturnSettleMs = 100;
 // is made again after a round trip to the page.
 void fullShotReturnTo(Scroller& scroller, const QPointer<QQuickWebEngineView>& view, const QUrl& address, int y)
 {
+    if (y < 0)
+        return;
     for (int attempt = 0; attempt < FullShotReturnAttempts; ++attempt) {
         if (!view || scroller.stopped || view->url() != address)
             return;
-        if (qAbs(WebEngineViewGeometry::scrollY(view) - y) <= 1.0)
+        if (qAbs(scroller.pageScrollY - y) <= 1)
             return;
         scroller.scroll(y);
-        if (!view || qAbs(WebEngineViewGeometry::scrollY(view) - y) <= 1.0)
+        if (!view || qAbs(scroller.pageScrollY - y) <= 1)
             return;
         scroller.getContentSize(FullShotReturnSettleMs);
     }
@@ -79,7 +81,6 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
     const QString evidenceFolder = storage ? storage->EvidenceDirectory() : QString();
     const QString evidenceId = session ? session->evidenceId() : QString();
     const QUrl address = view->url();
-    const int leftAt = int(WebEngineViewGeometry::scrollY(view));
 
     Video* video = nullptr;
     if (downloadVideo) {
@@ -102,6 +103,8 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
 
     // The engine owns the scroller: a view that goes away cancels it, it does not take it along.
     std::unique_ptr<Scroller> scroller(new Scroller(storage, session, view, this, QString(), true));
+    // Where the page stood when the shot began, wherever the view showed it.
+    const int leftAt = scroller->pageScrollY;
     scroller->scroll(0);
     const int contentHeight = scroller->contentHeight;
     qDebug() << "contentsSize" << contentHeight << "web.height" << (view ? view->height() : 0.0) << "ratio" << ratio;
@@ -130,7 +133,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
         bool stoppedEarly = false;
         for (;;) {
             QImage tile = scroller->take(index, true, caption, false, -1);
-            const int target = int((view ? WebEngineViewGeometry::scrollY(view) : 0.0) + double(FullShotStep));
+            const int target = scroller->pageScrollY + FullShotStep;
             scroller->scroll(target);
             if (scroller->stopped) {
                 finalImage = tile;
@@ -139,7 +142,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
             }
             ++index;
             deliverImage(tile, index, false);
-            const double position = view ? WebEngineViewGeometry::scrollY(view) : -1.0;
+            const int position = view ? scroller->pageScrollY : -1;
             if (position != target) {
                 qDebug() << "Finisheng pageshot scroll ended at " << position << "instead of" << target << "content"
                          << contentHeight;
@@ -177,7 +180,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
     const quint64 generation = captureGeneration;
     const QUrl address = view->url();
     const QSizeF viewSize = view->size();
-    const int leftAt = int(WebEngineViewGeometry::scrollY(view));
+    int leftAt = -1;
     const QString captureFolder = folder.isEmpty() && storage ? storage->EvidenceDirectory() : folder;
     const QString caption = address.toString();
     const QString evidenceId = session ? session->evidenceId() : QString();
@@ -262,6 +265,8 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
         scroller->initialize();
         if (!strict())
             return;
+        // Where the page stood when the shot began, wherever the view showed it.
+        leftAt = scroller->pageScrollY;
         scroller->scroll(0);
         if (!strict())
             return;
@@ -283,7 +288,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
                     fail();
                     return;
                 }
-                const int target = int(WebEngineViewGeometry::scrollY(view) + double(FullShotStep));
+                const int target = scroller->pageScrollY + FullShotStep;
                 scroller->scroll(target);
                 if (!strict())
                     return;
@@ -291,7 +296,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
                 ++delivered;
                 if (!strict())
                     return;
-                if (qAbs(WebEngineViewGeometry::scrollY(view) - target) > 1.0)
+                if (qAbs(scroller->pageScrollY - target) > 1)
                     break;
             }
             const int remainder = contentHeight - delivered * FullShotStep + FullShotOverlap;

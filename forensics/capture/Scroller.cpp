@@ -33,8 +33,10 @@ constexpr int ScrollerSettleMs = 2999;
 constexpr int ScrollerGrabRetryMs = 16;
 constexpr int ScrollerGrabWatchdogMs = 1500;
 constexpr int ScrollerSingleGrabMs = 5000;
-// Suffix of the console line by which a page at its end says it cannot move on.
-const char ScrollerUnmovedSuffix[] = "-scroll-unmoved";
+// Marker of the page's report of its vertical scroll offset, after the content marker.
+const char ScrollerPositionMark = '@';
+// A page that draws no frames (hidden, throttled) still reports its position after this long.
+constexpr int ScrollerReportFallbackMs = 1000;
 
 } // namespace
 
@@ -70,6 +72,17 @@ Scroller::~Scroller()
         ItemGrab::keepUntilReady(grab);
 }
 
+bool Scroller::readPosition(const QString& message)
+{
+    if (!message.startsWith(consoleMarker + QLatin1Char(ScrollerPositionMark)))
+        return false;
+    bool ok = false;
+    const int y = message.mid(consoleMarker.size() + 1).toInt(&ok);
+    if (ok && y >= 0)
+        pageScrollY = y;
+    return true;
+}
+
 QString Scroller::evidenceId() const
 {
     return captureSession ? captureSession->evidenceId() : QString();
@@ -102,7 +115,7 @@ void Scroller::getContentSize(int delayMs)
     connect(captureView, &QQuickWebEngineView::javaScriptConsoleMessage, &scope,
             [this](QQuickWebEngineView::JavaScriptConsoleMessageLevel, const QString& message, int, const QString&) {
                 qInfo() << "Scroller javaScriptConsoleMessage " << message;
-                if (!message.startsWith(consoleMarker))
+                if (readPosition(message) || !message.startsWith(consoleMarker))
                     return;
                 QString rest = message;
                 rest.remove(consoleMarker);
@@ -117,7 +130,10 @@ void Scroller::getContentSize(int delayMs)
     QTimer::singleShot(delayMs, &scope, [this, &loop] {
         if (captureView && !stopped)
             captureView->runJavaScript(
-                QStringLiteral("console.log('%1' + document.documentElement?.scrollHeight ?? -1)").arg(consoleMarker));
+                QStringLiteral("console.log('%1%2' + Math.round(window.scrollY));"
+                               "console.log('%1' + document.documentElement?.scrollHeight ?? -1)")
+                    .arg(consoleMarker)
+                    .arg(QLatin1Char(ScrollerPositionMark)));
         else
             loop.quit();
     });
@@ -127,10 +143,17 @@ void Scroller::getContentSize(int delayMs)
 
 void Scroller::scroll(const int& y)
 {
-    if (stopped || !captureView || int(WebEngineViewGeometry::scrollY(captureView)) == y)
+    if (stopped || !captureView || pageScrollY == y)
         return;
-    qInfo() << "Scroller scroll to " << y << "scroll y" << WebEngineViewGeometry::scrollY(captureView) << "content"
-            << captureView->contentsSize() << "web heigth" << captureView->height();
+    qInfo() << "Scroller scroll to " << y << "scroll y" << pageScrollY << "content" << captureView->contentsSize()
+            << "web heigth" << captureView->height();
+    waitForScroll(y);
+    if (!stopped)
+        getContentSize(10);
+}
+
+void Scroller::waitForScroll(int y)
+{
     QObject scope;
     QEventLoop loop;
     QTimer deadline;
@@ -140,41 +163,38 @@ void Scroller::scroll(const int& y)
     connect(&deadline, &QTimer::timeout, &scope, [this, &loop, y] {
         stopped = true;
         qWarning() << "Scroller scroll timeout after" << ScrollerDeadlineMs << "ms; treating as end of pageshot"
-                   << evidenceId() << "requested" << y << "actual"
-                   << (captureView ? WebEngineViewGeometry::scrollY(captureView) : -1.0) << "content" << contentHeight;
+                   << evidenceId() << "requested" << y << "actual" << pageScrollY << "content" << contentHeight;
         loop.quit();
     });
-    connect(captureView, &QQuickWebEngineView::scrollPositionChanged, &scope, [this](const QPointF& position) {
-        qInfo() << "Scroller scrollPositionChanged " << position;
-        emit scrolled();
-    });
-    // A page already at its end reports that it cannot move, instead of letting
-    // the wait run into its deadline.
-    const QString unmoved = consoleMarker + QLatin1String(ScrollerUnmovedSuffix);
+    // The page answers where it stands once it has drawn the move: two animation
+    // frames later, or after the fallback when it draws none.
     connect(captureView, &QQuickWebEngineView::javaScriptConsoleMessage, &scope,
-            [&loop, unmoved](QQuickWebEngineView::JavaScriptConsoleMessageLevel, const QString& message, int,
-                             const QString&) {
-                if (message == unmoved)
-                    loop.quit();
+            [this](QQuickWebEngineView::JavaScriptConsoleMessageLevel, const QString& message, int, const QString&) {
+                if (!readPosition(message))
+                    return;
+                qInfo() << "Scroller scrollPositionChanged " << pageScrollY;
+                emit scrolled();
             });
     connect(this, &Scroller::scrolled, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10, &scope, [this, &loop, y, unmoved] {
+    QTimer::singleShot(10, &scope, [this, &loop, y] {
         if (!captureView || stopped) {
             loop.quit();
             return;
         }
         captureView->runJavaScript(
-            QStringLiteral("console.log(window.scrollY);window.scrollTo(0, %1);"
-                           "(function () { var element = document.scrollingElement || document.documentElement;"
-                           " var end = element ? element.scrollHeight - element.clientHeight : 0;"
-                           " if (window.scrollY >= end - 1 && %1 > window.scrollY) console.log('%2'); })();")
+            QStringLiteral("(function () { window.scrollTo({ left: 0, top: %1, behavior: 'instant' });"
+                           " var reported = false;"
+                           " function report() { if (reported) return; reported = true;"
+                           " console.log('%2%3' + Math.round(window.scrollY)); }"
+                           " requestAnimationFrame(function () { requestAnimationFrame(report); });"
+                           " setTimeout(report, %4); })();")
                 .arg(y)
-                .arg(unmoved));
+                .arg(consoleMarker)
+                .arg(QLatin1Char(ScrollerPositionMark))
+                .arg(ScrollerReportFallbackMs));
     });
     deadline.start(ScrollerDeadlineMs);
     loop.exec();
-    if (!stopped)
-        getContentSize(10);
 }
 
 void Scroller::setHeight(const int& h)
@@ -191,7 +211,7 @@ QImage Scroller::take(const int& index, const bool& stable, const QString& url, 
 {
     if (aborted || !captureView)
         return QImage();
-    qInfo() << "Scroller take #" << index << "@" << WebEngineViewGeometry::scrollY(captureView);
+    qInfo() << "Scroller take #" << index << "@" << pageScrollY;
     if (QThread::currentThread() != thread()) {
         qWarning() << "Scroller::take() called outside GUI thread";
         return QImage();

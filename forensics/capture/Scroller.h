@@ -45,8 +45,9 @@ public:
     void initialize();
     // Re-measures the content height from the page after `delayMs`.
     void getContentSize(int delayMs);
-    // Scrolls the view to `y` and waits for the move. A page already at its end
-    // that cannot reach `y` answers at once; the view then stays where it is.
+    // Scrolls the page to `y` and waits until the page reports where it stands
+    // once it has drawn that position (a page at its end that cannot reach `y`
+    // reports where it stopped).
     void scroll(const int& y);
     // Resizes the view, re-measures and scrolls to the top.
     void setHeight(const int& h);
@@ -66,7 +67,12 @@ public:
 
     QString pdfFilePath() const { return pdfPath; }
 
-    int contentHeight = 0;               // last measured content height, view pixels
+    int contentHeight = 0; // last measured content height, view pixels
+    // The page's own vertical scroll offset in CSS pixels, from its last report
+    // (every measurement and scroll asks for one); -1 before the first. The
+    // view's scroll position is not used: under GPU compositing the engine
+    // never updates it.
+    int pageScrollY = -1;
     bool stopped = false;                // cancelled, a deadline passed, or no view
     bool aborted = false;                // cancelled: no more grabs
     std::atomic<bool> pdfWritten{false}; // valid once waitForFinished returned
@@ -79,6 +85,10 @@ signals:
 
 private:
     void runPdfJob(const QString& path);
+    // Takes the page's position report ("<marker>@<y>"); false for any other message.
+    bool readPosition(const QString& message);
+    // Moves the page to y and waits for its report (or the deadline).
+    void waitForScroll(int y);
     QString evidenceId() const;
 
     QElapsedTimer sequenceClock;

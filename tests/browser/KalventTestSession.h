@@ -14,7 +14,12 @@
 #include <QQuickWindow>
 #include <QSharedPointer>
 #include <QTest>
+#include <QTimer>
+#include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+#include <QtWebEngineQuick/qquickwebengineprofile.h>
+
+#include <functional>
 
 namespace KalventTest {
 
@@ -39,16 +44,29 @@ inline QSharedPointer<SessionInfo> acquisitionSession()
     return session;
 }
 
-// The web view of the main browser side's current tab in the acquisition view
-// attached to the window (its "sessionContent"), or null.
-inline QQuickWebEngineView* currentWebView(const QWindow* window)
+// The web view of a browser side's current tab ("mainBrowser" or
+// "splitBrowser") in the acquisition view attached to the window (its
+// "sessionContent"), or null.
+inline QQuickWebEngineView* currentWebView(const QWindow* window, const char* side = "mainBrowser")
 {
     QObject* content = window ? window->property("sessionContent").value<QObject*>() : nullptr;
-    QObject* browser = content ? content->findChild<QObject*>(QStringLiteral("mainBrowser")) : nullptr;
+    QObject* browser = content ? content->findChild<QObject*>(QLatin1String(side)) : nullptr;
     QVariant current;
     if (!browser || !QMetaObject::invokeMethod(browser, "currentTab", Q_RETURN_ARG(QVariant, current)))
         return nullptr;
     return qobject_cast<QQuickWebEngineView*>(current.value<QObject*>());
+}
+
+// A page's MHTML archive comes as the profile's save-page download, which a
+// test's controller does not store: the download is cancelled and `none`
+// (which tells the capture engine that none came) runs on the next turn.
+inline void refusePageArchives(QQuickWebEngineView* view, QObject* context, std::function<void()> none)
+{
+    QObject::connect(view->profile(), &QQuickWebEngineProfile::downloadRequested, context,
+                     [context, none](QQuickWebEngineDownloadRequest* download) {
+                         download->cancel();
+                         QTimer::singleShot(0, context, none);
+                     });
 }
 
 // Waits until the capture layer has the view and the window, which the view

@@ -2,6 +2,7 @@
 
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/library/SessionVariables.h"
+#include "tests/support/EngineCompositing.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSupport.h"
 
@@ -23,12 +24,15 @@ namespace WebEngineTest {
 
 void prepareEngine(const QByteArray& extraFlags)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A window of the GPU variant is shown on the test's X server.
+    if (!EngineCompositing::gpu())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv(EngineVariables::DisableSandbox, "1");
     // Only loopback may be contacted: no background, component or sync traffic.
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
-                                          "--no-first-run --disable-sync --disable-domain-reliability "
-                                          "--no-pings --disable-client-side-phishing-detection " +
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", EngineCompositing::gpuSwitch() +
+                                              "--disable-background-networking --disable-component-update "
+                                              "--no-first-run --disable-sync --disable-domain-reliability "
+                                              "--no-pings --disable-client-side-phishing-detection " +
                                               extraFlags);
     WebEngineLayer::prepareEngineStart();
     QtWebEngineQuick::initialize();

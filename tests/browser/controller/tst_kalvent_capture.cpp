@@ -291,17 +291,10 @@ private slots:
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
         m_controller->newSession(false);
         QVERIFY(view());
-        // The archive of a page comes as the profile's save-page download, which
-        // this program does not store yet: the engine is told at once that none came.
-        connect(view()->profile(), &QQuickWebEngineProfile::downloadRequested, this,
-                [this](QQuickWebEngineDownloadRequest* download) {
-                    download->cancel();
-                    QPointer<Forensics> engine = m_controller->forensics();
-                    QTimer::singleShot(0, this, [engine] {
-                        if (engine)
-                            emit engine->mhtmlSourceSaved();
-                    });
-                });
+        KalventTest::refusePageArchives(view(), this, [this] {
+            if (QPointer<Forensics> engine = m_controller->forensics())
+                emit engine->mhtmlSourceSaved();
+        });
         // The page sources come through the capture layer once it observes the view.
         QVERIFY(KalventTest::showAttachedWindow(window(), view()));
         // No blinking caret in the window: every grab of it is the same.

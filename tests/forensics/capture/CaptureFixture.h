@@ -12,6 +12,7 @@
 #include "forensics/capture/Forensics.h"
 #include "forensics/capture/PageScript.h"
 #include "tests/support/CapturePace.h"
+#include "tests/support/EngineCompositing.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSupport.h"
 
@@ -191,8 +192,9 @@ inline void scrapCallback(const QString& source, QObject*)
 // further Chromium switches (a host resolver rule for test names, for one).
 inline void prepareEngine(const QByteArray& extraFlags = QByteArray())
 {
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update "
-                                          "--no-first-run --disable-sync --no-pings " +
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", EngineCompositing::gpuSwitch() +
+                                              "--disable-background-networking --disable-component-update "
+                                              "--no-first-run --disable-sync --no-pings " +
                                               extraFlags);
     WebEngineLayer::prepareEngineStart();
     QtWebEngineQuick::initialize();

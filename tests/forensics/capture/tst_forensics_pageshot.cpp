@@ -66,7 +66,8 @@ void TestForensicsPageshot::fullPageShot()
     QVERIFY(m_harness.load(m_harness.server.url(QStringLiteral("/page?h=%1").arg(pageHeight))));
     engine.resetCaptureContext();
     m_harness.view->setHeight(1000);
-    const auto scrolledTo = [&] { return qRound(m_harness.view->scrollPosition().y() / m_harness.ratio()); };
+    // The page's own position: the view reports none under GPU compositing.
+    const auto scrolledTo = [&] { return qRound(m_harness.evaluate(QStringLiteral("window.scrollY")).toDouble()); };
     m_harness.evaluate(QStringLiteral("window.scrollTo(0, %1); window.scrollY").arg(leftAt));
     QUORVEX_TRY_COMPARE_WITH_TIMEOUT(scrolledTo(), leftAt, 10000);
 

@@ -1,0 +1,396 @@
+// Page shots of the controller in its real window, judged by what their images
+// show: a page of plain coloured bands, wherever the view showed it when the
+// shot began (at a fragment, scrolled by the wheel, the keyboard or its own
+// script, on either side of the split view), is in the images from its top to
+// its end, band after band, the tiles overlapping as they should and the last
+// image ending with the page; afterwards the view shows what it showed before,
+// and no wait of the shot ran into its deadline. The GPU variant runs the
+// engine as the programs do, where the view reports no scroll position.
+
+#include "browser/controller/Kalvent.h"
+#include "browser/startup/Configuration.h"
+#include "browser/webengine/WebEngineLayer.h"
+#include "browser/webengine/WebEngineViewExtension.h"
+#include "core/objects/Proxy.h"
+#include "core/records/SessionEnvironment.h"
+#include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "forensics/capture/Forensics.h"
+#include "tests/browser/KalventTestSession.h"
+#include "tests/support/CapturePace.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/LoopbackSite.h"
+#include "tests/support/QuickViewLoad.h"
+#include "tests/support/SealedEvidence.h"
+#include "tests/support/TestSupport.h"
+
+#include "WebEngineTestSupport.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJSEngine>
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+// The page's bands, 500 CSS pixels each, far apart in colour.
+const QList<QRgb> BandColours{0xff0000, 0x00ff00, 0x0000ff, 0xffff00, 0xff00ff, 0x00ffff, 0x800000, 0x008000,
+                              0x000080, 0x808000, 0x800080, 0x008080, 0xffffff, 0x000000, 0xff8000, 0x8000ff};
+constexpr int BandHeight = 500;
+// A tile is 3000 pixels and the next starts 2950 lower; the caption above each image is 30 rows.
+constexpr int TileStep = 2950;
+constexpr int CaptionRows = 30;
+
+QStringList g_deadlines;
+QtMessageHandler g_previousHandler = nullptr;
+
+void keepDeadlines(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("Scroller ")) && message.contains(QLatin1String("timeout")))
+        g_deadlines.append(message);
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+// The address of a page of `bands` bands.
+QString bandsPage(int bands, const QString& more = QString())
+{
+    QStringList colours;
+    for (int i = 0; i < bands; ++i)
+        colours.append(QStringLiteral("%1").arg(BandColours.at(i) & 0xffffff, 6, 16, QLatin1Char('0')));
+    return QStringLiteral("/bands?colours=") + colours.join(QLatin1Char(',')) + more;
+}
+
+bool near(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) <= 8 && qAbs(qGreen(a) - qGreen(b)) <= 8 && qAbs(qBlue(a) - qBlue(b)) <= 8;
+}
+
+// How a shot lays its images over the page.
+enum class Layout {
+    Tiles,     // 3000-pixel tiles every 2950 pixels, the last image ending with the page; or one whole-page image
+    Autoscroll // images every 3000 pixels from the top, the last at the page's end when it can go no lower
+};
+
+// Empty when the images of one shot show the page of `bands` bands from its
+// top as the layout lays them. Every row not within 3 pixels of a band's edge
+// is looked at. Else what is wrong.
+QString judge(const QList<QImage>& images, int bands, double ratio, Layout layout = Layout::Tiles)
+{
+    if (images.isEmpty())
+        return QStringLiteral("no image");
+    const int pageHeight = bands * BandHeight;
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const QImage& image = images.at(i);
+        const int rows = image.height() - CaptionRows;
+        const double cssRows = rows / ratio;
+        const bool last = i == images.size() - 1;
+        double top = qMin(i * 3000.0, pageHeight - cssRows);
+        if (layout == Layout::Tiles) {
+            top = images.size() > 1 && last ? pageHeight - cssRows : double(i * TileStep);
+            if (images.size() == 1 && qAbs(cssRows - pageHeight) > 1)
+                return QStringLiteral("the one image shows %1 of the page's %2 pixels").arg(cssRows).arg(pageHeight);
+            if (!last && qAbs(cssRows - 3000) > 1)
+                return QStringLiteral("image %1 shows %2 pixels, not a 3000-pixel tile").arg(i).arg(cssRows);
+        }
+        if (top < 0 || top + cssRows > pageHeight + 1)
+            return QStringLiteral("image %1 of %2 pixels from page y %3 lies beyond the page")
+                .arg(i)
+                .arg(cssRows)
+                .arg(top);
+        for (int row = 0; row < rows; ++row) {
+            const double y = top + (row + 0.5) / ratio;
+            const double intoBand = std::fmod(y, double(BandHeight));
+            if (intoBand < 3 || intoBand > BandHeight - 3)
+                continue;
+            const int band = int(y / BandHeight);
+            const QRgb expected = BandColours.at(qMin(band, bands - 1));
+            for (const int x : {image.width() / 4, image.width() / 2, image.width() * 3 / 4}) {
+                const QRgb shown = image.pixel(x, CaptionRows + row) & 0xffffff;
+                if (!near(shown, expected))
+                    return QStringLiteral("image %1 row %2 (page y %3, band %4): #%5 instead of #%6")
+                        .arg(i)
+                        .arg(row)
+                        .arg(y)
+                        .arg(band)
+                        .arg(shown, 6, 16, QLatin1Char('0'))
+                        .arg(expected, 6, 16, QLatin1Char('0'));
+            }
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestKalventPageshot : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    LoopbackSite m_site;
+    QSharedPointer<SessionInfo> m_session;
+    std::shared_ptr<Storage> m_storage;
+    std::shared_ptr<Configuration> m_config;
+    Proxy m_route{QStringLiteral("127.0.0.1"), QStringLiteral("9050")};
+    std::unique_ptr<Kalvent> m_controller;
+    QElapsedTimer m_clock; // of the input events' times
+
+    QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_controller->window()); }
+    QQuickWebEngineView* view(const char* side = "mainBrowser") const
+    {
+        return KalventTest::currentWebView(window(), side);
+    }
+    static QVariant asVariant(QObject* object) { return QVariant::fromValue(object); }
+
+    // A JavaScript function that keeps the values it is called with in "results".
+    QJSValue recorder() const
+    {
+        return m_controller->engine()->evaluate(
+            QStringLiteral("(function(){ var f = function(ok) { f.results.push(ok); }; f.results = []; "
+                           "return f; })()"));
+    }
+    static QVariantList results(const QJSValue& function)
+    {
+        return function.property(QStringLiteral("results")).toVariant().toList();
+    }
+
+    bool idle() const
+    {
+        return !m_controller->isBusy() && !m_controller->isScreenshot() && m_controller->canNavigate();
+    }
+
+    // The page's own vertical scroll offset, -1 when it does not answer.
+    static int pagePosition(QQuickWebEngineView* view)
+    {
+        QSignalSpy console(view, &QQuickWebEngineView::javaScriptConsoleMessage);
+        view->runJavaScript(QStringLiteral("console.log('position ' + Math.round(window.scrollY))"));
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            for (const QList<QVariant>& message : std::as_const(console)) {
+                const QString text = message.at(1).toString();
+                if (text.startsWith(QLatin1String("position ")))
+                    return text.mid(9).toInt();
+            }
+            console.wait(100);
+        }
+        return -1;
+    }
+    // Waits until the page has stood still for 400 ms; its position then.
+    static int settledPosition(QQuickWebEngineView* view)
+    {
+        int last = pagePosition(view);
+        for (int round = 0; round < 50; ++round) {
+            TestSupport::runEventsFor(400);
+            const int now = pagePosition(view);
+            if (now == last)
+                return now;
+            last = now;
+        }
+        return -2;
+    }
+
+    void wheelDown(QQuickWebEngineView* view, int steps)
+    {
+        const QPointF at = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+        for (int step = 0; step < steps; ++step) {
+            QWheelEvent event(at, window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            event.setTimestamp(ulong(m_clock.elapsed()));
+            QCoreApplication::sendEvent(window(), &event);
+            TestSupport::runEventsFor(20);
+        }
+    }
+
+    // The images of the evidence's page shot of one side ("-Pageshot-",
+    // "-Pageshot-Left-", "-Pageshot-Right-"), in their order; from its package
+    // once it is sealed.
+    QList<QImage> shots(const QString& evidenceId, const QString& kind) const
+    {
+        QString root = m_storage->EvidenceRootDirectory();
+        if (QFileInfo::exists(SealedEvidence::packagePath(root, evidenceId))) {
+            const QString unpacked = m_home.filePath(QStringLiteral("sealed"));
+            if (!QFileInfo::exists(unpacked + QLatin1Char('/') + evidenceId))
+                SealedEvidence::unpackOrWarn(root, evidenceId, unpacked);
+            root = unpacked;
+        }
+        QStringList paths;
+        QDirIterator it(root, {evidenceId + kind + QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.append(it.next());
+        paths.sort();
+        QList<QImage> images;
+        for (const QString& path : std::as_const(paths))
+            images.append(QImage(path));
+        return images;
+    }
+
+    // Opens the address on the view and brings the page where the way says:
+    // "fragment" (the address holds it), "wheel", "keyboard", "script" (the
+    // page scrolls itself) or "top". Its position then.
+    int openAndScroll(QQuickWebEngineView* view, const QString& address, const QString& way)
+    {
+        if (!QuickViewTest::loadAndWait(view, m_site.url(address), 300))
+            return -1;
+        if (way != QLatin1String("wheel") && way != QLatin1String("keyboard"))
+            return settledPosition(view);
+        // As a person does, a click into the page first: the page then takes the
+        // keys. Input that comes before the page can take it is given again.
+        const QPoint centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint();
+        int position = 0;
+        for (int attempt = 0; attempt < 10 && position == 0; ++attempt) {
+            QTest::mouseClick(window(), Qt::LeftButton, {}, centre);
+            TestSupport::runEventsFor(200);
+            if (way == QLatin1String("wheel")) {
+                wheelDown(view, 30);
+            } else {
+                for (int i = 0; i < 6; ++i)
+                    QTest::keyClick(window(), Qt::Key_PageDown);
+            }
+            position = settledPosition(view);
+        }
+        return position;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        g_previousHandler = qInstallMessageHandler(keepDeadlines);
+        m_clock.start();
+        const QString data = m_home.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(KalventTest::prepareHome(m_home.path(), "{\"configuration\":{\"general\":{}}}"));
+        QVERIFY(m_site.start(QStringLiteral("capture/capture-site.py")));
+        m_session = KalventTest::acquisitionSession();
+        m_storage = std::make_shared<Storage>(m_session.get(), data, true);
+        m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
+        m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
+                                                 WebEngineGlobalSettings::DnsMode{}, nullptr);
+        m_controller->newSession(false);
+        QVERIFY(view());
+        KalventTest::refusePageArchives(view(), this, [this] {
+            if (QPointer<Forensics> engine = m_controller->forensics())
+                emit engine->mhtmlSourceSaved();
+        });
+        QVERIFY(KalventTest::showAttachedWindow(window(), view()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_controller.reset();
+        m_site.stop();
+        qInstallMessageHandler(g_previousHandler);
+    }
+
+    void pageshotShowsThePageFromItsTop_data()
+    {
+        QTest::addColumn<int>("bands");
+        QTest::addColumn<QString>("more"); // of the address
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("away"); // the page stands below its top when the shot begins
+        QTest::newRow("6000 px opened at a fragment 3500 px down") << 12 << "#band7"
+                                                                   << "fragment" << true;
+        QTest::newRow("6000 px scrolled by the wheel") << 12 << ""
+                                                       << "wheel" << true;
+        QTest::newRow("6000 px scrolled by the keyboard") << 12 << ""
+                                                          << "keyboard" << true;
+        QTest::newRow("8000 px scrolled by its own script") << 16 << "&scrollTo=4100"
+                                                            << "script" << true;
+        QTest::newRow("6000 px at its top") << 12 << ""
+                                            << "top" << false;
+        QTest::newRow("2000 px scrolled by its own script") << 4 << "&scrollTo=700"
+                                                            << "script" << true;
+    }
+
+    void pageshotShowsThePageFromItsTop()
+    {
+        QFETCH(int, bands);
+        QFETCH(QString, more);
+        QFETCH(QString, way);
+        QFETCH(bool, away);
+        const int before = openAndScroll(view(), bandsPage(bands, more), way);
+        QVERIFY2(away ? before > 0 : before == 0, qPrintable(QString::number(before)));
+        qInfo() << "the page stands at" << before;
+        g_deadlines.clear();
+        m_controller->pageshot(asVariant(view()), QVariant::fromValue(0), asVariant(window()->contentItem()), 2, false);
+        const QString evidenceId = m_session->evidenceId();
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
+        QCOMPARE(g_deadlines, QStringList());
+        const QString wrong =
+            judge(shots(evidenceId, QStringLiteral("-Pageshot-")), bands, window()->effectiveDevicePixelRatio());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(pagePosition(view()), before);
+    }
+
+    // The autoscroll page shot of a page opened at a fragment: its first image
+    // is the page's top, each next one 3000 pixels lower, down to the end.
+    void autoscrollShotStartsAtThePageTop()
+    {
+        const int before = openAndScroll(view(), bandsPage(12, QStringLiteral("#band7")), QStringLiteral("fragment"));
+        QCOMPARE(before, 3500);
+        Forensics* engine = m_controller->forensics();
+        const CapturePauses pauses = engine->pauses();
+        engine->setPauses(CapturePace::quickPauses());
+        const auto restore = qScopeGuard([engine, pauses] { engine->setPauses(pauses); });
+        g_deadlines.clear();
+        const QJSValue prepared = recorder();
+        const QVariant content = asVariant(window()->contentItem());
+        m_controller->prepareAutoscrollCapture(asVariant(view()), QVariant::fromValue(0), content, prepared);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(results(prepared), QVariantList{true}, 60000);
+        const QString evidenceId = m_session->evidenceId();
+        engine->setAutoScrollParameters(true, false, false, false, false, 0);
+        engine->fullPageshot(asVariant(view()), QVariant::fromValue(0), content);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 240000);
+        QCOMPARE(g_deadlines, QStringList());
+        const QList<QImage> images = shots(evidenceId, QStringLiteral("-Pageshot-"));
+        QVERIFY2(images.size() >= 2, qPrintable(QString::number(images.size())));
+        const QString wrong = judge(images, 12, window()->effectiveDevicePixelRatio(), Layout::Autoscroll);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // Each side of the split view, each scrolled its own way, is shot from its top.
+    void splitSidesAreShotFromTheirTops()
+    {
+        m_controller->setIsDualShown(true);
+        const auto hide = qScopeGuard([this] { m_controller->setIsDualShown(false); });
+        QQuickWebEngineView* right = view("splitBrowser");
+        QVERIFY(right);
+        QVERIFY(KalventTest::showAttachedWindow(window(), right));
+        const int leftAt = openAndScroll(view(), bandsPage(14, QStringLiteral("#band8")), QStringLiteral("fragment"));
+        const int rightAt = openAndScroll(right, bandsPage(10, QStringLiteral("&scrollTo=2600")), "script");
+        QVERIFY2(leftAt > 0 && rightAt > 0, qPrintable(QStringLiteral("%1 %2").arg(leftAt).arg(rightAt)));
+        g_deadlines.clear();
+        m_controller->pageshot(asVariant(view()), asVariant(right), asVariant(window()->contentItem()), 2, false);
+        const QString evidenceId = m_session->evidenceId();
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
+        QCOMPARE(g_deadlines, QStringList());
+        const double ratio = window()->effectiveDevicePixelRatio();
+        QString wrong = judge(shots(evidenceId, QStringLiteral("-Pageshot-Left-")), 14, ratio);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("left: ") + wrong));
+        wrong = judge(shots(evidenceId, QStringLiteral("-Pageshot-Right-")), 10, ratio);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("right: ") + wrong));
+        QCOMPARE(pagePosition(view()), leftAt);
+        QCOMPARE(pagePosition(right), rightAt);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    WebEngineTest::prepareEngine();
+    QApplication app(argc, argv);
+    WebEngineViewExtension::install();
+    TestKalventPageshot test;
+    const int result = QTest::qExec(&test, argc, argv);
+    WebEngineLayer::shutdown();
+    return result;
+}
+
+#include "tst_kalvent_pageshot.moc"
