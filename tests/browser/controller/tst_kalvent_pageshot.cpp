@@ -17,6 +17,7 @@
 #include "core/records/Storage.h"
 #include "forensics/capture/Forensics.h"
 #include "tests/browser/KalventTestSession.h"
+#include "tests/support/BandedPage.h"
 #include "tests/support/CapturePace.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackSite.h"
@@ -27,7 +28,6 @@
 #include "WebEngineTestSupport.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJSEngine>
@@ -38,15 +38,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
-namespace {
+using namespace BandedPage;
 
-// The page's bands, 500 CSS pixels each, far apart in colour.
-const QList<QRgb> BandColours{0xff0000, 0x00ff00, 0x0000ff, 0xffff00, 0xff00ff, 0x00ffff, 0x800000, 0x008000,
-                              0x000080, 0x808000, 0x800080, 0x008080, 0xffffff, 0x000000, 0xff8000, 0x8000ff};
-constexpr int BandHeight = 500;
-// A tile is 3000 pixels and the next starts 2950 lower; the caption above each image is 30 rows.
-constexpr int TileStep = 2950;
-constexpr int CaptionRows = 30;
+namespace {
 
 QStringList g_deadlines;
 QtMessageHandler g_previousHandler = nullptr;
@@ -57,75 +51,6 @@ void keepDeadlines(QtMsgType type, const QMessageLogContext& context, const QStr
         g_deadlines.append(message);
     if (g_previousHandler)
         g_previousHandler(type, context, message);
-}
-
-// The address of a page of `bands` bands.
-QString bandsPage(int bands, const QString& more = QString())
-{
-    QStringList colours;
-    for (int i = 0; i < bands; ++i)
-        colours.append(QStringLiteral("%1").arg(BandColours.at(i) & 0xffffff, 6, 16, QLatin1Char('0')));
-    return QStringLiteral("/bands?colours=") + colours.join(QLatin1Char(',')) + more;
-}
-
-bool near(QRgb a, QRgb b)
-{
-    return qAbs(qRed(a) - qRed(b)) <= 8 && qAbs(qGreen(a) - qGreen(b)) <= 8 && qAbs(qBlue(a) - qBlue(b)) <= 8;
-}
-
-// How a shot lays its images over the page.
-enum class Layout {
-    Tiles,     // 3000-pixel tiles every 2950 pixels, the last image ending with the page; or one whole-page image
-    Autoscroll // images every 3000 pixels from the top, the last at the page's end when it can go no lower
-};
-
-// Empty when the images of one shot show the page of `bands` bands from its
-// top as the layout lays them. Every row not within 3 pixels of a band's edge
-// is looked at. Else what is wrong.
-QString judge(const QList<QImage>& images, int bands, double ratio, Layout layout = Layout::Tiles)
-{
-    if (images.isEmpty())
-        return QStringLiteral("no image");
-    const int pageHeight = bands * BandHeight;
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        const QImage& image = images.at(i);
-        const int rows = image.height() - CaptionRows;
-        const double cssRows = rows / ratio;
-        const bool last = i == images.size() - 1;
-        double top = qMin(i * 3000.0, pageHeight - cssRows);
-        if (layout == Layout::Tiles) {
-            top = images.size() > 1 && last ? pageHeight - cssRows : double(i * TileStep);
-            if (images.size() == 1 && qAbs(cssRows - pageHeight) > 1)
-                return QStringLiteral("the one image shows %1 of the page's %2 pixels").arg(cssRows).arg(pageHeight);
-            if (!last && qAbs(cssRows - 3000) > 1)
-                return QStringLiteral("image %1 shows %2 pixels, not a 3000-pixel tile").arg(i).arg(cssRows);
-        }
-        if (top < 0 || top + cssRows > pageHeight + 1)
-            return QStringLiteral("image %1 of %2 pixels from page y %3 lies beyond the page")
-                .arg(i)
-                .arg(cssRows)
-                .arg(top);
-        for (int row = 0; row < rows; ++row) {
-            const double y = top + (row + 0.5) / ratio;
-            const double intoBand = std::fmod(y, double(BandHeight));
-            if (intoBand < 3 || intoBand > BandHeight - 3)
-                continue;
-            const int band = int(y / BandHeight);
-            const QRgb expected = BandColours.at(qMin(band, bands - 1));
-            for (const int x : {image.width() / 4, image.width() / 2, image.width() * 3 / 4}) {
-                const QRgb shown = image.pixel(x, CaptionRows + row) & 0xffffff;
-                if (!near(shown, expected))
-                    return QStringLiteral("image %1 row %2 (page y %3, band %4): #%5 instead of #%6")
-                        .arg(i)
-                        .arg(row)
-                        .arg(y)
-                        .arg(band)
-                        .arg(shown, 6, 16, QLatin1Char('0'))
-                        .arg(expected, 6, 16, QLatin1Char('0'));
-            }
-        }
-    }
-    return QString();
 }
 
 } // namespace
@@ -222,15 +147,7 @@ class TestKalventPageshot : public QObject
                 SealedEvidence::unpackOrWarn(root, evidenceId, unpacked);
             root = unpacked;
         }
-        QStringList paths;
-        QDirIterator it(root, {evidenceId + kind + QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            paths.append(it.next());
-        paths.sort();
-        QList<QImage> images;
-        for (const QString& path : std::as_const(paths))
-            images.append(QImage(path));
-        return images;
+        return BandedPage::images(root, evidenceId, kind);
     }
 
     // Opens the address on the view and brings the page where the way says:

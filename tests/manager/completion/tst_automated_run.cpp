@@ -12,15 +12,21 @@
 // logged, and the program ends by itself with a failure once the message has
 // stood for its setting's time. No run leaves a warning or script error of the
 // views in its logs, and the sealed chain of custody of each begins with its
-// page, with no blank page that nobody asked for. Run under umask 022, the programs leave nothing in the data
-// folder that another user could read: folders 0700, files 0600.
+// page, with no blank page that nobody asked for. The signed-in page-shot run
+// opens a page of coloured bands at a fragment below its top: its sealed page
+// shot shows the page from its top to its end, judged by its pixels. Run under
+// umask 022, the programs leave nothing in the data folder that another user
+// could read: folders 0700, files 0600.
 
 #include "core/records/TimeStamp.h"
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/services/ServiceSettings.h"
 #include "manager/batch/AutomationOptions.h"
 #include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/support/BandedPage.h"
+#include "tests/support/LoopbackSite.h"
 #include "tests/support/PolledWait.h"
+#include "tests/support/SealedEvidence.h"
 #include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/StandinServer.h"
@@ -154,6 +160,14 @@ struct AutomatedRun
     StandinServer standin;
     QProcess manager;
     QDateTime started;
+    // The page of the run, the stand-in's own when empty; with `bands` bands
+    // (of tests/support/BandedPage.h) the sealed page shot is judged by its
+    // pixels. The browser's engine composites on the GPU here, as for a user:
+    // the case manager hands it no engine switches.
+    QString page;
+    int bands = 0;
+
+    QString pageUrl() const { return page.isEmpty() ? standin.url().toString() : page; }
 
     // With `pageShot` the run is the automatic test run of its page, which ends
     // the browser session once the page shot is taken, long before its time limit.
@@ -178,7 +192,7 @@ struct AutomatedRun
             !marker.open(QIODevice::WriteOnly) ||
             !SealingTest::writeJson(automation, {{QStringLiteral("acquisitionName"), QStringLiteral("Automated")},
                                                  {QStringLiteral("autoAcquisition"), pageShot},
-                                                 {QStringLiteral("autoAcquisitionURL"), standin.url().toString()},
+                                                 {QStringLiteral("autoAcquisitionURL"), pageUrl()},
                                                  {QStringLiteral("browserUserAgent"), AutomationAgent}}))
             return false;
 
@@ -232,6 +246,7 @@ class TestAutomatedRun : public QObject
     Q_OBJECT
 
     TestSupport::WindowManager m_windowManager;
+    LoopbackSite m_site; // the banded page
 
     // The signed-in run: exit code 0, the case closed into a package whose
     // archives, hash list, time stamp and report pass the standard tools.
@@ -303,7 +318,7 @@ class TestAutomatedRun : public QObject
 
         const QStringList sealedDatabases = filesBelow(unpacked, uid + QStringLiteral("-DB.sqlite"));
         QCOMPARE(sealedDatabases.size(), 1);
-        checkNoUnaskedBlankPage(sealedDatabases.first(), pageShot ? run.standin.url().toString() : QString());
+        checkNoUnaskedBlankPage(sealedDatabases.first(), pageShot ? run.pageUrl() : QString());
         if (QTest::currentTestFailed())
             return;
         // Nothing of the session's views went wrong, at its end or before it.
@@ -376,6 +391,16 @@ class TestAutomatedRun : public QObject
         // acquisition archive and that file's SHA-256.
         const QStringList evidencePackages = filesBelow(unpacked, evidenceId + QStringLiteral(".zip"));
         QCOMPARE(evidencePackages.size(), 1);
+        if (run.bands > 0) {
+            // The page, opened at a fragment below its top, is in the sealed
+            // page shot from its top to its end.
+            const QString shot = SealedEvidence::unpackOrWarn(QFileInfo(evidencePackages.first()).path(), evidenceId,
+                                                              run.home.filePath(QStringLiteral("evidence")));
+            QVERIFY(!shot.isEmpty());
+            const QString wrong =
+                BandedPage::judge(BandedPage::images(shot, evidenceId, QStringLiteral("-Pageshot-")), run.bands, 1.0);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
         const QString digest =
             runTool(QStringLiteral("sha256sum"), {evidencePackages.first()}).section(QLatin1Char(' '), 0, 0);
         const QString reportText =
@@ -545,9 +570,14 @@ private slots:
         // Debian's default, which made every case readable by every user.
         ::umask(022);
         QUORVEX_START_WINDOW_MANAGER(m_windowManager);
+        QVERIFY(m_site.start(QStringLiteral("capture/capture-site.py")));
     }
 
-    void cleanupTestCase() { m_windowManager.stop(); }
+    void cleanupTestCase()
+    {
+        m_site.stop();
+        m_windowManager.stop();
+    }
 
     // The three runs at once: one waits out the browser's time limit, the
     // automatic test runs of their page end first; the anonymous one is checked
@@ -557,6 +587,8 @@ private slots:
         AutomatedRun signedIn;
         AutomatedRun anonymous;
         AutomatedRun pageShot;
+        pageShot.bands = 12;
+        pageShot.page = m_site.url(BandedPage::bandsPage(pageShot.bands, QStringLiteral("#band7"))).toString();
         QString error;
         QVERIFY2(signedIn.start(true, &error), qPrintable(error));
         QVERIFY2(anonymous.start(false, &error, true), qPrintable(error));
