@@ -1186,6 +1186,16 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>نهاية الجلسة غير مكتملة: لم يُنهِ المتصفح الجلسة خلال %1 ثانية من طلب إنهائها؛ ما لم يكن قد كتبه حتى ذلك الحين مفقود</translation>
     </message>
+    <message>
+        <source>Termination from Outside: The acquisition process was ended from outside; cause: %1.</source>
+        <extracomment>%1 is what ended it: a signal&apos;s name (SIGTERM, SIGHUP, SIGINT) or &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>إنهاء من الخارج: أُنهيت عملية الاستحواذ من الخارج؛ السبب: %1.</translation>
+    </message>
+    <message>
+        <source>another program destroyed the acquisition window</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>دمّر برنامج آخر نافذة الاستحواذ</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

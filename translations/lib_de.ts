@@ -1186,6 +1186,16 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Sitzungsende unvollständig: Der Browser hat die Sitzung nicht innerhalb von %1 Sekunden nach der Aufforderung, sie zu beenden, zu Ende geführt; was er bis dahin nicht geschrieben hatte, fehlt</translation>
     </message>
+    <message>
+        <source>Termination from Outside: The acquisition process was ended from outside; cause: %1.</source>
+        <extracomment>%1 is what ended it: a signal&apos;s name (SIGTERM, SIGHUP, SIGINT) or &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>Beendigung von außen: Die Sicherung wurde von außen beendet; Ursache: %1.</translation>
+    </message>
+    <message>
+        <source>another program destroyed the acquisition window</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>ein anderes Programm hat das Sicherungsfenster zerstört</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1186,6 +1186,16 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Fin de sesión incompleto: el navegador no terminó de cerrar la sesión en los %1 segundos siguientes a la petición de cerrarla; falta lo que no había escrito hasta entonces</translation>
     </message>
+    <message>
+        <source>Termination from Outside: The acquisition process was ended from outside; cause: %1.</source>
+        <extracomment>%1 is what ended it: a signal&apos;s name (SIGTERM, SIGHUP, SIGINT) or &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>Terminación desde el exterior: el proceso de adquisición se terminó desde el exterior; causa: %1.</translation>
+    </message>
+    <message>
+        <source>another program destroyed the acquisition window</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>otro programa destruyó la ventana de adquisición</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1186,6 +1186,16 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Fin de session incomplète : le navigateur n’a pas fini de terminer la session dans les %1 secondes suivant la demande d’y mettre fin ; ce qu’il n’avait pas écrit d’ici là manque</translation>
     </message>
+    <message>
+        <source>Termination from Outside: The acquisition process was ended from outside; cause: %1.</source>
+        <extracomment>%1 is what ended it: a signal&apos;s name (SIGTERM, SIGHUP, SIGINT) or &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>Arrêt depuis l’extérieur : l’acquisition a été terminée depuis l’extérieur ; cause : %1.</translation>
+    </message>
+    <message>
+        <source>another program destroyed the acquisition window</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>un autre programme a détruit la fenêtre d’acquisition</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

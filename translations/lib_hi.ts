@@ -1186,6 +1186,16 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>सत्र का अंत अधूरा: ब्राउज़र सत्र समाप्त करने के अनुरोध के %1 सेकंड के भीतर सत्र समाप्त नहीं कर पाया; जो उसने तब तक नहीं लिखा था, वह गायब है</translation>
     </message>
+    <message>
+        <source>Termination from Outside: The acquisition process was ended from outside; cause: %1.</source>
+        <extracomment>%1 is what ended it: a signal&apos;s name (SIGTERM, SIGHUP, SIGINT) or &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>बाहर से समाप्ति: अधिग्रहण प्रक्रिया बाहर से समाप्त की गई; कारण: %1।</translation>
+    </message>
+    <message>
+        <source>another program destroyed the acquisition window</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>किसी अन्य प्रोग्राम ने अधिग्रहण विंडो नष्ट कर दी</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1186,6 +1186,16 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Fine della sessione incompleta: il browser non ha finito di chiudere la sessione entro %1 secondi dalla richiesta di chiuderla; ciò che non aveva ancora scritto manca</translation>
     </message>
+    <message>
+        <source>Termination from Outside: The acquisition process was ended from outside; cause: %1.</source>
+        <extracomment>%1 is what ended it: a signal&apos;s name (SIGTERM, SIGHUP, SIGINT) or &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>Terminazione dall&apos;esterno: l&apos;acquisizione è stata terminata dall&apos;esterno; causa: %1.</translation>
+    </message>
+    <message>
+        <source>another program destroyed the acquisition window</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>un altro programma ha distrutto la finestra di acquisizione</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1186,6 +1186,16 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Seanso pabaiga nebaigta: naršyklė nebaigė seanso per %1 s nuo prašymo jį baigti; tai, ko ji iki tol neįrašė, trūksta</translation>
     </message>
+    <message>
+        <source>Termination from Outside: The acquisition process was ended from outside; cause: %1.</source>
+        <extracomment>%1 is what ended it: a signal&apos;s name (SIGTERM, SIGHUP, SIGINT) or &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>Nutraukimas iš išorės: fiksavimas buvo nutrauktas iš išorės; priežastis: %1.</translation>
+    </message>
+    <message>
+        <source>another program destroyed the acquisition window</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>kita programa sunaikino fiksavimo langą</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1186,6 +1186,16 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Fim de sessão incompleto: o navegador não terminou de fechar a sessão nos %1 segundos seguintes ao pedido para a terminar; falta o que não tinha escrito até então</translation>
     </message>
+    <message>
+        <source>Termination from Outside: The acquisition process was ended from outside; cause: %1.</source>
+        <extracomment>%1 is what ended it: a signal&apos;s name (SIGTERM, SIGHUP, SIGINT) or &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>Encerramento a partir do exterior: a aquisição foi terminada a partir do exterior; causa: %1.</translation>
+    </message>
+    <message>
+        <source>another program destroyed the acquisition window</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>outro programa destruiu a janela de aquisição</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

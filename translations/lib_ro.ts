@@ -1186,6 +1186,16 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Sfârșitul sesiunii incomplet: browserul nu a terminat de încheiat sesiunea în %1 secunde de la cererea de a o încheia; lipsește ce nu scrisese până atunci</translation>
     </message>
+    <message>
+        <source>Termination from Outside: The acquisition process was ended from outside; cause: %1.</source>
+        <extracomment>%1 is what ended it: a signal&apos;s name (SIGTERM, SIGHUP, SIGINT) or &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>Încheiere din exterior: achiziția a fost încheiată din exterior; cauză: %1.</translation>
+    </message>
+    <message>
+        <source>another program destroyed the acquisition window</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>un alt program a distrus fereastra de achiziție</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

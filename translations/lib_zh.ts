@@ -1186,6 +1186,16 @@
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>会话结束不完整：浏览器在收到结束会话的请求后 %1 秒内未能结束会话；此前尚未写入的内容缺失</translation>
     </message>
+    <message>
+        <source>Termination from Outside: The acquisition process was ended from outside; cause: %1.</source>
+        <extracomment>%1 is what ended it: a signal&apos;s name (SIGTERM, SIGHUP, SIGINT) or &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>外部终止：采集过程被从外部终止；原因：%1。</translation>
+    </message>
+    <message>
+        <source>another program destroyed the acquisition window</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>另一个程序销毁了采集窗口</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

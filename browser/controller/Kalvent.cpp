@@ -24,6 +24,7 @@
 #include "core/records/Acquisition.h"
 #include "core/records/Case.h"
 #include "core/records/Event.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -386,7 +387,7 @@ void Kalvent::setWindow(const QVariant& window)
         if (!m_windowDestroyWatch) {
             m_windowDestroyWatch = new WindowDestroyWatch(this);
             connect(m_windowDestroyWatch, &WindowDestroyWatch::windowDestroyed, this,
-                    [this] { endSessionFromOutside(QStringLiteral("its window was destroyed")); });
+                    [this] { endSessionFromOutside(QLatin1String(CustodyText::WindowDestroyed)); });
         }
         m_windowDestroyWatch->watch(m_window);
     }

@@ -346,9 +346,10 @@ public:
     // A modal message box; without a title it carries the product's name.
     Q_INVOKABLE void showMessage(const QString& message, const QString& title = QString());
     Q_INVOKABLE void endSession(int reason);
-    // Ends the session as its window's close does, asked from outside (a
-    // signal, the loss of the window; cause names it in the log), within
+    // Ends the session as its window's close does, asked from outside, within
     // BrowserShutdown's bound; a request while the session ends changes nothing.
+    // cause names what asked, in the log and in the chain of custody's end
+    // reason: a signal's name ("SIGTERM") or CustodyText::WindowDestroyed.
     void endSessionFromOutside(const QString& cause);
     bool isClosing() const { return m_closing; }
     bool screenshotRegionMode() const { return m_screenshotRegionMode; }
@@ -774,6 +775,9 @@ private:
     WebUrlRequestInterceptor* m_interceptor = nullptr;
     bool m_isBusy = false;
     bool m_closing = false;
+    // What ended the session from outside (endSessionFromOutside); empty for
+    // an end asked inside the program.
+    QString m_outsideEndCause;
     bool m_autoclose = false;
     bool m_canNavigate = true;
     bool m_isURLShown = false;

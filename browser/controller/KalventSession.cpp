@@ -42,8 +42,12 @@
 
 namespace {
 
-QString sessionEndDescription(int reason)
+// An end asked from outside names its cause, whatever the code that the
+// window's close passed on.
+QString sessionEndDescription(int reason, const QString& outsideCause)
 {
+    if (!outsideCause.isEmpty())
+        return QString::fromLatin1(CustodyText::OutsideTermination).arg(outsideCause);
     switch (reason) {
     case 0:
         return QLatin1String(CustodyText::UserTermination);
@@ -113,7 +117,8 @@ void Kalvent::endSession(int reason)
                 false);
     }
     qDebug() << "Closing session";
-    recordEvent(new Event(Enums::EventType::System, sessionEndDescription(reason), Enums::EvidenceType::Unknown),
+    recordEvent(new Event(Enums::EventType::System, sessionEndDescription(reason, m_outsideEndCause),
+                          Enums::EvidenceType::Unknown),
                 false);
     QTimer::singleShot(0, this, &Kalvent::closeSession);
 }
@@ -134,6 +139,7 @@ void Kalvent::endSessionFromOutside(const QString& cause)
     });
     if (ending)
         return;
+    m_outsideEndCause = cause;
     // Each window kind ends the session as its close ends it: the review's
     // window lets its previews go first, the screen panel drops an open region
     // selection.

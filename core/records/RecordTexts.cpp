@@ -251,6 +251,8 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::UserTermination, 0},
     {CustodyText::Context, CustodyText::LowDiskClose, 0},
     {CustodyText::Context, CustodyText::AutoClose, 0},
+    {CustodyText::Context, CustodyText::OutsideTermination, value(1)},
+    {CustodyText::Context, CustodyText::WindowDestroyed, 0},
     {CustodyText::Context, CustodyText::SessionEndOverdue, 0},
     {CustodyText::Context, CustodyText::VideoWithoutSound, value(1)},
     {CustodyText::Context, CustodyText::DeviceRecordingFailed, 0},

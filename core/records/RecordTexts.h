@@ -338,6 +338,13 @@ inline constexpr const char* LowDiskClose =
 inline constexpr const char* AutoClose =
     QT_TRANSLATE_NOOP("CustodyEvent", "Auto-Close Post-Acquisition: The system automatically closed the session "
                                       "after completing the acquisition.");
+//: %1 is what ended it: a signal's name (SIGTERM, SIGHUP, SIGINT) or "another
+//: program destroyed the acquisition window".
+inline constexpr const char* OutsideTermination = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Termination from Outside: The acquisition process was ended from outside; cause: %1.");
+//: Stands for %1 of "Termination from Outside: ...; cause: %1.".
+inline constexpr const char* WindowDestroyed =
+    QT_TRANSLATE_NOOP("CustodyEvent", "another program destroyed the acquisition window");
 //: %1 is a number of seconds.
 inline constexpr const char* SessionEndOverdue = QT_TRANSLATE_NOOP(
     "CustodyEvent", "Session end incomplete: the browser did not finish ending the session within "

@@ -13,6 +13,7 @@
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/SqliteProgram.h"
 
+#include "core/records/RecordTexts.h"
 #include "shared/mirroring/DeviceManage.h"
 #include "shared/mirroring/MirrorEnvironment.h"
 
@@ -400,7 +401,8 @@ private slots:
 
     // A device recording that cannot be written (a folder in the file's
     // place) leaves a chain-of-custody row naming it; the session still ends
-    // normally, here on SIGTERM (a logout), as Stop ends it.
+    // normally, here on SIGTERM (a logout), as Stop ends it, with the signal
+    // as its end reason.
     void recordingFailureIsRecorded()
     {
         m_adb.reset();
@@ -422,9 +424,10 @@ private slots:
         QCOMPARE(browser.waitForExit(120000), 0);
         QVERIFY(recordersOf(browser).isEmpty());
         QCOMPARE(SqliteProgram::runAfterWrites(
-                     database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
-                                              "'User-Initiated Termination%';")),
-                 QStringLiteral("1"));
+                     database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
+                                              "LIKE 'User-Initiated Termination%' OR Event_Description LIKE "
+                                              "'Termination from Outside%';")),
+                 QString::fromLatin1(CustodyText::OutsideTermination).arg(QStringLiteral("SIGTERM")));
         QCOMPARE(SqliteProgram::runAfterWrites(
                      database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description "
                                               "LIKE 'Device screen recording failed%';")),

@@ -3,10 +3,12 @@
 // xdotool and checked with xprop, wmctrl, ImageMagick and sqlite3: a region
 // target (the panel's place and stay-on-top state, the band around the region
 // that clicks pass through, a live region screenshot equal to a crop of the
-// desktop, the end through the window manager) and a window target (a region
-// chosen on its snapshot, a whole-area screenshot, the end when the window
-// closes). Screenshots of each state go to test-output/ for a person to look at.
+// desktop, the end through the window manager), an end by a signal, and a
+// window target (a region chosen on its snapshot, a whole-area screenshot, the
+// end when the window closes). Screenshots of each state go to test-output/ for
+// a person to look at.
 
+#include "core/records/RecordTexts.h"
 #include "shared/screencapture/ScreenCapture.h"
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/support/OwnDisplay.h"
@@ -18,6 +20,8 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QScopeGuard>
+
+#include <csignal>
 
 namespace {
 
@@ -348,6 +352,45 @@ private slots:
                                                "'User-Initiated Termination%'")),
                  1);
         QCOMPARE(count(browser, QStringLiteral("ChainOfCustody WHERE Event_Description LIKE 'Auto-Close%'")), 0);
+    }
+
+    // A signal from outside (Ctrl+C in the terminal that started it; SIGTERM
+    // where this process ignores SIGINT, as the browser would then) ends the
+    // acquisition as the panel's close does, its end reason naming the signal.
+    void endFromOutside()
+    {
+        BrowserHarness browser;
+        const auto keepLog = qScopeGuard(
+            [&] { TestSupport::writeBytes(m_output + QStringLiteral("/outside-browser-log.txt"), browser.log()); });
+        ScreenCapture::Target target;
+        target.mode = QStringLiteral("region");
+        target.id = monitorId(QStringLiteral("left"));
+        target.region = Region;
+        target.title = QStringLiteral("Left monitor region");
+        start(browser, target);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(TestSupport::pollUntil([&] { return !panel(browser).isEmpty(); }, 30000));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            count(browser, QStringLiteral("ChainOfCustody WHERE Event_Description = 'Recording Started'")), 1, 30000);
+        struct sigaction interrupt
+        {
+        };
+        QCOMPARE(::sigaction(SIGINT, nullptr, &interrupt), 0);
+        const bool ignored = interrupt.sa_handler == SIG_IGN;
+        QCOMPARE(::kill(pid_t(browser.process.processId()), ignored ? SIGTERM : SIGINT), 0);
+        QCOMPARE(browser.waitForExit(60000), 0);
+        const QString reason = QString::fromLatin1(CustodyText::OutsideTermination)
+                                   .arg(ignored ? QStringLiteral("SIGTERM") : QStringLiteral("SIGINT"));
+        QCOMPARE(SqliteProgram::runAfterWrites(database(browser),
+                                               QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE "
+                                                              "Event_Description LIKE '%Termination%';")),
+                 reason);
+        QCOMPARE(count(browser, QStringLiteral("ChainOfCustody WHERE Event_Description = 'Recording Ended'")), 1);
+        QCOMPARE(SqliteProgram::runAfterWrites(
+                     database(browser),
+                     QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID DESC LIMIT 1;")),
+                 QStringLiteral("Session Closed"));
     }
 
     // A window of another process: a region chosen on its snapshot, a

@@ -9,6 +9,7 @@
 #include "ReviewedAcquisition.h"
 
 #include "browser/controller/BrowserShutdown.h"
+#include "core/records/RecordTexts.h"
 #include "core/services/ServiceSettings.h"
 #include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/X11TestSupport.h"
@@ -143,14 +144,18 @@ class TestBrowserSession : public QObject
     static void xdotool(const QStringList& arguments) { runTool(QStringLiteral("xdotool"), arguments); }
 
     // What the end of a web session with the HAR and both timelines writes,
-    // whatever asked for it: the user's termination, each finalisation once,
-    // the session's close last, and the chain of custody's activity files.
-    static void verifyEndedInOrder(const QString& database, const QString& folder)
+    // whatever asked for it: its one end reason, each finalisation once, the
+    // session's close last, and the chain of custody's activity files with the
+    // end reason.
+    static void verifyEndedInOrder(const QString& database, const QString& folder, const QString& endReason)
     {
         const QStringList ended = chainOfCustody(database);
-        QCOMPARE(
-            ended.count(QStringLiteral("User-Initiated Termination: The user manually ended the acquisition process.")),
-            1);
+        QCOMPARE(ended.count(endReason), 1);
+        QCOMPARE(ended
+                     .filter(QRegularExpression(QStringLiteral("^(User-Initiated Termination|Termination from "
+                                                               "Outside|Auto-Close|Acquisition closed by user)")))
+                     .size(),
+                 1);
         QCOMPARE(ended.count(QStringLiteral("Session Closed")), 1);
         const QString all = ended.join(QLatin1Char('\n'));
         QCOMPARE(
@@ -170,8 +175,12 @@ class TestBrowserSession : public QObject
                  1);
         // The session's end comes after every finalisation.
         QCOMPARE(ended.last(), QStringLiteral("Session Closed"));
-        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Chain of Custody/User-Activity")));
-        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Chain of Custody/User-Activity.html")));
+        for (const QString& activity : {QStringLiteral("/Chain of Custody/User-Activity"),
+                                        QStringLiteral("/Chain of Custody/User-Activity.html")}) {
+            QFile file(folder + activity);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            QCOMPARE(QString::fromUtf8(file.readAll()).count(endReason), 1);
+        }
     }
 
 private slots:
@@ -350,7 +359,7 @@ private slots:
             exitCode = browser.waitForExit(60000);
         QVERIFY2(exitCode == 0, browser.log().right(4000).constData());
 
-        verifyEndedInOrder(database, folder);
+        verifyEndedInOrder(database, folder, QLatin1String(CustodyText::UserTermination));
         QVERIFY(!chainOfCustody(database).contains(QStringLiteral("Recording Ended")));
         // The close waited for the system information: every tool's section,
         // those after a tool that fails without systemd (hostnamectl) too.
@@ -374,18 +383,21 @@ private slots:
 
     // A web session asked to end from outside, by the loss of its window
     // (another client destroyed it) or by SIGTERM (a logout), ends as its close
-    // ends it, within the end's bound: the same rows, and each finalised file
-    // as its row names it. A second SIGTERM during the end loses nothing.
+    // ends it, within the end's bound: the same rows, the end reason naming
+    // what ended it, and each finalised file as its row names it. A second
+    // SIGTERM during the end loses nothing.
     void webSessionEndsFromOutside_data()
     {
         QTest::addColumn<bool>("destroyWindow");
-        QTest::newRow("window destroyed") << true;
-        QTest::newRow("SIGTERM twice") << false;
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("window destroyed") << true << QString::fromLatin1(CustodyText::WindowDestroyed);
+        QTest::newRow("SIGTERM twice") << false << QStringLiteral("SIGTERM");
     }
 
     void webSessionEndsFromOutside()
     {
         QFETCH(bool, destroyWindow);
+        QFETCH(QString, cause);
         SessionBrowser browser;
         browser.writeConfiguration(
             QJsonObject{{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true}}}});
@@ -425,7 +437,7 @@ private slots:
         QVERIFY2(exitCode == 0, browser.log().right(4000).constData());
         QCOMPARE(browser.log().count("Session end asked from outside: "), destroyWindow ? 1 : 2);
 
-        verifyEndedInOrder(database, folder);
+        verifyEndedInOrder(database, folder, QString::fromLatin1(CustodyText::OutsideTermination).arg(cause));
         for (const char* row :
              {"Application network acquisition finalized (HAR 1.2)%", "Browser cookie database finalized (SQLite)",
               "Browser TLS certificate database finalized (SQLite)"}) {

@@ -292,7 +292,10 @@ private slots:
         // Nothing more comes.
         QTest::qWait(100);
         QCOMPARE(seen, received);
+        // The names that the end reason stores.
         QCOMPARE(SessionEndSignals::name(SIGTERM), QStringLiteral("SIGTERM"));
+        QCOMPARE(SessionEndSignals::name(SIGHUP), QStringLiteral("SIGHUP"));
+        QCOMPARE(SessionEndSignals::name(SIGINT), QStringLiteral("SIGINT"));
     }
 
     // A process whose interface thread is held up still ends at the hard stop,

@@ -128,6 +128,9 @@ private slots:
         const QString snapshot = QString::fromLatin1(CustodyText::Snapshot).arg(archive, original, captured, replay);
         const QString earlierSnapshot =
             QString::fromLatin1(CustodyText::SnapshotEarlier).arg(archive, original, captured, replay);
+        const QString signalEnd = QString::fromLatin1(CustodyText::OutsideTermination).arg(QStringLiteral("SIGHUP"));
+        const QString windowEnd =
+            QString::fromLatin1(CustodyText::OutsideTermination).arg(QLatin1String(CustodyText::WindowDestroyed));
         for (const QString& language : {QStringLiteral("de"), QStringLiteral("ar")}) {
             QTest::addRow("%s page load", qPrintable(language))
                 << language << QStringLiteral("Page load succeeded") << QStringLiteral("Page load succeeded")
@@ -164,6 +167,17 @@ private slots:
             QTest::addRow("%s archive snapshot as earlier sessions wrote it", qPrintable(language))
                 << language << earlierSnapshot << QStringLiteral("Capture UTC: ") << QStringList{isolate(captured)}
                 << QStringList{QStringLiteral("Provider")} << earlierSnapshot;
+            // A session ended from outside: a signal's name as stored, the
+            // destroyed window through its own row.
+            QTest::addRow("%s end by a signal", qPrintable(language))
+                << language << signalEnd << QStringLiteral("Termination from Outside")
+                << QStringList{isolate(QStringLiteral("SIGHUP"))}
+                << QStringList{QStringLiteral("Termination from Outside"), QStringLiteral("ended from outside")}
+                << signalEnd;
+            QTest::addRow("%s end by the window's loss", qPrintable(language))
+                << language << windowEnd << QStringLiteral("Termination from Outside") << QStringList{}
+                << QStringList{QStringLiteral("Termination from Outside"), QStringLiteral("another program")}
+                << windowEnd;
             QTest::addRow("%s cookie explanation", qPrintable(language))
                 << language << QString::fromLatin1(CookieRecordText::AddedNew)
                 << QStringLiteral("The cookie signals reported") << QStringList{}
