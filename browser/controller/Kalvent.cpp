@@ -385,8 +385,10 @@ void Kalvent::setWindow(const QVariant& window)
     if (m_window) {
         if (!m_windowDestroyWatch) {
             m_windowDestroyWatch = new WindowDestroyWatch(this);
-            connect(m_windowDestroyWatch, &WindowDestroyWatch::windowDestroyed, this,
-                    [this] { endSessionFromOutside(QStringLiteral("its window was destroyed")); });
+            connect(m_windowDestroyWatch, &WindowDestroyWatch::windowDestroyed, this, [this] {
+                emit windowDestroyedFromOutside();
+                endSessionFromOutside(QStringLiteral("its window was destroyed"));
+            });
         }
         m_windowDestroyWatch->watch(m_window);
     }
