@@ -500,6 +500,10 @@ int StartupSequence::runSession()
     if (m_managerChannel && controller.captureProblemNotices())
         QObject::connect(m_managerChannel.get(), &ManagerSessionChannel::captureFailed,
                          controller.captureProblemNotices(), &CaptureProblemNotices::captureFailed);
+    // A window destroyed from outside uncovers the case manager's at once: it is
+    // told then, not once the session's end has run.
+    QObject::connect(&controller, &Kalvent::windowDestroyedFromOutside, &controller,
+                     [this] { m_managerChannel.reset(); });
     controller.newSession(MessageLog::isLogging());
 
     const int code = QApplication::exec();

@@ -386,8 +386,10 @@ void Kalvent::setWindow(const QVariant& window)
     if (m_window) {
         if (!m_windowDestroyWatch) {
             m_windowDestroyWatch = new WindowDestroyWatch(this);
-            connect(m_windowDestroyWatch, &WindowDestroyWatch::windowDestroyed, this,
-                    [this] { endSessionFromOutside(QLatin1String(CustodyText::WindowDestroyed)); });
+            connect(m_windowDestroyWatch, &WindowDestroyWatch::windowDestroyed, this, [this] {
+                emit windowDestroyedFromOutside();
+                endSessionFromOutside(QLatin1String(CustodyText::WindowDestroyed));
+            });
         }
         m_windowDestroyWatch->watch(m_window);
     }

@@ -654,6 +654,9 @@ signals:
     void downloadProgressChanged();
     void evidenceCommentChanged();
     void reviewVideoDurationProbed(const QString& sourceUrl, qint64 durationMs);
+    // Another client destroyed the session's window: nothing of the session is
+    // seen from now on, while its end still runs.
+    void windowDestroyedFromOutside();
 
 private:
     void connectCaptureObjects();

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Qt5Compat.GraphicalEffects
+import Quorvex.Ui 1.0
 
 // The case manager's main window: its own rounded frame with the header, the
 // control panel and the page stack. It is the parent of every pop-up of the
@@ -63,12 +64,6 @@ Window {
 
     function showSystemTime() {
         systemTimeText.text = appConfiguration ? appConfiguration.formatDisplayTime(new Date()) : ""
-    }
-
-    // A clock that has ticked shows the time again as soon as the window is seen.
-    onRestingChanged: {
-        if (!resting && systemTimeText.text.length > 0)
-            showSystemTime()
     }
 
     // An evidence export or a case-file operation keeps the program open.
@@ -631,22 +626,14 @@ Window {
                     }
                 }
 
-                // Each tick comes at the start of the next second: the clock
-                // changes as the second does.
-                Timer {
+                // Ticks just after each second's start, as the window wakes,
+                // and before any frame that would show a second gone, also one
+                // drawn while the window rests: each frame shows its second.
+                SecondTimer {
                     objectName: "clockTimer"
-                    interval: 1000
-                    repeat: true
+                    target: systemTimeText
                     running: !kalventWindow.resting
-                    Component.onCompleted: interval = 1000 - new Date().getMilliseconds()
-                    onRunningChanged: {
-                        if (running)
-                            interval = 1000 - new Date().getMilliseconds()
-                    }
-                    onTriggered: {
-                        kalventWindow.showSystemTime()
-                        interval = 1000 - new Date().getMilliseconds()
-                    }
+                    onTriggered: kalventWindow.showSystemTime()
                 }
             }
 

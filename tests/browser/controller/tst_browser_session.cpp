@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <optional>
+
 namespace {
 
 // Where the mobile window's frame lays out its capture button and the menu's
@@ -411,6 +413,13 @@ private slots:
         const QString folder = acquisitionFolderOf(browser);
         const QString database = databaseOf(folder);
         QTRY_VERIFY_WITH_TIMEOUT(chainOfCustody(database).contains(QStringLiteral("DNS Over HTTPS: System")), 90000);
+        // Whether the session had closed when the browser let the start-up
+        // connection go, which tells the case manager that its window is seen.
+        auto* channel = browser.server.findChild<QLocalSocket*>();
+        QVERIFY(channel);
+        std::optional<bool> closedWhenLetGo;
+        connect(channel, &QLocalSocket::disconnected, this,
+                [&] { closedWhenLetGo = chainOfCustody(database).contains(QStringLiteral("Session Closed")); });
         // The controller has the window once it is off the task bar.
         const qint64 pid = browser.process.processId();
         QString window;
@@ -425,8 +434,12 @@ private slots:
             for (int attempt = 0; attempt < 5 && browser.process.state() != QProcess::NotRunning; ++attempt) {
                 if (!(window = visibleWindowOf(pid)).isEmpty())
                     xdotool({QStringLiteral("windowclose"), window});
-                browser.process.waitForFinished(15000);
+                [[maybe_unused]] const bool ended =
+                    QTest::qWaitFor([&browser] { return browser.process.state() == QProcess::NotRunning; }, 15000);
             }
+            // Nothing of the session is seen from the window's loss on: the
+            // case manager is told then, not once the end has run.
+            QCOMPARE(closedWhenLetGo, std::optional<bool>(false));
         } else {
             QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
             QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Session end asked from outside: SIGTERM"), 30000);

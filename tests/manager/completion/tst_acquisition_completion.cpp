@@ -453,9 +453,19 @@ private slots:
     // The browser lets its session connection go as its windows go, before
     // it ends: the case manager's window, uncovered then, wakes and its first
     // frame shows the time of its drawing, not the time at which it began to
-    // rest; its clock ticks again while the browser still ends.
+    // rest; its clock ticks again while the browser still ends. A window that
+    // another client destroyed uncovers the case manager's before the browser
+    // can tell it: the frames drawn then show the current second too.
+    void clockIsCurrentInTheFirstFrameSeenAgain_data()
+    {
+        QTest::addColumn<bool>("uncoveredFirst");
+        QTest::newRow("connection closed, then uncovered") << false;
+        QTest::newRow("uncovered, then connection closed") << true;
+    }
+
     void clockIsCurrentInTheFirstFrameSeenAgain()
     {
+        QFETCH(bool, uncoveredFirst);
         auto* window = qobject_cast<QQuickWindow*>(m_host->mainWindowObject());
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -490,46 +500,65 @@ private slots:
         QCOMPARE(clock->property("text").toString(), rested);
         QVERIFY(!clockTimer->property("running").toBool());
 
-        // The clock of each frame drawn once the window woke, and when it was
-        // drawn: a frame already on its way when it woke may show the rested time.
+        // The clock of each frame drawn once the window was seen again (woke,
+        // or was uncovered first), and when it was drawn: a frame already on
+        // its way then may show the rested time.
         struct Frame
         {
             QString text;
             QDateTime drawnAt;
+            bool resting = false;
         };
         QList<Frame> frames;
-        QDateTime wokeAt;
-        std::atomic<bool> woke = false;
+        QDateTime seenAt;
+        std::atomic<bool> seen = false;
+        const auto beginSeen = [&] {
+            if (seen)
+                return;
+            seenAt = QDateTime::currentDateTime();
+            seen = true;
+        };
         const QMetaObject::Connection waking = connect(
             m_host.controller.get(), &KalventController::acquisitionBrowserShownChanged, this,
             [&] {
-                if (m_host->acquisitionBrowserShown() || woke)
-                    return;
-                wokeAt = QDateTime::currentDateTime();
-                woke = true;
+                if (!m_host->acquisitionBrowserShown())
+                    beginSeen();
             },
             Qt::DirectConnection);
         const QMetaObject::Connection drawn = connect(
             window, &QQuickWindow::afterSynchronizing, this,
             [&] {
-                if (woke)
-                    frames.append({clock->property("text").toString(), QDateTime::currentDateTime()});
+                if (seen)
+                    frames.append({clock->property("text").toString(), QDateTime::currentDateTime(),
+                                   m_host->acquisitionBrowserShown()});
             },
             Qt::DirectConnection);
         const auto disconnected = qScopeGuard([&] {
             disconnect(drawn);
             disconnect(waking);
         });
-        QVERIFY(TestSupport::writeBytes(hold, "close"));
+        if (uncoveredFirst) {
+            beginSeen();
+            cover.hide();
+        } else {
+            QVERIFY(TestSupport::writeBytes(hold, "close"));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
-        cover.hide();
-        // The first frame shows a second between its wake and its drawing.
+        // Uncovered first, the window still rested when it drew.
+        QCOMPARE(frames.first().resting, uncoveredFirst);
+        if (!uncoveredFirst)
+            cover.hide();
+        // The first frame shows a second between the window's being seen and its drawing.
         QStringList current;
         const QDateTime first = frames.first().drawnAt;
-        for (QDateTime second = wokeAt.addMSecs(-wokeAt.time().msec()); second <= first; second = second.addSecs(1))
+        for (QDateTime second = seenAt.addMSecs(-seenAt.time().msec()); second <= first; second = second.addSecs(1))
             current << m_host.configuration->formatDisplayTime(second);
         QVERIFY2(current.contains(frames.first().text),
                  qPrintable(frames.first().text + " drawn, rested " + rested + ", current " + current.join(", ")));
+        if (uncoveredFirst) {
+            QVERIFY(TestSupport::writeBytes(hold, "close"));
+            QTRY_VERIFY_WITH_TIMEOUT(!m_host->acquisitionBrowserShown(), 20000);
+        }
         QCOMPARE(browser()->state(), QProcess::Running);
         QVERIFY(clockTimer->property("running").toBool());
         QCOMPARE(changes.values(), QList<bool>({true, false}));

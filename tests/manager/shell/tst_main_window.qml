@@ -114,13 +114,46 @@ Item {
             tryVerify(function () { return clock.text !== first }, 3000)
         }
 
+        // An event loop kept busy, 30 to 80 ms of work between its events,
+        // delays each tick by a turn or two of that work, never by a second:
+        // the clock shows every second once, soon after the second's start.
+        function test_clockShowsEverySecondUnderABusyEventLoop() {
+            const clock = findChild(win, "systemTimeText")
+            tryVerify(function () { return clock.text.length > 0 }, 3000)
+            const changes = []
+            const note = function () { changes.push({text: clock.text, at: Date.now()}) }
+            clock.textChanged.connect(note)
+            let busy = true
+            const work = function () {
+                const until = Date.now() + 30 + Math.random() * 50
+                while (Date.now() < until) {}
+                if (busy)
+                    Qt.callLater(work)
+            }
+            work()
+            wait(30000)
+            busy = false
+            clock.textChanged.disconnect(note)
+            const seen = changes.map(function (change) { return change.text + " +" + change.at % 1000 }).join(", ")
+            verify(changes.length >= 29, seen)
+            for (let i = 0; i < changes.length; ++i) {
+                const second = changes[i].at - changes[i].at % 1000
+                compare(changes[i].text, configuration.formatDisplayTime(new Date(second)), seen)
+                verify(changes[i].at - second < 200, seen)
+                if (i > 0)
+                    compare(second - (changes[i - 1].at - changes[i - 1].at % 1000), 1000, seen)
+            }
+        }
+
         // Nothing of the window is seen while an acquisition's browser covers
         // it or while it is hidden or minimised: the clock and the busy
-        // pop-up's animation stand still, while the status still shows. Seen
-        // again, the clock shows the time at once, before its next tick.
+        // pop-up's animation stand still, while the status still shows. A
+        // frame drawn meanwhile (the status, in the window that the browser
+        // covers) shows the current second; seen again, the clock shows the
+        // time at once, before its next tick.
         function test_restsWhileNotSeen_data() {
             return [
-                {tag: "acquisition browser", rest: function () { controller.acquisitionBrowserShown = true },
+                {tag: "acquisition browser", drawn: true, rest: function () { controller.acquisitionBrowserShown = true },
                     wake: function () { controller.acquisitionBrowserShown = false }},
                 {tag: "minimised", rest: function () { win.showMinimized() }, wake: function () { win.showNormal() }},
                 {tag: "hidden", rest: function () { win.hide() }, wake: function () { win.show() }}
@@ -142,10 +175,15 @@ Item {
             verify(!clockTimer.running)
             verify(!animation.playing)
             const shown = clock.text
-            controller.status = "Taking Acquisition"
-            compare(child(spinner, "spinnerStatus").text, "Taking Acquisition")
             wait(1100)
             compare(clock.text, shown)
+            const status = child(spinner, "spinnerStatus")
+            controller.status = "Taking Acquisition"
+            compare(status.text, "Taking Acquisition")
+            if (data.drawn) {
+                verify(waitForRendering(status, 3000))
+                verify(clock.text !== shown, clock.text)
+            }
 
             data.wake()
             tryVerify(function () { return !win.resting }, 5000)
