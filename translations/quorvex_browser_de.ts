@@ -2931,7 +2931,7 @@ heruntergeladen</translation>
     <name>NotificationBox</name>
     <message>
         <source>Notifications</source>
-        <translation>Benachrichtigungen</translation>
+        <translation>Meldungen</translation>
     </message>
     <message>
         <source>Welcome</source>
