@@ -819,18 +819,6 @@ Shortcut: Ctrl+Alt+W</source>
 <context>
     <name>CaptureProblemNotices</name>
     <message>
-        <source>The network traffic capture (PCAP) ended early, at %1: %2
-
-The traffic from then on is not captured.</source>
-        <translation>انتهى التقاط حركة الشبكة (PCAP) مبكرًا، في %1: %2
-
-لا تُلتقط الحركة منذ ذلك الحين.</translation>
-    </message>
-    <message>
-        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
-        <translation>فشل التقاط حركة الشبكة (PCAP) في %1 ولا يحوي شيئًا: %2</translation>
-    </message>
-    <message>
         <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
         <translation>تستمر الجلسة؛ وستذكر سلسلة الحيازة والتقرير هذا الفشل. لالتقاط الحركة، أنهِ هذا الاستحواذ، وأصلح السبب، وابدأ استحواذًا جديدًا.</translation>
     </message>

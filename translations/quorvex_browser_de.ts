@@ -799,18 +799,6 @@ Tastenkürzel: Ctrl+Alt+W</translation>
 <context>
     <name>CaptureProblemNotices</name>
     <message>
-        <source>The network traffic capture (PCAP) ended early, at %1: %2
-
-The traffic from then on is not captured.</source>
-        <translation>Der Mitschnitt des Netzwerkverkehrs (PCAP) endete vorzeitig, um %1: %2
-
-Der Verkehr ab dann wird nicht mitgeschnitten.</translation>
-    </message>
-    <message>
-        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
-        <translation>Der Mitschnitt des Netzwerkverkehrs (PCAP) schlug um %1 fehl und enthält nichts: %2</translation>
-    </message>
-    <message>
         <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
         <translation>Die Sitzung läuft weiter; die Beweismittelkette und der Bericht werden den Fehler nennen. Um den Verkehr mitzuschneiden, beenden Sie diese Sicherung, beheben Sie die Ursache und starten Sie eine neue.</translation>
     </message>
@@ -2931,7 +2919,7 @@ heruntergeladen</translation>
     <name>NotificationBox</name>
     <message>
         <source>Notifications</source>
-        <translation>Benachrichtigungen</translation>
+        <translation>Meldungen</translation>
     </message>
     <message>
         <source>Welcome</source>

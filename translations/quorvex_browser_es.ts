@@ -799,18 +799,6 @@ Atajo: Ctrl+Alt+W</translation>
 <context>
     <name>CaptureProblemNotices</name>
     <message>
-        <source>The network traffic capture (PCAP) ended early, at %1: %2
-
-The traffic from then on is not captured.</source>
-        <translation>La captura del tráfico de red (PCAP) terminó antes de tiempo, a las %1: %2
-
-El tráfico desde entonces no se captura.</translation>
-    </message>
-    <message>
-        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
-        <translation>La captura del tráfico de red (PCAP) falló a las %1 y no contiene nada: %2</translation>
-    </message>
-    <message>
         <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
         <translation>La sesión continúa; la cadena de custodia y el informe indicarán el fallo. Para capturar el tráfico, finalice esta adquisición, corrija la causa e inicie una nueva.</translation>
     </message>

@@ -799,18 +799,6 @@ Raccourci&#xa0;: Ctrl+Alt+W</translation>
 <context>
     <name>CaptureProblemNotices</name>
     <message>
-        <source>The network traffic capture (PCAP) ended early, at %1: %2
-
-The traffic from then on is not captured.</source>
-        <translation>La capture du trafic réseau (PCAP) s’est arrêtée prématurément, à %1 : %2
-
-Le trafic à partir de ce moment n’est pas capturé.</translation>
-    </message>
-    <message>
-        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
-        <translation>La capture du trafic réseau (PCAP) a échoué à %1 et ne contient rien : %2</translation>
-    </message>
-    <message>
         <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
         <translation>La session continue ; la traçabilité et le rapport nommeront l’échec. Pour capturer le trafic, terminez cette acquisition, corrigez la cause et démarrez-en une nouvelle.</translation>
     </message>

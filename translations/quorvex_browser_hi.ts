@@ -799,18 +799,6 @@ Shortcut: Ctrl+Alt+W</source>
 <context>
     <name>CaptureProblemNotices</name>
     <message>
-        <source>The network traffic capture (PCAP) ended early, at %1: %2
-
-The traffic from then on is not captured.</source>
-        <translation>नेटवर्क ट्रैफ़िक कैप्चर (PCAP) समय से पहले %1 पर समाप्त हुआ: %2
-
-तब से का ट्रैफ़िक कैप्चर नहीं होता।</translation>
-    </message>
-    <message>
-        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
-        <translation>नेटवर्क ट्रैफ़िक कैप्चर (PCAP) %1 पर विफल हुआ और इसमें कुछ नहीं है: %2</translation>
-    </message>
-    <message>
         <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
         <translation>सत्र जारी है; अभिरक्षा शृंखला और रिपोर्ट इस विफलता का उल्लेख करेंगी। ट्रैफ़िक कैप्चर करने के लिए यह अधिग्रहण समाप्त करें, कारण ठीक करें और नया अधिग्रहण शुरू करें।</translation>
     </message>

@@ -799,18 +799,6 @@ Scorciatoia: Ctrl+Alt+W</translation>
 <context>
     <name>CaptureProblemNotices</name>
     <message>
-        <source>The network traffic capture (PCAP) ended early, at %1: %2
-
-The traffic from then on is not captured.</source>
-        <translation>La cattura del traffico di rete (PCAP) è terminata in anticipo, alle %1: %2
-
-Il traffico da quel momento non viene catturato.</translation>
-    </message>
-    <message>
-        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
-        <translation>La cattura del traffico di rete (PCAP) non è riuscita alle %1 e non contiene nulla: %2</translation>
-    </message>
-    <message>
         <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
         <translation>La sessione continua; la catena di custodia e il report indicheranno l&apos;errore. Per catturare il traffico, termina questa acquisizione, correggi la causa e avviane una nuova.</translation>
     </message>

@@ -804,18 +804,6 @@ Sparčioji klavišų kombinacija: Ctrl+Alt+W</translation>
 <context>
     <name>CaptureProblemNotices</name>
     <message>
-        <source>The network traffic capture (PCAP) ended early, at %1: %2
-
-The traffic from then on is not captured.</source>
-        <translation>Tinklo srauto įrašymas (PCAP) baigėsi anksčiau laiko, %1: %2
-
-Srautas nuo tada neįrašomas.</translation>
-    </message>
-    <message>
-        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
-        <translation>Tinklo srauto įrašymas (PCAP) nepavyko %1 ir nieko neturi: %2</translation>
-    </message>
-    <message>
         <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
         <translation>Sesija tęsiasi; saugojimo grandinė ir ataskaita nurodys gedimą. Kad įrašytumėte srautą, baikite šį fiksavimą, pašalinkite priežastį ir pradėkite naują.</translation>
     </message>

@@ -799,18 +799,6 @@ Atalho: Ctrl+Alt+W</translation>
 <context>
     <name>CaptureProblemNotices</name>
     <message>
-        <source>The network traffic capture (PCAP) ended early, at %1: %2
-
-The traffic from then on is not captured.</source>
-        <translation>A captura do tráfego de rede (PCAP) terminou antes do tempo, às %1: %2
-
-O tráfego a partir daí não é capturado.</translation>
-    </message>
-    <message>
-        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
-        <translation>A captura do tráfego de rede (PCAP) falhou às %1 e não contém nada: %2</translation>
-    </message>
-    <message>
         <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
         <translation>A sessão continua; a cadeia de custódia e o relatório indicarão a falha. Para capturar o tráfego, termine esta aquisição, corrija a causa e inicie uma nova.</translation>
     </message>

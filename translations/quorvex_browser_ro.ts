@@ -804,18 +804,6 @@ Comandă rapidă: Ctrl+Alt+W</translation>
 <context>
     <name>CaptureProblemNotices</name>
     <message>
-        <source>The network traffic capture (PCAP) ended early, at %1: %2
-
-The traffic from then on is not captured.</source>
-        <translation>Captura traficului de rețea (PCAP) s-a încheiat prematur, la %1: %2
-
-Traficul de atunci nu este capturat.</translation>
-    </message>
-    <message>
-        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
-        <translation>Captura traficului de rețea (PCAP) a eșuat la %1 și nu conține nimic: %2</translation>
-    </message>
-    <message>
         <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
         <translation>Sesiunea continuă; lanțul de custodie și raportul vor numi eșecul. Pentru a captura traficul, încheiați această achiziție, remediați cauza și porniți una nouă.</translation>
     </message>

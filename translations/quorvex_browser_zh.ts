@@ -794,18 +794,6 @@ Shortcut: Ctrl+Alt+W</source>
 <context>
     <name>CaptureProblemNotices</name>
     <message>
-        <source>The network traffic capture (PCAP) ended early, at %1: %2
-
-The traffic from then on is not captured.</source>
-        <translation>网络流量捕获（PCAP）提前结束，于 %1：%2
-
-此后的流量不再被捕获。</translation>
-    </message>
-    <message>
-        <source>The network traffic capture (PCAP) failed at %1 and holds nothing: %2</source>
-        <translation>网络流量捕获（PCAP）于 %1 失败，不含任何内容：%2</translation>
-    </message>
-    <message>
         <source>The session goes on; the chain of custody and the report will name the failure. To capture the traffic, end this acquisition, fix the cause and start a new one.</source>
         <translation>会话继续进行；保管链和报告将记载此失败。若要捕获流量，请结束本次采集，排除原因后开始新的采集。</translation>
     </message>

@@ -35,13 +35,15 @@ void CaptureProblemNotices::followStore(const std::shared_ptr<RequestResponseBod
 
 void CaptureProblemNotices::captureFailed(const AcquisitionStartupProtocol::CaptureFailure& failure)
 {
-    // The session goes on without the capture.
-    qWarning().noquote() << "The case manager reports that the network capture failed at"
-                         << failure.time.toString(Qt::ISODateWithMs) << failure.reason;
+    // One text in every form: the log, the chain of custody, the case
+    // manager's log and errors file read it as it is, the notice in the
+    // window's language. The session goes on without the capture.
+    const QString note = AcquisitionStartupProtocol::captureFailureNote(failure);
+    qWarning().noquote() << note;
     // Recorded as it is told, so that the chain of custody stays in order; its
     // words name the failure's own time. The case manager records it at the end
     // when the chain of custody lacks it.
-    recordNote(AcquisitionStartupProtocol::captureFailureNote(failure));
+    recordNote(note);
     emit messageRequested(captureFailureText(failure));
 }
 
@@ -74,18 +76,10 @@ void CaptureProblemNotices::recordNote(const QString& note)
 
 QString CaptureProblemNotices::captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure)
 {
-    // The time keeps its order inside a right-to-left sentence, on one line with
-    // its zone; the reason is the program's sentence in the window's language,
-    // tshark's own words in it as they came.
-    const QString when = RecordTexts::shownMoment(failure.time);
-    const QString reason = DisplayText::firstStrong(RecordTexts::shown(failure.reason));
-    const QString what =
-        failure.captured
-            ? tr("The network traffic capture (PCAP) ended early, at %1: %2\n\nThe traffic from then on is not "
-                 "captured.")
-                  .arg(when, reason)
-            : tr("The network traffic capture (PCAP) failed at %1 and holds nothing: %2").arg(when, reason);
-    return what + QStringLiteral("\n\n") +
+    // The chain of custody's words as its table shows them: the time on one
+    // line with its zone, the reason the program's sentence in the window's
+    // language with tshark's own words in it as they came.
+    return RecordTexts::shown(AcquisitionStartupProtocol::captureFailureNote(failure)) + QStringLiteral("\n\n") +
            tr("The session goes on; the chain of custody and the report will name the failure. To capture the "
               "traffic, end this acquisition, fix the cause and start a new one.");
 }

@@ -65,7 +65,7 @@ const char* const SecureExportDamaged =
     QT_TRANSLATE_NOOP("Kalvent", "The secure download archive cannot be read: it may be damaged. Nothing was saved.");
 const char* const SecureExportNotWritten =
     QT_TRANSLATE_NOOP("Kalvent", "The decrypted file could not be written to %1. Nothing was saved.");
-// A place that takes no file, told as the other copies of the review tell it.
+// A folder that takes no file (%1), told as the other copies of the review tell it.
 const char* const SecureExportRefused = QT_TRANSLATE_NOOP("Kalvent", "The download could not be saved to %1.");
 
 // A path inside a sentence of either direction, as the dialogs show it: one
@@ -76,17 +76,18 @@ QString shownPath(const QString& path)
 }
 
 // The folder of a destination the user chose must take a file before anything
-// is read or written for it: else the sentence, with the system's reason, is
-// the failure's text (logged once as what was not saved), and empty when it
-// does.
+// is read or written for it: else the sentence, naming that folder (%1), with
+// the system's reason, is the failure's text (logged once as what was not
+// saved), and empty when it does.
 QString reviewDestinationRefusal(const QString& destination, const QString& sentence, const char* what,
                                  DestinationCheck::MadeFolders made)
 {
-    const DestinationCheck::Result folder = DestinationCheck::check(QFileInfo(destination).absolutePath(), made);
-    if (folder.takesFile())
+    const QString folder = QFileInfo(destination).absolutePath();
+    const DestinationCheck::Result check = DestinationCheck::check(folder, made);
+    if (check.takesFile())
         return QString();
-    qWarning().noquote() << what << "not saved: the chosen folder takes no file:" << logName(folder.failure);
-    return SystemReason::withReason(sentence, folder.errorNumber);
+    qWarning().noquote() << what << "not saved: the chosen folder takes no file:" << logName(check.failure);
+    return SystemReason::withReason(sentence.arg(shownPath(folder)), check.errorNumber);
 }
 
 // A copy's failure with the writer's reason, in the interface language when
@@ -121,8 +122,7 @@ QString secureDestinationRefusal(const QString& destination, const QString& acqu
     if (ReviewFileUtils::isWithinDirectory(destination, acquisition))
         return Kalvent::tr(
             "Choose a destination outside the acquisition folder. Original evidence must remain unchanged.");
-    return reviewDestinationRefusal(destination, Kalvent::tr(SecureExportRefused).arg(shownPath(destination)),
-                                    "Download", made);
+    return reviewDestinationRefusal(destination, Kalvent::tr(SecureExportRefused), "Download", made);
 }
 
 // Runs one operation of the archive layer on this thread: why it failed, kind
@@ -246,9 +246,10 @@ void Kalvent::saveRR(const int& index)
     const QString destination = reviewSaveDialog(tr("Select Path"), name);
     if (destination.isEmpty())
         return;
-    const QString notSaved = tr("The response body could not be saved to %1.").arg(shownPath(destination));
+    const QString notSavedTo = tr("The response body could not be saved to %1.");
+    const QString notSaved = notSavedTo.arg(shownPath(destination));
     if (const QString refusal =
-            reviewDestinationRefusal(destination, notSaved, "Review copy", DestinationCheck::MadeFolders::Keep);
+            reviewDestinationRefusal(destination, notSavedTo, "Review copy", DestinationCheck::MadeFolders::Keep);
         !refusal.isEmpty()) {
         showMessage(refusal, tr(ReviewSaveFailedTitle));
         return;
@@ -290,9 +291,10 @@ void Kalvent::saveHarRawResponse(const int& visibleRow)
         reviewSaveDialog(prefix ? tr("Save captured response prefix") : tr("Save raw response"), name);
     if (destination.isEmpty())
         return;
-    const QString notSaved = tr("The HAR response body could not be saved to %1.").arg(shownPath(destination));
+    const QString notSavedTo = tr("The HAR response body could not be saved to %1.");
+    const QString notSaved = notSavedTo.arg(shownPath(destination));
     if (const QString refusal =
-            reviewDestinationRefusal(destination, notSaved, "Review copy", DestinationCheck::MadeFolders::Keep);
+            reviewDestinationRefusal(destination, notSavedTo, "Review copy", DestinationCheck::MadeFolders::Keep);
         !refusal.isEmpty()) {
         showMessage(refusal, tr(ReviewSaveFailedTitle));
         return;

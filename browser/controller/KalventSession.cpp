@@ -26,6 +26,7 @@
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/library/Version.h"
 #include "core/process/TemporaryRunFolder.h"
+#include "core/records/AcquisitionErrorNotes.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/RecordTexts.h"
@@ -274,11 +275,9 @@ void Kalvent::closeSessionRecords()
 
 void Kalvent::appendAcquisitionError(const QString& line)
 {
-    QFile file(m_storage->AcquisitionErrorsFile());
-    const QByteArray bytes = '\n' + line.toUtf8() + '\n';
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
-        qCritical().noquote() << "The acquisition's errors file could not take the line" << line << ':'
-                              << file.errorString();
+    QString error;
+    if (!AcquisitionErrorNotes::append(m_storage->AcquisitionErrorsFile(), line, &error))
+        qCritical().noquote() << "The acquisition's errors file could not take the line" << line << ':' << error;
 }
 
 void Kalvent::finalizeTimeline(bool finalized, const QString& path, const QString& error, const QString& successText,

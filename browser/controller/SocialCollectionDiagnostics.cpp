@@ -1,6 +1,7 @@
 #include "browser/controller/SocialCollectionDiagnostics.h"
 
-#include <QFile>
+#include "core/records/AcquisitionErrorNotes.h"
+
 #include <QJsonObject>
 
 void SocialCollectionDiagnostics::failed(const QString& evidenceId)
@@ -13,11 +14,7 @@ bool SocialCollectionDiagnostics::appendDebugWarning(bool enabled, const QString
 {
     if (!enabled || m_failed.isEmpty() || m_warningWritten)
         return true;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return false;
-    const QByteArray line = '\n' + text.arg(m_failed.join(QStringLiteral(", "))).toUtf8() + '\n';
-    if (file.write(line) != line.size() || !file.flush())
+    if (!AcquisitionErrorNotes::append(path, text.arg(m_failed.join(QStringLiteral(", ")))))
         return false;
     m_warningWritten = true;
     return true;

@@ -92,7 +92,8 @@ bool NetworkUtil::CheckInternetConnection(const QUrl& address, int timeoutMs)
         return false;
     }
     const QNetworkReply::NetworkError error = reply->error();
-    qDebug() << "Check connection " << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+    qDebug().noquote() << "Check connection: the connectivity check's reply ended with"
+                       << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
     delete reply;
     return error == QNetworkReply::NoError || error == QNetworkReply::ContentAccessDenied;
 }

@@ -2,6 +2,7 @@
 
 #include "core/process/ChildProcessEnvironment.h"
 #include "core/records/Acquisition.h"
+#include "core/records/AcquisitionErrorNotes.h"
 #include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -185,14 +186,14 @@ void NetworkDump::fail(const QString& reason)
 void NetworkDump::addStartNote(const QString& note)
 {
     m_startNotes.append(note);
-    appendNote(note + QLatin1Char('\n'));
+    appendNote(note);
 }
 
 void NetworkDump::appendNote(const QString& note) const
 {
-    QFile errors(m_errorsFile);
-    if (!errors.open(QIODevice::WriteOnly | QIODevice::Append) || errors.write(note.toUtf8()) < 0)
-        qCritical().noquote() << "Cannot write the network capture note:" << errors.fileName() << errors.errorString();
+    QString error;
+    if (!AcquisitionErrorNotes::append(m_errorsFile, note, &error))
+        qCritical().noquote() << "Cannot write the network capture note:" << m_errorsFile << error;
 }
 
 NetworkDump::~NetworkDump()
@@ -242,7 +243,7 @@ void NetworkDump::stop(Waiting waiting)
     if (QFileInfo(m_captureFile).size() != 0) {
         // A capture that ended early holds traffic, but not the session's.
         if (m_failure.failed())
-            appendNote(m_failure.note() + QLatin1Char('\n'));
+            appendNote(m_failure.note());
         return;
     }
     // A known reason comes first, with its time; only a capture that failed
@@ -252,7 +253,7 @@ void NetworkDump::stop(Waiting waiting)
     fail(said.isEmpty() ? QString::fromLatin1(CaptureFailureText::EmptyFile)
                         : QString::fromLatin1(CaptureFailureText::EmptyFileSaid).arg(said));
     if (known)
-        appendNote(m_failure.note() + QLatin1Char('\n'));
+        appendNote(m_failure.note());
     else
         appendNote(QStringLiteral("PCAP Error: due to unknown technical reasons, the Network traffic dump was not "
                                   "done during the acquisition") +

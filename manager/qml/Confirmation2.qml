@@ -17,7 +17,11 @@ Popup {
     property string cancelTitle: qsTr("CANCEL")
     property bool isExclamation: false
     property bool okChosen: false
-    property alias textAlign: questionText.horizontalAlignment
+    // How the text is aligned. Qt gives all the room that a justified right-to-
+    // left line has to spare to the left-to-right words in it ("Quorvex" far
+    // from the Arabic word after it): right to left, a justified text keeps to
+    // the right edge, where its lines start.
+    property int textAlign: Text.AlignHCenter
 
     signal ok
     signal cancel
@@ -68,7 +72,9 @@ Popup {
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
             verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: popup.textAlign !== Text.AlignJustify
+                                 || Qt.application.layoutDirection !== Qt.RightToLeft
+                                 ? popup.textAlign : LayoutMirroring.enabled ? Text.AlignLeft : Text.AlignRight
         }
         RowLayout {
             Layout.fillWidth: true

@@ -5,8 +5,9 @@ import Quorvex.Display
 import "TableWidths.js" as TableWidths
 
 // The case manager's data table: a header with sort icons and resize handles over
-// a body of text or image cells. Widths live in the model; a column that its
-// texts do not fit is shown wider where the last column has room (TableWidths).
+// a body of text or image cells. Widths live in the model; a column is shown at
+// least as wide as its title, and wider where its texts need it and the last
+// column has room (TableWidths).
 // Columns wider than the view scroll sideways: the bar below shows while they
 // do, and Shift with the wheel or a sideways wheel moves them.
 // The table reports selection, sort requests, context requests and
@@ -64,7 +65,8 @@ Flickable {
 
     // The width of each column as shown: the stored widths, a column not yet
     // sized taking an equal share, and the last the rest of the layout width,
-    // widened where their texts need it (TableWidths).
+    // each at least as wide as its title and widened where its texts need it
+    // (TableWidths).
     function shownWidths() {
         const count = columns()
         const stored = []
@@ -72,7 +74,8 @@ Flickable {
             const width = storedWidth(i)
             stored.push(width === -1 ? layoutWidth / count : width)
         }
-        return TableWidths.shownWidths(stored, neededWidths, markedColumns, layoutWidth, lastColumnMinimum)
+        return TableWidths.shownWidths(stored, neededWidths, markedColumns, layoutWidth, lastColumnMinimum,
+                                       titleWidths)
     }
     // What the shown columns take together, their overlaps deducted: more than
     // the layout width where the last column's least width is more than the
@@ -87,6 +90,7 @@ Flickable {
     }
     onLayoutWidthChanged: updateColumnsWidth()
     onNeededWidthsChanged: updateColumnsWidth()
+    onTitleWidthsChanged: updateColumnsWidth()
     onMarkedColumnsChanged: updateColumnsWidth()
 
     // Moves the columns sideways by `step`, towards the last for a positive
@@ -107,20 +111,25 @@ Flickable {
     }
 
     // What each column's texts need, its widest cell (a mark included) with
-    // the cell's margins and its title beside the sort icon, and which columns
-    // hold marks: measured anew whenever the rows or their texts change.
+    // the cell's margins and its title beside the sort icon; what its title
+    // alone needs; and which columns hold marks: measured anew whenever the
+    // rows or their texts change.
     property var neededWidths: []
+    property var titleWidths: []
     property var markedColumns: []
     readonly property int lastColumnMinimum: 50
 
     function measureColumns() {
         const needs = []
+        const titles = []
         const cells = hasModel ? model.widestTexts(cellMetrics.font) : []
         for (let column = 0; column < cells.length; ++column) {
             const title = model.headerData(column, Qt.Horizontal, Qt.DisplayRole)
             const titleNeed = Math.ceil(titleMetrics.advanceWidth(title ? String(title) : "")) + 42
+            titles.push(titleNeed)
             needs.push(Math.max(cells[column] > 0 ? Math.ceil(cells[column]) + 14 : 0, titleNeed))
         }
+        titleWidths = titles
         neededWidths = needs
         markedColumns = hasModel ? model.markedColumns() : []
         body.forceLayout()

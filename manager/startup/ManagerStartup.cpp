@@ -253,6 +253,12 @@ int ManagerStartup::run(int argc, char* argv[])
     QPointer<QObject> splash = engine.rootObjects().value(0);
     showSplash(splash);
 
+    // The log first: the check's line goes to it, as every later line does.
+    MessageLog::setPolicy(MessageLog::Policy{});
+    MessageLog::openInFolder(FileSystemUtil::AppDataDir + QStringLiteral("/log"), QStringLiteral("-main-log.txt"));
+    qInstallMessageHandler(managerMessageHandler);
+    writeApplicationStartupRecord(QLatin1String(RoleWord));
+
     if (!NetworkUtil::CheckInternetConnection()) {
         showCriticalBox(QCoreApplication::translate("Main", "Error"),
                         QCoreApplication::translate("Main", "No Internet Connection"));
@@ -263,11 +269,6 @@ int ManagerStartup::run(int argc, char* argv[])
     const QString engineFolder = QDir::homePath() + QStringLiteral("/Qt");
     QQuickWebEngineProfile::defaultProfile()->setCachePath(engineFolder);
     QQuickWebEngineProfile::defaultProfile()->setPersistentStoragePath(engineFolder);
-
-    MessageLog::setPolicy(MessageLog::Policy{});
-    MessageLog::openInFolder(FileSystemUtil::AppDataDir + QStringLiteral("/log"), QStringLiteral("-main-log.txt"));
-    qInstallMessageHandler(managerMessageHandler);
-    writeApplicationStartupRecord(QLatin1String(RoleWord));
 
     const bool loaded = loadStartupDocument(domain);
     auto configuration = QSharedPointer<Configuration>::create(nullptr);

@@ -152,8 +152,13 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(MessageHandlerImpl);
     if (!opened)
         qWarning() << "Recorder log file could not be opened; using stderr";
+    // Each entry with its place and what it is; the extra ones are only logged.
     for (int i = 0; i < arguments.size(); ++i)
-        qDebug().noquote() << i << arguments.at(i);
+        qDebug().noquote() << QStringLiteral("recorder argument %1 (%2): %3")
+                                  .arg(i)
+                                  .arg(QLatin1String(i <= RecorderIpc::ArgumentCount ? RecorderIpc::ArgumentNames[i]
+                                                                                     : "not used"),
+                                       arguments.at(i));
     logMultimediaPlugin();
     if (terminationCaught)
         endLoopOnTermination(&app);

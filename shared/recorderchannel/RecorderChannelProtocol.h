@@ -43,10 +43,13 @@ inline constexpr const char* MediaBackend = "ffmpeg";
 inline constexpr const char* ExitDelayEnvironment = "QUORVEX_RECORDER_EXIT_DELAY_MS";
 inline constexpr int ExitDelayMs = 1000;
 
-// The recorder's command line: exactly this many positional arguments (log
-// folder, capture command, output pattern, window id, origin x, origin y, width,
-// height, scale, audio target).
+// The recorder's command line: exactly this many positional arguments, after
+// the program path, in the order of their names (as the recorder's log names
+// them).
 inline constexpr int ArgumentCount = 10;
+inline constexpr const char* ArgumentNames[ArgumentCount + 1] = {
+    "program path", "log folder", "capture command", "output pattern", "window id",   "origin x",
+    "origin y",     "width",      "height",          "scale",          "audio target"};
 inline constexpr const char* ProgramName = "quorvex-recorder";
 inline constexpr const char* QtWindowCaptureCommand = "qt-window-capture";
 // The audio target of application sound: this prefix and a process id.

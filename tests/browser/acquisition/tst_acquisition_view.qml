@@ -471,21 +471,36 @@ Item {
             kalvent.isBusy = false
         }
 
-        // The notification box's title stays inside its frame: whole in English,
-        // a longer language's title cut there and whole in a tool tip.
-        function test_longNotificationsTitleStaysInItsFrame() {
+        // The notification box's title stands whole inside its frame in every
+        // language of the catalogues; a title longer than any of them is cut
+        // there and shows whole in a tool tip.
+        function test_notificationsTitleStaysInItsFrame() {
+            const languages = catalogue.languages()
+            verify(languages.indexOf("de") >= 0, languages.join(" "))
+            const cut = []
+            for (const language of languages) {
+                verify(catalogue.use(language), language)
+                const view = makeView()
+                const title = findChild(view, "notificationsTitle")
+                waitForRendering(view)
+                verify(title.x >= 0 && title.x + title.width <= title.parent.width, language + ": within its frame")
+                if (title.truncated)
+                    cut.push(language + ": " + title.text)
+                view.destroy()
+            }
+            verify(catalogue.use(""))
+            compare(cut, [])
             const view = makeView()
             const title = findChild(view, "notificationsTitle")
             const frame = title.parent
             const tip = findChild(title, "notificationsTitleToolTip")
             verify(!title.truncated)
-            verify(title.x >= 0 && title.x + title.width <= frame.width, "within its frame")
-            title.text = "Benachrichtigungen"
+            title.text = "Benachrichtigungseinstellungen"
             tryVerify(function () {
                 return title.truncated
             })
             verify(title.x >= 0 && title.x + title.width <= frame.width, "within its frame")
-            compare(tip.text, "Benachrichtigungen")
+            compare(tip.text, "Benachrichtigungseinstellungen")
         }
 
         // Hidden, the split side has no room, no input and no shortcut but stays

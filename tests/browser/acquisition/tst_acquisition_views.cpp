@@ -8,6 +8,7 @@
 #include "browser/app/BrowserQmlTypes.h"
 #include "browser/custody/EventModel.h"
 #include "browser/timelines/TimelineFilterModel.h"
+#include "core/library/Catalogues.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
@@ -19,6 +20,7 @@
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/WebEngineTestSupport.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -214,6 +216,41 @@ private:
     bool m_installed = false;
 };
 
+// The browser's compiled catalogues, for the texts of the views in each
+// language: a view made after use() shows that language's texts.
+class BrowserCatalogue : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~BrowserCatalogue() override { QCoreApplication::removeTranslator(&m_catalogue); }
+
+    // The language of every catalogue the build made.
+    Q_INVOKABLE QStringList languages() const
+    {
+        const QString prefix = QLatin1String(Catalogues::Browser);
+        QStringList found;
+        for (const QString& name :
+             QDir(QStringLiteral(BROWSER_CATALOGUE_DIR)).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+            found.append(name.mid(prefix.size()).chopped(3));
+        return found;
+    }
+
+    // The language's catalogue installed in place of the one before; false
+    // when it cannot be read. An empty language leaves the English texts.
+    Q_INVOKABLE bool use(const QString& language)
+    {
+        QCoreApplication::removeTranslator(&m_catalogue);
+        if (language.isEmpty())
+            return true;
+        return m_catalogue.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)) &&
+               QCoreApplication::installTranslator(&m_catalogue);
+    }
+
+private:
+    QTranslator m_catalogue;
+};
+
 class AcquisitionViewsSetup : public QObject
 {
     Q_OBJECT
@@ -233,6 +270,7 @@ public slots:
         m_custody->reset();
         context->setContextProperty(QStringLiteral("custody"), m_custody.get());
         context->setContextProperty(QStringLiteral("eventModel"), QVariant::fromValue<QObject*>(nullptr));
+        context->setContextProperty(QStringLiteral("catalogue"), &m_catalogue);
     }
 
 private:
@@ -251,6 +289,7 @@ private:
     EngineScripts m_scripts;
     LogLines m_logLines;
     IconButtonTips::IconButtonTipsProbe m_iconButtonTips;
+    BrowserCatalogue m_catalogue;
 };
 
 int main(int argc, char** argv)

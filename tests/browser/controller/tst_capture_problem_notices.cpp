@@ -15,10 +15,12 @@
 #include "core/library/Catalogues.h"
 #include "core/records/Event.h"
 #include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/SessionInfo.h"
 #include "core/services/ServiceSettings.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 #include "core/util/DisplayText.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/TestSupport.h"
 
@@ -149,32 +151,32 @@ private slots:
                                 "connection closed"));
     }
 
-    // The case manager's word of a failed capture is recorded in the chain of
-    // custody as it comes, in the words the case manager looks for at the end,
-    // and becomes a notice with its reason; whether the file held traffic by
-    // then decides which.
-    void captureFailureIsRecordedAndNoticed_data()
+    // The case manager's word of a failed capture reads as one text in every
+    // form: recorded in the chain of custody as it comes, in the words the
+    // case manager looks for at the end (its own log and errors file hold the
+    // same), logged as it is, and the notice's first paragraph, its time in
+    // the window's form; each ends with its full stop, which tshark's own last
+    // words lose. Whether the file held traffic by then decides which text.
+    void captureFailureIsOneTextInEveryForm_data()
     {
         QTest::addColumn<bool>("captured");
-        QTest::addColumn<QString>("said");
         QTest::addColumn<QString>("recorded");
         QTest::newRow("nothing captured")
-            << false << QStringLiteral("holds nothing")
+            << false
             << QStringLiteral("PCAP Error: the system network traffic was not captured; the capture failed at "
                               "2026-12-29T11:20:01.123Z: tshark ended with exit code 1: You do not have permission "
                               "to capture on device \"any\".");
         QTest::newRow("ended early")
-            << true << QStringLiteral("ended early")
+            << true
             << QStringLiteral("PCAP Error: the system network traffic capture ended early, at "
                               "2026-12-29T11:20:01.123Z: tshark ended with exit code 1: You do not have permission "
                               "to capture on device \"any\". The network traffic dump holds only the traffic until "
                               "then.");
     }
 
-    void captureFailureIsRecordedAndNoticed()
+    void captureFailureIsOneTextInEveryForm()
     {
         QFETCH(bool, captured);
-        QFETCH(QString, said);
         QFETCH(QString, recorded);
         QStringList records;
         CaptureProblemNotices notices({}, {}, [&records](Event* event) {
@@ -183,18 +185,25 @@ private slots:
         });
         QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
         const QString reason =
-            QStringLiteral("tshark ended with exit code 1: You do not have permission to capture on device \"any\".");
+            QStringLiteral("tshark ended with exit code 1: You do not have permission to capture on device \"any\"");
         const QDateTime failed = QDateTime::fromString(QStringLiteral("2026-12-29T11:20:01.123Z"), Qt::ISODateWithMs);
-        notices.captureFailed({failed, reason, captured});
+        QStringList warnings;
+        {
+            const MessageCapture log;
+            notices.captureFailed({failed, reason, captured});
+            warnings = MessageCapture::linesOf(QtWarningMsg);
+        }
         QCOMPARE(records, QStringList{QStringLiteral("Exception ") + recorded});
+        QCOMPARE(warnings, QStringList{QStringLiteral("Warning: ") + recorded});
         QCOMPARE(messages.count(), 1);
         const QString text = messages.first().first().toString();
-        QVERIFY2(text.contains(reason) && text.contains(said), qPrintable(text));
+        const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 2);
         // The time with its zone stays on one line: no plain space parts it.
         const QString time = QStringLiteral("2026-12-29 11:20:01.123 UTC");
-        QVERIFY2(time.contains(u' ') && !text.contains(time) &&
-                     DisplayText::withoutIsolates(text).replace(QChar(0x00A0), u' ').contains(time),
-                 qPrintable(text));
+        QVERIFY2(!paragraphs.first().contains(time), qPrintable(text));
+        QCOMPARE(DisplayText::withoutIsolates(paragraphs.first()).replace(QChar(0x00A0), u' '),
+                 QString(recorded).replace(QStringLiteral("2026-12-29T11:20:01.123Z"), time));
     }
 
     void captureFailureInTheWindowsLanguage_data()
@@ -239,6 +248,10 @@ private slots:
         }
         QVERIFY2(!killed.contains(QLatin1String("wrote no error message")), qPrintable(killed));
         QVERIFY2(quoted.contains(DisplayText::firstStrong(words)), qPrintable(quoted));
+        // The notice says what the chain of custody's table shows of its record.
+        for (qsizetype at = 0; at < records.size() && at < messages.size(); ++at)
+            QCOMPARE(messages.at(at).first().toString().split(QStringLiteral("\n\n")).first(),
+                     RecordTexts::shown(records.at(at)));
         // The chain of custody keeps the English.
         QCOMPARE(records.size(), 2);
         QVERIFY(records.at(0).startsWith(QLatin1String("PCAP Error: the system network traffic was not captured")));

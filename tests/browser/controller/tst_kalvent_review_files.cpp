@@ -740,14 +740,14 @@ private slots:
     // the place whole and the system's reason in the window's language on a
     // line of its own (a right-to-left line never ends on a stop beside the
     // path's "/"), and logged once at warning level; the unencrypted download
-    // of a secure archive is refused alike, naming the download, before its
-    // password is asked.
+    // of a secure archive is refused alike before its password is asked,
+    // naming the download and the folder that takes no file.
     void savesIntoAFolderThatTakesNoFile_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("saved");    // %1: the place
-        QTest::addColumn<QString>("download"); // %1: the place
+        QTest::addColumn<QString>("download"); // %1: the folder
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("denied");       // the reason of a folder's mode
         QTest::addColumn<QString>("notPermitted"); // of an immutable folder
@@ -799,7 +799,7 @@ private slots:
         QCOMPARE(answer.titles, QStringList{title});
         QCOMPARE(answer.messages, QStringList{saved.arg(place) + QLatin1Char('\n') + reason});
         QCOMPARE(exportTo(m_archive, ArchivePassword, destination),
-                 QStringList{download.arg(place) + QLatin1Char('\n') + reason});
+                 QStringList{download.arg(shownPlace(closed.path())) + QLatin1Char('\n') + reason});
         QVERIFY(!m_passwordAsked);
         QCOMPARE(m_written, QStringList());
         QCOMPARE(QDir(closed.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -1043,6 +1043,22 @@ private slots:
                      qPrintable(answer.messages.first()));
             QCOMPARE(QDir(m_outside.path()).entryList({QStringLiteral("cut.txt*")}, QDir::Files | QDir::Hidden),
                      QStringList());
+        }
+        {
+            // A folder that takes no file is refused before the body is read,
+            // the message naming that folder and why.
+            const ClosedFolder closed(m_outside.filePath(QStringLiteral("closed-har")));
+            if (closed.unavailable().isEmpty()) {
+                DialogAnswer answer(closed.path() + QStringLiteral("/whole.txt"));
+                m_controller->saveHarRawResponse(whole);
+                const QString named = QStringLiteral("The HAR response body could not be saved to %1.\nReason: ")
+                                          .arg(shownPlace(closed.path()));
+                QCOMPARE(answer.messages.size(), 1);
+                QVERIFY2(answer.messages.first().startsWith(named) && answer.messages.first().size() > named.size(),
+                         qPrintable(answer.messages.first()));
+                QCOMPARE(QDir(closed.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                         QStringList());
+            }
         }
 
         const int prefix = rowOf(QStringLiteral("/prefix.txt"));

@@ -1067,7 +1067,7 @@ void TestReviewWindow::unencryptedDownload()
         QCOMPARE(message->property("title").toString(), QStringLiteral("Download failed"));
         const QString told = message->property("message").toString();
         const QString sentence = QStringLiteral("The download could not be saved to %1.\nReason: ")
-                                     .arg(DisplayText::leftToRight(DisplayText::unbroken(refused)));
+                                     .arg(DisplayText::leftToRight(DisplayText::unbroken(closed.path())));
         QVERIFY2(told.startsWith(sentence) && told.size() > sentence.size(), qPrintable(told));
         screenshot(QStringLiteral("unencrypted-download-folder-refused"));
         closeMessage();

@@ -160,16 +160,22 @@ OUT
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("online");
-        QTest::newRow("200") << "/ok" << true;
-        QTest::newRow("403 counts as online") << "/denied" << true;
-        QTest::newRow("500") << "/broken" << false;
-        QTest::newRow("404") << "/missing" << false;
+        QTest::addColumn<QString>("error"); // the reply's, as the debug line names it
+        QTest::newRow("200") << "/ok" << true << "NoError";
+        QTest::newRow("403 counts as online") << "/denied" << true << "ContentAccessDenied";
+        QTest::newRow("500") << "/broken" << false << "InternalServerError";
+        QTest::newRow("404") << "/missing" << false << "ContentNotFoundError";
     }
 
+    // The answer, and one debug line that says what it is.
     void connectivity()
     {
         QFETCH(QString, path);
         QFETCH(bool, online);
+        QFETCH(QString, error);
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            qPrintable(QStringLiteral("Check connection: the connectivity check's reply ended with ") + error));
         QCOMPARE(NetworkUtil::CheckInternetConnection(QUrl(m_server.url(path))), online);
     }
 

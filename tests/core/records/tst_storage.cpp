@@ -1,9 +1,11 @@
 // The folder tree of cases, acquisitions and evidence, its folders of an
-// earlier version made the user's alone when it is opened, and the temporary
+// earlier version made the user's alone when it is opened, the temporary
 // folders of the programs' runs: gone with their run, and what a killed run
-// left gone at the next start, never a running one's.
+// left gone at the next start, never a running one's; and the notes of an
+// acquisition's errors file, one a line.
 
 #include "core/process/TemporaryRunFolder.h"
+#include "core/records/AcquisitionErrorNotes.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -478,6 +480,41 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Storage::Erase refused"));
         QVERIFY(!storage.Erase());
         QCOMPARE(tree(data.path()).join('\n'), before);
+    }
+
+    // The errors file holds one note a line: the first note starts the file,
+    // a later one its own line after whatever the file held, its own line
+    // breaks at its end dropped; a file that cannot take it says why.
+    void errorNotesStandOneALine_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // "-": no file
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("the first note") << QByteArray("-") << "PCAP Error: x." << QByteArray("PCAP Error: x.\n");
+        QTest::newRow("after a line") << QByteArray("earlier\n") << "later" << QByteArray("earlier\nlater\n");
+        QTest::newRow("after a line without its end")
+            << QByteArray("earlier") << "later" << QByteArray("earlier\nlater\n");
+        QTest::newRow("in an empty file") << QByteArray() << "later" << QByteArray("later\n");
+        QTest::newRow("its own line breaks") << QByteArray("-") << "PCAP Error: words of old  tshark: cause\n\n"
+                                             << QByteArray("PCAP Error: words of old  tshark: cause\n");
+    }
+
+    void errorNotesStandOneALine()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, note);
+        QFETCH(QByteArray, after);
+        QTemporaryDir data;
+        const QString path = data.filePath(AcquisitionId + ".errors.txt");
+        if (before != "-")
+            QVERIFY(writeFile(path, before));
+        QString error;
+        QVERIFY2(AcquisitionErrorNotes::append(path, note, &error), qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), after);
+        QVERIFY(!AcquisitionErrorNotes::append(data.filePath("missing/errors.txt"), note, &error));
+        QVERIFY(!error.isEmpty());
     }
 };
 

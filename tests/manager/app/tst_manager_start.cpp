@@ -228,7 +228,7 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<bool>("logged");
         QTest::newRow("no internet connection") << "connectivity"
-                                                << "^Error$" << 1 << false;
+                                                << "^Error$" << 1 << true;
         QTest::newRow("start-up document missing") << "document"
                                                    << "^Error$" << 0 << true;
         QTest::newRow("crash monitor") << "monitor"
@@ -261,6 +261,10 @@ private slots:
         // The connectivity check has its bound (15 s); the monitor ends at once.
         QVERIFY2(elapsed.elapsed() < 25000, qPrintable(QString::number(elapsed.elapsed())));
         QCOMPARE(!run.logFiles().isEmpty(), logged);
+        // The connectivity check's debug line goes to the log, which leaves it
+        // out while logging is off: none on the program's own output.
+        const QByteArray output = run.process.readAllStandardOutput() + run.process.readAllStandardError();
+        QVERIFY2(!output.contains("Check connection"), output.constData());
         // The monitor takes no lock, in the folder that would hold it.
         if (failure == QLatin1String("monitor"))
             QVERIFY(!QDir(run.appData()).exists());

@@ -345,10 +345,22 @@ private slots:
         QVERIFY(tipShows(found, tip));
     }
 
-    // A column title cut to its column, where the last column has no room to
-    // give, shows whole in its tool tip.
-    void cutColumnTitlesHaveToolTips()
+    // A column set narrower than its title, while the last column has no room
+    // to give, is shown as wide as its title, in either direction: no title is
+    // cut to its column. One that a font of other measures cuts all the same
+    // (its title's width unmeasured here) shows whole in its tool tip.
+    void columnTitlesStandWhole_data()
     {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+    }
+
+    void columnTitlesStandWhole()
+    {
+        QFETCH(int, direction);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
         TableViewModel* model = m_host->caseModel();
         const QModelIndex first = model->index(0, 0);
         const QModelIndex second = model->index(0, 1);
@@ -359,25 +371,44 @@ private slots:
         const auto restore = qScopeGuard([&] {
             model->setData(second, secondWidth, Qt::SizeHintRole);
             model->setData(first, width, Qt::SizeHintRole);
-            QMetaObject::invokeMethod(body, "forceLayout");
+            QMetaObject::invokeMethod(table, "measureColumns");
         });
         model->setData(first, 40, Qt::SizeHintRole);
         model->setData(second, 4000, Qt::SizeHintRole);
         QVERIFY(QMetaObject::invokeMethod(body, "forceLayout"));
-        QQuickItem* title = nullptr;
-        QTRY_VERIFY([&] {
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        const auto titles = [table] {
+            QList<QQuickItem*> found;
             QList<QQuickItem*> pending{table};
             while (!pending.isEmpty()) {
                 QQuickItem* next = pending.takeFirst();
-                if (next->objectName() == QLatin1String("tableHeaderText") && next->property("truncated").toBool()) {
-                    title = next;
-                    return true;
-                }
+                if (next->objectName() == QLatin1String("tableHeaderText") && next->isVisible())
+                    found.append(next);
                 pending.append(next->childItems());
             }
-            return false;
+            return found;
+        };
+        QTRY_VERIFY(!titles().isEmpty());
+        for (QQuickItem* title : titles())
+            QVERIFY2(!title->property("truncated").toBool(), qPrintable(title->property("text").toString()));
+        qreal shown = 0;
+        QVERIFY(QMetaObject::invokeMethod(body, "columnWidth", Q_RETURN_ARG(qreal, shown), Q_ARG(int, 0)));
+        const qreal least = table->property("titleWidths").toList().value(0).toReal();
+        QVERIFY2(least > 40 && shown >= least, qPrintable(QStringLiteral("%1 of %2").arg(shown).arg(least)));
+
+        table->setProperty("titleWidths", QVariantList());
+        table->setProperty("neededWidths", QVariantList());
+        QVERIFY(QMetaObject::invokeMethod(body, "forceLayout"));
+        // The first column's, in view.
+        const QRectF view = sceneRect(table);
+        QQuickItem* cut = nullptr;
+        QTRY_VERIFY([&] {
+            for (QQuickItem* title : titles())
+                if (!cut && title->property("truncated").toBool() && view.contains(sceneRect(title)))
+                    cut = title;
+            return cut != nullptr;
         }());
-        QVERIFY(tipShows(title, title->property("text").toString()));
+        QVERIFY(tipShows(cut, cut->property("text").toString()));
     }
 
     // At the window's least size the acquisitions table is narrower than its

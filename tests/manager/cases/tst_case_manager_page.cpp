@@ -1164,8 +1164,8 @@ private slots:
     // A table whose columns are wider than its view shows its sideways bar at
     // once, with no row clicked and nothing hovered, and Shift with the wheel,
     // over its rows, takes it to its last column, and over its titles back to
-    // its first: on the way every column stands whole in view, the first at
-    // the table's start (its right, mirrored). A sideways wheel moves it the
+    // its first: on the way every column stands whole in view with its title
+    // whole, the first at the table's start (its right, mirrored). A sideways wheel moves it the
     // way it turns. Maximised, every table's columns fit and none shows a bar.
     void everyColumnInReach()
     {
@@ -1245,11 +1245,19 @@ private slots:
                     .arg(width);
             };
             QSet<int> reached;
+            // Titles that a column whole in view cuts all the same.
+            QStringList cutTitles;
             const auto look = [&] {
                 const QMap<int, QQuickItem*> cells = titleCells(table);
-                for (auto cell = cells.begin(); cell != cells.end(); ++cell)
-                    if (shown.contains(sceneRect(cell.value())))
-                        reached.insert(cell.key());
+                for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+                    if (!shown.contains(sceneRect(cell.value())))
+                        continue;
+                    reached.insert(cell.key());
+                    const QQuickItem* title = findItem(cell.value(), QStringLiteral("tableHeaderText"));
+                    const QString text = title ? title->property("text").toString() : QString();
+                    if ((!title || title->property("truncated").toBool()) && !cutTitles.contains(text))
+                        cutTitles.append(text);
+                }
                 return cells;
             };
             const QMap<int, QQuickItem*> atStart = look();
@@ -1286,6 +1294,9 @@ private slots:
                     missed.append(QString::number(column));
             QVERIFY2(missed.isEmpty(),
                      qPrintable(report(QStringLiteral("columns %1 never whole in view").arg(missed.join(',')))));
+            QVERIFY2(
+                cutTitles.isEmpty(),
+                qPrintable(report(QStringLiteral("titles cut in view: %1").arg(cutTitles.join(QStringLiteral(", "))))));
             // Back over the titles, turned up.
             for (int turns = 0; turns < 100 && contentX() > 0; ++turns)
                 turn(titles, QPoint(0, 120), Qt::ShiftModifier);

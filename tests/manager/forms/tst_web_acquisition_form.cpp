@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QWheelEvent>
 
+#include <optional>
+
 namespace {
 
 QJsonObject configuredProxyInFile()
@@ -192,6 +194,45 @@ private slots:
         QTRY_COMPARE(ok.count(), 1);
         QTRY_VERIFY(!m_form || !m_form->property("visible").toBool());
         QCOMPARE(m_host.seenPopups(), QStringList());
+    }
+
+    // The question before a network capture is justified left to right; right
+    // to left, where Qt would give a line's spare room to its left-to-right
+    // words ("Quorvex" far from the Arabic word after it), its lines keep to
+    // the right edge.
+    void captureQuestionKeepsItsWordsTogether_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: English
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("English") << QString() << int(Qt::LeftToRight) << int(Qt::AlignJustify);
+        QTest::newRow("Arabic") << QStringLiteral("ar") << int(Qt::RightToLeft) << int(Qt::AlignRight);
+    }
+
+    void captureQuestionKeepsItsWordsTogether()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, direction);
+        QFETCH(int, alignment);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        std::optional<ManagerTestHost::InterfaceLanguage> shown;
+        if (!language.isEmpty()) {
+            shown.emplace(m_host.engine(), language);
+            QVERIFY(shown->loaded());
+        }
+        openForm(false);
+        record()->setDoNetworkTraffic(true);
+        record()->setDoVideoRecording(false);
+        QVERIFY(m_host.click(item("acquisitionFormStart")));
+        QTRY_VERIFY(m_host.popup(QStringLiteral("confirmation2")));
+        QQuickItem* text = item(QStringLiteral("confirmation2Text"));
+        QVERIFY(text);
+        QVERIFY2(text->property("text").toString().contains(QLatin1String("Quorvex")),
+                 qPrintable(text->property("text").toString()));
+        QCOMPARE(text->property("effectiveHorizontalAlignment").toInt(), alignment);
+        QVERIFY(m_host.click(item("confirmation2Cancel")));
+        QTRY_VERIFY(!m_host.popup(QStringLiteral("confirmation2")));
     }
 
     // While the form is open nothing of the window behind it takes the

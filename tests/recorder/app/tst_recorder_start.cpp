@@ -55,9 +55,11 @@ private slots:
             unstamped.append(QString(line).replace(stamp, QStringLiteral("\\1: ")));
         }
         const QString text = unstamped.join(QLatin1Char('\n'));
-        // One debug line per argument.
-        QVERIFY2(text.contains("Debug: 1 " + dir.path() + " ("), qPrintable(text));
-        QVERIFY(text.contains("Debug: 10 app-pid:1 ("));
+        // One debug line per argument, saying what it is.
+        QVERIFY2(text.contains("Debug: recorder argument 1 (log folder): " + dir.path() + " ("), qPrintable(text));
+        QVERIFY(text.contains("Debug: recorder argument 5 (origin x): 0 ("));
+        QVERIFY(text.contains("Debug: recorder argument 9 (scale): 1 ("));
+        QVERIFY(text.contains("Debug: recorder argument 10 (audio target): app-pid:1 ("));
         QVERIFY(text.contains("Warning: Recorder control channel authentication failed ("));
         QVERIFY(text.contains("Debug: recorder ffmpeg multimedia plugin \"" + TestSupport::binDir() +
                               "/plugins/multimedia/libffmpegmediaplugin.so\" exists false ("));
