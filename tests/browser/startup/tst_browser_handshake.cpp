@@ -134,9 +134,10 @@ private slots:
             };
             QTRY_VERIFY2(activityLog().contains("| System | Welcome "), activityLog().constData());
             if (answer.contains("CAPTURE-FAILED")) {
+                // The log says it in the chain of custody's words.
                 QTRY_VERIFY_WITH_TIMEOUT(
-                    browser.logContains("The case manager reports that the network capture "
-                                        "failed at 2026-12-29T11:20:01.123Z tshark: no permission"),
+                    browser.logContains("PCAP Error: the system network traffic was not captured; the capture failed "
+                                        "at 2026-12-29T11:20:01.123Z: tshark: no permission."),
                     20000);
                 // Recorded as it came, after the session's first events.
                 QTRY_VERIFY2(activityLog().contains(
