@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -11,6 +12,13 @@ namespace CaseFolders {
 // without "/" or "\". Ids come from databases, also imported ones, and must not
 // lead out of the user folder when joined to a path.
 bool isPlainName(const QString& id);
+
+// The entries directly in the case folder that belong to the acquisition: its
+// folder and every file, folder or link named by its id as a whole, followed by
+// "-" or "." (its packages, report, summary and the summary's time stamps). A
+// sibling whose id merely begins with the same characters is not one of them.
+// Sorted by name; empty when the id is no plain name.
+QStringList acquisitionEntries(const QString& caseFolder, const QString& acquisitionId);
 
 // The lock file beside a case folder that keeps case file operations of one case
 // apart, also across program instances: the attachment store, case deletion,

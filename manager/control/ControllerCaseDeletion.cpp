@@ -26,13 +26,17 @@ bool caseDeletionPresent(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
-// Removes the paths in order, the first one recursively; "completed" when none
-// is left, else "incomplete".
-QString caseDeletionRemove(const QStringList& paths, const QString& reason, const QString& origin)
+// Removes the paths in order, the first one and the trees recursively (a link
+// is removed itself, never what it points to), the others as single files;
+// "completed" when none is left, else "incomplete".
+QString caseDeletionRemove(const QStringList& paths, const QStringList& trees, const QString& reason,
+                           const QString& origin)
 {
     for (int i = 0; i < paths.size(); ++i)
         ActionAudit::remove(paths.at(i), reason, i == 0, origin);
-    for (const QString& path : paths) {
+    for (const QString& path : trees)
+        ActionAudit::remove(path, reason, true, origin);
+    for (const QString& path : paths + trees) {
         if (caseDeletionPresent(path))
             return QStringLiteral("incomplete");
     }
@@ -83,7 +87,7 @@ void KalventController::deleteCase(const QString& origin)
     const QString result =
         caseDeletionRemove({caseFolder, m_storage->CaseFinalArchive(), caseFolder + QStringLiteral("-summary.json"),
                             caseFolder + QStringLiteral("-summary-json-timestamp.json")},
-                           QStringLiteral("delete_case_with_acquisitions"), caseDeletionOriginLabel(origin));
+                           {}, QStringLiteral("delete_case_with_acquisitions"), caseDeletionOriginLabel(origin));
     auditAction(action, result);
     m_caseTable->UpdateData(m_caseTable->GetTableModel()->rows);
 }
@@ -113,11 +117,24 @@ void KalventController::deleteAcquistition(const QString& origin)
     m_selectedCase->acquisitions().removeOne(acquisition);
 
     const QString folder = m_storage->AcquisitionDirecotry();
-    const QString result = caseDeletionRemove(
-        {folder, m_storage->AcquisitionArchive(), m_storage->AcquisitionFinalArchive(),
-         m_storage->AcquisitionReport(QStringLiteral("pdf")), folder + QStringLiteral("-summary.json"),
-         folder + QStringLiteral("-summary-json-timestamp.json")},
-        QStringLiteral("delete_acquisition"), caseDeletionOriginLabel(origin));
+    const QStringList paths{folder,
+                            m_storage->AcquisitionArchive(),
+                            m_storage->AcquisitionFinalArchive(),
+                            m_storage->AcquisitionReport(QStringLiteral("pdf")),
+                            folder + QStringLiteral("-summary.json"),
+                            folder + QStringLiteral("-summary-json-timestamp.json")};
+    // Whatever else of the acquisition lies in the case folder (the summary's
+    // time-stamp files, a JSON report) goes too, or the closure would seal it.
+    QStringList fixedNames;
+    for (const QString& path : paths)
+        fixedNames.append(QFileInfo(path).fileName());
+    QStringList named;
+    for (const QString& path : CaseFolders::acquisitionEntries(m_storage->CaseDirecotry(), acquisition->uid())) {
+        if (!fixedNames.contains(QFileInfo(path).fileName()))
+            named.append(path);
+    }
+    const QString result =
+        caseDeletionRemove(paths, named, QStringLiteral("delete_acquisition"), caseDeletionOriginLabel(origin));
     auditAction(action, result);
     m_acquisitionTable->UpdateData(m_selectedCase->acquisitions());
     m_caseTable->UpdateData(m_caseTable->GetTableModel()->rows);

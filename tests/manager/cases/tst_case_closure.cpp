@@ -1,7 +1,8 @@
 // Case closure through the controller against the stand-in's time-stamp
 // authority, blockchain service, cloud case report and content service: the
 // package is checked with 7zz, unzip, sqlite3, sha256sum and openssl; failures
-// put the previous state back; commands are refused while a closure runs. The
+// put the previous state back; commands are refused while a closure runs; an
+// acquisition deleted before the closure leaves nothing in the package. The
 // pure parts (counts, exclusions, case-file entries, end page) are tables.
 
 #include "tests/core/sealing/SealingTestSupport.h"
@@ -516,6 +517,57 @@ private slots:
         QVERIFY(filesOf(m_userFolder).filter(QStringLiteral("-report.pdf")).isEmpty());
         QVERIFY(logText(from).contains(QStringLiteral("Report: cloud report not kept:")));
         takeMessage();
+    }
+
+    // One of two acquisitions deleted, then the case closed: neither the package
+    // nor its inner archive holds anything of the deleted one (what its sealing
+    // left in the case folder included), and the deletion's audit records stay.
+    void deletedAcquisitionLeavesNothingInThePackage()
+    {
+        const QString id = QStringLiteral("C-20261111-080000000UTC");
+        const QString kept = QStringLiteral("A-20261103-081000000UTC");
+        const QString gone = QStringLiteral("A-20261103-082000000UTC");
+        makeFixtureCase(id);
+        const QString folder = caseFolder(id);
+        for (const char* suffix : {"-archive.zip", "-report.pdf", "-report.json", "-summary.json.tsq",
+                                   "-summary.json.tsq_text", "-summary.json.tsr", "-summary-json-timestamp.json"})
+            QVERIFY(ManagerTestHost::writeFile(folder + QLatin1Char('/') + gone + QLatin1String(suffix), "sealed"));
+        selectCase(id);
+        TableViewModel* acquisitions = m_host->acquisitionTable();
+        int row = -1;
+        for (int index = 0; index < acquisitions->rowCountReal(); ++index) {
+            if (acquisitions->data(acquisitions->index(index, 0), Qt::DisplayRole).toString() == gone)
+                row = index;
+        }
+        m_host->acquisitionChanged(row);
+        QCOMPARE(m_host.session->acquisitionId(), gone);
+        const qint64 from = logSize();
+        m_host->deleteAcquistition(QStringLiteral("user"));
+        m_host->acquisitionChanged(-1);
+
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+        QCOMPARE(takeMessage(), QStringList());
+        const QStringList entries = packageEntries(id);
+        QVERIFY2(entries.filter(gone).isEmpty(), qPrintable(entries.join(QLatin1Char(' '))));
+        const QString unpacked = m_home.filePath(QStringLiteral("unpacked-") + id);
+        QCOMPARE(runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-p") + CasePassword,
+                                                 QStringLiteral("-o") + unpacked, package(id)})
+                     .code,
+                 0);
+        const QString inner = unpacked + QLatin1Char('/') + id + QStringLiteral("-archive.zip");
+        const QStringList innerEntries =
+            QString::fromUtf8(runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), inner}).output)
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!innerEntries.filter(kept).isEmpty());
+        QVERIFY2(innerEntries.filter(gone).isEmpty(), qPrintable(innerEntries.filter(gone).join(QLatin1Char(' '))));
+        const QString comment =
+            QString::fromUtf8(runTool(QStringLiteral("unzip"), {QStringLiteral("-z"), package(id)}).output);
+        QVERIFY2(comment.contains(QStringLiteral("Acquisitions count: 1\n")), qPrintable(comment));
+        // The deletion stays on record after the closure.
+        QCOMPARE(ManagerTestHost::commands(from, QStringLiteral("delete_")),
+                 (QStringList{QStringLiteral("delete_acquisition requested"),
+                              QStringLiteral("delete_acquisition completed")}));
     }
 
     // Runs last: the authority goes down and the blockchain service fails; the

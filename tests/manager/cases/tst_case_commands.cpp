@@ -533,13 +533,33 @@ private slots:
         m_host->acquisitionChanged(rowOf(m_host->acquisitionTable(), Acquisition2));
         QCOMPARE(m_host.session->acquisitionId(), Acquisition2);
         const QString caseFolder = m_userFolder + "/" + NewCase;
-        QVERIFY(touch(caseFolder + "/" + Acquisition2 + ".zip"));
-        QVERIFY(touch(caseFolder + "/" + Acquisition2 + "-archive.zip"));
+        // What a sealed acquisition leaves in the case folder, the time stamps of
+        // its summary and its JSON report among them.
+        for (const char* suffix :
+             {".zip", "-archive.zip", "-report.pdf", "-report.json", "-summary.json", "-summary.json.tsq",
+              "-summary.json.tsq_text", "-summary.json.tsr", "-summary-json-timestamp.json"})
+            QVERIFY(touch(caseFolder + "/" + Acquisition2 + QLatin1String(suffix)));
+        QVERIFY(QDir().mkpath(caseFolder + "/" + Acquisition2 + ".staging/inner"));
+        // A link named by the acquisition goes, what it points to stays.
+        const QString outside = m_home.filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(touch(outside + "/kept.txt"));
+        QVERIFY(QFile::link(outside, caseFolder + "/" + Acquisition2 + "-link"));
+        // Names that only begin with the same characters belong to something else.
+        const QStringList siblings{Acquisition2 + "0-summary.json", Acquisition2 + "_notes.txt",
+                                   "notes-" + Acquisition2 + ".txt"};
+        for (const QString& name : siblings)
+            QVERIFY(touch(caseFolder + "/" + name));
         const qint64 from = logSize();
         m_host->deleteAcquistition();
         QCOMPARE(commands(from, "delete_"),
                  (QStringList{"delete_acquisition requested", "delete_acquisition completed"}));
-        QCOMPARE(ManagerTestHost::listing(caseFolder).filter(Acquisition2), QStringList());
+        QCOMPARE(ManagerTestHost::listing(caseFolder).filter(Acquisition2), siblings);
+        QVERIFY(QFileInfo::exists(outside + "/kept.txt"));
+        // Every removal is audited.
+        QCOMPARE(logText(from).count(QStringLiteral("storage_remove_finished")), 12);
+        for (const QString& name : siblings)
+            QVERIFY(QFile::remove(caseFolder + "/" + name));
         QCOMPARE(firstColumn(m_host->acquisitionTable()), QStringList{Acquisition1});
         QCOMPARE(cases()->data(cases()->index(rowOf(cases(), NewCase), 4), Qt::DisplayRole).toString(), "1");
 

@@ -2,8 +2,8 @@
 // writes a fixture acquisition and ends as told: packaging, the runs that
 // create nothing, the user agent recorded, recovery of an acquisition without
 // database, batches with and without every stored proxy, stray recorders ended
-// after a run, and the review of a packaged acquisition in the real browser
-// with its clean-up.
+// after a run, and the review of a packaged acquisition in the real browser,
+// asked for from the review prompt, with its busy pop-up and its clean-up.
 
 #include "manager/control/KalventController.h"
 
@@ -40,6 +40,7 @@
 #include <QMutex>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QScreen>
@@ -298,6 +299,17 @@ class TestAcquisitionCompletion : public QObject
         QProcess chattr;
         chattr.start(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), folder});
         return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
+    }
+
+    // A click at the middle of the item, delivered as the user's is: its
+    // handlers run inside event delivery, as they do for the user.
+    static bool clickItem(QWindow* window, QQuickItem* item)
+    {
+        if (!window || !item)
+            return false;
+        const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle.toPoint());
+        return true;
     }
 
     // Opens the review of the acquisition, checks what it shows, and closes it
@@ -1293,9 +1305,14 @@ private slots:
         const QByteArray home = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(m_home.path()));
         // The review's window stands beside the main window, whose busy pop-up
-        // closes it: the main window never rests for a review.
+        // closes it: the main window never rests for a review. It starts from
+        // the prompt that follows an acquisition.
         const ShownChanges running(m_host.controller.get());
-        m_host->openAcquisitionById(CaseId, uid);
+        QVERIFY(QMetaObject::invokeMethod(main, "showReview", Q_ARG(QVariant, CaseId), Q_ARG(QVariant, uid),
+                                          Q_ARG(QVariant, QString())));
+        QObject* prompt = shown("confirmation2");
+        QVERIFY(prompt);
+        QVERIFY(clickItem(main, ManagerTestHost::findItem(prompt, QStringLiteral("confirmation2Ok"))));
         qputenv("HOME", home);
         QTRY_VERIFY_WITH_TIMEOUT(browser()->state() == QProcess::Running, 20000);
         QCOMPARE(m_host->selectedAcquisition(), acquisition);
@@ -1334,8 +1351,19 @@ private slots:
         QVERIFY(state.waitForFinished(10000));
         QVERIFY(!state.readAllStandardOutput().contains("FULLSCREEN"));
 
-        QMetaObject::invokeMethod(m_host->reviewWindowControl(), "requestClose");
+        // While the review runs its busy pop-up says so and offers to close it;
+        // it closes with the review.
+        QObject* spinner = shown("spinner");
+        QVERIFY(spinner);
+        QCOMPARE(main->property("modalPopupCount").toInt(), 1);
+        QCOMPARE(ManagerTestHost::findItem(spinner, QStringLiteral("spinnerStatus"))->property("text").toString(),
+                 QStringLiteral("Browsing Acquisition"));
+        QQuickItem* closeReview = ManagerTestHost::findItem(spinner, QStringLiteral("closeReviewButton"));
+        QVERIFY(closeReview->isVisible() && closeReview->isEnabled());
+        QVERIFY(clickItem(main, closeReview));
         QVERIFY(QTest::qWaitFor([this] { return browser()->state() == QProcess::NotRunning; }, 20000));
+        QTRY_VERIFY(!shown("spinner"));
+        QCOMPARE(main->property("modalPopupCount").toInt(), 0);
         QCOMPARE(running.values(), QList<bool>());
         QCOMPARE(browser()->exitStatus(), QProcess::NormalExit);
         QCOMPARE(browser()->exitCode(), 0);
