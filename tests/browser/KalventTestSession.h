@@ -5,12 +5,15 @@
 // the acquisition, the current web view of the session's acquisition view, and
 // its shown window once the capture layer has the view.
 
+#include "browser/controller/Kalvent.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
+#include "forensics/capture/Forensics.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSharedPointer>
 #include <QTest>
@@ -77,6 +80,24 @@ inline bool showAttachedWindow(QQuickWindow* window, QQuickWebEngineView* view)
                          60000))
         return false;
     return QTest::qWaitForWindowExposed(window, 30000);
+}
+
+// Starts the controller's web session in its window, as the capture tests use
+// it: the page archives refused (the engine told that none came), the window
+// shown once the capture layer has its view. False when that does not happen.
+inline bool startShownWebSession(Kalvent& controller, QObject* context)
+{
+    controller.newSession(false);
+    QQuickWindow* window = qobject_cast<QQuickWindow*>(controller.window());
+    QQuickWebEngineView* view = currentWebView(window);
+    if (!view)
+        return false;
+    QPointer<Kalvent> owner(&controller);
+    refusePageArchives(view, context, [owner] {
+        if (owner && owner->forensics())
+            emit owner->forensics()->mhtmlSourceSaved();
+    });
+    return showAttachedWindow(window, view);
 }
 
 } // namespace KalventTest

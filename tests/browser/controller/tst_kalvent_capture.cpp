@@ -289,14 +289,8 @@ private slots:
         m_config->setLastSplitAgent(QStringLiteral("Split/2"));
         m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
-        m_controller->newSession(false);
-        QVERIFY(view());
-        KalventTest::refusePageArchives(view(), this, [this] {
-            if (QPointer<Forensics> engine = m_controller->forensics())
-                emit engine->mhtmlSourceSaved();
-        });
         // The page sources come through the capture layer once it observes the view.
-        QVERIFY(KalventTest::showAttachedWindow(window(), view()));
+        QVERIFY(KalventTest::startShownWebSession(*m_controller, this));
         // No blinking caret in the window: every grab of it is the same.
         if (QObject* address = window()->contentItem()->findChild<QObject*>(QStringLiteral("addressField")))
             address->setProperty("focus", false);

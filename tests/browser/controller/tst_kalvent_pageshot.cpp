@@ -191,13 +191,8 @@ private slots:
         m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
         m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
-        m_controller->newSession(false);
-        QVERIFY(view());
-        KalventTest::refusePageArchives(view(), this, [this] {
-            if (QPointer<Forensics> engine = m_controller->forensics())
-                emit engine->mhtmlSourceSaved();
-        });
-        QVERIFY(KalventTest::showAttachedWindow(window(), view()));
+        // The page sources come through the capture layer once it observes the view.
+        QVERIFY(KalventTest::startShownWebSession(*m_controller, this));
     }
 
     void cleanupTestCase()

@@ -173,6 +173,17 @@ class TestCaseClosure : public QObject
     // The last message the main window showed (title, text); closes them all.
     QStringList takeMessage() { return ManagerTestHost::takeMessage(m_host->mainWindowObject()); }
 
+    // Unpacks the case's package (its password) into a folder of its own;
+    // the case archive in it, empty when 7zz failed.
+    QString unpackedCaseArchive(const QString& id)
+    {
+        const QString unpacked = m_home.filePath(QStringLiteral("unpacked-") + id);
+        const int code = runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-p") + CasePassword,
+                                                         QStringLiteral("-o") + unpacked, package(id)})
+                             .code;
+        return code == 0 ? unpacked + QLatin1Char('/') + id + QStringLiteral("-archive.zip") : QString();
+    }
+
     QStringList packageEntries(const QString& id)
     {
         const ToolRun listed = runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), package(id)});
@@ -285,12 +296,8 @@ private slots:
             summary + QStringLiteral(".tsr"),    id + QStringLiteral("-summary-json-timestamp.json")};
         expectedEntries.sort();
         QCOMPARE(packageEntries(id), expectedEntries);
-        const QString unpacked = m_home.filePath(QStringLiteral("unpacked-") + id);
-        QCOMPARE(runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-p") + CasePassword,
-                                                 QStringLiteral("-o") + unpacked, package(id)})
-                     .code,
-                 0);
-        const QString inner = unpacked + QLatin1Char('/') + id + QStringLiteral("-archive.zip");
+        const QString inner = unpackedCaseArchive(id);
+        QVERIFY(!inner.isEmpty());
         const QString innerSha = QString::fromLatin1(runTool(QStringLiteral("sha256sum"), {inner}).output.left(64));
         // unzip -z prints the archive's name, then the comment.
         QStringList comment =
@@ -321,7 +328,7 @@ private slots:
         QCOMPARE(runTool(QStringLiteral("7zz"), {QStringLiteral("t"), inner}).code, 0);
 
         // The time stamp of the summary verifies against the authority's CA.
-        const QString extractedSummary = unpacked + QLatin1Char('/') + summary;
+        const QString extractedSummary = QFileInfo(inner).path() + QLatin1Char('/') + summary;
         const ToolRun verified = runTool(QStringLiteral("openssl"),
                                          {QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-queryfile"),
                                           extractedSummary + QStringLiteral(".tsq"), QStringLiteral("-in"),
@@ -550,12 +557,8 @@ private slots:
         QCOMPARE(takeMessage(), QStringList());
         const QStringList entries = packageEntries(id);
         QVERIFY2(entries.filter(gone).isEmpty(), qPrintable(entries.join(QLatin1Char(' '))));
-        const QString unpacked = m_home.filePath(QStringLiteral("unpacked-") + id);
-        QCOMPARE(runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-p") + CasePassword,
-                                                 QStringLiteral("-o") + unpacked, package(id)})
-                     .code,
-                 0);
-        const QString inner = unpacked + QLatin1Char('/') + id + QStringLiteral("-archive.zip");
+        const QString inner = unpackedCaseArchive(id);
+        QVERIFY(!inner.isEmpty());
         const QStringList innerEntries =
             QString::fromUtf8(runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), inner}).output)
                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
