@@ -386,6 +386,9 @@ function(quorvex_add_test_variant name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${V_TIMEOUT} ENVIRONMENT "${environment};${V_ENVIRONMENT}"
                                           FAIL_REGULAR_EXPRESSION "${QUORVEX_VIEW_WARNINGS}")
+  if(name IN_LIST QUORVEX_LONG_TESTS)
+    set_tests_properties(${name} PROPERTIES COST 1000)
+  endif()
 endfunction()
 
 # Two variants of a test that measures laid-out text, one per set of monospaced
