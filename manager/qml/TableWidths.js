@@ -16,7 +16,7 @@
 // width; titles: the width each column's title needs, the last's included.
 function shownWidths(stored, needed, marked, width, minimum, titles) {
     const title = column => Math.max(0, Number(titles ? titles[column] : 0) || 0)
-    const widths = stored.map((value, column) => Math.max(Math.max(0, Number(value) || 0), title(column)))
+    const widths = stored.map((value, column) => Math.max(0, Number(value) || 0, title(column)))
     const lastColumn = widths.length
     const need = column => Math.max(0, Number(needed[column]) || 0)
     let last = width - widths.reduce((sum, value) => sum + value, 0)
