@@ -103,6 +103,8 @@ void Forensics::resetCaptureContext()
     stopReason.clear();
     pageSource.clear();
     setPageShotCancelled(false);
+    // How an earlier capture ended (a failure, a cancel) is not the next one's.
+    m_endStatus = CompletedScroll;
 }
 
 void Forensics::completeCaptureContext()
