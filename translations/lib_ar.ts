@@ -1196,6 +1196,53 @@
         <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
         <translation>دمّر برنامج آخر نافذة الاستحواذ</translation>
     </message>
+    <message>
+        <source>Capture Error: the %1 of evidence %2 could not be saved: %3</source>
+        <extracomment>%1 is what was captured (&quot;screenshot&quot;, &quot;page shot (right side)&quot;), %2 the evidence&apos;s id, %3 the system&apos;s reason with its full stop.</extracomment>
+        <translation>خطأ في الالتقاط: تعذّر حفظ %1 الخاص بالدليل %2: %3</translation>
+    </message>
+    <message>
+        <source>screenshot</source>
+        <translation>لقطة الشاشة</translation>
+    </message>
+    <message>
+        <source>region shot</source>
+        <translation>لقطة المنطقة</translation>
+    </message>
+    <message>
+        <source>page shot</source>
+        <translation>لقطة الصفحة</translation>
+    </message>
+    <message>
+        <source>page source</source>
+        <translation>مصدر الصفحة</translation>
+    </message>
+    <message>
+        <source>autoscroll capture</source>
+        <translation>الالتقاط بالتمرير التلقائي</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>الفيديو</translation>
+    </message>
+    <message>
+        <source>downloaded file</source>
+        <translation>الملف الذي تم تنزيله</translation>
+    </message>
+    <message>
+        <source>%1 (left side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (الجانب الأيسر)</translation>
+    </message>
+    <message>
+        <source>%1 (right side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (الجانب الأيمن)</translation>
+    </message>
+    <message>
+        <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
+        <translation>إغلاق تلقائي بعد إخفاق الالتقاط: أغلق النظام الجلسة تلقائيًا؛ الاستحواذ غير مكتمل، إذ تعذّر حفظ أحد الالتقاطات.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1196,6 +1196,53 @@
         <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
         <translation>ein anderes Programm hat das Sicherungsfenster zerstört</translation>
     </message>
+    <message>
+        <source>Capture Error: the %1 of evidence %2 could not be saved: %3</source>
+        <extracomment>%1 is what was captured (&quot;screenshot&quot;, &quot;page shot (right side)&quot;), %2 the evidence&apos;s id, %3 the system&apos;s reason with its full stop.</extracomment>
+        <translation>Erfassungsfehler: %1 des Beweismittels %2 konnte nicht gespeichert werden: %3</translation>
+    </message>
+    <message>
+        <source>screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>region shot</source>
+        <translation>Bereichsaufnahme</translation>
+    </message>
+    <message>
+        <source>page shot</source>
+        <translation>Seitenaufnahme</translation>
+    </message>
+    <message>
+        <source>page source</source>
+        <translation>Seitenquelltext</translation>
+    </message>
+    <message>
+        <source>autoscroll capture</source>
+        <translation>Autoscroll-Erfassung</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>Videoaufnahme</translation>
+    </message>
+    <message>
+        <source>downloaded file</source>
+        <translation>Heruntergeladene Datei</translation>
+    </message>
+    <message>
+        <source>%1 (left side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (linke Seite)</translation>
+    </message>
+    <message>
+        <source>%1 (right side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (rechte Seite)</translation>
+    </message>
+    <message>
+        <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
+        <translation>Automatisches Schließen nach fehlgeschlagener Erfassung: Das System hat die Sitzung automatisch geschlossen; die Sicherung ist unvollständig, da eine Erfassung nicht gespeichert werden konnte.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1196,6 +1196,53 @@
         <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
         <translation>otro programa destruyó la ventana de adquisición</translation>
     </message>
+    <message>
+        <source>Capture Error: the %1 of evidence %2 could not be saved: %3</source>
+        <extracomment>%1 is what was captured (&quot;screenshot&quot;, &quot;page shot (right side)&quot;), %2 the evidence&apos;s id, %3 the system&apos;s reason with its full stop.</extracomment>
+        <translation>Error de captura: no se pudo guardar %1 de la evidencia %2: %3</translation>
+    </message>
+    <message>
+        <source>screenshot</source>
+        <translation>la captura de pantalla</translation>
+    </message>
+    <message>
+        <source>region shot</source>
+        <translation>la captura de región</translation>
+    </message>
+    <message>
+        <source>page shot</source>
+        <translation>la captura de página</translation>
+    </message>
+    <message>
+        <source>page source</source>
+        <translation>el código fuente de la página</translation>
+    </message>
+    <message>
+        <source>autoscroll capture</source>
+        <translation>la captura con desplazamiento automático</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>el vídeo</translation>
+    </message>
+    <message>
+        <source>downloaded file</source>
+        <translation>el archivo descargado</translation>
+    </message>
+    <message>
+        <source>%1 (left side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (lado izquierdo)</translation>
+    </message>
+    <message>
+        <source>%1 (right side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (lado derecho)</translation>
+    </message>
+    <message>
+        <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
+        <translation>Cierre automático tras una captura fallida: el sistema cerró automáticamente la sesión; la adquisición está incompleta, ya que no se pudo guardar una captura.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1196,6 +1196,53 @@
         <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
         <translation>un autre programme a détruit la fenêtre d’acquisition</translation>
     </message>
+    <message>
+        <source>Capture Error: the %1 of evidence %2 could not be saved: %3</source>
+        <extracomment>%1 is what was captured (&quot;screenshot&quot;, &quot;page shot (right side)&quot;), %2 the evidence&apos;s id, %3 the system&apos;s reason with its full stop.</extracomment>
+        <translation>Erreur de capture : impossible d’enregistrer %1 de la preuve %2 : %3</translation>
+    </message>
+    <message>
+        <source>screenshot</source>
+        <translation>la capture d’écran</translation>
+    </message>
+    <message>
+        <source>region shot</source>
+        <translation>la capture de zone</translation>
+    </message>
+    <message>
+        <source>page shot</source>
+        <translation>la capture de page</translation>
+    </message>
+    <message>
+        <source>page source</source>
+        <translation>la source de la page</translation>
+    </message>
+    <message>
+        <source>autoscroll capture</source>
+        <translation>la capture par défilement automatique</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>la vidéo</translation>
+    </message>
+    <message>
+        <source>downloaded file</source>
+        <translation>le fichier téléchargé</translation>
+    </message>
+    <message>
+        <source>%1 (left side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (côté gauche)</translation>
+    </message>
+    <message>
+        <source>%1 (right side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (côté droit)</translation>
+    </message>
+    <message>
+        <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
+        <translation>Fermeture automatique après une capture échouée : le système a fermé automatiquement la session ; l’acquisition est incomplète, car une capture n’a pas pu être enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

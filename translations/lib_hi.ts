@@ -1196,6 +1196,53 @@
         <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
         <translation>किसी अन्य प्रोग्राम ने अधिग्रहण विंडो नष्ट कर दी</translation>
     </message>
+    <message>
+        <source>Capture Error: the %1 of evidence %2 could not be saved: %3</source>
+        <extracomment>%1 is what was captured (&quot;screenshot&quot;, &quot;page shot (right side)&quot;), %2 the evidence&apos;s id, %3 the system&apos;s reason with its full stop.</extracomment>
+        <translation>कैप्चर त्रुटि: साक्ष्य %2 का %1 सहेजा नहीं जा सका: %3</translation>
+    </message>
+    <message>
+        <source>screenshot</source>
+        <translation>स्क्रीनशॉट</translation>
+    </message>
+    <message>
+        <source>region shot</source>
+        <translation>क्षेत्र शॉट</translation>
+    </message>
+    <message>
+        <source>page shot</source>
+        <translation>पेजशॉट</translation>
+    </message>
+    <message>
+        <source>page source</source>
+        <translation>पेज स्रोत</translation>
+    </message>
+    <message>
+        <source>autoscroll capture</source>
+        <translation>ऑटोस्क्रॉल कैप्चर</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>downloaded file</source>
+        <translation>डाउनलोड की गई फ़ाइल</translation>
+    </message>
+    <message>
+        <source>%1 (left side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (बायाँ भाग)</translation>
+    </message>
+    <message>
+        <source>%1 (right side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (दायाँ भाग)</translation>
+    </message>
+    <message>
+        <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
+        <translation>विफल कैप्चर के बाद स्वतः बंद: सिस्टम ने सत्र स्वतः बंद किया; अधिग्रहण अधूरा है, क्योंकि एक कैप्चर सहेजा नहीं जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1196,6 +1196,53 @@
         <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
         <translation>un altro programma ha distrutto la finestra di acquisizione</translation>
     </message>
+    <message>
+        <source>Capture Error: the %1 of evidence %2 could not be saved: %3</source>
+        <extracomment>%1 is what was captured (&quot;screenshot&quot;, &quot;page shot (right side)&quot;), %2 the evidence&apos;s id, %3 the system&apos;s reason with its full stop.</extracomment>
+        <translation>Errore di cattura: impossibile salvare %1 dell&apos;evidenza %2: %3</translation>
+    </message>
+    <message>
+        <source>screenshot</source>
+        <translation>la schermata</translation>
+    </message>
+    <message>
+        <source>region shot</source>
+        <translation>la cattura di area</translation>
+    </message>
+    <message>
+        <source>page shot</source>
+        <translation>la cattura di pagina</translation>
+    </message>
+    <message>
+        <source>page source</source>
+        <translation>il sorgente della pagina</translation>
+    </message>
+    <message>
+        <source>autoscroll capture</source>
+        <translation>la cattura con scorrimento automatico</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>il filmato</translation>
+    </message>
+    <message>
+        <source>downloaded file</source>
+        <translation>il file scaricato</translation>
+    </message>
+    <message>
+        <source>%1 (left side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (lato sinistro)</translation>
+    </message>
+    <message>
+        <source>%1 (right side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (lato destro)</translation>
+    </message>
+    <message>
+        <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
+        <translation>Chiusura automatica dopo una cattura non riuscita: il sistema ha chiuso automaticamente la sessione; l&apos;acquisizione è incompleta, perché non è stato possibile salvare una cattura.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1196,6 +1196,53 @@
         <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
         <translation>kita programa sunaikino fiksavimo langą</translation>
     </message>
+    <message>
+        <source>Capture Error: the %1 of evidence %2 could not be saved: %3</source>
+        <extracomment>%1 is what was captured (&quot;screenshot&quot;, &quot;page shot (right side)&quot;), %2 the evidence&apos;s id, %3 the system&apos;s reason with its full stop.</extracomment>
+        <translation>Fiksavimo klaida: įrodymo %2 %1 nepavyko įrašyti: %3</translation>
+    </message>
+    <message>
+        <source>screenshot</source>
+        <translation>ekrano kopija</translation>
+    </message>
+    <message>
+        <source>region shot</source>
+        <translation>srities kopija</translation>
+    </message>
+    <message>
+        <source>page shot</source>
+        <translation>puslapio kopija</translation>
+    </message>
+    <message>
+        <source>page source</source>
+        <translation>puslapio šaltinis</translation>
+    </message>
+    <message>
+        <source>autoscroll capture</source>
+        <translation>automatinio slinkimo fiksavimas</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>vaizdo įrašas</translation>
+    </message>
+    <message>
+        <source>downloaded file</source>
+        <translation>atsisiųstas failas</translation>
+    </message>
+    <message>
+        <source>%1 (left side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (kairioji pusė)</translation>
+    </message>
+    <message>
+        <source>%1 (right side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (dešinioji pusė)</translation>
+    </message>
+    <message>
+        <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
+        <translation>Automatinis uždarymas po nepavykusio fiksavimo: sistema automatiškai uždarė seansą; fiksavimas neišsamus, nes vieno užfiksavimo nepavyko įrašyti.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1196,6 +1196,53 @@
         <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
         <translation>outro programa destruiu a janela de aquisição</translation>
     </message>
+    <message>
+        <source>Capture Error: the %1 of evidence %2 could not be saved: %3</source>
+        <extracomment>%1 is what was captured (&quot;screenshot&quot;, &quot;page shot (right side)&quot;), %2 the evidence&apos;s id, %3 the system&apos;s reason with its full stop.</extracomment>
+        <translation>Erro de captura: não foi possível guardar %1 da prova %2: %3</translation>
+    </message>
+    <message>
+        <source>screenshot</source>
+        <translation>a captura de ecrã</translation>
+    </message>
+    <message>
+        <source>region shot</source>
+        <translation>a captura de região</translation>
+    </message>
+    <message>
+        <source>page shot</source>
+        <translation>a captura de página</translation>
+    </message>
+    <message>
+        <source>page source</source>
+        <translation>o código-fonte da página</translation>
+    </message>
+    <message>
+        <source>autoscroll capture</source>
+        <translation>a captura com deslocamento automático</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>o vídeo</translation>
+    </message>
+    <message>
+        <source>downloaded file</source>
+        <translation>o ficheiro transferido</translation>
+    </message>
+    <message>
+        <source>%1 (left side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (lado esquerdo)</translation>
+    </message>
+    <message>
+        <source>%1 (right side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (lado direito)</translation>
+    </message>
+    <message>
+        <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
+        <translation>Fecho automático após uma captura falhada: o sistema fechou automaticamente a sessão; a aquisição está incompleta, pois não foi possível guardar uma captura.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

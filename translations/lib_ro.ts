@@ -1196,6 +1196,53 @@
         <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
         <translation>un alt program a distrus fereastra de achiziție</translation>
     </message>
+    <message>
+        <source>Capture Error: the %1 of evidence %2 could not be saved: %3</source>
+        <extracomment>%1 is what was captured (&quot;screenshot&quot;, &quot;page shot (right side)&quot;), %2 the evidence&apos;s id, %3 the system&apos;s reason with its full stop.</extracomment>
+        <translation>Eroare de captură: nu s-a putut salva %1 pentru proba %2: %3</translation>
+    </message>
+    <message>
+        <source>screenshot</source>
+        <translation>captura de ecran</translation>
+    </message>
+    <message>
+        <source>region shot</source>
+        <translation>captura de regiune</translation>
+    </message>
+    <message>
+        <source>page shot</source>
+        <translation>captura de pagină</translation>
+    </message>
+    <message>
+        <source>page source</source>
+        <translation>codul sursă al paginii</translation>
+    </message>
+    <message>
+        <source>autoscroll capture</source>
+        <translation>captura cu derulare automată</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>videoclipul</translation>
+    </message>
+    <message>
+        <source>downloaded file</source>
+        <translation>fișierul descărcat</translation>
+    </message>
+    <message>
+        <source>%1 (left side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (partea stângă)</translation>
+    </message>
+    <message>
+        <source>%1 (right side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1 (partea dreaptă)</translation>
+    </message>
+    <message>
+        <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
+        <translation>Închidere automată după o captură eșuată: sistemul a închis automat sesiunea; achiziția este incompletă, deoarece o captură nu a putut fi salvată.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1196,6 +1196,53 @@
         <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
         <translation>另一个程序销毁了采集窗口</translation>
     </message>
+    <message>
+        <source>Capture Error: the %1 of evidence %2 could not be saved: %3</source>
+        <extracomment>%1 is what was captured (&quot;screenshot&quot;, &quot;page shot (right side)&quot;), %2 the evidence&apos;s id, %3 the system&apos;s reason with its full stop.</extracomment>
+        <translation>捕获错误：无法保存证据 %2 的%1：%3</translation>
+    </message>
+    <message>
+        <source>screenshot</source>
+        <translation>屏幕截图</translation>
+    </message>
+    <message>
+        <source>region shot</source>
+        <translation>区域截图</translation>
+    </message>
+    <message>
+        <source>page shot</source>
+        <translation>页面截图</translation>
+    </message>
+    <message>
+        <source>page source</source>
+        <translation>页面源代码</translation>
+    </message>
+    <message>
+        <source>autoscroll capture</source>
+        <translation>自动滚动捕获</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>downloaded file</source>
+        <translation>已下载的文件</translation>
+    </message>
+    <message>
+        <source>%1 (left side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1（左侧）</translation>
+    </message>
+    <message>
+        <source>%1 (right side)</source>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <translation>%1（右侧）</translation>
+    </message>
+    <message>
+        <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
+        <translation>捕获失败后自动关闭：系统自动关闭了会话；由于有一次捕获无法保存，采集不完整。</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

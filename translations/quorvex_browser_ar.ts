@@ -838,6 +838,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
 
 طلباتها واستجاباتها وملفات تعريف الارتباط الخاصة بها ليست في HAR. تستمر الجلسة؛ وتذكر سلسلة الحيازة والتقرير علامة التبويب. لالتقاط الصفحة، أغلق علامة التبويب هذه وافتح عنوانها بإجراء «علامة تبويب جديدة».</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
+        <translation>الدليل غير مكتمل ولم يُختم؛ تذكر سلسلة الحيازة الإخفاق. تستمر الجلسة: بعد إصلاح السبب (مساحة قرص حرة، مجلد يقبل الملفات)، أعد الالتقاط.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -818,6 +818,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
 
 Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weiter; die Beweismittelkette und der Bericht nennen den Tab. Um die Seite zu erfassen, schließen Sie diesen Tab und öffnen Sie ihre Adresse mit der Aktion „Neuer Tab“.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
+        <translation>Das Beweismittel ist unvollständig und wird nicht versiegelt; die Beweismittelkette nennt den Fehler. Die Sitzung läuft weiter: Sobald die Ursache behoben ist (freier Speicherplatz, ein Ordner, der Dateien aufnimmt), nehmen Sie die Erfassung erneut vor.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

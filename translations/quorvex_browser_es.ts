@@ -818,6 +818,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
 
 Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa; la cadena de custodia y el informe indican la pestaña. Para capturar la página, cierre esta pestaña y abra su dirección con la acción Nueva pestaña.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
+        <translation>La evidencia está incompleta y no se sella; la cadena de custodia indica el fallo. La sesión continúa: una vez corregida la causa (espacio libre en disco, una carpeta que admita archivos), vuelva a realizar la captura.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

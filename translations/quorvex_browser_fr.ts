@@ -818,6 +818,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
 
 Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue ; la traçabilité et le rapport nomment l’onglet. Pour capturer la page, fermez cet onglet et ouvrez son adresse avec l’action Nouvel onglet.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
+        <translation>La preuve est incomplète et n’est pas scellée ; la chaîne de traçabilité indique l’échec. La session continue : une fois la cause corrigée (espace disque libéré, un dossier qui accepte des fichiers), refaites la capture.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

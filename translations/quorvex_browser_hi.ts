@@ -818,6 +818,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
 
 उसके अनुरोध, प्रतिक्रियाएँ और कुकीज़ HAR में नहीं हैं। सत्र जारी है; अभिरक्षा शृंखला और रिपोर्ट इस टैब का उल्लेख करती हैं। पेज कैप्चर करने के लिए यह टैब बंद करें और उसका पता नया टैब क्रिया से खोलें।</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
+        <translation>साक्ष्य अधूरा है और सील नहीं किया गया; अभिरक्षा श्रृंखला विफलता का उल्लेख करती है। सत्र जारी रहता है: कारण ठीक होने पर (डिस्क में खाली स्थान, फ़ाइलें स्वीकार करने वाला फ़ोल्डर), कैप्चर फिर से लें।</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

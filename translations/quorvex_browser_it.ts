@@ -818,6 +818,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
 
 Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continua; la catena di custodia e il report indicano la scheda. Per acquisire la pagina, chiudi questa scheda e apri il suo indirizzo con l&apos;azione Nuova scheda.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
+        <translation>L&apos;evidenza è incompleta e non viene sigillata; la catena di custodia indica il guasto. La sessione continua: una volta risolta la causa (spazio libero su disco, una cartella che accetti file), ripeti la cattura.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -823,6 +823,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
 
 Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo grandinė ir ataskaita nurodo kortelę. Kad užfiksuotumėte puslapį, uždarykite šią kortelę ir atverkite jos adresą veiksmu „Nauja kortelė“.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
+        <translation>Įrodymas neišsamus ir neužantspauduotas; saugojimo grandinė nurodo gedimą. Seansas tęsiasi: pašalinę priežastį (atlaisvinę vietos diske, pasirinkę aplanką, kuris priima failus), užfiksuokite dar kartą.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

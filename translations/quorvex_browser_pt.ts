@@ -818,6 +818,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
 
 Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a cadeia de custódia e o relatório indicam o separador. Para capturar a página, feche este separador e abra o seu endereço com a ação Novo separador.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
+        <translation>A prova está incompleta e não é selada; a cadeia de custódia indica a falha. A sessão continua: depois de corrigir a causa (espaço livre em disco, uma pasta que aceite ficheiros), repita a captura.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

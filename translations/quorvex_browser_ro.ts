@@ -823,6 +823,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
 
 Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă; lanțul de custodie și raportul numesc fila. Pentru a captura pagina, închideți această filă și deschideți adresa ei cu acțiunea Filă nouă.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
+        <translation>Proba este incompletă și nu este sigilată; lanțul de custodie indică eșecul. Sesiunea continuă: după ce remediați cauza (spațiu liber pe disc, un dosar care acceptă fișiere), refaceți captura.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -813,6 +813,10 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
 
 其请求、响应和 Cookie 不在 HAR 中。会话继续进行；保管链和报告记载该标签页。若要捕获该页面，请关闭此标签页，并使用“新标签页”操作打开其地址。</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
+        <translation>证据不完整，未被封存；保管链记录了该失败。会话继续：排除原因后（释放磁盘空间、使用可写入文件的文件夹），请重新捕获。</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

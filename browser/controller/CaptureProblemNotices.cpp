@@ -2,10 +2,12 @@
 
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
+#include "core/records/AcquisitionErrorNotes.h"
 #include "core/records/Event.h"
 #include "core/records/RecordTextTable.h"
 #include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
+#include "core/records/TimeStamp.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 #include "core/util/DisplayText.h"
 
@@ -14,8 +16,10 @@
 #include <utility>
 
 CaptureProblemNotices::CaptureProblemNotices(QSharedPointer<AcquisitionDatabase> database,
-                                             QSharedPointer<SessionInfo> session, RecordEvent record, QObject* parent)
-    : QObject(parent), m_database(std::move(database)), m_session(std::move(session)), m_record(std::move(record))
+                                             QSharedPointer<SessionInfo> session, RecordEvent record,
+                                             const QString& errorsFile, QObject* parent)
+    : QObject(parent), m_database(std::move(database)), m_session(std::move(session)), m_record(std::move(record)),
+      m_errorsFile(errorsFile)
 {}
 
 CaptureProblemNotices::~CaptureProblemNotices()
@@ -68,6 +72,41 @@ void CaptureProblemNotices::tabNotCaptured(const QDateTime& time, const QString&
     emit messageRequested(tabNotCapturedText(time, address, reason));
 }
 
+bool CaptureProblemNotices::captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason)
+{
+    if (evidenceId.isEmpty() || m_unsaved.contains(evidenceId))
+        return false;
+    m_unsaved.insert(evidenceId);
+    // One text in every form: the log, the chain of custody and the errors
+    // file, which the case manager shows when it seals the acquisition; the
+    // notice in the window's language.
+    const QString note = captureNotSavedNote(evidenceId, what, reason);
+    qCritical().noquote() << note;
+    recordNote(note);
+    QString error;
+    if (!m_errorsFile.isEmpty() && !AcquisitionErrorNotes::append(m_errorsFile, note, &error))
+        qCritical().noquote() << "The acquisition's errors file could not take the line" << note << ':' << error;
+    emit messageRequested(captureNotSavedText(note));
+    return true;
+}
+
+QString CaptureProblemNotices::captureNotSavedNote(const QString& evidenceId, const QString& what,
+                                                   const QString& reason)
+{
+    const QString told = reason.trimmed().isEmpty() ? QStringLiteral("the system gave no reason") : reason.trimmed();
+    const bool ended =
+        told.endsWith(QLatin1Char('.')) || told.endsWith(QLatin1Char('!')) || told.endsWith(QLatin1Char('?'));
+    return QString::fromLatin1(CustodyText::CaptureNotSaved)
+        .arg(what, evidenceId, ended ? told : told + QLatin1Char('.'));
+}
+
+QString CaptureProblemNotices::captureNotSavedText(const QString& note)
+{
+    return RecordTexts::shown(note) + QStringLiteral("\n\n") +
+           tr("The evidence is incomplete and is not sealed; the chain of custody names the failure. The session "
+              "goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.");
+}
+
 void CaptureProblemNotices::recordNote(const QString& note)
 {
     if (m_record)
@@ -95,7 +134,7 @@ QString CaptureProblemNotices::storeStopText(const QDateTime& time, const QStrin
 
 QString CaptureProblemNotices::storeStopNote(const QDateTime& time, const QString& reason)
 {
-    return QString::fromLatin1(CustodyText::StoreStopped).arg(time.toUTC().toString(Qt::ISODateWithMs), reason);
+    return QString::fromLatin1(CustodyText::StoreStopped).arg(TimeStamp::ForCustody(time), reason);
 }
 
 QString CaptureProblemNotices::tabNotCapturedText(const QDateTime& time, const QString& address, const QString& reason)
@@ -108,6 +147,5 @@ QString CaptureProblemNotices::tabNotCapturedText(const QDateTime& time, const Q
 
 QString CaptureProblemNotices::tabNotCapturedNote(const QDateTime& time, const QString& address, const QString& reason)
 {
-    return QString::fromLatin1(CustodyText::TabNotCaptured)
-        .arg(time.toUTC().toString(Qt::ISODateWithMs), address, reason);
+    return QString::fromLatin1(CustodyText::TabNotCaptured).arg(TimeStamp::ForCustody(time), address, reason);
 }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QMetaObject>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -18,10 +19,12 @@ class SessionInfo;
 
 // What the investigator must hear at once while a session runs: the system
 // traffic capture failed (the case manager says so), the traffic store
-// stopped writing bodies, or a tab's traffic is not captured. Each is recorded
-// in the chain of custody at once, with its time and reason, and asks the
-// window for a notice; the store's stop and the tab also go to the
-// acquisition's meta (the case manager keeps the capture's failure there).
+// stopped writing bodies, a tab's traffic is not captured, or a capture's
+// files could not be stored. Each is recorded in the chain of custody at once,
+// with its time and reason, and asks the window for a notice; the store's stop
+// and the tab also go to the acquisition's meta (the case manager keeps the
+// capture's failure there), a capture that was not stored to the
+// acquisition's errors file.
 class CaptureProblemNotices : public QObject
 {
     Q_OBJECT
@@ -31,7 +34,7 @@ public:
     using RecordEvent = std::function<void(Event*)>;
 
     CaptureProblemNotices(QSharedPointer<AcquisitionDatabase> database, QSharedPointer<SessionInfo> session,
-                          RecordEvent record, QObject* parent = nullptr);
+                          RecordEvent record, const QString& errorsFile = QString(), QObject* parent = nullptr);
     ~CaptureProblemNotices() override;
 
     // Follows the store's stop; it comes from the store's thread, queued here.
@@ -41,6 +44,12 @@ public:
     void storeStopped(const QDateTime& time, const QString& reason);
     // A tab (its address when known) whose traffic the capture does not observe.
     void tabNotCaptured(const QDateTime& time, const QString& address, const QString& reason);
+    // The capture of the evidence (`what`, one of the capture words of
+    // RecordTexts.h, possibly with its side) could not be stored, for the
+    // system's reason. Once per evidence: false when it was told already.
+    bool captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason);
+    // How many captures of the session were not stored.
+    int unsavedCaptures() const { return int(m_unsaved.size()); }
 
     static QString captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure);
     static QString storeStopText(const QDateTime& time, const QString& reason);
@@ -48,6 +57,10 @@ public:
     static QString storeStopNote(const QDateTime& time, const QString& reason);
     static QString tabNotCapturedText(const QDateTime& time, const QString& address, const QString& reason);
     static QString tabNotCapturedNote(const QDateTime& time, const QString& address, const QString& reason);
+    // The chain of custody's words for a capture that was not stored, and the
+    // notice of them in the window's language.
+    static QString captureNotSavedNote(const QString& evidenceId, const QString& what, const QString& reason);
+    static QString captureNotSavedText(const QString& note);
 
 signals:
     void messageRequested(const QString& message);
@@ -59,6 +72,8 @@ private:
     QSharedPointer<AcquisitionDatabase> m_database;
     QSharedPointer<SessionInfo> m_session;
     RecordEvent m_record;
+    QString m_errorsFile;
     QMetaObject::Connection m_storeConnection;
     bool m_storeStopped = false;
+    QSet<QString> m_unsaved; // the evidence ids of captures not stored
 };

@@ -166,7 +166,8 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
     if (!review) {
         m_chainOfCustody = QSharedPointer<ChainOfCustody>::create(m_route, m_storage, m_database, m_session);
         m_captureProblems = new CaptureProblemNotices(
-            m_database, m_session, [this](Event* event) { recordEvent(event, false); }, this);
+            m_database, m_session, [this](Event* event) { recordEvent(event, false); },
+            m_storage->AcquisitionErrorsFile(), this);
         m_captureProblems->followStore(m_database->trafficBodyStore());
         m_tabOpenings = new TabOpenings(
             [this](const TabOpenings::Row& row) {

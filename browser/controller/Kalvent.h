@@ -311,6 +311,14 @@ public:
     // Abandons the capture of the evidence: baseline retired, engine cancelled, idle.
     void abandonCapture(const QString& evidenceId);
     void returnToIdle();
+    // The capture of the evidence could not be stored, for the reason in the
+    // system's words: told once (notice, chain of custody, errors file), taken
+    // out of the evidence list, and an unattended run goes on without it. The
+    // side of the split view it was taking is named unless `whole` is set.
+    void captureNotStored(const QString& evidenceId, const QString& reason, bool whole = false);
+    // A page shot of the evidence that ended without its evidence sealed and
+    // without a told failure: says which side and why.
+    void pageshotNotCompleted(const QString& evidenceId);
 
     // True when the path names a regular file of at least one byte; otherwise
     // logs "Kalvent failed to create <label>: <path>" and answers false.
@@ -452,7 +460,8 @@ public:
     bool addScreenshot(QImage& image, const Enums::EvidenceType& type, const int& index, const bool& isLast);
     static void savePageSourceCallback(const QString& html, const bool& isPageShot, const bool& isEvidence,
                                        const bool& isFullSource, QObject* context);
-    bool savePageSource(const QString& html, const bool& isPageShot, const bool& isEvidence, const bool& isFullSource);
+    bool savePageSource(const QString& html, const bool& isPageShot, const bool& isEvidence, const bool& isFullSource,
+                        QString* error = nullptr);
     // The disk-space prompt of long captures; replaceable for tests of the check.
     std::function<CaptureDiskSpace::Choice(const CaptureDiskSpace::Snapshot&)> diskSpacePrompt;
 
@@ -721,6 +730,8 @@ private:
     qint32 m_viewCounter = 0;
     QPointer<EvidenceBaselinePreparation> m_baselinePreparation;
     quint64 m_captureGeneration = 0;
+    // The evidence of the screenshot of an automatic test while it runs.
+    QString m_testCaptureEvidenceId;
     bool m_autoscrollBaselineArmed = false;
     int m_rendererCrashOutcome = 0;
     QString m_rendererCrashEvidenceId;

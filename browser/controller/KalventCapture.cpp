@@ -94,10 +94,14 @@ bool Kalvent::persistBaselineImage(QImage& image, const EvidenceBaseline& baseli
         return false;
     if (m_forensics)
         m_forensics->CurrentSide = Enums::SideTypes(baseline.captureSide);
-    return m_evidence->AddScreenshot(image, baseline.url(LeftSide), baseline.url(RightSide),
-                                     baseline.userAgent(LeftSide), baseline.userAgent(RightSide),
-                                     baseline.title(LeftSide), baseline.title(RightSide), baseline.evidenceType, 0,
-                                     false);
+    if (m_evidence->AddScreenshot(image, baseline.url(LeftSide), baseline.url(RightSide), baseline.userAgent(LeftSide),
+                                  baseline.userAgent(RightSide), baseline.title(LeftSide), baseline.title(RightSide),
+                                  baseline.evidenceType, 0, false))
+        return true;
+    // The first picture of a split view shows both sides.
+    if (!m_evidence->lastError().isEmpty() && baselineOwns(baseline.evidenceId, baseline.sequence))
+        captureNotStored(baseline.evidenceId, m_evidence->lastError(), baseline.pages.size() > 1);
+    return false;
 }
 
 bool Kalvent::finalizePreparedEvidence(const QString& downloadUrl)
@@ -110,6 +114,8 @@ bool Kalvent::finalizePreparedEvidence(const QString& downloadUrl)
         m_evidence->FinalizeEvidence(baseline->url(LeftSide), baseline->url(RightSide), baseline->userAgent(LeftSide),
                                      baseline->userAgent(RightSide), baseline->title(LeftSide),
                                      baseline->title(RightSide), m_session->evidenceType(), downloadUrl);
+    if (!ok && !m_evidence->lastError().isEmpty() && baselineOwns(baseline->evidenceId, baseline->sequence))
+        captureNotStored(baseline->evidenceId, m_evidence->lastError());
     if (m_rendererCrashOutcome != RendererCrashNotice::NoNotice && !baseline->evidenceId.isEmpty() &&
         baseline->evidenceId == m_rendererCrashEvidenceId) {
         if (!ok) {

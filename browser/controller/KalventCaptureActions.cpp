@@ -130,6 +130,8 @@ void Kalvent::pageshotAtNormalZoom(const QVariant& webLeft, const QVariant& webR
             if (!owned())
                 return;
         }
+        // Sealed, its baseline is gone; one still kept names a side not taken.
+        pageshotNotCompleted(evidenceId);
         m_evidence->retireBaseline(evidenceId);
         returnToIdle();
         return;
@@ -178,6 +180,8 @@ void Kalvent::pageshotAtNormalZoom(const QVariant& webLeft, const QVariant& webR
         ok = printViewToPdf(view, pdf);
         if (!owned())
             return;
+        if (!ok)
+            captureNotStored(evidenceId, QStringLiteral("the page could not be printed to %1").arg(pdf));
     }
     m_forensics->setWebViews(actionViewVariant(views.first()),
                              actionViewVariant(views.size() > 1 ? views.at(1).data() : nullptr));
@@ -199,6 +203,7 @@ void Kalvent::screenshot(const QVariant& window, const QVariant& web, const QVar
     m_forensics->CurrentSide = Enums::SideTypes::NoSide;
     m_session->setEvidenceId(TimeStamp::ForFileName(Evidence::Prefix));
     m_session->setEvidenceType(Enums::EvidenceType::Screenshot);
+    m_testCaptureEvidenceId = testIndex != -1 ? m_session->evidenceId() : QString();
     setIsScreenshot(true);
     setIsBusy(true);
     setCanNavigate(false);

@@ -89,6 +89,8 @@ bool Kalvent::addScreenshot(QImage& image, const Enums::EvidenceType& type, cons
         if (isLast && m_rendererCrashOutcome != RendererCrashNotice::NoNotice &&
             baseline->evidenceId == m_rendererCrashEvidenceId)
             m_rendererCrashOutcome = RendererCrashNotice::FinalizationFailedAfterCrash;
+        if (!m_evidence->lastError().isEmpty())
+            captureNotStored(baseline->evidenceId, m_evidence->lastError());
         m_evidence->retireBaseline(baseline->evidenceId);
         m_forensics->setPageShotCancelled(true);
         m_forensics->setEndStatus(Forensics::UserCancellation);
@@ -241,11 +243,13 @@ void Kalvent::finalize(const QString& pageSource)
     }
     qDebug() << "Kalvent::finalize";
     if (m_forensics->doSource() && (!invalidated || !pageSource.isEmpty())) {
-        const bool stored = savePageSource(pageSource, false, true, true);
+        QString error;
+        const bool stored = savePageSource(pageSource, false, true, true, &error);
         if (!baselineOwns(evidenceId, generation))
             return;
         if (!stored) {
             qCritical() << "Kalvent::finalize failed to persist the page source";
+            captureNotStored(evidenceId, error);
             traceElementAutoscroll(QStringLiteral("native-finalize-source-failed"), attempt,
                                    {{QStringLiteral("success"), false}});
             finalizeFailureReset(attempt);
@@ -262,6 +266,8 @@ void Kalvent::finalize(const QString& pageSource)
             return;
         if (!ok) {
             qCritical() << "Kalvent::finalize evidence finalization failed";
+            if (m_evidence && !m_evidence->lastError().isEmpty())
+                captureNotStored(evidenceId, m_evidence->lastError());
             traceElementAutoscroll(QStringLiteral("native-finalize-evidence-failed"), attempt,
                                    {{QStringLiteral("success"), false}});
             finalizeFailureReset(attempt);
@@ -293,11 +299,13 @@ void Kalvent::savePageSourceCallback(const QString& html, const bool& isPageShot
         qCritical() << "savePageSourceCallback received an invalid Kalvent object";
         return;
     }
-    if (controller->savePageSource(html, isPageShot, isEvidence, isFullSource))
+    QString error;
+    if (controller->savePageSource(html, isPageShot, isEvidence, isFullSource, &error))
         return;
     qCritical() << "savePageSourceCallback failed to persist the page source";
     if (!isEvidence || !controller->m_forensics)
         return;
+    controller->captureNotStored(controller->m_session->evidenceId(), error);
     controller->m_forensics->setPageShotCancelled(true);
     controller->m_forensics->setEndStatus(Forensics::UserCancellation);
     controller->returnToIdle();
@@ -305,9 +313,15 @@ void Kalvent::savePageSourceCallback(const QString& html, const bool& isPageShot
 }
 
 bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const bool& isEvidence,
-                             const bool& isFullSource)
+                             const bool& isFullSource, QString* error)
 {
     Q_UNUSED(isPageShot)
+    QString failure;
+    // What went wrong, for the caller that asks, once it returns false.
+    const ImagesScopeExit told([&failure, error] {
+        if (error)
+            *error = failure;
+    });
     if (!m_forensics)
         return false;
     const Enums::EvidenceType type =
@@ -326,23 +340,28 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
     const QByteArray bytes = html.toUtf8();
     if (bytes.isEmpty()) {
         qCritical() << "Kalvent refused to persist an empty page source" << fileName;
+        failure = QStringLiteral("the page gave an empty source");
         return false;
     }
     CheckedSaveFile file(fileName, CheckedSaveFile::Content::Evidence);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qCritical() << "Kalvent failed to open the page source for writing" << fileName << file.errorString();
+        failure = QStringLiteral("cannot create %1: %2").arg(fileName, file.errorString());
         return false;
     }
     if (!file.write(bytes)) {
         qCritical() << "Kalvent failed to write the complete page source" << fileName << file.errorString();
+        failure = QStringLiteral("cannot write %1: %2").arg(fileName, file.errorString());
         return false;
     }
     if (!file.commit()) {
         qCritical() << "Kalvent failed to commit the page source" << fileName << file.errorString();
+        failure = QStringLiteral("cannot save %1: %2").arg(fileName, file.errorString());
         return false;
     }
     if (!isNonEmptyArtifact(fileName, QStringLiteral("page source"))) {
         qCritical() << "Kalvent failed to commit the page source" << fileName << file.errorString();
+        failure = QStringLiteral("the page source %1 is missing or empty").arg(fileName);
         return false;
     }
     const QString urlLeft = m_forensics->urlLeft().toString();
@@ -356,8 +375,10 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
                                    : m_config->lastSplitAgent();
     EventModel* model = eventModel();
     ChainOfCustody* writer = evidenceChainOfCustody();
-    if (!model || !writer)
+    if (!model || !writer) {
+        failure = QStringLiteral("the chain of custody is not open");
         return false;
+    }
     EvidenceFile* sourceFile =
         isEvidence ? new EvidenceFile(fileName, m_storage->AcquisitionDirecotry(), type, m_session->evidenceId(), this)
                    : nullptr;
@@ -365,8 +386,10 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
         model->CreateNew(Enums::EventType::System, QLatin1String(CustodyText::PageSourceSaved), urlLeft, urlRight,
                          agentLeft, agentRight, titleLeft, titleRight, sourceFile, m_session->evidenceType());
     bool history = false;
-    if (!event || !writer->Add(event, history))
+    if (!event || !writer->Add(event, history)) {
+        failure = QStringLiteral("the chain of custody could not record %1").arg(fileName);
         return false;
+    }
     const QString domain = event->domain;
     if (isEvidence || isFullSource) {
         qInfo() << "scrap and dump media";
@@ -376,19 +399,24 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
     }
     if (isEvidence) {
         const QString base = fileName.chopped(4);
-        const QString summary = sourceFile->fileInfo()->saveSummaryJson(base, QString(), m_session.get(), true,
-                                                                        m_forensics->url().toString(), domain,
-                                                                        QString(), QString(), m_config->isMobile());
-        if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("page source summary")))
+        const QString summary = sourceFile->fileInfo()->saveSummaryJson(
+            base, QString(), m_session.get(), true, m_forensics->url().toString(), domain, QString(), QString(),
+            m_config->isMobile(), &failure);
+        if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("page source summary"))) {
+            if (failure.isEmpty())
+                failure = QStringLiteral("the page source summary %1 is missing or empty").arg(summary);
             return false;
+        }
         auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Summary,
                                              m_session->evidenceId(), this);
         Event* summaryEvent =
             model->CreateNew(Enums::EventType::System, QLatin1String(CustodyText::SummarySaved), urlLeft, urlRight,
                              agentLeft, agentRight, titleLeft, titleRight, summaryFile, m_session->evidenceType());
         bool summaryHistory = false;
-        if (!summaryEvent || !writer->Add(summaryEvent, summaryHistory))
+        if (!summaryEvent || !writer->Add(summaryEvent, summaryHistory)) {
+            failure = QStringLiteral("the chain of custody could not record %1").arg(summary);
             return false;
+        }
     }
     qDebug() << " Kalvent::savePageSource end";
     return true;

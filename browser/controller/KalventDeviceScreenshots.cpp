@@ -194,6 +194,8 @@ void Kalvent::finishScreenScreenshot(const QRect& region)
                                                                 QString(), QString(), type, 0, true);
     if (stored)
         addEvidenceMetaIfNeeded();
+    else if (m_evidence && !m_evidence->lastError().isEmpty())
+        captureNotStored(m_session->evidenceId(), m_evidence->lastError());
     m_screenSnapshotStoring = false;
     setIsBusy(false);
     if (!stored)
@@ -249,6 +251,8 @@ void Kalvent::screenshotMail(const QVariant& window)
         CheckedSaveFile file(imagePath, CheckedSaveFile::Content::Evidence);
         if (!file.open() || !image.save(&file.device(), "PNG") || !file.commit()) {
             qCritical().noquote() << "Kalvent failed to save the mail screenshot" << imagePath << file.errorString();
+            captureNotStored(evidenceId,
+                             image.isNull() ? QStringLiteral("the mail could not be pictured") : file.errorString());
             setIsScreenshot(false);
             setIsBusy(false);
             return;
@@ -259,6 +263,8 @@ void Kalvent::screenshotMail(const QVariant& window)
             return;
         if (recorded)
             addEvidenceMetaIfNeeded();
+        else if (m_evidence && !m_evidence->lastError().isEmpty())
+            captureNotStored(evidenceId, m_evidence->lastError());
         setIsScreenshot(false);
         setIsBusy(false);
     });
@@ -281,6 +287,8 @@ void Kalvent::screenshotMobile(const QVariant& window)
         if (!baselineOwns(evidenceId, generation))
             return;
         if (!isNonEmptyArtifact(imagePath, QStringLiteral("mobile screenshot"))) {
+            captureNotStored(evidenceId,
+                             QStringLiteral("the device's screenshot %1 is missing or empty").arg(imagePath));
             setIsScreenshot(false);
             setIsBusy(false);
             return;
@@ -291,6 +299,8 @@ void Kalvent::screenshotMobile(const QVariant& window)
             return;
         if (recorded)
             addEvidenceMetaIfNeeded();
+        else if (m_evidence && !m_evidence->lastError().isEmpty())
+            captureNotStored(evidenceId, m_evidence->lastError());
         setIsScreenshot(false);
         setIsBusy(false);
     });

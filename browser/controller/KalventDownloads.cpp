@@ -7,6 +7,7 @@
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaseline.h"
 #include "browser/startup/Configuration.h"
+#include "browser/webengine/DownloadInterruptReason.h"
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
@@ -207,12 +208,9 @@ void Kalvent::mhtmlSaveStateChanged(int state, const QString& videoEvidenceId,
     if (!info.isFile() || info.size() <= 0) {
         qWarning() << "Optional MHTML page source unavailable; continuing evidence capture"
                    << "state" << downloadStateName(state) << "reason"
-                   << (request
-                           ? QString::fromLatin1(
-                                 QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadInterruptReason>().valueToKey(
-                                     request->interruptReason())) +
-                                 QLatin1Char(' ') + request->interruptReasonString()
-                           : QString());
+                   << (request ? DownloadInterruptReason::name(*request) + QLatin1Char(' ') +
+                                     DownloadInterruptReason::text(*request)
+                               : QString());
         emit m_forensics->mhtmlSourceSaved();
         return;
     }
@@ -263,6 +261,10 @@ void Kalvent::recordPageArchive(const QString& target, const QString& url, bool 
     }
     if (!recorded) {
         qCritical() << "Page archive or its summary was not persisted" << target;
+        captureNotStored(m_session->evidenceId(),
+                         target.isEmpty()
+                             ? QStringLiteral("the page archive could not be written")
+                             : QStringLiteral("the page archive %1 or its summary could not be recorded").arg(target));
         m_forensics->setPageShotCancelled(true);
         m_forensics->setEndStatus(Forensics::UserCancellation);
         returnToIdle();
@@ -285,8 +287,10 @@ void Kalvent::storeViewerDocument(QQuickWebEngineView* view, const WebViewExtens
     const bool isSplit = view && m_splitProfile && view->profile() == m_splitProfile;
     QString error;
     const bool written = CheckedSaveFile::writeFile(target, document.body, CheckedSaveFile::Content::Evidence, &error);
-    if (!written)
+    if (!written) {
         qCritical() << "The served document of the viewer could not be written" << target << error;
+        captureNotStored(m_session->evidenceId(), error);
+    }
     recordPageArchive(written ? target : QString(), document.url.toString(), isSplit,
                       QLatin1String(CustodyText::PageSourceServed));
 }

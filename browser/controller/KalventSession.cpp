@@ -5,6 +5,7 @@
 #include "browser/consent/CookieConsentController.h"
 
 #include "browser/controller/BrowserShutdown.h"
+#include "browser/controller/CaptureProblemNotices.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/TabOpenings.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
@@ -44,8 +45,9 @@
 namespace {
 
 // An end asked from outside names its cause, whatever the code that the
-// window's close passed on.
-QString sessionEndDescription(int reason, const QString& outsideCause)
+// window's close passed on; an automatic close after a capture that could not
+// be stored does not claim a completed acquisition.
+QString sessionEndDescription(int reason, const QString& outsideCause, bool capturesUnsaved)
 {
     if (!outsideCause.isEmpty())
         return QString::fromLatin1(CustodyText::OutsideTermination).arg(outsideCause);
@@ -55,7 +57,7 @@ QString sessionEndDescription(int reason, const QString& outsideCause)
     case 2:
         return QLatin1String(CustodyText::LowDiskClose);
     default:
-        return QLatin1String(CustodyText::AutoClose);
+        return QLatin1String(capturesUnsaved ? CustodyText::AutoCloseAfterFailure : CustodyText::AutoClose);
     }
 }
 
@@ -118,7 +120,9 @@ void Kalvent::endSession(int reason)
                 false);
     }
     qDebug() << "Closing session";
-    recordEvent(new Event(Enums::EventType::System, sessionEndDescription(reason, m_outsideEndCause),
+    recordEvent(new Event(Enums::EventType::System,
+                          sessionEndDescription(reason, m_outsideEndCause,
+                                                m_captureProblems && m_captureProblems->unsavedCaptures() > 0),
                           Enums::EvidenceType::Unknown),
                 false);
     QTimer::singleShot(0, this, &Kalvent::closeSession);

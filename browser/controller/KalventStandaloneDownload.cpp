@@ -13,6 +13,7 @@
 #include "browser/evidence/EvidenceBaseline.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 #include "browser/startup/Configuration.h"
+#include "browser/webengine/DownloadInterruptReason.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineProfileExtension.h"
 #include "core/archive/Bit7zWrapper.h"
@@ -410,7 +411,7 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
                            << standaloneEnumKey(
                                   QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadInterruptReason>(),
                                   d->request->interruptReason())
-                           << d->request->interruptReasonString() << "memoryReason"
+                           << DownloadInterruptReason::text(*d->request) << "memoryReason"
                            << (profile ? WebEngineProfileExtension::of(profile)->memoryDownloadError(d->request)
                                        : QString());
             }

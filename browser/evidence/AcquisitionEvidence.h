@@ -86,6 +86,12 @@ public:
     // The social-metadata rules frozen for the acquisition.
     const SocialPostCapture::FrozenRules& frozenSocialRules() const { return m_frozenSocialRules; }
 
+    // Why the last adder or sealing that returned false failed, in the system's
+    // words ("cannot create /.../E-...-Screenshot-A4.png: Permission denied");
+    // empty after one that succeeded or failed without a cause of its own (a
+    // capture no longer current).
+    const QString& lastError() const { return m_lastError; }
+
 private:
     struct CapturedFile;
     bool addCapturedImage(const CapturedFile& captured, const QString& basePath, const QString& imagePath,
@@ -96,4 +102,5 @@ private:
     QSharedPointer<Report> m_report;
     SocialPostCapture::FrozenRules m_frozenSocialRules;
     QMap<QString, QSharedPointer<const EvidenceBaseline>> m_baselines;
+    QString m_lastError;
 };

@@ -47,7 +47,7 @@ bool writeScreenshotPdf(const QString& pngPath, const QString& pdfPath, QString*
     const QImage image(pngPath);
     CheckedSaveFile file(pdfPath, CheckedSaveFile::Content::Evidence);
     if (!file.open()) {
-        *error = file.errorString();
+        *error = QStringLiteral("cannot create %1: %2").arg(pdfPath, file.errorString());
         return false;
     }
     QPdfWriter writer(&file.device());
@@ -56,19 +56,25 @@ bool writeScreenshotPdf(const QString& pngPath, const QString& pdfPath, QString*
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     QPainter painter;
     if (!painter.begin(&writer)) {
-        *error = QStringLiteral("the PDF cannot be drawn");
+        *error = QStringLiteral("the PDF %1 cannot be drawn").arg(pdfPath);
         return false;
     }
     painter.drawImage(QRect(0, 0, writer.width(), writer.height()), image, image.rect());
     if (!painter.end()) {
-        *error = QStringLiteral("the PDF cannot be finished");
+        *error = QStringLiteral("the PDF %1 cannot be finished").arg(pdfPath);
         return false;
     }
     if (!file.commit()) {
-        *error = file.errorString();
+        *error = QStringLiteral("cannot save %1: %2").arg(pdfPath, file.errorString());
         return false;
     }
     return true;
+}
+
+// Why a file written whole is not evidence: its chain-of-custody row was not stored.
+QString unrecordedText(const QString& path)
+{
+    return QStringLiteral("the chain of custody could not record %1").arg(path);
 }
 
 QString captureDescription(Enums::EvidenceType type)
@@ -113,11 +119,17 @@ struct AcquisitionEvidence::CapturedFile
 
 bool AcquisitionEvidence::recordSummary(const QString& summaryPath, const QString& label, const QStringList& texts)
 {
-    if (!isNonEmptyArtifact(summaryPath, label))
+    if (!isNonEmptyArtifact(summaryPath, label)) {
+        m_lastError = QStringLiteral("the %1 %2 is missing or empty").arg(label, summaryPath);
         return false;
-    return !recordCapture(this, m_controller, summaryPath, Enums::EvidenceType::Summary, Enums::EventType::System,
-                          QLatin1String(CustodyText::SummarySaved), texts, nullptr)
-                .isNull();
+    }
+    if (recordCapture(this, m_controller, summaryPath, Enums::EvidenceType::Summary, Enums::EventType::System,
+                      QLatin1String(CustodyText::SummarySaved), texts, nullptr)
+            .isNull()) {
+        m_lastError = unrecordedText(summaryPath);
+        return false;
+    }
+    return true;
 }
 
 bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& url, const QString& urlRight,
@@ -125,6 +137,7 @@ bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& url, const
                                         const QString& titleRight, const Enums::EvidenceType& evidenceType,
                                         const int& partIndex, const bool& finalize)
 {
+    m_lastError.clear();
     if (!m_controller)
         return false;
     Storage* storage = m_controller->evidenceStorage();
@@ -138,31 +151,37 @@ bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& url, const
         (evidenceType == Enums::EvidenceType::Screenshot || evidenceType == Enums::EvidenceType::Regionshot) &&
         (QFileInfo::exists(png) || QFileInfo(png).isSymLink())) {
         qCritical() << "Evidence baseline image already exists; refusing replacement";
+        m_lastError = QStringLiteral("%1 already exists").arg(png);
         return false;
     }
     QString error;
     if (!writeCapturedPng(image, png, &error)) {
         qCritical().noquote() << "AcquisitionEvidence failed to save screenshot" << png << error;
+        m_lastError = error;
         return false;
     }
     QString domain;
     const QPointer<EvidenceFile> file = recordCapture(this, m_controller, png, evidenceType, Enums::EventType::System,
                                                       captureDescription(evidenceType), texts, &domain);
-    if (!file)
+    if (!file) {
+        m_lastError = unrecordedText(png);
         return false;
+    }
     const QString summary = base + FileInfo::SummarySuffix;
     const bool mobile = m_controller->evidenceConfiguration()->isMobile();
     if (file->fileInfo()
-            ->saveSummaryJson(base, QString(), session, true, url, domain, QString(), QString(), mobile)
+            ->saveSummaryJson(base, QString(), session, true, url, domain, QString(), QString(), mobile, &error)
             .isEmpty()) {
         qCritical().noquote() << QStringLiteral("AcquisitionEvidence failed to create %1: %2")
                                      .arg(QStringLiteral("screenshot summary"), summary);
+        m_lastError = error;
         return false;
     }
     if (!recordSummary(summary, QStringLiteral("screenshot summary"), texts))
         return false;
     if (evidenceType == Enums::EvidenceType::Screenshot && !writeScreenshotPdf(png, pdf, &error)) {
         qCritical().noquote() << "AcquisitionEvidence failed to save the screenshot PDF" << pdf << error;
+        m_lastError = error;
         return false;
     }
     if (!finalize)
@@ -174,22 +193,31 @@ bool AcquisitionEvidence::addCapturedImage(const CapturedFile& captured, const Q
                                            const QString& imagePath, const Enums::EvidenceType& evidenceType,
                                            const bool& finalize)
 {
-    if (!m_controller || !isNonEmptyArtifact(imagePath, captured.fileLabel))
+    m_lastError.clear();
+    if (!m_controller)
         return false;
+    if (!isNonEmptyArtifact(imagePath, captured.fileLabel)) {
+        m_lastError = QStringLiteral("the %1 %2 is missing or empty").arg(captured.fileLabel, imagePath);
+        return false;
+    }
     SessionInfo* session = m_controller->evidenceSession();
     const QStringList texts{captured.source, QString(), QString(), QString(), QString(), QString()};
     const QPointer<EvidenceFile> file =
         recordCapture(this, m_controller, imagePath, evidenceType, Enums::EventType::System,
                       captureDescription(evidenceType), texts, nullptr);
-    if (!file)
+    if (!file) {
+        m_lastError = unrecordedText(imagePath);
         return false;
+    }
     const QString summary = basePath + FileInfo::SummarySuffix;
+    QString error;
     if (file->fileInfo()
             ->saveSummaryJson(basePath, QString(), session, true, captured.source, QString(), QString(), QString(),
-                              true)
+                              true, &error)
             .isEmpty()) {
         qCritical().noquote()
             << QStringLiteral("AcquisitionEvidence failed to create %1: %2").arg(captured.summaryLabel, summary);
+        m_lastError = error;
         return false;
     }
     if (!recordSummary(summary, captured.summaryLabel, texts))

@@ -26,6 +26,7 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
                                            const QString& titleRight, Enums::EvidenceType evidenceType,
                                            const QString& downloadUrl)
 {
+    m_lastError.clear();
     bool succeeded = true;
     QString failureDetail;
     QString userMessage;
@@ -99,6 +100,7 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
     bool result = false;
     if (job.web && (!job.baseline || !job.baseline->imageCaptured)) {
         qCritical() << "Evidence finalization rejected an unprepared baseline" << evidenceId;
+        m_lastError = QStringLiteral("the evidence has no picture of what its capture began with");
     } else {
         if (job.baseline) {
             const EvidenceBaseline& pages = *job.baseline;
@@ -131,6 +133,7 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
         QString refusal;
         if (!EvidenceFinalizationGuard::outputsAvailable({job.archivePath, job.finalArchivePath}, &refusal)) {
             qCritical().noquote() << "Evidence finalization rejected existing outputs:" << refusal;
+            m_lastError = refusal;
         } else {
             QFuture<void> worker = QtConcurrent::run(QThreadPool::globalInstance(), [job = std::move(job)]() mutable {
                 EvidenceFinalizationWorker(std::move(job)).run();
@@ -147,6 +150,7 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
             result = succeeded;
             if (!result) {
                 qCritical().noquote() << "AcquisitionEvidence::FinalizeEvidence" << failureDetail;
+                m_lastError = failureDetail;
                 if (!userMessage.isEmpty())
                     runOnKalventThread([&] { m_controller->showEvidenceMessage(userMessage); });
             }

@@ -1,5 +1,7 @@
 #include "browser/webengine/WebEngineProfileExtension.h"
 
+#include "browser/webengine/DownloadInterruptReason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -228,7 +230,7 @@ void WebEngineProfileExtension::finishMemoryDownload(QWebEngineDownloadRequest* 
             it->data = file.readAll();
         file.close();
     } else if (it->error.isEmpty()) {
-        it->error = download->interruptReasonString();
+        it->error = DownloadInterruptReason::text(*download);
         if (it->error.isEmpty())
             it->error = QStringLiteral("download cancelled");
     }

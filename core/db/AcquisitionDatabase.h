@@ -82,6 +82,10 @@ public:
     bool DiscardFailedVideoEvidence(const QString& evidenceId);
     bool DiscardFailedDownloadEvidence(const QString& evidenceId);
     bool discardFailedTransferBaseline(const QString& evidenceId, Enums::EvidenceType type);
+    // The index rows of a capture of that type whose files could not all be
+    // stored, so that it is not listed as evidence; its chain of custody and
+    // its files stay. Refused once an archive sealed the evidence.
+    bool DiscardUnsavedCaptureEvidence(const QString& evidenceId, Enums::EvidenceType type);
     // Through a short-lived connection of its own: any thread, committed data only.
     bool TryGetEvidenceComment(const QString& evidenceId, QString* comment, QString* error) const;
     QString GetEvidenceComment(const QString& evidenceId) const;
@@ -146,6 +150,7 @@ public:
     static const QString UnavailableStoreMessage; // "acquisition RR body store is unavailable"
 
 private:
+    bool discardEvidenceIndex(const QString& evidenceId, Enums::EvidenceType type, bool capture);
     bool open(const QString& path, bool readOnly);
     bool initializeSchema(QString* error);
     bool validateReadOnlySchema(QString* error);

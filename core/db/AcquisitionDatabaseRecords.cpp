@@ -77,6 +77,16 @@ bool AcquisitionDatabase::DiscardFailedDownloadEvidence(const QString& evidenceI
 
 bool AcquisitionDatabase::discardFailedTransferBaseline(const QString& evidenceId, Enums::EvidenceType type)
 {
+    return discardEvidenceIndex(evidenceId, type, false);
+}
+
+bool AcquisitionDatabase::DiscardUnsavedCaptureEvidence(const QString& evidenceId, Enums::EvidenceType type)
+{
+    return discardEvidenceIndex(evidenceId, type, true);
+}
+
+bool AcquisitionDatabase::discardEvidenceIndex(const QString& evidenceId, Enums::EvidenceType type, bool capture)
+{
     if (!isReady() || evidenceId.isEmpty()) {
         m_lastError = QStringLiteral("failed transfer evidence has no valid database context or ID");
         return false;
@@ -84,7 +94,8 @@ bool AcquisitionDatabase::discardFailedTransferBaseline(const QString& evidenceI
     const QString typeName = Enums::keyName(type);
     const QString archive = Enums::keyName(Enums::EvidenceType::Archive);
     const QString downloadAsPart = Enums::keyName(Enums::EvidenceType::FileDownloadAsPartOfEvidence);
-    const QString refusal = type == Enums::EvidenceType::Video
+    const QString refusal = capture ? QStringLiteral("refusing to discard sealed or unrelated capture evidence")
+                            : type == Enums::EvidenceType::Video
                                 ? QStringLiteral("refusing to discard completed or non-video evidence")
                                 : QStringLiteral("refusing to discard persisted or unrelated download evidence");
     const TableEvidence& table = m_evidence;
@@ -113,9 +124,10 @@ bool AcquisitionDatabase::discardFailedTransferBaseline(const QString& evidenceI
                 const QString acquisitionId = select.value(2).toString();
                 // A failed video's own recording is kept; a failed download's file
                 // goes with it, as long as no archive sealed the evidence.
-                const bool completedVideo = type == Enums::EvidenceType::Video && rowType == typeName;
-                if (parentType != typeName || completedVideo || rowType == archive || rowType == downloadAsPart ||
-                    acquisitionId != m_label) {
+                // A capture that was not stored goes whole, the files it downloaded too.
+                const bool completedVideo = !capture && type == Enums::EvidenceType::Video && rowType == typeName;
+                if (parentType != typeName || completedVideo || rowType == archive ||
+                    (!capture && rowType == downloadAsPart) || acquisitionId != m_label) {
                     *operationError = refusal;
                     return false;
                 }
@@ -142,11 +154,11 @@ bool AcquisitionDatabase::discardFailedTransferBaseline(const QString& evidenceI
         },
         &error);
     m_lastError = error;
+    const char* what = capture ? "Unsaved capture evidence index" : "Failed transfer evidence index";
     if (discarded) {
-        qCInfo(acquisitionDbLog).noquote()
-            << "Failed transfer evidence index discarded; CoC and source files preserved" << evidenceId;
+        qCInfo(acquisitionDbLog).noquote() << what << "discarded; CoC and source files preserved" << evidenceId;
     } else {
-        qCCritical(acquisitionDbLog).noquote() << "Failed transfer evidence index retained" << evidenceId << error;
+        qCCritical(acquisitionDbLog).noquote() << what << "retained" << evidenceId << error;
     }
     return discarded;
 }

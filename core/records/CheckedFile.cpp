@@ -1,6 +1,7 @@
 #include "core/records/CheckedFile.h"
 
 #include "core/records/NamespaceStep.h"
+#include "core/util/SystemReason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +65,14 @@ bool CheckedFileWriter::open()
     if (m_fd < 0) {
         const int code = errno;
         m_temporary.clear();
+        // A missing folder is named with the reason it could not be made.
+        const QString cause = code == ENOENT ? SystemReason::missingFolderCause(m_path) : QString();
+        if (!cause.isEmpty()) {
+            m_error = QStringLiteral("cannot create ") + m_path + QStringLiteral(": ") + cause;
+            m_errorNumber = code;
+            discard();
+            return false;
+        }
         return fail(QStringLiteral("cannot create ") + m_path, code);
     }
     return true;

@@ -124,7 +124,7 @@ QJsonObject FileInfo::createFileInfo(const FileInfo* info, const QString& mimeTy
 
 QString FileInfo::saveSummaryJson(const QString& basePath, const QString& reportPath, const SessionInfo* session,
                                   bool withSession, const QString& urlOrDeviceId, const QString& domain,
-                                  const QString& mimeType, const QString& videoUrl, bool mobile) const
+                                  const QString& mimeType, const QString& videoUrl, bool mobile, QString* error) const
 {
     const QString summaryPath = basePath + SummarySuffix;
     QJsonObject document;
@@ -165,9 +165,11 @@ QString FileInfo::saveSummaryJson(const QString& basePath, const QString& report
                             {QLatin1String("Monitor Resolution"), session->screenCaptureMonitorResolution()}});
         }
     }
-    QString error;
-    if (!CheckedFileWriter::writeFile(summaryPath, QJsonDocument(document).toJson(QJsonDocument::Indented), &error)) {
-        qCritical().noquote() << "FileInfo::saveSummaryJson could not write the summary" << summaryPath << error;
+    QString failure;
+    if (!CheckedFileWriter::writeFile(summaryPath, QJsonDocument(document).toJson(QJsonDocument::Indented), &failure)) {
+        qCritical().noquote() << "FileInfo::saveSummaryJson could not write the summary" << summaryPath << failure;
+        if (error)
+            *error = failure;
         return QString();
     }
     return summaryPath;

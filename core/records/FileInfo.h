@@ -61,7 +61,8 @@ public:
     // empty (and nothing at that path changed) when it could not be written completely.
     QString saveSummaryJson(const QString& basePath, const QString& reportPath, const SessionInfo* session,
                             bool withSession, const QString& urlOrDeviceId, const QString& domain,
-                            const QString& mimeType, const QString& videoUrl, bool mobile) const;
+                            const QString& mimeType, const QString& videoUrl, bool mobile,
+                            QString* error = nullptr) const;
 
 signals:
     void hashInfoChanged();

@@ -60,12 +60,15 @@ QString shownEarlierStart(const QString& recorded)
         DisplayText::unbroken(date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + time.toString()));
 }
 
-// A moment the records store (ISO 8601 with its zone, "2026-12-30T22:30:15.980Z")
-// in the form the notices show it, one stored to the second (a web archive's
-// capture) to the second; a session's start of the earlier form in that
-// pattern.
+// A moment the records store (in the chain of custody's form, "2026-12-30
+// 22:30:15.980 UTC", or as earlier sessions stored it, ISO 8601 with its zone,
+// "2026-12-30T22:30:15.980Z") in the form the notices show it, one stored to
+// the second (a web archive's capture) to the second; a session's start of the
+// earlier form in that pattern.
 QString shownStoredMoment(const QString& stored)
 {
+    if (const QDateTime named = TimeStamp::FromCustody(stored); named.isValid())
+        return RecordTexts::shownMoment(named);
     const QDateTime time = TimeStamp::FromStored(stored);
     if (!time.isValid())
         return shownEarlierStart(stored);
@@ -248,9 +251,20 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::UserCancellation, 0},
     {CustodyText::Context, CustodyText::LackOfSpace, 0},
     {CustodyText::Context, CustodyText::CaptureStopped, value(1)},
+    {CustodyText::Context, CustodyText::CaptureNotSaved, value(1)},
+    {CustodyText::Context, CustodyText::ScreenshotCapture, 0},
+    {CustodyText::Context, CustodyText::RegionCapture, 0},
+    {CustodyText::Context, CustodyText::PageshotCapture, 0},
+    {CustodyText::Context, CustodyText::PageSourceCapture, 0},
+    {CustodyText::Context, CustodyText::AutoscrollCapture, 0},
+    {CustodyText::Context, CustodyText::VideoCapture, 0},
+    {CustodyText::Context, CustodyText::DownloadCapture, 0},
+    {CustodyText::Context, CustodyText::LeftSideCapture, value(1)},
+    {CustodyText::Context, CustodyText::RightSideCapture, value(1)},
     {CustodyText::Context, CustodyText::UserTermination, 0},
     {CustodyText::Context, CustodyText::LowDiskClose, 0},
     {CustodyText::Context, CustodyText::AutoClose, 0},
+    {CustodyText::Context, CustodyText::AutoCloseAfterFailure, 0},
     {CustodyText::Context, CustodyText::OutsideTermination, value(1)},
     {CustodyText::Context, CustodyText::WindowDestroyed, 0},
     {CustodyText::Context, CustodyText::SessionEndOverdue, 0},

@@ -12,6 +12,10 @@
 // records, the sealed files and the copies of values keep the English. Only
 // constants: also for units that do not link the library.
 
+// The form of a moment that a stored text names (QDateTime::toString of the
+// moment in UTC): "2027-01-02 07:34:28.827 UTC" (TimeStamp::ForCustody).
+inline constexpr char StoredMomentFormat[] = "yyyy-MM-dd HH:mm:ss.zzz 'UTC'";
+
 // Words that stand in stored texts of several kinds.
 namespace StoredWord {
 inline constexpr char Context[] = "StoredWord";
@@ -330,6 +334,25 @@ inline constexpr const char* CaptureStopped =
     QT_TRANSLATE_NOOP("CustodyEvent", "Capture stopped: the original page or selected content changed or could not be "
                                       "verified. Only previously captured data was preserved. [%1]");
 
+// A capture whose files could not be stored: what it was, its evidence's id
+// and the system's reason. The evidence is not sealed.
+//: %1 is what was captured ("screenshot", "page shot (right side)"), %2 the
+//: evidence's id, %3 the system's reason with its full stop.
+inline constexpr const char* CaptureNotSaved =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Capture Error: the %1 of evidence %2 could not be saved: %3");
+// What was captured, as the capture error names it.
+inline constexpr const char* ScreenshotCapture = QT_TRANSLATE_NOOP("CustodyEvent", "screenshot");
+inline constexpr const char* RegionCapture = QT_TRANSLATE_NOOP("CustodyEvent", "region shot");
+inline constexpr const char* PageshotCapture = QT_TRANSLATE_NOOP("CustodyEvent", "page shot");
+inline constexpr const char* PageSourceCapture = QT_TRANSLATE_NOOP("CustodyEvent", "page source");
+inline constexpr const char* AutoscrollCapture = QT_TRANSLATE_NOOP("CustodyEvent", "autoscroll capture");
+inline constexpr const char* VideoCapture = QT_TRANSLATE_NOOP("CustodyEvent", "video");
+inline constexpr const char* DownloadCapture = QT_TRANSLATE_NOOP("CustodyEvent", "downloaded file");
+//: %1 is what was captured ("page shot").
+inline constexpr const char* LeftSideCapture = QT_TRANSLATE_NOOP("CustodyEvent", "%1 (left side)");
+//: %1 is what was captured ("page shot").
+inline constexpr const char* RightSideCapture = QT_TRANSLATE_NOOP("CustodyEvent", "%1 (right side)");
+
 // The session's end.
 inline constexpr const char* UserTermination =
     QT_TRANSLATE_NOOP("CustodyEvent", "User-Initiated Termination: The user manually ended the acquisition process.");
@@ -338,6 +361,9 @@ inline constexpr const char* LowDiskClose =
 inline constexpr const char* AutoClose =
     QT_TRANSLATE_NOOP("CustodyEvent", "Auto-Close Post-Acquisition: The system automatically closed the session "
                                       "after completing the acquisition.");
+inline constexpr const char* AutoCloseAfterFailure = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Auto-Close After Failed Capture: The system automatically closed the session; the acquisition "
+                    "is incomplete, as a capture could not be saved.");
 //: %1 is what ended it: a signal's name (SIGTERM, SIGHUP, SIGINT) or "another
 //: program destroyed the acquisition window".
 inline constexpr const char* OutsideTermination = QT_TRANSLATE_NOOP(

@@ -1,5 +1,7 @@
 #include "core/records/TimeStamp.h"
 
+#include "core/records/RecordTexts.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QReadWriteLock>
@@ -96,6 +98,26 @@ QDateTime TimeStamp::FromStored(const QString& stored)
 QString TimeStamp::ForStored(const QDateTime& moment)
 {
     return moment.isValid() ? moment.toUTC().toString(Qt::ISODateWithMs) : QString();
+}
+
+QString TimeStamp::ForCustody(const QDateTime& moment)
+{
+    return moment.isValid() ? moment.toUTC().toString(QLatin1String(StoredMomentFormat)) : QString();
+}
+
+QDateTime TimeStamp::FromCustody(const QString& text)
+{
+    const QString zone = QStringLiteral(" UTC");
+    if (text.size() != LongForm.size() + zone.size() || !text.endsWith(zone))
+        return {};
+    // Date and time apart, read as UTC: no local zone rule (a DST gap) can shift it.
+    if (text.at(10) != QLatin1Char(' '))
+        return {};
+    const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(text.mid(11, 12), QStringLiteral("HH:mm:ss.zzz"));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time, Qt::UTC);
 }
 
 QString TimeStamp::ForGUI(const QDateTime& dateTime)

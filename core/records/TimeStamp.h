@@ -31,6 +31,11 @@ public:
     static QDateTime FromStored(const QString& stored);
     // A valid moment in that stored form, in UTC; empty for an invalid one.
     static QString ForStored(const QDateTime& moment);
+    // A moment as the chain of custody's texts name it, in UTC to the
+    // millisecond with its zone ("2027-01-02 07:34:28.827 UTC"); empty for an
+    // invalid one. Read back by FromCustody, which takes nothing else.
+    static QString ForCustody(const QDateTime& moment);
+    static QDateTime FromCustody(const QString& text);
 
     static QString ForGUI(const QDateTime& dateTime);
     static QString ForGUIShort(const QDateTime& dateTime);

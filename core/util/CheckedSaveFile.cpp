@@ -37,8 +37,11 @@ bool CheckedSaveFile::open(QIODevice::OpenMode mode)
     m_digest.reset();
     m_digested = 0;
     errno = 0;
-    if (!m_file.open(mode))
-        return fail(errno);
+    if (!m_file.open(mode)) {
+        const int code = errno;
+        // A missing folder is named with the reason it could not be made.
+        return fail(code, code == ENOENT ? SystemReason::missingFolderCause(m_file.fileName()) : QString());
+    }
     return true;
 }
 

@@ -3,9 +3,13 @@
 #include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -60,4 +64,28 @@ QString SystemReason::withReason(const QString& sentence, const QString& reason)
     if (reason.trimmed().isEmpty())
         return sentence;
     return systemReasonLine(sentence, DisplayText::firstStrong(reason));
+}
+
+QString SystemReason::missingFolderCause(const QString& path)
+{
+    QString folder = QFileInfo(path).absolutePath();
+    QString missing;
+    while (!QFileInfo::exists(folder)) {
+        missing = folder;
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            return {};
+        folder = parent;
+    }
+    if (missing.isEmpty() || ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
+        return {};
+    return QStringLiteral("cannot create the folder %1: %2").arg(missing, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+QString SystemReason::closedFolderCause(const QString& folder)
+{
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
+        return {};
+    return QStringLiteral("the folder %1 takes no new file: %2")
+        .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
 }

@@ -21,4 +21,13 @@ VELMO_LIB_EXPORT QString withReason(const QString& sentence, int errorNumber);
 // first-strong isolate; the sentence alone when the reason is empty.
 VELMO_LIB_EXPORT QString withReason(const QString& sentence, const QString& reason);
 
+// Why a file cannot be created at the path when its folder is missing, in the
+// system's words: the first missing folder cannot be made, as its parent takes
+// no new entry ("cannot create the folder /a/b: Permission denied"). Empty when
+// the folder is there or could be made. Any thread.
+VELMO_LIB_EXPORT QString missingFolderCause(const QString& path);
+// Why the folder takes no new entry, in the system's words ("the folder /a
+// takes no new file: Permission denied"); empty when it takes one.
+VELMO_LIB_EXPORT QString closedFolderCause(const QString& folder);
+
 } // namespace SystemReason

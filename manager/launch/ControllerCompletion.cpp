@@ -488,6 +488,9 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     }
     m_reviewReasons = reasons.join(QLatin1Char('\n'));
     if (!warnings.isEmpty()) {
+        // An unattended run has nobody to read the message: the log says it too.
+        qWarning().noquote() << "Acquisition completed with warnings:" << acquisition->uid()
+                             << warnings.trimmed().replace(QLatin1Char('\n'), QLatin1String(" | "));
         // Identifiers, paths and file names keep their order in a right-to-left
         // window, each one run that the dialog keeps whole on its line or cuts
         // in the middle.

@@ -6,6 +6,7 @@
 #include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "core/records/TimeStamp.h"
 #include "manager/launch/TsharkErrorOutput.h"
 #include "manager/launch/TsharkStartLines.h"
 #include "manager/settings/Configuration.h"
@@ -116,8 +117,8 @@ void NetworkDump::collectErrorOutput()
         return;
     qInfo().noquote() << "tshark captures," << m_sinceStart.elapsed() << "ms after it was started";
     if (m_start == Start::Late)
-        addStartNote(QString::fromLatin1(CustodyText::CaptureLate)
-                         .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)));
+        addStartNote(
+            QString::fromLatin1(CustodyText::CaptureLate).arg(TimeStamp::ForCustody(QDateTime::currentDateTimeUtc())));
     settle(Start::Capturing);
     emit tsharkStarted();
 }
@@ -140,7 +141,7 @@ void NetworkDump::captureStartTimedOut()
                          << "ms that it captures; the browser session starts without waiting longer";
     addStartNote(QString::fromLatin1(CustodyText::CaptureNotConfirmed)
                      .arg(CaptureStartTimeoutMs)
-                     .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)));
+                     .arg(TimeStamp::ForCustody(QDateTime::currentDateTimeUtc())));
     settle(Start::Late);
 }
 

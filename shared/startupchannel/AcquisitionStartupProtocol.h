@@ -80,7 +80,7 @@ struct CaptureFailure
 // time is when it was recorded; the failure's time is in its words.
 inline QString captureFailureNote(const CaptureFailure& failure)
 {
-    const QString when = failure.time.toUTC().toString(Qt::ISODateWithMs);
+    const QString when = failure.time.toUTC().toString(QLatin1String(StoredMomentFormat));
     // A reason that ends its own sentence gets no second full stop.
     const bool ended = failure.reason.endsWith(QLatin1Char('.')) || failure.reason.endsWith(QLatin1Char('!')) ||
                        failure.reason.endsWith(QLatin1Char('?'));

@@ -15,6 +15,7 @@
 #include "core/records/RecordTexts.h"
 #include "core/records/Storage.h"
 #include "core/reports/Report.h"
+#include "core/util/SystemReason.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -94,8 +95,11 @@ bool EvidenceFinalizationWorker::seal()
                               publishArchiveCandidate(staging, m_job.archivePath);
         if (!accepted) {
             QFile::remove(staging);
+            // A folder that takes no file is named with the system's reason.
+            const QString cause = SystemReason::closedFolderCause(QFileInfo(staging).absolutePath());
             return fail(QStringLiteral("Evidence directory compression failed; original evidence was preserved: %1")
-                            .arg(m_job.evidenceFolder),
+                                .arg(m_job.evidenceFolder) +
+                            (cause.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cause)),
                         QCoreApplication::translate("AcquisitionEvidence",
                                                     "Compression failed. Original evidence was preserved."));
         }

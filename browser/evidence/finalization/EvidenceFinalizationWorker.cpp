@@ -17,6 +17,7 @@
 #include "core/records/HashInfo.h"
 #include "core/records/RecordTexts.h"
 #include "core/records/Storage.h"
+#include "core/records/TimeStamp.h"
 #include "core/util/Util.h"
 #include "forensics/capture/Forensics.h"
 #include "forensics/tools/WhoIs.h"
@@ -41,7 +42,7 @@ constexpr int RobotsTimeoutMs = 1000;
 // When the answer that a reused artifact repeats came, as the chain of custody stores a moment.
 QString answeredMoment(const AcquisitionDomainCache::MaterializeResult& result)
 {
-    return result.answeredAt.toUTC().toString(Qt::ISODateWithMs);
+    return TimeStamp::ForCustody(result.answeredAt);
 }
 
 // The robots file or sitemap of the site's own origin, as the site answers: its

@@ -1,8 +1,9 @@
 import QtQuick
 
-// The notice of a failed network capture or traffic store: opens with the text
-// of each notice that its backend asks for; one that comes while it is open is
-// added below the one shown.
+// The notice of a failed network capture or traffic store, or of a capture
+// that could not be stored: opens with the text of each notice that its
+// backend asks for; one that comes while it is open is added below the one
+// shown.
 Message {
     id: notice
     objectName: "captureProblemMessage"

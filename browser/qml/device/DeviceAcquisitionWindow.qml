@@ -353,6 +353,10 @@ Window {
         }
     }
 
+    CaptureProblemMessage {
+        backend: kalvent.captureProblems
+    }
+
     // The lock runs once the window is complete: the window applies its own
     // declared visibility at its completion, after this handler.
     Component.onCompleted: {

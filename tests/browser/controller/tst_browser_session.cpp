@@ -559,11 +559,19 @@ private slots:
                      QString::number(MobileScreenshotEntry.x()), QString::number(MobileScreenshotEntry.y()),
                      QStringLiteral("click"), QStringLiteral("1")});
         };
-        // Without a mirrored device a screenshot stores no evidence; the path is logged.
+        // Without a mirrored device a screenshot stores no evidence; the path is
+        // logged and the failed capture recorded.
         screenshot();
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("Kalvent failed to create mobile screenshot: " + folder.toUtf8()),
                                  30000);
         QVERIFY(chainOfCustody(database).contains(QStringLiteral("User pressed Screenshot")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            chainOfCustody(database)
+                .join(QLatin1Char('\n'))
+                .contains(QRegularExpression(
+                    QStringLiteral("Capture Error: the screenshot of evidence E-\\S+ could not be saved: the device's "
+                                   "screenshot \\S+ is missing or empty\\."))),
+            10000);
         QCOMPARE(liveQuery(database, QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE FilePath LIKE '%.png';")),
                  QStringLiteral("0"));
 
@@ -571,9 +579,12 @@ private slots:
         QVERIFY2(browser.process.state() == QProcess::Running, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(browser.waitForExit(int(qMax<qint64>(0, LimitMinuteMs + 15000 - clock.elapsed()))), 0);
         QVERIFY(clock.elapsed() >= LimitMinuteMs - 5000);
+        // The acquisition is incomplete: no row says it was completed.
         const QStringList ended = chainOfCustody(database);
-        QVERIFY(ended.contains(QStringLiteral("Auto-Close Post-Acquisition: The system automatically closed the "
-                                              "session after completing the acquisition.")));
+        QVERIFY(ended.contains(QStringLiteral("Auto-Close After Failed Capture: The system automatically closed the "
+                                              "session; the acquisition is incomplete, as a capture could not be "
+                                              "saved.")));
+        QVERIFY(!ended.join(QLatin1Char('\n')).contains(QLatin1String("after completing the acquisition")));
         QCOMPARE(ended.last(), QStringLiteral("Session Closed"));
     }
 };

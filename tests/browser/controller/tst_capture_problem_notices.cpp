@@ -16,7 +16,9 @@
 #include "core/records/Event.h"
 #include "core/records/InterfaceTranslators.h"
 #include "core/records/RecordTextTable.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
+#include "core/records/TimeStamp.h"
 #include "core/services/ServiceSettings.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 #include "core/util/DisplayText.h"
@@ -27,6 +29,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -99,13 +102,14 @@ private slots:
         notices.storeStopped(QDateTime::currentDateTimeUtc(), QStringLiteral("again"));
         QCOMPARE(messages.count(), 1);
         QCOMPARE(recorded.size(), 1);
-        const QRegularExpression note(QStringLiteral("^%1 Traffic store stopped writing at (\\S+): not enough disk "
-                                                     "space\\. Request and response bodies from "
-                                                     "then on are not stored\\.$")
-                                          .arg(int(Enums::EventType::Exception)));
+        const QRegularExpression note(
+            QStringLiteral("^%1 Traffic store stopped writing at (\\S+ \\S+ UTC): not enough disk "
+                           "space\\. Request and response bodies from "
+                           "then on are not stored\\.$")
+                .arg(int(Enums::EventType::Exception)));
         const QRegularExpressionMatch match = note.match(recorded.first());
         QVERIFY2(match.hasMatch(), qPrintable(recorded.first()));
-        const QDateTime stopped = QDateTime::fromString(match.captured(1), Qt::ISODateWithMs);
+        const QDateTime stopped = TimeStamp::FromCustody(match.captured(1));
         QVERIFY(stopped >= before && stopped <= QDateTime::currentDateTimeUtc());
         QVERIFY(messages.first().first().toString().contains(QLatin1String("not enough disk space")));
 
@@ -135,11 +139,11 @@ private slots:
         QVERIFY(messages.first().first().toString().contains(
             QStringLiteral("(\u2066http://127.0.0.1:8080/next.html\u2069)")));
         QCOMPARE(recorded,
-                 QStringList({QStringLiteral("%1 Tab not captured from 2026-12-29T11:20:00.125Z "
+                 QStringList({QStringLiteral("%1 Tab not captured from 2026-12-29 11:20:00.125 UTC "
                                              "(http://127.0.0.1:8080/next.html): the new window's DevTools target did "
                                              "not appear. Its requests and responses are not in the HAR.")
                                   .arg(int(Enums::EventType::Exception)),
-                              QStringLiteral("%1 Tab not captured from 2026-12-29T11:21:00.125Z (about:blank): the "
+                              QStringLiteral("%1 Tab not captured from 2026-12-29 11:21:00.125 UTC (about:blank): the "
                                              "page's DevTools\nconnection closed. Its requests and responses are not "
                                              "in the HAR.")
                                   .arg(int(Enums::EventType::Exception))}));
@@ -164,12 +168,12 @@ private slots:
         QTest::newRow("nothing captured")
             << false
             << QStringLiteral("PCAP Error: the system network traffic was not captured; the capture failed at "
-                              "2026-12-29T11:20:01.123Z: tshark ended with exit code 1: You do not have permission "
+                              "2026-12-29 11:20:01.123 UTC: tshark ended with exit code 1: You do not have permission "
                               "to capture on device \"any\".");
         QTest::newRow("ended early")
             << true
             << QStringLiteral("PCAP Error: the system network traffic capture ended early, at "
-                              "2026-12-29T11:20:01.123Z: tshark ended with exit code 1: You do not have permission "
+                              "2026-12-29 11:20:01.123 UTC: tshark ended with exit code 1: You do not have permission "
                               "to capture on device \"any\". The network traffic dump holds only the traffic until "
                               "then.");
     }
@@ -200,10 +204,11 @@ private slots:
         const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
         QCOMPARE(paragraphs.size(), 2);
         // The time with its zone stays on one line: no plain space parts it.
+        // It reads as the chain of custody's row, the one form of the moment.
         const QString time = QStringLiteral("2026-12-29 11:20:01.123 UTC");
         QVERIFY2(!paragraphs.first().contains(time), qPrintable(text));
-        QCOMPARE(DisplayText::withoutIsolates(paragraphs.first()).replace(QChar(0x00A0), u' '),
-                 QString(recorded).replace(QStringLiteral("2026-12-29T11:20:01.123Z"), time));
+        QVERIFY2(recorded.contains(time), qPrintable(recorded));
+        QCOMPARE(DisplayText::withoutIsolates(paragraphs.first()).replace(QChar(0x00A0), u' '), recorded);
     }
 
     void captureFailureInTheWindowsLanguage_data()
@@ -257,6 +262,66 @@ private slots:
         QVERIFY(records.at(0).startsWith(QLatin1String("PCAP Error: the system network traffic was not captured")));
         QVERIFY2(records.at(1).endsWith(QLatin1String("(SIGTERM): ") + words + QLatin1Char('.')),
                  qPrintable(records.at(1)));
+    }
+
+    // A capture that could not be stored is one text in every form, told once
+    // per evidence: the chain of custody's Exception row and the errors file's
+    // line in English, the notice's first paragraph as the table shows the row
+    // in the window's language, with the system's words kept as they came.
+    void captureNotSavedIsOneTextToldOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("words"); // of the notice, in the language
+        QTest::newRow("English") << "en"
+                                 << "Capture Error: the page shot (right side) of evidence";
+        QTest::newRow("German") << "de"
+                                << "Seitenaufnahme (rechte Seite) des Beweismittels";
+        QTest::newRow("Arabic") << "ar"
+                                << "لقطة الصفحة (الجانب الأيمن)";
+    }
+
+    void captureNotSavedIsOneTextToldOnce()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, words);
+        const InterfaceTranslators library(language, {QLatin1String(Catalogues::Library)});
+        QTranslator browser;
+        if (language != QLatin1String("en")) {
+            QVERIFY(library.missing().isEmpty());
+            QVERIFY(browser.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)));
+            QVERIFY(QCoreApplication::installTranslator(&browser));
+        }
+        const auto removed = qScopeGuard([&browser] { QCoreApplication::removeTranslator(&browser); });
+        const QString errors = m_dir.filePath(language + QStringLiteral(".errors.txt"));
+        QStringList recorded;
+        CaptureProblemNotices notices({}, {}, recordInto(&recorded), errors);
+        QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
+        const QString evidence = QStringLiteral("E-20270102-073428827UTC");
+        const QString reason =
+            QStringLiteral("cannot create /data/Evidences/%1/%1-Pageshot-Right-0001.png: Permission denied")
+                .arg(evidence);
+        const QString what =
+            QString::fromLatin1(CustodyText::RightSideCapture).arg(QLatin1String(CustodyText::PageshotCapture));
+        QVERIFY(notices.captureNotSaved(evidence, what, reason));
+        // Told once: a later failure of the same evidence is not told again.
+        QVERIFY(!notices.captureNotSaved(evidence, what, QStringLiteral("another reason")));
+        QCOMPARE(notices.unsavedCaptures(), 1);
+
+        const QString note = QStringLiteral("Capture Error: the page shot (right side) of evidence %1 could not be "
+                                            "saved: %2.")
+                                 .arg(evidence, reason);
+        QCOMPARE(recorded, QStringList{QStringLiteral("%1 %2").arg(int(Enums::EventType::Exception)).arg(note)});
+        QCOMPARE(QString::fromUtf8(TestSupport::readBytes(errors)), note + QLatin1Char('\n'));
+        QCOMPARE(messages.count(), 1);
+        const QStringList paragraphs = messages.first().first().toString().split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 2);
+        QCOMPARE(paragraphs.first(), RecordTexts::shown(note));
+        QVERIFY2(DisplayText::withoutIsolates(paragraphs.first()).contains(words), qPrintable(paragraphs.first()));
+        QVERIFY2(paragraphs.first().contains(DisplayText::firstStrong(reason + QLatin1Char('.'))) ||
+                     DisplayText::withoutIsolates(paragraphs.first()).contains(reason),
+                 qPrintable(paragraphs.first()));
+        if (language != QLatin1String("en"))
+            QVERIFY2(!paragraphs.last().contains(QLatin1String("The session goes on")), qPrintable(paragraphs.last()));
     }
 };
 

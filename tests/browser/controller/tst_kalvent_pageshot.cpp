@@ -19,6 +19,7 @@
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/BandedPage.h"
 #include "tests/support/CapturePace.h"
+#include "tests/support/ClosedFolder.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/QuickViewLoad.h"
@@ -291,6 +292,64 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("right: ") + wrong));
         QCOMPARE(pagePosition(view()), leftAt);
         QCOMPARE(pagePosition(right), rightAt);
+    }
+
+    // Whatever an earlier capture left when it failed (a screenshot or page
+    // shot that could not be stored, a baseline failed by a navigation), a
+    // page shot of the split view takes both sides: their images, judged by
+    // their pixels, and both page sources, sealed.
+    void splitPageshotAfterAFailedCapture_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("screenshot into a closed folder") << "screenshot";
+        QTest::newRow("page shot into a closed folder") << "pageshot";
+        QTest::newRow("screenshot whose page navigated") << "navigation";
+    }
+
+    void splitPageshotAfterAFailedCapture()
+    {
+        QFETCH(QString, failure);
+        m_controller->setIsDualShown(true);
+        const auto hide = qScopeGuard([this] { m_controller->setIsDualShown(false); });
+        QQuickWebEngineView* right = view("splitBrowser");
+        QVERIFY(right);
+        QVERIFY(KalventTest::showAttachedWindow(window(), right));
+        QCOMPARE(openAndScroll(view(), bandsPage(8), QStringLiteral("top")), 0);
+        QCOMPARE(openAndScroll(right, bandsPage(7), QStringLiteral("top")), 0);
+        const QVariant content = asVariant(window()->contentItem());
+        if (failure == QLatin1String("navigation")) {
+            QSignalSpy failed(view(), &QQuickWebEngineView::urlChanged);
+            m_controller->screenshot(content, asVariant(view()), asVariant(right), -1);
+            view()->setUrl(m_site.url(bandsPage(3)));
+            QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+            QVERIFY(!failed.isEmpty());
+            QVERIFY(!QFileInfo::exists(
+                SealedEvidence::packagePath(m_storage->EvidenceRootDirectory(), m_session->evidenceId())));
+            QCOMPARE(openAndScroll(view(), bandsPage(8), QStringLiteral("top")), 0);
+        } else {
+            ClosedFolder closed(m_storage->EvidenceRootDirectory());
+            if (!closed.unavailable().isEmpty())
+                QSKIP(qPrintable(closed.unavailable()));
+            if (failure == QLatin1String("screenshot"))
+                m_controller->screenshot(content, asVariant(view()), asVariant(right), -1);
+            else
+                m_controller->pageshot(asVariant(view()), asVariant(right), content, 2, false);
+            QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+        }
+        m_controller->pageshot(asVariant(view()), asVariant(right), content, 2, false);
+        const QString evidenceId = m_session->evidenceId();
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
+        const double ratio = window()->effectiveDevicePixelRatio();
+        QString wrong = judge(shots(evidenceId, QStringLiteral("-Pageshot-Left-")), 8, ratio);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("left: ") + wrong));
+        wrong = judge(shots(evidenceId, QStringLiteral("-Pageshot-Right-")), 7, ratio);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("right: ") + wrong));
+        for (const QString& side : {QStringLiteral("Left"), QStringLiteral("Right")}) {
+            const QStringList sources =
+                TestSupport::filesBelow(m_home.filePath(QStringLiteral("sealed/") + evidenceId),
+                                        evidenceId + QStringLiteral("-PageSource-") + side + QStringLiteral("*.txt"));
+            QVERIFY2(!sources.isEmpty(), qPrintable(side));
+        }
     }
 };
 

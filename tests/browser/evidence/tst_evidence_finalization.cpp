@@ -17,6 +17,7 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
 #include "core/reports/Report.h"
 #include "shared/domaincache/AcquisitionDomainCache.h"
 #include "tests/core/sealing/SealingTestSupport.h"
@@ -807,7 +808,7 @@ private slots:
         for (const QString& row : std::as_const(later)) {
             QVERIFY2(named.hasNext(), qPrintable(laterRows));
             const QString moment = named.next().captured(1);
-            const QDateTime answered = QDateTime::fromString(moment, Qt::ISODateWithMs);
+            const QDateTime answered = TimeStamp::FromCustody(moment);
             QVERIFY2(answered.isValid() && answered.timeSpec() == Qt::UTC, qPrintable(moment));
             QVERIFY2(answered >= firstStarted && answered <= firstEnded, qPrintable(moment));
             expected.append(row.arg(moment));

@@ -137,12 +137,12 @@ private slots:
                 // The log says it in the chain of custody's words.
                 QTRY_VERIFY_WITH_TIMEOUT(
                     browser.logContains("PCAP Error: the system network traffic was not captured; the capture failed "
-                                        "at 2026-12-29T11:20:01.123Z: tshark: no permission."),
+                                        "at 2026-12-29 11:20:01.123 UTC: tshark: no permission."),
                     20000);
                 // Recorded as it came, after the session's first events.
                 QTRY_VERIFY2(activityLog().contains(
                                  " | Exception | PCAP Error: the system network traffic was not captured; the "
-                                 "capture failed at 2026-12-29T11:20:01.123Z: tshark: no permission. |"),
+                                 "capture failed at 2026-12-29 11:20:01.123 UTC: tshark: no permission. |"),
                              activityLog().constData());
                 QVERIFY(activityLog().indexOf("| System | Welcome ") < activityLog().indexOf("| Exception | PCAP"));
             }

@@ -23,6 +23,7 @@
 #    (in its session), "stubborn" (a process group of its own in its session,
 #    deaf to SIGTERM) and "daemon" (a session of its own, as an adb server);
 #  - in a review, connects to the close channel and ends on "close-review\n".
+import datetime
 import json
 import os
 import shutil
@@ -69,10 +70,13 @@ def capture_failure_note(line):
     """The browser's chain-of-custody words for a CAPTURE-FAILED line."""
     failure = json.loads(line[len(b"CAPTURE-FAILED "):].decode())
     reason = failure["reason"] if failure["reason"].endswith((".", "!", "?")) else failure["reason"] + "."
+    # The moment as the chain of custody's texts name it: "2027-01-02 07:34:28.827 UTC".
+    moment = datetime.datetime.strptime(failure["time"], "%Y-%m-%dT%H:%M:%S.%fZ")
+    when = moment.strftime("%Y-%m-%d %H:%M:%S.") + f"{moment.microsecond // 1000:03d} UTC"
     if failure["captured"]:
-        return (f"PCAP Error: the system network traffic capture ended early, at {failure['time']}: {reason} "
+        return (f"PCAP Error: the system network traffic capture ended early, at {when}: {reason} "
                 "The network traffic dump holds only the traffic until then.")
-    return f"PCAP Error: the system network traffic was not captured; the capture failed at {failure['time']}: {reason}"
+    return f"PCAP Error: the system network traffic was not captured; the capture failed at {when}: {reason}"
 
 
 def record_capture_failure(acquisition_id, line):

@@ -17,6 +17,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/Telemetry.h"
 #include "core/util/DisplayText.h"
@@ -906,7 +907,7 @@ private slots:
         const QString custody = SqliteProgram::run(
             database, QStringLiteral("SELECT Event_Type || ' ' || Source_IP || ' ' || Event_Description FROM "
                                      "ChainOfCustody WHERE Event_Description LIKE 'PCAP Error:%';"));
-        const QString when = told.time.toString(Qt::ISODateWithMs);
+        const QString when = TimeStamp::ForCustody(told.time);
         const QString sentence = reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.');
         QCOMPARE(custody,
                  QStringLiteral("Exception %1 ")

@@ -24,6 +24,7 @@
 #include "manager/batch/AutomationOptions.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/support/BandedPage.h"
+#include "tests/support/ClosedFolder.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/PolledWait.h"
 #include "tests/support/SealedEvidence.h"
@@ -44,6 +45,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -564,6 +568,52 @@ class TestAutomatedRun : public QObject
         QCOMPARE(viewLogLines(run.home.path()), QStringList());
     }
 
+    // The run whose page shot cannot be stored (its evidence folder takes no
+    // file from the moment it appears until the run's errors file names the
+    // failure): the browser ends at once, not at its time limit; the chain of
+    // custody names the failed capture and its reason and closes the session
+    // as incomplete, no evidence is listed, the completion says it finished
+    // with warnings, and the case is still closed: exit code 0.
+    void checkUnsavedCaptureRun(AutomatedRun& run, const QDateTime& closedAt)
+    {
+        QVERIFY2(TestSupport::waitForExit(run.manager, 420000), "the automated run did not end by itself");
+        QCOMPARE(run.manager.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.manager.exitCode(), 0);
+        QCOMPARE(run.caseStatus(), QStringLiteral("Closed"));
+        QVERIFY(closedAt.isValid());
+        const QString log = run.log();
+        const QRegularExpression finishedRecord(
+            QStringLiteral("ActionAudit (\\{.*\"event\":\"browser_finished\".*\\}) \\("));
+        const QJsonObject finished = QJsonDocument::fromJson(finishedRecord.match(log).captured(1).toUtf8()).object();
+        QCOMPARE(finished.value("exitCode").toInt(-1), 0);
+        const qint64 seconds =
+            closedAt.secsTo(QDateTime::fromString(finished.value("utc").toString(), Qt::ISODateWithMs));
+        QVERIFY2(seconds >= 0 && seconds < 120, qPrintable(QString::number(seconds)));
+
+        const QStringList databases = filesBelow(run.home.filePath(Domain), QStringLiteral("A-*-DB.sqlite"));
+        QCOMPARE(databases.size(), 1);
+        const auto rows = [&databases](const char* like) {
+            return SqliteProgram::run(databases.first(),
+                                      QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE "
+                                                     "Event_Description LIKE '%1%';")
+                                          .arg(QLatin1String(like)))
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        const QStringList failed = rows("Capture Error:");
+        QCOMPARE(failed.size(), 1);
+        const QRegularExpression failure(
+            QStringLiteral("^Capture Error: the page shot of evidence E-[0-9]{8}-[0-9]{9}UTC could not be saved: "
+                           "cannot create \\S+: cannot create the folder \\S+/Evidences/E-[0-9]{8}-[0-9]{9}UTC: "
+                           "(Permission denied|Operation not permitted)\\.$"));
+        QVERIFY2(failure.match(failed.first()).hasMatch(), qPrintable(failed.first()));
+        QCOMPARE(rows("Auto-Close After Failed Capture:").size(), 1);
+        QCOMPARE(rows("Auto-Close Post-Acquisition").size(), 0);
+        QCOMPARE(SqliteProgram::run(databases.first(), QStringLiteral("SELECT COUNT(*) FROM Evidence;")),
+                 QStringLiteral("0"));
+        QVERIFY2(log.contains(QLatin1String("Acquisition completed with warnings:")) && log.contains(failed.first()),
+                 qPrintable(log.right(4000)));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -579,7 +629,7 @@ private slots:
         m_windowManager.stop();
     }
 
-    // The three runs at once: one waits out the browser's time limit, the
+    // The four runs at once: one waits out the browser's time limit, the
     // automatic test runs of their page end first; the anonymous one is checked
     // first, while its message stands.
     void signedInRunClosesItsCaseAnonymousRunShowsWhyNot()
@@ -587,16 +637,48 @@ private slots:
         AutomatedRun signedIn;
         AutomatedRun anonymous;
         AutomatedRun pageShot;
+        AutomatedRun unsaved;
         pageShot.bands = 12;
         pageShot.page = m_site.url(BandedPage::bandsPage(pageShot.bands, QStringLiteral("#band7"))).toString();
+        unsaved.page = m_site.url(BandedPage::bandsPage(4)).toString();
+        // The unsaved run's evidence folder is made, closed, as soon as its
+        // acquisition's folder appears.
+        std::unique_ptr<ClosedFolder> closed;
+        QDateTime closedAt;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&unsaved, &closed, &closedAt, &watch] {
+            const QString data = unsaved.home.filePath(Domain);
+            if (!closedAt.isValid()) {
+                QDirIterator folders(data, {QStringLiteral("A-*UTC")}, QDir::Dirs, QDirIterator::Subdirectories);
+                if (!folders.hasNext())
+                    return;
+                closed = std::make_unique<ClosedFolder>(folders.next() + QStringLiteral("/Evidences"));
+                closedAt = QDateTime::currentDateTimeUtc();
+                return;
+            }
+            for (const QString& errors : filesBelow(data, QStringLiteral("A-*.errors.txt"))) {
+                if (TestSupport::readBytes(errors).contains("Capture Error:")) {
+                    closed.reset();
+                    watch.stop();
+                }
+            }
+        });
+        watch.start();
         QString error;
         QVERIFY2(signedIn.start(true, &error), qPrintable(error));
         QVERIFY2(anonymous.start(false, &error, true), qPrintable(error));
         QVERIFY2(pageShot.start(true, &error, true), qPrintable(error));
+        QVERIFY2(unsaved.start(true, &error, true), qPrintable(error));
         checkFailedClosure(anonymous);
         if (QTest::currentTestFailed())
             return;
         checkClosedRun(pageShot, true);
+        if (QTest::currentTestFailed())
+            return;
+        if (closed && !closed->unavailable().isEmpty())
+            QSKIP(qPrintable(closed->unavailable()));
+        checkUnsavedCaptureRun(unsaved, closedAt);
         if (QTest::currentTestFailed())
             return;
         checkClosedRun(signedIn);

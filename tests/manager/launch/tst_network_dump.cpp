@@ -12,6 +12,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
 #include "manager/settings/Configuration.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/TestSupport.h"
@@ -140,7 +141,7 @@ private slots:
         const QString written = QString::fromUtf8(errors.readAll());
         const QRegularExpression note(QRegularExpression::anchoredPattern(
             QStringLiteral("earlier problem\nPCAP Error: the system network traffic was not captured; the capture "
-                           "failed at \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z: tshark ended with exit "
+                           "failed at \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} UTC: tshark ended with exit "
                            "code 1: You do not have permission to capture on that device\\.\n")));
         QVERIFY2(note.match(written).hasMatch(), qPrintable(written));
     }
@@ -160,7 +161,7 @@ private slots:
                                    "echo ' ** (tshark:4711) 10:00:00.000000 [Main MESSAGE] -- Capture started.' >&2\n"
                                    "echo ' ** (tshark:4711) 10:00:00.000000 [Main MESSAGE] -- File: \"'\"$6\"'\"' >&2\n"
                                    "exec sleep 600\n";
-        const QString time = QStringLiteral("\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z");
+        const QString time = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} UTC");
         const QString late =
             QStringLiteral("PCAP Warning: tshark did not report within 6000 ms that it captures; the browser session "
                            "started at %1 without waiting longer, so the network traffic dump may lack the first "
@@ -354,7 +355,7 @@ private slots:
                  qPrintable(failure.reason));
         QCOMPARE(failure.captured, captured);
         QVERIFY(failure.time >= before && failure.time <= QDateTime::currentDateTimeUtc());
-        const QString when = failure.time.toString(Qt::ISODateWithMs);
+        const QString when = TimeStamp::ForCustody(failure.time);
         // One full stop after the reason, its own or the note's.
         const QString sentence = failure.reason.endsWith(QLatin1Char('.')) ? failure.reason : failure.reason + '.';
         QCOMPARE(failure.note(),
