@@ -319,8 +319,10 @@ bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& ar
 bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& archivePath, const QString& password,
                                      const ProgressCallback& progress, const ExclusionFilter& filter)
 {
+    lastCompressionFailure.clear();
     if (!library) {
         qDebug() << "Bit7zWrapper not initialized";
+        lastCompressionFailure = QStringLiteral("the archive library is not loaded");
         return false;
     }
     QElapsedTimer timer;
@@ -336,6 +338,7 @@ bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& ar
     auto failed = [&](const QString& reason) {
         qCritical().noquote() << "Bit7zWrapper::compressDirectory error"
                               << "input" << directory << "outFile" << archivePath << reason;
+        lastCompressionFailure = reason;
         return false;
     };
     if (!acceptedZipPassword(password))
@@ -345,6 +348,7 @@ bool Bit7zWrapper::compressDirectory(const QString& directory, const QString& ar
     const QFileInfo rootInfo(root);
     if (!rootInfo.exists() || !rootInfo.isDir() || rootInfo.isSymLink()) {
         qCritical().noquote() << "Bit7zWrapper::compressDirectory refused unsafe input" << directory;
+        lastCompressionFailure = QStringLiteral("the folder is missing, no folder or a link");
         return false;
     }
     if (!password.isEmpty()) {

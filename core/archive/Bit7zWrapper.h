@@ -147,10 +147,15 @@ public:
     // Why the last extractFiles, extractFile or extractDirectory failed; kind None
     // after one that succeeded.
     ArchiveReadError lastError() const { return lastFailure; }
+    // Why the last compressDirectory failed, in the writer's words ("write
+    // a.png: Write error (No space left on device)"); empty after one that
+    // succeeded.
+    QString lastCompressionError() const { return lastCompressionFailure; }
 
 private:
     std::unique_ptr<ArchiveLibrary> library;
     QString pathPrefix;
     quint64 progressTotal = 0;
     ArchiveReadError lastFailure;
+    QString lastCompressionFailure;
 };

@@ -95,8 +95,10 @@ bool EvidenceFinalizationWorker::seal()
                               publishArchiveCandidate(staging, m_job.archivePath);
         if (!accepted) {
             QFile::remove(staging);
-            // A folder that takes no file is named with the system's reason.
-            const QString cause = SystemReason::closedFolderCause(QFileInfo(staging).absolutePath());
+            // Why, in the writer's or the system's words.
+            QString cause = wrapper.lastCompressionError();
+            if (cause.isEmpty())
+                cause = SystemReason::closedFolderCause(QFileInfo(staging).absolutePath());
             return fail(QStringLiteral("Evidence directory compression failed; original evidence was preserved: %1")
                                 .arg(m_job.evidenceFolder) +
                             (cause.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cause)),

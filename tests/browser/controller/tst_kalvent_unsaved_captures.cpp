@@ -9,10 +9,13 @@
 // same capture is sealed.
 
 #include "browser/controller/Kalvent.h"
+#include "browser/custody/EventModel.h"
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineViewExtension.h"
 #include "core/objects/Proxy.h"
+#include "core/records/Event.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -141,6 +144,9 @@ private slots:
         QTest::newRow("page shot whose file system fills after its first picture") << "page shot"
                                                                                    << "fills"
                                                                                    << "page shot";
+        QTest::newRow("page shot whose file system fills before it is sealed") << "page shot"
+                                                                               << "fills at sealing"
+                                                                               << "page shot";
     }
 
     void toldInEveryFormAndNotSealed()
@@ -166,6 +172,16 @@ private slots:
             reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
             if (cause == QLatin1String("full")) {
                 QVERIFY(full->fill());
+            } else if (cause == QLatin1String("fills at sealing")) {
+                // Its hash list is the last file written before its archive.
+                TestSupport::FullFileSystem* system = full.get();
+                EventModel* model = m_controller->eventModel();
+                filling = connect(model, &QAbstractItemModel::rowsInserted, this,
+                                  [system, model](const QModelIndex&, int first) {
+                                      if (model->eventAt(first) && model->eventAt(first)->description ==
+                                                                       QLatin1String(CustodyText::HashListSaved))
+                                          system->fill();
+                                  });
             } else {
                 // The page archive is asked for once the first picture is stored.
                 TestSupport::FullFileSystem* system = full.get();
@@ -193,7 +209,7 @@ private slots:
         QVERIFY2(note.startsWith(
                      QStringLiteral("Capture Error: the %1 of evidence %2 could not be saved: ").arg(what, evidenceId)),
                  qPrintable(note));
-        QVERIFY2(note.contains(root) && note.endsWith(reason + QLatin1Char('.')), qPrintable(note));
+        QVERIFY2(note.contains(root) && note.contains(reason) && note.endsWith(QLatin1Char('.')), qPrintable(note));
         QVERIFY2(errorsFile().split(QLatin1Char('\n')).contains(note), qPrintable(errorsFile()));
         const QString told = notice()->property("message").toString();
         QVERIFY2(told.contains(evidenceId) && told.contains(reason), qPrintable(told));
