@@ -24,6 +24,7 @@
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/QuickViewLoad.h"
 #include "tests/support/SealedEvidence.h"
+#include "tests/support/SqliteProgram.h"
 #include "tests/support/TestSupport.h"
 
 #include "WebEngineTestSupport.h"
@@ -32,12 +33,15 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJSEngine>
+#include <QQuickWebEngineProfile>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <memory>
 
 using namespace BandedPage;
 
@@ -350,6 +354,57 @@ private slots:
                                         evidenceId + QStringLiteral("-PageSource-") + side + QStringLiteral("*.txt"));
             QVERIFY2(!sources.isEmpty(), qPrintable(side));
         }
+    }
+
+    // The right side of a split page shot that cannot be stored (its evidence
+    // folder closes once the left side is taken and the right one begins) is
+    // named with its reason in the chain of custody and the window's notice,
+    // and the evidence is neither sealed with the left side alone nor listed.
+    void splitPageshotWithoutItsRightSideIsNotSealed()
+    {
+        m_controller->setIsDualShown(true);
+        const auto hide = qScopeGuard([this] { m_controller->setIsDualShown(false); });
+        QQuickWebEngineView* right = view("splitBrowser");
+        QVERIFY(right);
+        QVERIFY(KalventTest::showAttachedWindow(window(), right));
+        QCOMPARE(openAndScroll(view(), bandsPage(8), QStringLiteral("top")), 0);
+        QCOMPARE(openAndScroll(right, bandsPage(7), QStringLiteral("top")), 0);
+        std::unique_ptr<ClosedFolder> closed;
+        // The right side's page archive is asked for once its pass begins.
+        const QMetaObject::Connection closing =
+            connect(right->profile(), &QQuickWebEngineProfile::downloadRequested, this, [this, &closed] {
+                if (!closed)
+                    closed = std::make_unique<ClosedFolder>(m_storage->EvidenceDirectory());
+            });
+        const auto disconnected = qScopeGuard([closing] { disconnect(closing); });
+        m_controller->pageshot(asVariant(view()), asVariant(right), asVariant(window()->contentItem()), 2, false);
+        const QString evidenceId = m_session->evidenceId();
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
+        QVERIFY(closed);
+        if (!closed->unavailable().isEmpty())
+            QSKIP(qPrintable(closed->unavailable()));
+        closed.reset();
+        const QString custody = SqliteProgram::run(
+            m_storage->AcquisitionDbFile(),
+            QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description LIKE "
+                           "'Capture Error:%%%1%';")
+                .arg(evidenceId));
+        QVERIFY2(custody.startsWith(QStringLiteral("Capture Error: the page shot (right side) of evidence %1 could not "
+                                                   "be saved: cannot create ")
+                                        .arg(evidenceId)) &&
+                     custody.contains(QLatin1String("-PageSource-Right")) && !custody.contains(QLatin1Char('\n')),
+                 qPrintable(custody));
+        QObject* notice = nullptr;
+        for (QObject* root : m_controller->engine()->rootObjects())
+            notice = notice ? notice : root->findChild<QObject*>(QStringLiteral("captureProblemMessage"));
+        QVERIFY(notice && notice->property("opened").toBool());
+        QVERIFY(notice->property("message").toString().contains(evidenceId));
+        QMetaObject::invokeMethod(notice, "close");
+        QVERIFY(!QFileInfo::exists(SealedEvidence::packagePath(m_storage->EvidenceRootDirectory(), evidenceId)));
+        QCOMPARE(SqliteProgram::run(
+                     m_storage->AcquisitionDbFile(),
+                     QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
+                 QStringLiteral("0"));
     }
 };
 
