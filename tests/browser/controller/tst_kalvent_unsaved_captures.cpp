@@ -34,6 +34,8 @@
 #include <QApplication>
 #include <QQuickWebEngineProfile>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -233,6 +235,29 @@ private slots:
                                     "'Capture Error:%%%1%';")
                          .arg(again)),
                  QStringLiteral("0"));
+    }
+
+    // The screenshot of an automatic test that cannot be stored does not hold
+    // the run up: the run goes on to its next step, as after a stored one
+    // (here, with no further address, the end of the test run).
+    void automaticTestGoesOnAfterAnUnsavedScreenshot()
+    {
+        QObject* tab = view();
+        while (tab && !tab->property("test_index").isValid())
+            tab = tab->parent();
+        QVERIFY(tab);
+        QSignalSpy stepped(tab, SIGNAL(test_indexChanged()));
+        {
+            ClosedFolder closed(m_storage->EvidenceRootDirectory());
+            if (!closed.unavailable().isEmpty())
+                QSKIP(qPrintable(closed.unavailable()));
+            m_controller->screenshot(asVariant(window()->contentItem()), asVariant(view()), QVariant::fromValue(0), 0);
+            QUORVEX_TRY_VERIFY_WITH_TIMEOUT(notice()->property("opened").toBool(), 60000);
+            QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!stepped.isEmpty(), 10000);
+        }
+        QCOMPARE(tab->property("test_index").toInt(), -1);
+        QMetaObject::invokeMethod(notice(), "close");
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
     }
 };
 
