@@ -182,6 +182,17 @@ class TestKalventPageshot : public QObject
         return position;
     }
 
+    // Opens 8 bands on the main view and 7 on the shown split view, both at
+    // their tops; the split view in *right.
+    void showSplitBands(QQuickWebEngineView** right)
+    {
+        *right = view("splitBrowser");
+        QVERIFY(*right);
+        QVERIFY(KalventTest::showAttachedWindow(window(), *right));
+        QCOMPARE(openAndScroll(view(), bandsPage(8), QStringLiteral("top")), 0);
+        QCOMPARE(openAndScroll(*right, bandsPage(7), QStringLiteral("top")), 0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -315,11 +326,10 @@ private slots:
         QFETCH(QString, failure);
         m_controller->setIsDualShown(true);
         const auto hide = qScopeGuard([this] { m_controller->setIsDualShown(false); });
-        QQuickWebEngineView* right = view("splitBrowser");
-        QVERIFY(right);
-        QVERIFY(KalventTest::showAttachedWindow(window(), right));
-        QCOMPARE(openAndScroll(view(), bandsPage(8), QStringLiteral("top")), 0);
-        QCOMPARE(openAndScroll(right, bandsPage(7), QStringLiteral("top")), 0);
+        QQuickWebEngineView* right = nullptr;
+        showSplitBands(&right);
+        if (QTest::currentTestFailed())
+            return;
         const QVariant content = asVariant(window()->contentItem());
         if (failure == QLatin1String("navigation")) {
             QSignalSpy failed(view(), &QQuickWebEngineView::urlChanged);
@@ -364,11 +374,10 @@ private slots:
     {
         m_controller->setIsDualShown(true);
         const auto hide = qScopeGuard([this] { m_controller->setIsDualShown(false); });
-        QQuickWebEngineView* right = view("splitBrowser");
-        QVERIFY(right);
-        QVERIFY(KalventTest::showAttachedWindow(window(), right));
-        QCOMPARE(openAndScroll(view(), bandsPage(8), QStringLiteral("top")), 0);
-        QCOMPARE(openAndScroll(right, bandsPage(7), QStringLiteral("top")), 0);
+        QQuickWebEngineView* right = nullptr;
+        showSplitBands(&right);
+        if (QTest::currentTestFailed())
+            return;
         std::unique_ptr<ClosedFolder> closed;
         // The right side's page archive is asked for once its pass begins.
         const QMetaObject::Connection closing =
