@@ -173,7 +173,7 @@ Popup {
         const popup = component.createObject(form.parent, {
                                                  "height": height,
                                                  "width": width,
-                                                 "textAlign": Text.AlignJustify,
+                                                 "textAlign": Text.AlignLeft,
                                                  "confirmationTitle": title,
                                                  "confirmationText": message
                                              })

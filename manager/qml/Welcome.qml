@@ -214,7 +214,7 @@ Window {
                                        "width": noted ? 620 : 500,
                                        "cancelTitle": qsTr("Review Later"),
                                        "okTitle": qsTr("Review Now"),
-                                       "textAlign": Text.AlignJustify,
+                                       "textAlign": Text.AlignLeft,
                                        "confirmationTitle": qsTr("Review required before use"),
                                        "confirmationText": noted
                                            ? qsTr("This acquisition was completed with these issues:\n%1\n\nPlease review the acquisition outputs before using them externally or presenting them to a judge.").arg(noted)

@@ -196,16 +196,17 @@ private slots:
         QCOMPARE(m_host.seenPopups(), QStringList());
     }
 
-    // The question before a network capture is justified left to right; right
-    // to left, where Qt would give a line's spare room to its left-to-right
-    // words ("Quorvex" far from the Arabic word after it), its lines keep to
-    // the right edge.
+    // The question before a network capture keeps its lines at their start
+    // edge, unjustified: Qt justifies by widening the gaps between words (wide
+    // holes beside long German words), and right to left gives a line's spare
+    // room to its left-to-right words ("Quorvex" far from the Arabic word after it).
     void captureQuestionKeepsItsWordsTogether_data()
     {
         QTest::addColumn<QString>("language"); // empty: English
         QTest::addColumn<int>("direction");
         QTest::addColumn<int>("alignment");
-        QTest::newRow("English") << QString() << int(Qt::LeftToRight) << int(Qt::AlignJustify);
+        QTest::newRow("English") << QString() << int(Qt::LeftToRight) << int(Qt::AlignLeft);
+        QTest::newRow("German") << QStringLiteral("de") << int(Qt::LeftToRight) << int(Qt::AlignLeft);
         QTest::newRow("Arabic") << QStringLiteral("ar") << int(Qt::RightToLeft) << int(Qt::AlignRight);
     }
 

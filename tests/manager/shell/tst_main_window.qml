@@ -395,6 +395,33 @@ Item {
             closePopup(plain)
         }
 
+        // The prompt's lines keep to their start edge, unjustified (Qt justifies
+        // by widening the gaps between words): the left, or the right in a
+        // right-to-left language.
+        function test_reviewPromptKeepsToItsStartEdge_data() {
+            return [
+                {tag: "left to right", direction: Qt.LeftToRight, alignment: Text.AlignLeft},
+                {tag: "right to left", direction: Qt.RightToLeft, alignment: Text.AlignRight}
+            ]
+        }
+
+        function test_reviewPromptKeepsToItsStartEdge(data) {
+            shellInput.setLayoutDirection(data.direction)
+            try {
+                for (const noted of ["", "Video recorded without sound: no sound server"]) {
+                    win.showReview("C-5", "A-5", noted)
+                    const prompt = waitPopup("confirmation2")
+                    const text = child(prompt, "confirmation2Text")
+                    compare(text.effectiveHorizontalAlignment, data.alignment, noted)
+                    verify(text.lineCount > 1, text.lineCount)
+                    closePopup(prompt)
+                    tryCompare(win, "modalPopupCount", 0)
+                }
+            } finally {
+                shellInput.setLayoutDirection(Qt.LeftToRight)
+            }
+        }
+
         function test_reviewWithoutIdsDoesNothing_data() {
             return [
                 {tag: "no case", caseId: "", acquisitionId: "A-1"},
