@@ -615,10 +615,17 @@ Window {
                                 color: Style.whiteTextColor
                                 horizontalAlignment: Text.AlignRight
                             }
+                            // Not drawn while the window rests: a window uncovered
+                            // without a word to it (another program destroyed the
+                            // browser's window) gets no expose, since the X server
+                            // or the compositor keeps what it drew, and is seen in
+                            // its last frame until it wakes and draws again; a
+                            // second in that frame would be long gone by then.
                             KalventText {
                                 id: systemTimeText
                                 objectName: "systemTimeText"
                                 text: ""
+                                opacity: kalventWindow.resting ? 0 : 1
                                 color: Style.whiteTextColor
                                 horizontalAlignment: Text.AlignRight
                             }
@@ -627,8 +634,8 @@ Window {
                 }
 
                 // Ticks just after each second's start, as the window wakes,
-                // and before any frame that would show a second gone, also one
-                // drawn while the window rests: each frame shows its second.
+                // and before any frame that would show a second gone: each
+                // frame shows its second, or no time while the window rests.
                 SecondTimer {
                     objectName: "clockTimer"
                     target: systemTimeText

@@ -147,10 +147,12 @@ Item {
 
         // Nothing of the window is seen while an acquisition's browser covers
         // it or while it is hidden or minimised: the clock and the busy
-        // pop-up's animation stand still, while the status still shows. A
-        // frame drawn meanwhile (the status, in the window that the browser
-        // covers) shows the current second; seen again, the clock shows the
-        // time at once, before its next tick.
+        // pop-up's animation stand still, while the status still shows. The
+        // clock's time is not drawn meanwhile (the window's last frame is what
+        // the screen shows of it once uncovered, before it wakes), and a frame
+        // drawn meanwhile (the status, in the window that the browser covers)
+        // holds the current second; seen again, the clock shows the time at
+        // once, before its next tick.
         function test_restsWhileNotSeen_data() {
             return [
                 {tag: "acquisition browser", drawn: true, rest: function () { controller.acquisitionBrowserShown = true },
@@ -170,10 +172,12 @@ Item {
             verify(animation.playing)
             verify(!win.resting)
 
+            compare(clock.opacity, 1)
             data.rest()
             tryVerify(function () { return win.resting }, 5000)
             verify(!clockTimer.running)
             verify(!animation.playing)
+            compare(clock.opacity, 0)
             const shown = clock.text
             wait(1100)
             compare(clock.text, shown)
@@ -188,6 +192,7 @@ Item {
             data.wake()
             tryVerify(function () { return !win.resting }, 5000)
             verify(clock.text !== shown, clock.text)
+            compare(clock.opacity, 1)
             verify(clockTimer.running)
             verify(animation.playing)
             win.closeSpinner()
