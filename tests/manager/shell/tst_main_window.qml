@@ -808,6 +808,64 @@ Item {
             controller.selectedCase = null
         }
 
+        // A password dialog keeps the keyboard while it is open: after a click
+        // outside it on the window behind, or once the window behind (a
+        // control there) took the keyboard, what is typed next goes into its
+        // password field. Focus on the dialog's own controls, or on a menu of
+        // its field, stays there.
+        function test_passwordDialogsKeepTheKeyboard_data() {
+            const rows = []
+            const dialogs = [
+                {name: "review", open: function () { win.askOpenPassword() }, popup: "caseImportForm",
+                    field: "passwordField", control: "passwordOk"},
+                {name: "case closure", open: function () { win.closeSelectedCase() }, popup: "caseClosure",
+                    field: "closurePassword", control: "closureAddViewer"},
+                {name: "integrity", open: function () { findChild(win, "integrityDialog").show(true, "C-1", true) },
+                    popup: "integrityDialog", field: "integrityPassword", control: "integrityVerify"}
+            ]
+            const takers = [
+                {name: "a click behind", take: function () { shellInput.click(win, win.width * 0.1, win.height * 0.5) }},
+                {name: "the page behind", take: function () { findChild(win, "caseManager").forceActiveFocus() }}
+            ]
+            for (const dialog of dialogs)
+                for (const taker of takers)
+                    rows.push({tag: dialog.name + ", " + taker.name, dialog: dialog, taker: taker})
+            return rows
+        }
+
+        function test_passwordDialogsKeepTheKeyboard(data) {
+            controller.selectedCase = createTemporaryObject(caseComponent, test)
+            try {
+                data.dialog.open()
+                const dialog = waitPopup(data.dialog.popup)
+                const field = child(dialog, data.dialog.field)
+                tryVerify(function () { return field.activeFocus })
+                waitForRendering(dialog.contentItem)
+                data.taker.take()
+                tryVerify(function () { return field.activeFocus }, 3000, "the field has the keyboard again")
+                shellInput.key(win, Qt.Key_A)
+                shellInput.key(win, Qt.Key_B)
+                compare(field.text, "ab")
+
+                const control = child(dialog, data.dialog.control)
+                control.forceActiveFocus()
+                wait(50)
+                verify(control.activeFocus, "the dialog's own control keeps the keyboard")
+                const menu = findChild(field, "editableTextMenu")
+                menu.popup(field, 4, 4)
+                tryVerify(function () { return menu.opened })
+                wait(50)
+                verify(!field.activeFocus, "the field's menu keeps the keyboard")
+                menu.close()
+                tryVerify(function () { return field.activeFocus })
+                verify(dialog.opened)
+                closePopup(dialog)
+                tryCompare(win, "modalPopupCount", 0)
+            } finally {
+                controller.selectedCase = null
+            }
+        }
+
         // Right to left the password row of the review prompt and of the case
         // closure stands mirrored from the start, its label right of its field,
         // and stays so when the field takes the focus.
