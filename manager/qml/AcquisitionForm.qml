@@ -19,7 +19,7 @@ Popup {
     property int formGap: 4
     property int fieldHeight: 32
     property int fieldWidth: 360
-    property int proxyFieldWidth: 240
+    property int routeFieldMinimumWidth: 160
     property int optionRowHeight: 26
     readonly property bool showApplicationNetworkHarStartWarning: false
     readonly property bool automaticCookieConsentAvailable: true
@@ -173,7 +173,7 @@ Popup {
         const popup = component.createObject(form.parent, {
                                                  "height": height,
                                                  "width": width,
-                                                 "textAlign": Text.AlignJustify,
+                                                 "textAlign": Text.AlignLeft,
                                                  "confirmationTitle": title,
                                                  "confirmationText": message
                                              })
@@ -325,6 +325,7 @@ Popup {
 
                 ColumnLayout {
                     id: formColumn
+                    objectName: "acquisitionFormColumn"
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: form.labelWidth + form.fieldWidth + 24
                     spacing: form.formGap
@@ -446,29 +447,22 @@ Popup {
                             }
                         }
                     }
+                    // The route box and the Tor choice share the fields' width,
+                    // the choice as wide as its label; in a batch "Use All"
+                    // stands below the box.
                     RowLayout {
+                        id: routeRow
+                        objectName: "acquisitionRouteRow"
                         Layout.preferredHeight: 36
                         KalventUi.KalventText {
-                            Layout.preferredWidth: form.isBatch ? 75 : form.labelWidth
+                            Layout.preferredWidth: form.labelWidth
                             text: qsTr("Proxy")
-                        }
-                        KalventUi.CheckBox {
-                            id: useAllBox
-                            objectName: "acquisitionUseAllCheck"
-                            Layout.preferredWidth: 70
-                            visible: form.isBatch
-                            text: qsTr("Use All")
-                            enabled: controller.proxies.length > 0
-                            onClicked: {
-                                if (checked)
-                                    torBox.checked = false
-                                form.updateRouteControls()
-                            }
                         }
                         KalventUi.ComboBox {
                             id: routeBox
                             objectName: "acquisitionProxyCombo"
-                            Layout.preferredWidth: form.proxyFieldWidth
+                            Layout.preferredWidth: Math.max(form.routeFieldMinimumWidth,
+                                                            form.fieldWidth - torBox.implicitWidth - routeRow.spacing)
                             Layout.preferredHeight: form.fieldHeight
                             model: form.routeEntries()
                             textRole: "text"
@@ -483,7 +477,7 @@ Popup {
                         KalventUi.CheckBox {
                             id: torBox
                             objectName: "acquisitionTorCheck"
-                            Layout.preferredWidth: 100
+                            Layout.preferredWidth: implicitWidth
                             text: qsTr("TOR Proxy")
                             onClicked: {
                                 if (checked) {
@@ -492,6 +486,26 @@ Popup {
                                 }
                                 form.updateRouteControls()
                                 acquisition.isTorEnabled = checked
+                            }
+                        }
+                    }
+                    RowLayout {
+                        objectName: "acquisitionUseAllRow"
+                        Layout.preferredHeight: 28
+                        visible: form.isBatch
+                        Item {
+                            Layout.preferredWidth: form.labelWidth
+                        }
+                        KalventUi.CheckBox {
+                            id: useAllBox
+                            objectName: "acquisitionUseAllCheck"
+                            Layout.preferredWidth: implicitWidth
+                            text: qsTr("Use All")
+                            enabled: controller.proxies.length > 0
+                            onClicked: {
+                                if (checked)
+                                    torBox.checked = false
+                                form.updateRouteControls()
                             }
                         }
                     }

@@ -52,6 +52,11 @@ Popup {
         border.color: Style.panelBorderColor
     }
 
+    KeyboardKeeper {
+        popup: popup
+        field: passwordField
+    }
+
     component FormLabel: KalventText {
         Layout.preferredWidth: popup.labelWidth
         Layout.preferredHeight: popup.formRowHeight

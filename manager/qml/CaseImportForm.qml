@@ -43,6 +43,11 @@ Popup {
         border.color: Style.panelBorderColor
     }
 
+    KeyboardKeeper {
+        popup: popup
+        field: passwordField
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 12

@@ -17,10 +17,12 @@ Popup {
     property string cancelTitle: qsTr("CANCEL")
     property bool isExclamation: false
     property bool okChosen: false
-    // How the text is aligned. Qt gives all the room that a justified right-to-
-    // left line has to spare to the left-to-right words in it ("Quorvex" far
-    // from the Arabic word after it): right to left, a justified text keeps to
-    // the right edge, where its lines start.
+    // How the text is aligned: Text.AlignLeft sets its lines at the start edge
+    // of the window's language (the right, right to left). A justified text
+    // keeps to that edge too: Qt justifies a line by widening the gaps between
+    // its words (wide holes beside long German words), and right to left gives
+    // all of a line's spare room to the left-to-right words in it ("Quorvex"
+    // far from the Arabic word after it).
     property int textAlign: Text.AlignHCenter
 
     signal ok
@@ -72,9 +74,10 @@ Popup {
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
             verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: popup.textAlign !== Text.AlignJustify
-                                 || Qt.application.layoutDirection !== Qt.RightToLeft
-                                 ? popup.textAlign : LayoutMirroring.enabled ? Text.AlignLeft : Text.AlignRight
+            horizontalAlignment: popup.textAlign !== Text.AlignLeft && popup.textAlign !== Text.AlignJustify
+                                 ? popup.textAlign
+                                 : LayoutMirroring.enabled || Qt.application.layoutDirection !== Qt.RightToLeft
+                                   ? Text.AlignLeft : Text.AlignRight
         }
         RowLayout {
             Layout.fillWidth: true

@@ -119,6 +119,11 @@ Controls.Popup {
         resultDetails.open()
     }
 
+    KalventUi.KeyboardKeeper {
+        popup: dialog
+        field: password
+    }
+
     // A closed case's password is typed at once: the field has the focus.
     onOpened: {
         if (passwordNeeded)

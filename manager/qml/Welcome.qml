@@ -214,7 +214,7 @@ Window {
                                        "width": noted ? 620 : 500,
                                        "cancelTitle": qsTr("Review Later"),
                                        "okTitle": qsTr("Review Now"),
-                                       "textAlign": Text.AlignJustify,
+                                       "textAlign": Text.AlignLeft,
                                        "confirmationTitle": qsTr("Review required before use"),
                                        "confirmationText": noted
                                            ? qsTr("This acquisition was completed with these issues:\n%1\n\nPlease review the acquisition outputs before using them externally or presenting them to a judge.").arg(noted)
@@ -615,10 +615,17 @@ Window {
                                 color: Style.whiteTextColor
                                 horizontalAlignment: Text.AlignRight
                             }
+                            // Not drawn while the window rests: a window uncovered
+                            // without a word to it (another program destroyed the
+                            // browser's window) gets no expose, since the X server
+                            // or the compositor keeps what it drew, and is seen in
+                            // its last frame until it wakes and draws again; a
+                            // second in that frame would be long gone by then.
                             KalventText {
                                 id: systemTimeText
                                 objectName: "systemTimeText"
                                 text: ""
+                                opacity: kalventWindow.resting ? 0 : 1
                                 color: Style.whiteTextColor
                                 horizontalAlignment: Text.AlignRight
                             }
@@ -627,8 +634,8 @@ Window {
                 }
 
                 // Ticks just after each second's start, as the window wakes,
-                // and before any frame that would show a second gone, also one
-                // drawn while the window rests: each frame shows its second.
+                // and before any frame that would show a second gone: each
+                // frame shows its second, or no time while the window rests.
                 SecondTimer {
                     objectName: "clockTimer"
                     target: systemTimeText

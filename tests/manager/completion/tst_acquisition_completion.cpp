@@ -468,7 +468,9 @@ private slots:
     // frame shows the time of its drawing, not the time at which it began to
     // rest; its clock ticks again while the browser still ends. A window that
     // another client destroyed uncovers the case manager's before the browser
-    // can tell it: the frames drawn then show the current second too.
+    // can tell it, and nothing draws then (no expose: the X server keeps what
+    // the window drew): until the window wakes, the screen shows its last
+    // frame, which shows no time rather than the second it began to rest in.
     void clockIsCurrentInTheFirstFrameSeenAgain_data()
     {
         QTest::addColumn<bool>("uncoveredFirst");
@@ -482,7 +484,7 @@ private slots:
         auto* window = qobject_cast<QQuickWindow*>(m_host->mainWindowObject());
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QObject* clock = window->findChild<QObject*>(QStringLiteral("systemTimeText"));
+        QQuickItem* clock = window->findChild<QQuickItem*>(QStringLiteral("systemTimeText"));
         QObject* clockTimer = window->findChild<QObject*>(QStringLiteral("clockTimer"));
         QVERIFY(clock && clockTimer);
         QTRY_VERIFY(!clock->property("text").toString().isEmpty());
@@ -495,6 +497,42 @@ private slots:
             TestSupport::writeBytes(hold + QStringLiteral("-end"), "end");
             qunsetenv("QUORVEX_TEST_STUB_HOLD");
         });
+
+        // Each frame drawn from the browser's start: the time its clock shows
+        // (none when the clock is not drawn), when it was drawn and whether
+        // the window rested then.
+        struct Frame
+        {
+            QString clock;
+            QDateTime drawnAt;
+            bool resting = false;
+        };
+        QList<Frame> frames;
+        const QMetaObject::Connection drawn = connect(
+            window, &QQuickWindow::afterSynchronizing, this,
+            [&] {
+                const bool clockDrawn = clock->isVisible() && clock->opacity() > 0;
+                frames.append({clockDrawn ? clock->property("text").toString() : QString(),
+                               QDateTime::currentDateTime(), m_host->acquisitionBrowserShown()});
+            },
+            Qt::DirectConnection);
+        QDateTime seenAt;
+        const auto beginSeen = [&] {
+            if (seenAt.isNull())
+                seenAt = QDateTime::currentDateTime();
+        };
+        const QMetaObject::Connection waking = connect(
+            m_host.controller.get(), &KalventController::acquisitionBrowserShownChanged, this,
+            [&] {
+                if (!m_host->acquisitionBrowserShown())
+                    beginSeen();
+            },
+            Qt::DirectConnection);
+        const auto disconnected = qScopeGuard([&] {
+            disconnect(drawn);
+            disconnect(waking);
+        });
+
         stubEnds("0");
         const ShownChanges changes(m_host.controller.get());
         Acquisition* acquisition = newAcquisition();
@@ -512,66 +550,38 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(now() != rested, 5000);
         QCOMPARE(clock->property("text").toString(), rested);
         QVERIFY(!clockTimer->property("running").toBool());
+        // What the screen shows of the window once it is uncovered, until it draws again.
+        QTRY_VERIFY(!frames.isEmpty());
+        const Frame kept = frames.last();
+        QVERIFY2(kept.resting && kept.clock.isEmpty(), qPrintable(kept.clock + " kept, now " + now()));
+        const qsizetype keptFrames = frames.size();
 
-        // The clock of each frame drawn once the window was seen again (woke,
-        // or was uncovered first), and when it was drawn: a frame already on
-        // its way then may show the rested time.
-        struct Frame
-        {
-            QString text;
-            QDateTime drawnAt;
-            bool resting = false;
-        };
-        QList<Frame> frames;
-        QDateTime seenAt;
-        std::atomic<bool> seen = false;
-        const auto beginSeen = [&] {
-            if (seen)
-                return;
-            seenAt = QDateTime::currentDateTime();
-            seen = true;
-        };
-        const QMetaObject::Connection waking = connect(
-            m_host.controller.get(), &KalventController::acquisitionBrowserShownChanged, this,
-            [&] {
-                if (!m_host->acquisitionBrowserShown())
-                    beginSeen();
-            },
-            Qt::DirectConnection);
-        const QMetaObject::Connection drawn = connect(
-            window, &QQuickWindow::afterSynchronizing, this,
-            [&] {
-                if (seen)
-                    frames.append({clock->property("text").toString(), QDateTime::currentDateTime(),
-                                   m_host->acquisitionBrowserShown()});
-            },
-            Qt::DirectConnection);
-        const auto disconnected = qScopeGuard([&] {
-            disconnect(drawn);
-            disconnect(waking);
-        });
         if (uncoveredFirst) {
             beginSeen();
             cover.hide();
-        } else {
-            QVERIFY(TestSupport::writeBytes(hold, "close"));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
-        // Uncovered first, the window still rested when it drew.
-        QCOMPARE(frames.first().resting, uncoveredFirst);
+        QVERIFY(TestSupport::writeBytes(hold, "close"));
+        // The first frame drawn once the window woke shows a second between the
+        // window's being seen and its drawing; a frame drawn before, while it
+        // still rested, shows no time.
+        const auto firstAwake = [&]() -> std::optional<Frame> {
+            for (qsizetype i = keptFrames; i < frames.size(); ++i)
+                if (!frames.at(i).resting)
+                    return frames.at(i);
+            return std::nullopt;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(firstAwake().has_value(), 20000);
         if (!uncoveredFirst)
             cover.hide();
-        // The first frame shows a second between the window's being seen and its drawing.
+        for (qsizetype i = keptFrames; i < frames.size() && frames.at(i).resting; ++i)
+            QVERIFY2(frames.at(i).clock.isEmpty(), qPrintable(frames.at(i).clock));
         QStringList current;
-        const QDateTime first = frames.first().drawnAt;
-        for (QDateTime second = seenAt.addMSecs(-seenAt.time().msec()); second <= first; second = second.addSecs(1))
+        const Frame first = *firstAwake();
+        for (QDateTime second = seenAt.addMSecs(-seenAt.time().msec()); second <= first.drawnAt;
+             second = second.addSecs(1))
             current << m_host.configuration->formatDisplayTime(second);
-        QVERIFY2(current.contains(frames.first().text),
-                 qPrintable(frames.first().text + " drawn, rested " + rested + ", current " + current.join(", ")));
-        if (uncoveredFirst) {
-            QVERIFY(TestSupport::writeBytes(hold, "close"));
-            QTRY_VERIFY_WITH_TIMEOUT(!m_host->acquisitionBrowserShown(), 20000);
-        }
+        QVERIFY2(current.contains(first.clock),
+                 qPrintable(first.clock + " drawn, rested " + rested + ", current " + current.join(", ")));
         QCOMPARE(browser()->state(), QProcess::Running);
         QVERIFY(clockTimer->property("running").toBool());
         QCOMPARE(changes.values(), QList<bool>({true, false}));

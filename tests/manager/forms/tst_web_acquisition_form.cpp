@@ -196,16 +196,17 @@ private slots:
         QCOMPARE(m_host.seenPopups(), QStringList());
     }
 
-    // The question before a network capture is justified left to right; right
-    // to left, where Qt would give a line's spare room to its left-to-right
-    // words ("Quorvex" far from the Arabic word after it), its lines keep to
-    // the right edge.
+    // The question before a network capture keeps its lines at their start
+    // edge, unjustified: Qt justifies by widening the gaps between words (wide
+    // holes beside long German words), and right to left gives a line's spare
+    // room to its left-to-right words ("Quorvex" far from the Arabic word after it).
     void captureQuestionKeepsItsWordsTogether_data()
     {
         QTest::addColumn<QString>("language"); // empty: English
         QTest::addColumn<int>("direction");
         QTest::addColumn<int>("alignment");
-        QTest::newRow("English") << QString() << int(Qt::LeftToRight) << int(Qt::AlignJustify);
+        QTest::newRow("English") << QString() << int(Qt::LeftToRight) << int(Qt::AlignLeft);
+        QTest::newRow("German") << QStringLiteral("de") << int(Qt::LeftToRight) << int(Qt::AlignLeft);
         QTest::newRow("Arabic") << QStringLiteral("ar") << int(Qt::RightToLeft) << int(Qt::AlignRight);
     }
 
@@ -318,6 +319,86 @@ private slots:
                                         .arg(room)));
             QVERIFY2(label->property("lineCount").toInt() >= 1 && label->height() <= box->height() + 1, name);
         }
+    }
+
+    void batchFormShowsEveryLabelWhole_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: English
+        QTest::addColumn<int>("direction");
+        QTest::newRow("English") << QString() << int(Qt::LeftToRight);
+        QTest::newRow("German") << QStringLiteral("de") << int(Qt::LeftToRight);
+        QTest::newRow("Arabic") << QStringLiteral("ar") << int(Qt::RightToLeft);
+    }
+
+    // Each label of the batch form's rows stands whole, and nothing of a row
+    // overlaps another part of it or leaves the form's column: in German "Use
+    // All" ("Alle verwenden") was cut and ran under the route box.
+    void batchFormShowsEveryLabelWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, direction);
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        std::optional<ManagerTestHost::InterfaceLanguage> shown;
+        if (!language.isEmpty()) {
+            shown.emplace(m_host.engine(), language);
+            QVERIFY(shown->loaded());
+        }
+        openForm(true);
+        QQuickItem* column = item(QStringLiteral("acquisitionFormColumn"));
+        QVERIFY(column && item(QStringLiteral("acquisitionUseAllCheck")));
+        const auto sceneRect = [](QQuickItem* part) {
+            return part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+        };
+        const auto faults = [&] {
+            QStringList found;
+            const QRectF columnArea = sceneRect(column);
+            for (QQuickItem* row : column->childItems()) {
+                if (!row->isVisible())
+                    continue;
+                // A row of a label and its fields, or one control.
+                QList<QQuickItem*> parts;
+                if (row->inherits("QQuickRowLayout")) {
+                    for (QQuickItem* part : row->childItems())
+                        if (part->isVisible() && part->width() > 0)
+                            parts << part;
+                } else {
+                    parts << row;
+                }
+                const auto nameOf = [](QQuickItem* part) {
+                    return part->objectName().isEmpty() ? QString::fromLatin1(part->metaObject()->className())
+                                                        : part->objectName();
+                };
+                for (int i = 0; i < parts.size(); ++i) {
+                    QQuickItem* part = parts[i];
+                    const QString name = nameOf(part);
+                    const QRectF area = sceneRect(part);
+                    if (area.left() < columnArea.left() - 1 || area.right() > columnArea.right() + 1)
+                        found << QStringLiteral("%1 leaves the column").arg(name);
+                    for (int j = i + 1; j < parts.size(); ++j)
+                        if (area.intersected(sceneRect(parts[j])).width() > 0.5)
+                            found << QStringLiteral("%1 overlaps %2 (%3..%4, %5..%6)")
+                                         .arg(name, nameOf(parts[j]))
+                                         .arg(area.left())
+                                         .arg(area.right())
+                                         .arg(sceneRect(parts[j]).left())
+                                         .arg(sceneRect(parts[j]).right());
+                    if (part->property("truncated").toBool())
+                        found << QStringLiteral("%1 cut: %2").arg(name, part->property("text").toString());
+                    // A check box's label within the box.
+                    auto* label = part->property("contentItem").value<QQuickItem*>();
+                    if (label && part->property("checkable").toBool()) {
+                        const qreal room = label->width() - label->property("leftPadding").toReal() -
+                                           label->property("rightPadding").toReal();
+                        if (label->property("contentWidth").toReal() > room + 1 ||
+                            sceneRect(label).right() > area.right() + 1 || sceneRect(label).left() < area.left() - 1)
+                            found << QStringLiteral("%1 cut: %2").arg(name, part->property("text").toString());
+                    }
+                }
+            }
+            return found.join(QStringLiteral("; "));
+        };
+        QTRY_VERIFY2(faults().isEmpty(), qPrintable(faults()));
     }
 
     void optionsReadAsTheirCustodyRows_data()

@@ -147,10 +147,12 @@ Item {
 
         // Nothing of the window is seen while an acquisition's browser covers
         // it or while it is hidden or minimised: the clock and the busy
-        // pop-up's animation stand still, while the status still shows. A
-        // frame drawn meanwhile (the status, in the window that the browser
-        // covers) shows the current second; seen again, the clock shows the
-        // time at once, before its next tick.
+        // pop-up's animation stand still, while the status still shows. The
+        // clock's time is not drawn meanwhile (the window's last frame is what
+        // the screen shows of it once uncovered, before it wakes), and a frame
+        // drawn meanwhile (the status, in the window that the browser covers)
+        // holds the current second; seen again, the clock shows the time at
+        // once, before its next tick.
         function test_restsWhileNotSeen_data() {
             return [
                 {tag: "acquisition browser", drawn: true, rest: function () { controller.acquisitionBrowserShown = true },
@@ -170,10 +172,12 @@ Item {
             verify(animation.playing)
             verify(!win.resting)
 
+            compare(clock.opacity, 1)
             data.rest()
             tryVerify(function () { return win.resting }, 5000)
             verify(!clockTimer.running)
             verify(!animation.playing)
+            compare(clock.opacity, 0)
             const shown = clock.text
             wait(1100)
             compare(clock.text, shown)
@@ -188,6 +192,7 @@ Item {
             data.wake()
             tryVerify(function () { return !win.resting }, 5000)
             verify(clock.text !== shown, clock.text)
+            compare(clock.opacity, 1)
             verify(clockTimer.running)
             verify(animation.playing)
             win.closeSpinner()
@@ -393,6 +398,33 @@ Item {
             compare(plain.height, 230)
             verify(plain.confirmationText.indexOf("This acquisition may contain unexpected issues") === 0)
             closePopup(plain)
+        }
+
+        // The prompt's lines keep to their start edge, unjustified (Qt justifies
+        // by widening the gaps between words): the left, or the right in a
+        // right-to-left language.
+        function test_reviewPromptKeepsToItsStartEdge_data() {
+            return [
+                {tag: "left to right", direction: Qt.LeftToRight, alignment: Text.AlignLeft},
+                {tag: "right to left", direction: Qt.RightToLeft, alignment: Text.AlignRight}
+            ]
+        }
+
+        function test_reviewPromptKeepsToItsStartEdge(data) {
+            shellInput.setLayoutDirection(data.direction)
+            try {
+                for (const noted of ["", "Video recorded without sound: no sound server"]) {
+                    win.showReview("C-5", "A-5", noted)
+                    const prompt = waitPopup("confirmation2")
+                    const text = child(prompt, "confirmation2Text")
+                    compare(text.effectiveHorizontalAlignment, data.alignment, noted)
+                    verify(text.lineCount > 1, text.lineCount)
+                    closePopup(prompt)
+                    tryCompare(win, "modalPopupCount", 0)
+                }
+            } finally {
+                shellInput.setLayoutDirection(Qt.LeftToRight)
+            }
         }
 
         function test_reviewWithoutIdsDoesNothing_data() {
@@ -774,6 +806,64 @@ Item {
                 closePopup(message)
             tryCompare(win, "modalPopupCount", 0)
             controller.selectedCase = null
+        }
+
+        // A password dialog keeps the keyboard while it is open: after a click
+        // outside it on the window behind, or once the window behind (a
+        // control there) took the keyboard, what is typed next goes into its
+        // password field. Focus on the dialog's own controls, or on a menu of
+        // its field, stays there.
+        function test_passwordDialogsKeepTheKeyboard_data() {
+            const rows = []
+            const dialogs = [
+                {name: "review", open: function () { win.askOpenPassword() }, popup: "caseImportForm",
+                    field: "passwordField", control: "passwordOk"},
+                {name: "case closure", open: function () { win.closeSelectedCase() }, popup: "caseClosure",
+                    field: "closurePassword", control: "closureAddViewer"},
+                {name: "integrity", open: function () { findChild(win, "integrityDialog").show(true, "C-1", true) },
+                    popup: "integrityDialog", field: "integrityPassword", control: "integrityVerify"}
+            ]
+            const takers = [
+                {name: "a click behind", take: function () { shellInput.click(win, win.width * 0.1, win.height * 0.5) }},
+                {name: "the page behind", take: function () { findChild(win, "caseManager").forceActiveFocus() }}
+            ]
+            for (const dialog of dialogs)
+                for (const taker of takers)
+                    rows.push({tag: dialog.name + ", " + taker.name, dialog: dialog, taker: taker})
+            return rows
+        }
+
+        function test_passwordDialogsKeepTheKeyboard(data) {
+            controller.selectedCase = createTemporaryObject(caseComponent, test)
+            try {
+                data.dialog.open()
+                const dialog = waitPopup(data.dialog.popup)
+                const field = child(dialog, data.dialog.field)
+                tryVerify(function () { return field.activeFocus })
+                waitForRendering(dialog.contentItem)
+                data.taker.take()
+                tryVerify(function () { return field.activeFocus }, 3000, "the field has the keyboard again")
+                shellInput.key(win, Qt.Key_A)
+                shellInput.key(win, Qt.Key_B)
+                compare(field.text, "ab")
+
+                const control = child(dialog, data.dialog.control)
+                control.forceActiveFocus()
+                wait(50)
+                verify(control.activeFocus, "the dialog's own control keeps the keyboard")
+                const menu = findChild(field, "editableTextMenu")
+                menu.popup(field, 4, 4)
+                tryVerify(function () { return menu.opened })
+                wait(50)
+                verify(!field.activeFocus, "the field's menu keeps the keyboard")
+                menu.close()
+                tryVerify(function () { return field.activeFocus })
+                verify(dialog.opened)
+                closePopup(dialog)
+                tryCompare(win, "modalPopupCount", 0)
+            } finally {
+                controller.selectedCase = null
+            }
         }
 
         // Right to left the password row of the review prompt and of the case

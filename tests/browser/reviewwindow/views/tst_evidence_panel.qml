@@ -114,6 +114,19 @@ Item {
             return {left: Math.min(left, right), right: Math.max(left, right)}
         }
 
+        // No layout of the item or below it waits for its next polish (a list
+        // places its rows there, a split view its panes): the places read now
+        // are the ones drawn, on a busy machine too.
+        function laidOut(item) {
+            if (isPolishScheduled(item))
+                return false
+            for (let i = 0; i < item.children.length; ++i) {
+                if (!laidOut(item.children[i]))
+                    return false
+            }
+            return true
+        }
+
         // The rows stand beside the lists' scroll bars, on whichever side a
         // mirrored window puts them, and an information label stands whole.
         function test_rowsBesideTheScrollBars_data() {
@@ -126,10 +139,17 @@ Item {
             tryVerify(() => panel.selectedFile !== null)
             for (const pair of [["evidenceBrowserEvidenceRow", "evidenceBrowserEvidenceScrollBar"],
                                 ["evidenceBrowserFileRow", "evidenceBrowserFileScrollBar"]]) {
-                const row = sceneSpan(findChild(panel, pair[0]))
-                const bar = sceneSpan(findChild(panel, pair[1]))
-                verify(row.right <= bar.left || bar.right <= row.left, pair[0] + " under " + pair[1])
-                verify(data.mirrored ? bar.right <= row.left : row.right <= bar.left, pair[1])
+                // The row on the side of the bar's start: beside it, never under it.
+                const beside = function () {
+                    const rowItem = findChild(panel, pair[0])
+                    const barItem = findChild(panel, pair[1])
+                    if (!rowItem || !barItem)
+                        return false
+                    const row = sceneSpan(rowItem)
+                    const bar = sceneSpan(barItem)
+                    return data.mirrored ? bar.right <= row.left : row.right <= bar.left
+                }
+                tryVerify(() => laidOut(panel) && beside(), 5000, pair[0] + " beside " + pair[1])
             }
             const label = findChild(panel, "evidenceBrowserEvidenceUrlLabel")
             label.text = "عنوان URL الطويل:"
@@ -255,10 +275,12 @@ Item {
             panel.reviewModel.filesOf["E-1"] = [big]
             panel.selectEvidenceAt(2)
             tryVerify(() => panel.visibleFiles.length === 1)
-            let size = null
-            tryVerify(() => (size = findChild(panel, "evidenceBrowserFileSize")) !== null && size.width > 0)
-            verify(!size.truncated, size.text)
-            verify(findChild(panel, "evidenceBrowserFileName").width > 0)
+            const whole = function () {
+                const size = findChild(panel, "evidenceBrowserFileSize")
+                const name = findChild(panel, "evidenceBrowserFileName")
+                return size !== null && name !== null && size.width > 0 && !size.truncated && name.width > 0
+            }
+            tryVerify(() => laidOut(panel) && whole(), 5000, "the size whole beside its name")
         }
 
         function test_keys() {
