@@ -20,6 +20,7 @@
 #include "tests/support/BandedPage.h"
 #include "tests/support/CapturePace.h"
 #include "tests/support/ClosedFolder.h"
+#include "tests/support/EngineCompositing.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/QuickViewLoad.h"
@@ -324,6 +325,10 @@ private slots:
     void splitPageshotAfterAFailedCapture()
     {
         QFETCH(QString, failure);
+        // What a failed capture leaves is the controller's and the engine's, not
+        // the compositing's: the GPU variant judges the split page shot itself.
+        if (EngineCompositing::gpu())
+            QSKIP("covered by the variant without GPU compositing");
         m_controller->setIsDualShown(true);
         const auto hide = qScopeGuard([this] { m_controller->setIsDualShown(false); });
         QQuickWebEngineView* right = nullptr;
@@ -372,6 +377,10 @@ private slots:
     // and the evidence is neither sealed with the left side alone nor listed.
     void splitPageshotWithoutItsRightSideIsNotSealed()
     {
+        // What a failed capture leaves is the controller's and the engine's, not
+        // the compositing's: the GPU variant judges the split page shot itself.
+        if (EngineCompositing::gpu())
+            QSKIP("covered by the variant without GPU compositing");
         m_controller->setIsDualShown(true);
         const auto hide = qScopeGuard([this] { m_controller->setIsDualShown(false); });
         QQuickWebEngineView* right = nullptr;
