@@ -31,6 +31,25 @@ QJsonObject configuredProxyInFile()
     return QJsonDocument::fromJson(file.readAll()).object().value("configuration").toObject().value("proxy").toObject();
 }
 
+// The interface in the language (none: English) and its direction while it lives.
+class ShownLanguage
+{
+public:
+    ShownLanguage(QQmlEngine* engine, const QString& language, Qt::LayoutDirection direction)
+    {
+        QGuiApplication::setLayoutDirection(direction);
+        if (!language.isEmpty())
+            m_language.emplace(engine, language);
+    }
+    ~ShownLanguage() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    ShownLanguage(const ShownLanguage&) = delete;
+    ShownLanguage& operator=(const ShownLanguage&) = delete;
+    bool loaded() const { return !m_language || m_language->loaded(); }
+
+private:
+    std::optional<ManagerTestHost::InterfaceLanguage> m_language;
+};
+
 } // namespace
 
 class TestWebAcquisitionForm : public QObject
@@ -215,13 +234,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, direction);
         QFETCH(int, alignment);
-        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
-        std::optional<ManagerTestHost::InterfaceLanguage> shown;
-        if (!language.isEmpty()) {
-            shown.emplace(m_host.engine(), language);
-            QVERIFY(shown->loaded());
-        }
+        const ShownLanguage shown(m_host.engine(), language, Qt::LayoutDirection(direction));
+        QVERIFY(shown.loaded());
         openForm(false);
         record()->setDoNetworkTraffic(true);
         record()->setDoVideoRecording(false);
@@ -337,13 +351,8 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(int, direction);
-        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
-        std::optional<ManagerTestHost::InterfaceLanguage> shown;
-        if (!language.isEmpty()) {
-            shown.emplace(m_host.engine(), language);
-            QVERIFY(shown->loaded());
-        }
+        const ShownLanguage shown(m_host.engine(), language, Qt::LayoutDirection(direction));
+        QVERIFY(shown.loaded());
         openForm(true);
         QQuickItem* column = item(QStringLiteral("acquisitionFormColumn"));
         QVERIFY(column && item(QStringLiteral("acquisitionUseAllCheck")));
