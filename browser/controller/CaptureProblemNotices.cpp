@@ -94,10 +94,7 @@ QString CaptureProblemNotices::captureNotSavedNote(const QString& evidenceId, co
                                                    const QString& reason)
 {
     const QString told = reason.trimmed().isEmpty() ? QStringLiteral("the system gave no reason") : reason.trimmed();
-    const bool ended =
-        told.endsWith(QLatin1Char('.')) || told.endsWith(QLatin1Char('!')) || told.endsWith(QLatin1Char('?'));
-    return QString::fromLatin1(CustodyText::CaptureNotSaved)
-        .arg(what, evidenceId, ended ? told : told + QLatin1Char('.'));
+    return QString::fromLatin1(CustodyText::CaptureNotSaved).arg(what, evidenceId, endedSentence(told));
 }
 
 QString CaptureProblemNotices::captureNotSavedText(const QString& note)

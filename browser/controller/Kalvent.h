@@ -316,6 +316,8 @@ public:
     // out of the evidence list, and an unattended run goes on without it. The
     // side of the split view it was taking is named unless `whole` is set.
     void captureNotStored(const QString& evidenceId, const QString& reason, bool whole = false);
+    // The same for the evidence pipeline's last failure, when it named its cause.
+    void evidenceNotStored(const QString& evidenceId, bool whole = false);
     // A page shot of the evidence that ended without its evidence sealed and
     // without a told failure: says which side and why.
     void pageshotNotCompleted(const QString& evidenceId);

@@ -99,8 +99,8 @@ bool Kalvent::persistBaselineImage(QImage& image, const EvidenceBaseline& baseli
                                   baseline.evidenceType, 0, false))
         return true;
     // The first picture of a split view shows both sides.
-    if (!m_evidence->lastError().isEmpty() && baselineOwns(baseline.evidenceId, baseline.sequence))
-        captureNotStored(baseline.evidenceId, m_evidence->lastError(), baseline.pages.size() > 1);
+    if (baselineOwns(baseline.evidenceId, baseline.sequence))
+        evidenceNotStored(baseline.evidenceId, baseline.pages.size() > 1);
     return false;
 }
 
@@ -114,8 +114,8 @@ bool Kalvent::finalizePreparedEvidence(const QString& downloadUrl)
         m_evidence->FinalizeEvidence(baseline->url(LeftSide), baseline->url(RightSide), baseline->userAgent(LeftSide),
                                      baseline->userAgent(RightSide), baseline->title(LeftSide),
                                      baseline->title(RightSide), m_session->evidenceType(), downloadUrl);
-    if (!ok && !m_evidence->lastError().isEmpty() && baselineOwns(baseline->evidenceId, baseline->sequence))
-        captureNotStored(baseline->evidenceId, m_evidence->lastError());
+    if (!ok && baselineOwns(baseline->evidenceId, baseline->sequence))
+        evidenceNotStored(baseline->evidenceId);
     if (m_rendererCrashOutcome != RendererCrashNotice::NoNotice && !baseline->evidenceId.isEmpty() &&
         baseline->evidenceId == m_rendererCrashEvidenceId) {
         if (!ok) {

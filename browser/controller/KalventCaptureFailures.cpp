@@ -89,6 +89,12 @@ void Kalvent::captureNotStored(const QString& evidenceId, const QString& reason,
     });
 }
 
+void Kalvent::evidenceNotStored(const QString& evidenceId, bool whole)
+{
+    if (m_evidence && !m_evidence->lastError().isEmpty())
+        captureNotStored(evidenceId, m_evidence->lastError(), whole);
+}
+
 void Kalvent::pageshotNotCompleted(const QString& evidenceId)
 {
     if (!m_forensics || !m_evidence || !m_evidence->baseline(evidenceId))

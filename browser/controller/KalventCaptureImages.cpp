@@ -89,8 +89,7 @@ bool Kalvent::addScreenshot(QImage& image, const Enums::EvidenceType& type, cons
         if (isLast && m_rendererCrashOutcome != RendererCrashNotice::NoNotice &&
             baseline->evidenceId == m_rendererCrashEvidenceId)
             m_rendererCrashOutcome = RendererCrashNotice::FinalizationFailedAfterCrash;
-        if (!m_evidence->lastError().isEmpty())
-            captureNotStored(baseline->evidenceId, m_evidence->lastError());
+        evidenceNotStored(baseline->evidenceId);
         m_evidence->retireBaseline(baseline->evidenceId);
         m_forensics->setPageShotCancelled(true);
         m_forensics->setEndStatus(Forensics::UserCancellation);
@@ -266,8 +265,7 @@ void Kalvent::finalize(const QString& pageSource)
             return;
         if (!ok) {
             qCritical() << "Kalvent::finalize evidence finalization failed";
-            if (m_evidence && !m_evidence->lastError().isEmpty())
-                captureNotStored(evidenceId, m_evidence->lastError());
+            evidenceNotStored(evidenceId);
             traceElementAutoscroll(QStringLiteral("native-finalize-evidence-failed"), attempt,
                                    {{QStringLiteral("success"), false}});
             finalizeFailureReset(attempt);

@@ -194,8 +194,8 @@ void Kalvent::finishScreenScreenshot(const QRect& region)
                                                                 QString(), QString(), type, 0, true);
     if (stored)
         addEvidenceMetaIfNeeded();
-    else if (m_evidence && !m_evidence->lastError().isEmpty())
-        captureNotStored(m_session->evidenceId(), m_evidence->lastError());
+    else
+        evidenceNotStored(m_session->evidenceId());
     m_screenSnapshotStoring = false;
     setIsBusy(false);
     if (!stored)
@@ -251,8 +251,9 @@ void Kalvent::screenshotMail(const QVariant& window)
         CheckedSaveFile file(imagePath, CheckedSaveFile::Content::Evidence);
         if (!file.open() || !image.save(&file.device(), "PNG") || !file.commit()) {
             qCritical().noquote() << "Kalvent failed to save the mail screenshot" << imagePath << file.errorString();
-            captureNotStored(evidenceId,
-                             image.isNull() ? QStringLiteral("the mail could not be pictured") : file.errorString());
+            captureNotStored(evidenceId, image.isNull()
+                                             ? QStringLiteral("the mail could not be pictured")
+                                             : QStringLiteral("cannot save %1: %2").arg(imagePath, file.errorString()));
             setIsScreenshot(false);
             setIsBusy(false);
             return;
@@ -263,8 +264,8 @@ void Kalvent::screenshotMail(const QVariant& window)
             return;
         if (recorded)
             addEvidenceMetaIfNeeded();
-        else if (m_evidence && !m_evidence->lastError().isEmpty())
-            captureNotStored(evidenceId, m_evidence->lastError());
+        else
+            evidenceNotStored(evidenceId);
         setIsScreenshot(false);
         setIsBusy(false);
     });
@@ -299,8 +300,8 @@ void Kalvent::screenshotMobile(const QVariant& window)
             return;
         if (recorded)
             addEvidenceMetaIfNeeded();
-        else if (m_evidence && !m_evidence->lastError().isEmpty())
-            captureNotStored(evidenceId, m_evidence->lastError());
+        else
+            evidenceNotStored(evidenceId);
         setIsScreenshot(false);
         setIsBusy(false);
     });

@@ -407,10 +407,7 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
                 qWarning() << "File download transport ended"
                            << "state"
                            << standaloneEnumKey(QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadState>(), state)
-                           << "reason"
-                           << standaloneEnumKey(
-                                  QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadInterruptReason>(),
-                                  d->request->interruptReason())
+                           << "reason" << DownloadInterruptReason::name(*d->request)
                            << DownloadInterruptReason::text(*d->request) << "memoryReason"
                            << (profile ? WebEngineProfileExtension::of(profile)->memoryDownloadError(d->request)
                                        : QString());

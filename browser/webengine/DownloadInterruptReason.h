@@ -6,6 +6,13 @@
 
 namespace DownloadInterruptReason {
 
+// The name that Qt gives the download's interrupt reason; null for one it does not list.
+inline const char* key(const QWebEngineDownloadRequest& download)
+{
+    return QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadInterruptReason>().valueToKey(
+        int(download.interruptReason()));
+}
+
 // Why the engine interrupted a download, in its words: the text of a reason
 // that Qt names, the number of one it does not. The engine's text is asked for
 // a named reason only: Chromium also interrupts for reasons that Qt 6.4 does
@@ -13,19 +20,15 @@ namespace DownloadInterruptReason {
 // and for those Qt's text function runs off its end and crashes.
 inline QString text(const QWebEngineDownloadRequest& download)
 {
-    const int reason = int(download.interruptReason());
-    const char* name = QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadInterruptReason>().valueToKey(reason);
-    if (!name)
-        return QStringLiteral("interrupt reason %1").arg(reason);
-    return download.interruptReasonString();
+    return key(download) ? download.interruptReasonString()
+                         : QStringLiteral("interrupt reason %1").arg(int(download.interruptReason()));
 }
 
 // The reason's name ("FileNoSpace"), or its number when Qt does not name it.
 inline QString name(const QWebEngineDownloadRequest& download)
 {
-    const int reason = int(download.interruptReason());
-    const char* key = QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadInterruptReason>().valueToKey(reason);
-    return key ? QString::fromLatin1(key) : QString::number(reason);
+    const char* named = key(download);
+    return named ? QString::fromLatin1(named) : QString::number(int(download.interruptReason()));
 }
 
 } // namespace DownloadInterruptReason

@@ -44,9 +44,9 @@ CheckedFileWriter::~CheckedFileWriter()
     discard();
 }
 
-bool CheckedFileWriter::fail(const QString& what, int code)
+bool CheckedFileWriter::fail(const QString& what, int code, const QString& reason)
 {
-    m_error = what + QStringLiteral(": ") + errnoText(code);
+    m_error = what + QStringLiteral(": ") + (reason.isEmpty() ? errnoText(code) : reason);
     m_errorNumber = code;
     discard();
     return false;
@@ -66,14 +66,8 @@ bool CheckedFileWriter::open()
         const int code = errno;
         m_temporary.clear();
         // A missing folder is named with the reason it could not be made.
-        const QString cause = code == ENOENT ? SystemReason::missingFolderCause(m_path) : QString();
-        if (!cause.isEmpty()) {
-            m_error = QStringLiteral("cannot create ") + m_path + QStringLiteral(": ") + cause;
-            m_errorNumber = code;
-            discard();
-            return false;
-        }
-        return fail(QStringLiteral("cannot create ") + m_path, code);
+        return fail(QStringLiteral("cannot create ") + m_path, code,
+                    code == ENOENT ? SystemReason::missingFolderCause(m_path) : QString());
     }
     return true;
 }

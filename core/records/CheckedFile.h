@@ -45,7 +45,8 @@ public:
     static bool isTemporaryNameOf(const QString& fileName, const QString& targetName);
 
 private:
-    bool fail(const QString& what, int code);
+    // Records "<what>: <reason>" (the errno's text when no reason is given) and discards.
+    bool fail(const QString& what, int code, const QString& reason = QString());
 
     QString m_path;
     QString m_temporary;

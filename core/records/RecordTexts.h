@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 // The English texts that the system stores in its records whatever the
 // interface language: chain-of-custody descriptions and event types, the
@@ -10,11 +10,21 @@
 // which the windows and the reports show a stored text (RecordTextTable.h): a
 // new stored text needs its constant here and its row in RecordTexts.cpp. The
 // records, the sealed files and the copies of values keep the English. Only
-// constants: also for units that do not link the library.
+// constants and the one rule below: also for units that do not link the
+// library.
 
 // The form of a moment that a stored text names (QDateTime::toString of the
 // moment in UTC): "2027-01-02 07:34:28.827 UTC" (TimeStamp::ForCustody).
 inline constexpr char StoredMomentFormat[] = "yyyy-MM-dd HH:mm:ss.zzz 'UTC'";
+
+// A reason (a program's own words) as the end of a stored sentence: with one
+// full stop, its own or an added one.
+inline QString endedSentence(const QString& reason)
+{
+    const bool ended =
+        reason.endsWith(QLatin1Char('.')) || reason.endsWith(QLatin1Char('!')) || reason.endsWith(QLatin1Char('?'));
+    return ended ? reason : reason + QLatin1Char('.');
+}
 
 // Words that stand in stored texts of several kinds.
 namespace StoredWord {

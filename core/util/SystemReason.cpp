@@ -43,6 +43,14 @@ QString systemReasonLine(const QString& sentence, const QString& reason)
     return sentence + QLatin1Char('\n') + QCoreApplication::translate("SystemReason", "Reason: %1").arg(reason);
 }
 
+// The system's words for why the folder takes no new entry; empty when it takes one.
+QString folderRefusal(const QString& folder)
+{
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 } // namespace
 
 QString SystemReason::text(int errorNumber)
@@ -77,15 +85,12 @@ QString SystemReason::missingFolderCause(const QString& path)
             return {};
         folder = parent;
     }
-    if (missing.isEmpty() || ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
-        return {};
-    return QStringLiteral("cannot create the folder %1: %2").arg(missing, QString::fromLocal8Bit(std::strerror(errno)));
+    const QString refusal = missing.isEmpty() ? QString() : folderRefusal(folder);
+    return refusal.isEmpty() ? QString() : QStringLiteral("cannot create the folder %1: %2").arg(missing, refusal);
 }
 
 QString SystemReason::closedFolderCause(const QString& folder)
 {
-    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
-        return {};
-    return QStringLiteral("the folder %1 takes no new file: %2")
-        .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    const QString refusal = folderRefusal(folder);
+    return refusal.isEmpty() ? QString() : QStringLiteral("the folder %1 takes no new file: %2").arg(folder, refusal);
 }

@@ -81,12 +81,8 @@ struct CaptureFailure
 inline QString captureFailureNote(const CaptureFailure& failure)
 {
     const QString when = failure.time.toUTC().toString(QLatin1String(StoredMomentFormat));
-    // A reason that ends its own sentence gets no second full stop.
-    const bool ended = failure.reason.endsWith(QLatin1Char('.')) || failure.reason.endsWith(QLatin1Char('!')) ||
-                       failure.reason.endsWith(QLatin1Char('?'));
-    const QString reason = ended ? failure.reason : failure.reason + QLatin1Char('.');
     return QString::fromLatin1(failure.captured ? CustodyText::CaptureEndedEarly : CustodyText::CaptureFailed)
-        .arg(when, reason);
+        .arg(when, endedSentence(failure.reason));
 }
 
 // "CAPTURE-FAILED {"captured":…,"reason":"…","time":"…"}\n"; the reason is cut
