@@ -77,6 +77,9 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
         record(otherView, right, m_config->lastSplitAgent());
     if (m_config->isWeb() && baseline.pages.isEmpty())
         baseline.pages.append({viewIsRight ? right : left, QUrl(), QString(), QString(), nullptr});
+    // The rows of the capture name each page's address as it resolves now.
+    for (const EvidenceBaseline::Page& page : std::as_const(baseline.pages))
+        Event::lookUpAhead(page.url.toString());
 
     EvidenceBaselinePreparation::ConsentCheck consentReady;
     if (baseline.followNavigation && m_cookieConsent && consentAction) {

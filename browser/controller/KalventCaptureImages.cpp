@@ -362,15 +362,16 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
         failure = QStringLiteral("the page source %1 is missing or empty").arg(fileName);
         return false;
     }
-    const QString urlLeft = m_forensics->urlLeft().toString();
-    const QString urlRight = m_forensics->urlRight().toString();
-    const QString titleLeft = m_forensics->pageTitleLeft();
-    const QString titleRight = m_forensics->pageTitleRight();
-    const QString agentLeft = m_config->lastDefaultAgent();
     QQuickWebEngineView* rightView = m_forensics->_webViewRight;
     const QString agentRight = rightView && m_mainProfile && rightView->profile() == m_mainProfile
                                    ? m_config->lastDefaultAgent()
                                    : m_config->lastSplitAgent();
+    QStringList texts{m_forensics->urlLeft().toString(), m_forensics->urlRight().toString(),
+                      m_config->lastDefaultAgent(),      agentRight,
+                      m_forensics->pageTitleLeft(),      m_forensics->pageTitleRight()};
+    // The source of one side names that side's page.
+    if (isEvidence)
+        texts = EvidenceSides::ownTexts(texts, m_forensics->CurrentSide);
     EventModel* model = eventModel();
     ChainOfCustody* writer = evidenceChainOfCustody();
     if (!model || !writer) {
@@ -380,9 +381,9 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
     EvidenceFile* sourceFile =
         isEvidence ? new EvidenceFile(fileName, m_storage->AcquisitionDirecotry(), type, m_session->evidenceId(), this)
                    : nullptr;
-    Event* event =
-        model->CreateNew(Enums::EventType::System, QLatin1String(CustodyText::PageSourceSaved), urlLeft, urlRight,
-                         agentLeft, agentRight, titleLeft, titleRight, sourceFile, m_session->evidenceType());
+    Event* event = model->CreateNew(Enums::EventType::System, QLatin1String(CustodyText::PageSourceSaved), texts.at(0),
+                                    texts.at(1), texts.at(2), texts.at(3), texts.at(4), texts.at(5), sourceFile,
+                                    m_session->evidenceType());
     bool history = false;
     if (!event || !writer->Add(event, history)) {
         failure = QStringLiteral("the chain of custody could not record %1").arg(fileName);
@@ -397,9 +398,9 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
     }
     if (isEvidence) {
         const QString base = fileName.chopped(4);
-        const QString summary = sourceFile->fileInfo()->saveSummaryJson(
-            base, QString(), m_session.get(), true, m_forensics->url().toString(), domain, QString(), QString(),
-            m_config->isMobile(), &failure);
+        const QString summary =
+            sourceFile->fileInfo()->saveSummaryJson(base, QString(), m_session.get(), true, texts.at(0), domain,
+                                                    QString(), QString(), m_config->isMobile(), &failure);
         if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("page source summary"))) {
             if (failure.isEmpty())
                 failure = QStringLiteral("the page source summary %1 is missing or empty").arg(summary);
@@ -407,9 +408,9 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
         }
         auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Summary,
                                              m_session->evidenceId(), this);
-        Event* summaryEvent =
-            model->CreateNew(Enums::EventType::System, QLatin1String(CustodyText::SummarySaved), urlLeft, urlRight,
-                             agentLeft, agentRight, titleLeft, titleRight, summaryFile, m_session->evidenceType());
+        Event* summaryEvent = model->CreateNew(Enums::EventType::System, QLatin1String(CustodyText::SummarySaved),
+                                               texts.at(0), texts.at(1), texts.at(2), texts.at(3), texts.at(4),
+                                               texts.at(5), summaryFile, m_session->evidenceType());
         bool summaryHistory = false;
         if (!summaryEvent || !writer->Add(summaryEvent, summaryHistory)) {
             failure = QStringLiteral("the chain of custody could not record %1").arg(summary);

@@ -142,9 +142,15 @@ bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& url, const
         return false;
     Storage* storage = m_controller->evidenceStorage();
     SessionInfo* session = m_controller->evidenceSession();
-    const QStringList texts{url, urlRight, userAgent, userAgentRight, title, titleRight};
-    const QString base = storage->EvidencePath(partIndex, evidenceType, QString(), m_controller->evidenceCaptureSide(),
-                                               false, Enums::AppTypes(SystemVars::GetInstance()->appType));
+    const Enums::SideTypes side = m_controller->evidenceCaptureSide();
+    // A page shot's image or a region shot of one side names that side's page,
+    // in its rows and its summary; a screenshot (the picture that a split page
+    // shot begins with) shows both.
+    QStringList texts{url, urlRight, userAgent, userAgentRight, title, titleRight};
+    if (evidenceType != Enums::EvidenceType::Screenshot)
+        texts = EvidenceSides::ownTexts(texts, side);
+    const QString base = storage->EvidencePath(partIndex, evidenceType, QString(), side, false,
+                                               Enums::AppTypes(SystemVars::GetInstance()->appType));
     const QString png = base + QStringLiteral(".png");
     const QString pdf = base + QStringLiteral(".pdf");
     if (partIndex == 0 &&
@@ -170,7 +176,7 @@ bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& url, const
     const QString summary = base + FileInfo::SummarySuffix;
     const bool mobile = m_controller->evidenceConfiguration()->isMobile();
     if (file->fileInfo()
-            ->saveSummaryJson(base, QString(), session, true, url, domain, QString(), QString(), mobile, &error)
+            ->saveSummaryJson(base, QString(), session, true, texts.at(0), domain, QString(), QString(), mobile, &error)
             .isEmpty()) {
         qCritical().noquote() << QStringLiteral("AcquisitionEvidence failed to create %1: %2")
                                      .arg(QStringLiteral("screenshot summary"), summary);

@@ -104,14 +104,17 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
     } else {
         if (job.baseline) {
             const EvidenceBaseline& pages = *job.baseline;
+            const QString left = QStringLiteral("left");
+            const QString right = QStringLiteral("right");
+            job.sideTexts = EvidenceSides::ownTexts({pages.url(left), pages.url(right), pages.userAgent(left),
+                                                     pages.userAgent(right), pages.title(left), pages.title(right)},
+                                                    job.captureSide);
             if (pages.pages.size() == 1) {
                 const QString side = pages.pages.first().side;
                 job.url = pages.url(side);
                 job.userAgent = pages.userAgent(side);
                 job.title = pages.title(side);
             } else {
-                const QString left = QStringLiteral("left");
-                const QString right = QStringLiteral("right");
                 job.url = pages.url(left);
                 job.userAgent = pages.userAgent(left);
                 job.title = pages.title(left);
@@ -126,6 +129,8 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
             job.userAgentRight = userAgentRight;
             job.title = title;
             job.titleRight = titleRight;
+            job.sideTexts =
+                EvidenceSides::ownTexts({url, urlRight, userAgent, userAgentRight, title, titleRight}, job.captureSide);
         }
         // A download's baseline holds the one page that offered the file.
         if (!downloadUrl.isEmpty())

@@ -27,3 +27,11 @@ QString EvidenceBaseline::userAgent(const QString& side) const
     const Page* found = page(side);
     return found ? found->userAgent : QString();
 }
+
+QStringList EvidenceSides::ownTexts(const QStringList& texts, Enums::SideTypes side)
+{
+    if (texts.size() != 6 || (side != Enums::SideTypes::Left && side != Enums::SideTypes::Right))
+        return texts;
+    const qsizetype own = side == Enums::SideTypes::Right ? 1 : 0;
+    return {texts.at(own), QString(), texts.at(own + 2), QString(), texts.at(own + 4), QString()};
+}

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
@@ -46,3 +47,13 @@ struct EvidenceBaseline
 private:
     const Page* page(const QString& side) const;
 };
+
+namespace EvidenceSides {
+
+// The six detail texts of a record (URL, URL right, user agent, user agent
+// right, title, title right) as a file of one side of the split view carries
+// them: the page of that side alone, in the places of the first page. A record
+// of no side (a picture of both views, the evidence's archive) keeps all six.
+QStringList ownTexts(const QStringList& texts, Enums::SideTypes side);
+
+} // namespace EvidenceSides

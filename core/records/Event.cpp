@@ -7,19 +7,26 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QHash>
+#include <QHostAddress>
 #include <QHostInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QSet>
 #include <QThread>
+
+#include <functional>
 
 namespace {
 
 QAtomicInt lookupMode = static_cast<int>(Event::HostLookup::Off);
 
 // Addresses found by look-ups started from the interface thread, so that later
-// events there take the address without waiting.
+// events there take the address without waiting. An address taken after half
+// its lifetime is looked up again, so that a host that events keep naming (the
+// rows of a long capture) never drops out.
 constexpr qint64 CachedAddressLifetimeMs = 60 * 1000;
+constexpr qint64 CachedAddressRenewalMs = CachedAddressLifetimeMs / 2;
 
 struct CachedAddress
 {
@@ -29,6 +36,7 @@ struct CachedAddress
 
 QMutex cacheLock;
 QHash<QString, CachedAddress> addressCache;
+QSet<QString> pendingLookups;
 
 bool isInterfaceThread()
 {
@@ -36,21 +44,51 @@ bool isInterfaceThread()
     return application && QThread::currentThread() == application->thread();
 }
 
-QString cachedAddress(const QString& host)
+// The address cached for the host, empty when none is or it is too old;
+// *renew tells whether it should be looked up again.
+QString cachedAddress(const QString& host, bool* renew)
 {
     QMutexLocker locker(&cacheLock);
+    *renew = !pendingLookups.contains(host);
     const auto found = addressCache.constFind(host);
     if (found == addressCache.constEnd())
         return {};
-    if (found->foundAt.msecsTo(QDateTime::currentDateTimeUtc()) > CachedAddressLifetimeMs)
+    const qint64 age = found->foundAt.msecsTo(QDateTime::currentDateTimeUtc());
+    if (age > CachedAddressLifetimeMs)
         return {};
+    *renew = *renew && age > CachedAddressRenewalMs;
     return found->address;
 }
 
-void cacheAddress(const QString& host, const QString& address)
+// Looks the host up without waiting, into the cache; `found` is called with the
+// address once there is one, while `context` lives.
+void lookUpInto(const QString& host, QObject* context, std::function<void(const QString&)> found)
 {
-    QMutexLocker locker(&cacheLock);
-    addressCache.insert(host, {address, QDateTime::currentDateTimeUtc()});
+    {
+        QMutexLocker locker(&cacheLock);
+        pendingLookups.insert(host);
+    }
+    QHostInfo::lookupHost(
+        host, QCoreApplication::instance(),
+        [host, context = QPointer<QObject>(context), found = std::move(found)](const QHostInfo& info) {
+            const QList<QHostAddress> addresses = info.addresses();
+            const QString address = addresses.isEmpty() ? QString() : addresses.first().toString();
+            {
+                QMutexLocker locker(&cacheLock);
+                pendingLookups.remove(host);
+                if (!address.isEmpty())
+                    addressCache.insert(host, {address, QDateTime::currentDateTimeUtc()});
+            }
+            if (!address.isEmpty() && context && found)
+                found(address);
+        });
+}
+
+// The address of a host written as an address: the host itself.
+QString literalAddress(const QString& host)
+{
+    QHostAddress address;
+    return address.setAddress(host) ? address.toString() : QString();
 }
 
 } // namespace
@@ -137,20 +175,32 @@ void Event::resolveRemoteAddress()
 
     // The interface thread never waits for the resolver: it takes an address
     // found shortly before, or starts a look-up that fills this event (while it
-    // still exists) and the cache for the next ones.
+    // is not recorded yet) and the cache for the next ones.
     const QString host = Util::getDomain(parsed.toString());
     if (host.isEmpty())
         return;
-    remoteIP = cachedAddress(host);
+    remoteIP = literalAddress(host);
     if (!remoteIP.isEmpty())
         return;
-    QHostInfo::lookupHost(host, this, [this, host](const QHostInfo& info) {
-        const QList<QHostAddress> addresses = info.addresses();
-        if (addresses.isEmpty())
-            return;
-        const QString address = addresses.first().toString();
-        cacheAddress(host, address);
+    bool renew = false;
+    remoteIP = cachedAddress(host, &renew);
+    if (!renew)
+        return;
+    lookUpInto(host, this, [this](const QString& address) {
         if (remoteIP.isEmpty() && id == 0)
             remoteIP = address;
     });
+}
+
+void Event::lookUpAhead(const QString& url)
+{
+    if (hostLookup() != HostLookup::DirectRoute || !isInterfaceThread())
+        return;
+    const QString host = Util::getDomain(QUrl(url, QUrl::TolerantMode).toString());
+    if (host.isEmpty() || !literalAddress(host).isEmpty())
+        return;
+    bool renew = false;
+    cachedAddress(host, &renew);
+    if (renew)
+        lookUpInto(host, nullptr, {});
 }

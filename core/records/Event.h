@@ -24,6 +24,10 @@ public:
     enum class HostLookup { Off, DirectRoute };
     static void setHostLookup(HostLookup lookup);
     static HostLookup hostLookup();
+    // Starts, on the interface thread, a look-up of the URL's host whose
+    // address the events made there soon after take without waiting (a
+    // capture's rows); nothing where the address is known or look-ups are off.
+    static void lookUpAhead(const QString& url);
 
     explicit Event(Enums::EvidenceType evidenceType, QObject* parent = nullptr);
     Event(Enums::EventType type, const QString& description, Enums::EvidenceType evidenceType,

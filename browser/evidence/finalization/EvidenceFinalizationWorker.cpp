@@ -112,8 +112,19 @@ bool EvidenceFinalizationWorker::recordEvent(Event* event, const QString& label)
     return true;
 }
 
+Event* EvidenceFinalizationWorker::newEvent(Enums::EventType kind, const QString& description, EvidenceFile* file,
+                                            Enums::EvidenceType type, Names names) const
+{
+    QStringList texts{m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight, m_job.title, m_job.titleRight};
+    if (names == Names::Side && m_job.captureSide != Enums::SideTypes::NoSide && m_job.sideTexts.size() == 6)
+        texts = m_job.sideTexts;
+    return new Event(kind, description, texts.at(0), texts.at(1), texts.at(2), texts.at(3), texts.at(4), texts.at(5),
+                     file, type);
+}
+
 bool EvidenceFinalizationWorker::record(const QString& path, Enums::EvidenceType fileType, const QString& description,
-                                        Enums::EvidenceType eventType, const QString& label, FileInfo* copy)
+                                        Enums::EvidenceType eventType, const QString& label, FileInfo* copy,
+                                        Names names)
 {
     auto* file = new EvidenceFile(path, m_job.acquisitionFolder, fileType, m_job.evidenceId);
     if (copy) {
@@ -125,9 +136,7 @@ bool EvidenceFinalizationWorker::record(const QString& path, Enums::EvidenceType
         copy->hashInfo()->setSha2_256(info->hashInfo()->sha2_256());
         copy->hashInfo()->setSha3_256(info->hashInfo()->sha3_256());
     }
-    auto* event = new Event(Enums::EventType::System, description, m_job.url, m_job.urlRight, m_job.userAgent,
-                            m_job.userAgentRight, m_job.title, m_job.titleRight, file, eventType);
-    return recordEvent(event, label);
+    return recordEvent(newEvent(Enums::EventType::System, description, file, eventType, names), label);
 }
 
 void EvidenceFinalizationWorker::run()
@@ -226,7 +235,7 @@ bool EvidenceFinalizationWorker::collect()
                 !record(m_job.whoisPath, Enums::EvidenceType::WhoIs,
                         whois.reused ? QString::fromLatin1(CustodyText::WhoisSavedEarlier).arg(answeredMoment(whois))
                                      : QString::fromLatin1(CustodyText::WhoisSaved),
-                        Enums::EvidenceType::WhoIs, QStringLiteral("WHOIS")))
+                        Enums::EvidenceType::WhoIs, QStringLiteral("WHOIS"), nullptr, Names::Side))
                 return false;
             mark("WhoIs Time ");
         }
@@ -323,7 +332,7 @@ bool EvidenceFinalizationWorker::saveSiteFile(const SiteFile& file, const QStrin
         return record(file.target, file.type,
                       result.reused ? QString::fromLatin1(file.savedEarlier).arg(answeredMoment(result))
                                     : QString::fromLatin1(file.saved),
-                      file.type, file.label);
+                      file.type, file.label, nullptr, Names::Side);
     // No file, and the chain of custody says why: the site's own answer, or
     // what kept the file from being had.
     const bool none = !result.absence.isEmpty();
@@ -331,10 +340,9 @@ bool EvidenceFinalizationWorker::saveSiteFile(const SiteFile& file, const QStrin
     if (none)
         description = result.reused ? QString::fromLatin1(file.noneEarlier).arg(result.absence, answeredMoment(result))
                                     : QString::fromLatin1(file.none).arg(result.absence);
-    auto* event =
-        new Event(none ? Enums::EventType::System : Enums::EventType::Exception, description, m_job.url, m_job.urlRight,
-                  m_job.userAgent, m_job.userAgentRight, m_job.title, m_job.titleRight, file.type);
-    return recordEvent(event, file.label);
+    return recordEvent(newEvent(none ? Enums::EventType::System : Enums::EventType::Exception, description, nullptr,
+                                file.type, Names::Side),
+                       file.label);
 }
 
 bool EvidenceFinalizationWorker::saveDomainArtifact(const QString& label, const QString& identity,

@@ -42,6 +42,9 @@ struct EvidenceFinalizationJob
     bool captureChanged = false;
     QString url, urlRight, userAgent, userAgentRight, title, titleRight;
     Enums::SideTypes captureSide = Enums::SideTypes::NoSide;
+    // The six texts of the capture side's own page (EvidenceSides::ownTexts);
+    // those of the evidence for a capture of no side.
+    QStringList sideTexts;
     bool rightRepeatFollows = false;
     QSharedPointer<const EvidenceBaseline> baseline;
     QString evidenceId;
@@ -90,10 +93,17 @@ private:
     void busy(const QString& text) const;
     bool fail(const QString& detail, const QString& busyText);
     bool failEvent(const QString& label);
-    // Records the file as evidence of the given type with an event of the six
-    // capture texts; false (failure set with the label) when not persisted.
+    // What a record names: the evidence's pages (all six capture texts), or
+    // the page of the capture's side alone (a file of that side's page).
+    enum class Names { Evidence, Side };
+    // The event of a record with the capture texts it names.
+    Event* newEvent(Enums::EventType kind, const QString& description, EvidenceFile* file, Enums::EvidenceType type,
+                    Names names) const;
+    // Records the file as evidence of the given type with an event of the
+    // capture texts it names; false (failure set with the label) when not persisted.
     bool record(const QString& path, Enums::EvidenceType fileType, const QString& description,
-                Enums::EvidenceType eventType, const QString& label, FileInfo* copy = nullptr);
+                Enums::EvidenceType eventType, const QString& label, FileInfo* copy = nullptr,
+                Names names = Names::Evidence);
     bool recordEvent(Event* event, const QString& label);
     bool saveImageResources();
     // Saves the domain artifact through the acquisition's cache, its outcome in

@@ -11,7 +11,10 @@
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "browser/webengine/WebEngineViewExtension.h"
+#include "core/library/Catalogues.h"
 #include "core/objects/Proxy.h"
+#include "core/records/Event.h"
+#include "core/records/InterfaceTranslators.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -20,6 +23,7 @@
 #include "tests/support/BandedPage.h"
 #include "tests/support/CapturePace.h"
 #include "tests/support/ClosedFolder.h"
+#include "tests/support/CustodyRows.h"
 #include "tests/support/EngineCompositing.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackSite.h"
@@ -34,12 +38,16 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJSEngine>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickWebEngineProfile>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QWheelEvent>
 
 #include <memory>
@@ -58,6 +66,39 @@ void keepDeadlines(QtMsgType type, const QMessageLogContext& context, const QStr
     if (g_previousHandler)
         g_previousHandler(type, context, message);
 }
+
+// The window in a language for as long as it lives: the library's and the
+// browser's catalogues (English is the source, installed as none) and the
+// language's direction, by which the acquisition window mirrors.
+class ShownLanguage
+{
+public:
+    explicit ShownLanguage(const QString& language) : m_library(language, {QLatin1String(Catalogues::Library)})
+    {
+        const bool english = language == QLatin1String("en");
+        const bool loaded = english || m_browser.load(QLatin1String(Catalogues::Browser) + language,
+                                                      QStringLiteral(BROWSER_CATALOGUE_DIR));
+        m_installed = loaded && !english && QCoreApplication::installTranslator(&m_browser);
+        m_ready = loaded && m_library.missing().isEmpty() && (m_installed || english);
+        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
+    }
+    ~ShownLanguage()
+    {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        if (m_installed)
+            QCoreApplication::removeTranslator(&m_browser);
+    }
+    ShownLanguage(const ShownLanguage&) = delete;
+    ShownLanguage& operator=(const ShownLanguage&) = delete;
+
+    bool ready() const { return m_ready; }
+
+private:
+    const InterfaceTranslators m_library;
+    QTranslator m_browser;
+    bool m_installed = false;
+    bool m_ready = false;
+};
 
 } // namespace
 
@@ -369,6 +410,161 @@ private slots:
                                         evidenceId + QStringLiteral("-PageSource-") + side + QStringLiteral("*.txt"));
             QVERIFY2(!sources.isEmpty(), qPrintable(side));
         }
+    }
+
+    // Each side of a split page shot of two different pages names its own page:
+    // every chain-of-custody row of its files and of its site's files (in the
+    // database and in User-Activity), every evidence row and every summary of
+    // them carries that side's address, title and remote address; in English
+    // and in the mirrored Arabic window, where the main view stands on the right.
+    void splitSidesNameTheirOwnPages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Arabic") << "ar";
+    }
+
+    void splitSidesNameTheirOwnPages()
+    {
+        QFETCH(QString, language);
+        // The records are the controller's, not the compositing's.
+        if (EngineCompositing::gpu())
+            QSKIP("covered by the variant without GPU compositing");
+        const ShownLanguage shown(language);
+        QVERIFY(shown.ready());
+        // As on a direct route, where the rows name the address their host resolves to.
+        const Event::HostLookup lookup = Event::hostLookup();
+        Event::setHostLookup(Event::HostLookup::DirectRoute);
+        const auto restore = qScopeGuard([lookup] { Event::setHostLookup(lookup); });
+        m_controller->setIsDualShown(true);
+        const auto hide = qScopeGuard([this] { m_controller->setIsDualShown(false); });
+        QQuickWebEngineView* right = view("splitBrowser");
+        QVERIFY(right);
+        QVERIFY(KalventTest::showAttachedWindow(window(), right));
+        const QString leftPage = bandsPage(3, QStringLiteral("&title=bands-") + language);
+        const QString rightPage = bandsPage(2, QStringLiteral("&title=seven-") + language);
+        QCOMPARE(openAndScroll(view(), leftPage, QStringLiteral("top")), 0);
+        QCOMPARE(openAndScroll(right, rightPage, QStringLiteral("top")), 0);
+        // The person sees the main view on the left, mirrored on the right.
+        const qreal mainAt = view()->mapToScene(QPointF()).x();
+        const qreal splitAt = right->mapToScene(QPointF()).x();
+        QVERIFY2(language == QLatin1String("ar") ? mainAt > splitAt : mainAt < splitAt,
+                 qPrintable(QStringLiteral("%1 %2").arg(mainAt).arg(splitAt)));
+        const QHash<QString, QStringList> pages{
+            {QStringLiteral("Left"), {m_site.url(leftPage).toString(), QStringLiteral("bands-") + language}},
+            {QStringLiteral("Right"), {m_site.url(rightPage).toString(), QStringLiteral("seven-") + language}}};
+
+        const QString database = m_storage->AcquisitionDbFile();
+        const QString before =
+            SqliteProgram::run(database, QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM ChainOfCustody;"));
+        m_controller->pageshot(asVariant(view()), asVariant(right), asVariant(window()->contentItem()), 2, false);
+        const QString evidenceId = m_session->evidenceId();
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 120000);
+        QVERIFY(QFileInfo::exists(SealedEvidence::packagePath(m_storage->EvidenceRootDirectory(), evidenceId)));
+
+        // The side of a row: that of its file, else (a site's file that the site
+        // does not have) the side whose pass recorded it.
+        const auto sideOf = [&evidenceId](const QString& file) {
+            for (const QString& side : {QStringLiteral("Left"), QStringLiteral("Right")})
+                if (file.contains(evidenceId + QLatin1Char('-')) && file.contains(QLatin1Char('-') + side))
+                    return side;
+            return QString();
+        };
+        const QJsonArray rows =
+            QJsonDocument::fromJson(
+                SqliteProgram::run(database, QStringLiteral(".mode json\nSELECT * FROM ChainOfCustody "
+                                                            "WHERE ID > %1 ORDER BY ID;")
+                                                 .arg(before))
+                    .toUtf8())
+                .array();
+        QVERIFY(!rows.isEmpty());
+        QHash<QString, int> named;
+        QString pass = QStringLiteral("Left");
+        QStringList siteRows;
+        for (const QJsonValue& value : rows) {
+            const QJsonObject row = value.toObject();
+            const QString file = row.value(QLatin1String("Evidence_Filename")).toString();
+            const QString url = row.value(QLatin1String("URL")).toString();
+            const QString description = row.value(QLatin1String("Event_Description")).toString();
+            const QString what = description + QLatin1Char(' ') + file;
+            QString side = sideOf(file);
+            if (!side.isEmpty() && file.contains(QLatin1String("-Pageshot-")))
+                pass = side;
+            if (side.isEmpty() &&
+                (description.startsWith(QLatin1String("Robots")) || description.startsWith(QLatin1String("SiteMap"))))
+                side = pass;
+            if (!url.isEmpty())
+                QVERIFY2(row.value(QLatin1String("Remote_IP")).toString() == QLatin1String("127.0.0.1"),
+                         qPrintable(what));
+            if (side.isEmpty())
+                continue;
+            QVERIFY2(url == pages.value(side).first(), qPrintable(what + QStringLiteral(": ") + url));
+            ++named[side];
+            if (description.startsWith(QLatin1String("Robots")) || description.startsWith(QLatin1String("SiteMap")))
+                siteRows << side + QLatin1Char(' ') + description.section(QLatin1Char(' '), 0, 0);
+        }
+        for (const QString& side : {QStringLiteral("Left"), QStringLiteral("Right")}) {
+            // Images, their summaries, the page source and its summary at least.
+            QVERIFY2(named.value(side) >= 4, qPrintable(side));
+            QVERIFY2(siteRows.contains(side + QStringLiteral(" Robots")), qPrintable(siteRows.join(QLatin1Char(','))));
+            QVERIFY2(siteRows.contains(side + QStringLiteral(" SiteMap")), qPrintable(siteRows.join(QLatin1Char(','))));
+        }
+
+        // The evidence rows of each side's files: its address and title alone.
+        const QJsonArray evidence =
+            QJsonDocument::fromJson(SqliteProgram::run(database, QStringLiteral(".mode json\nSELECT FileName, URL, "
+                                                                                "URL2, Page_Title, Page_Title2 FROM "
+                                                                                "Evidence WHERE Evidence_ID = '%1';")
+                                                                     .arg(evidenceId))
+                                        .toUtf8())
+                .array();
+        int sideFiles = 0;
+        for (const QJsonValue& value : evidence) {
+            const QJsonObject row = value.toObject();
+            const QString file = row.value(QLatin1String("FileName")).toString();
+            const QString side = sideOf(file);
+            if (side.isEmpty())
+                continue;
+            ++sideFiles;
+            const QStringList found{
+                row.value(QLatin1String("URL")).toString(), row.value(QLatin1String("Page_Title")).toString(),
+                row.value(QLatin1String("URL2")).toString(), row.value(QLatin1String("Page_Title2")).toString()};
+            const QStringList expected = pages.value(side) + QStringList{QString(), QString()};
+            QCOMPARE(found, expected);
+        }
+        QVERIFY(sideFiles >= 8);
+
+        // User-Activity names each side's files with their page.
+        int logged = 0;
+        for (const QStringList& row : TestSupport::custodyTextRows(m_storage->ActivityTextFile())) {
+            const QString side = row.size() == 6 ? sideOf(row.at(4)) : QString();
+            if (side.isEmpty() || !row.at(4).contains(evidenceId))
+                continue;
+            ++logged;
+            QVERIFY2(row.at(3) == pages.value(side).first(), qPrintable(row.join(QStringLiteral(" | "))));
+        }
+        QVERIFY(logged >= 8);
+
+        // Every summary of a side's file, sealed, says the side's page.
+        const QString sealed = m_home.filePath(QStringLiteral("sealed"));
+        QVERIFY(!SealedEvidence::unpackOrWarn(m_storage->EvidenceRootDirectory(), evidenceId, sealed).isEmpty());
+        const QStringList summaries =
+            TestSupport::filesBelow(sealed + QLatin1Char('/') + evidenceId, QStringLiteral("*-summary.json"));
+        int sideSummaries = 0;
+        for (const QString& path : summaries) {
+            const QString side = sideOf(QFileInfo(path).fileName());
+            if (side.isEmpty())
+                continue;
+            ++sideSummaries;
+            const QJsonObject web = QJsonDocument::fromJson(TestSupport::readBytes(path))
+                                        .object()
+                                        .value(QLatin1String("Web Information"))
+                                        .toObject();
+            QVERIFY2(web.value(QLatin1String("URL")).toString() == pages.value(side).first() &&
+                         web.value(QLatin1String("Domain")).toString() == QLatin1String("127.0.0.1"),
+                     qPrintable(path));
+        }
+        QVERIFY2(sideSummaries >= 4, qPrintable(summaries.join(QLatin1Char(','))));
     }
 
     // The right side of a split page shot that cannot be stored (its evidence

@@ -15,6 +15,7 @@
 
 #include <QCryptographicHash>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -177,6 +178,31 @@ private slots:
         QVERIFY(m_database->AddEvidence(&unrecorded, m_session));
         QCOMPARE(sqlite(m_path, "SELECT typeof(Image) || ':' || length(Image) FROM Evidence;"),
                  QStringLiteral("text:0"));
+    }
+
+    // On a direct route an event names the address its host resolves to: a
+    // host written as an address at once (the event is recorded without
+    // waiting for a look-up); a name once the look-up started ahead answers.
+    void remoteAddressOnADirectRoute()
+    {
+        Event::setHostLookup(Event::HostLookup::DirectRoute);
+        const auto off = qScopeGuard([] { Event::setHostLookup(Event::HostLookup::Off); });
+        Event v4(Enums::EventType::System, "Page source saved", "http://127.0.0.1:8080/bands", "", "", "", "", "",
+                 Enums::EvidenceType::Pageshot);
+        QVERIFY(m_database->AddEvent(&v4, m_session, QString()));
+        Event v6(Enums::EventType::System, "Page source saved", "http://[::1]:8080/seven", "", "", "", "", "",
+                 Enums::EvidenceType::Pageshot);
+        QVERIFY(m_database->AddEvent(&v6, m_session, QString()));
+        QCOMPARE(sqlite(m_path, "SELECT group_concat(Remote_IP, ',') FROM ChainOfCustody;"),
+                 QStringLiteral("127.0.0.1,::1"));
+        const QString named = QStringLiteral("http://localhost:8080/bands");
+        Event::lookUpAhead(named);
+        const auto address = [&named] {
+            return Event(Enums::EventType::System, "Page source saved", named, "", "", "", "", "",
+                         Enums::EvidenceType::Pageshot)
+                .remoteIP;
+        };
+        QTRY_VERIFY(QStringList({QStringLiteral("127.0.0.1"), QStringLiteral("::1")}).contains(address()));
     }
 
     void vanishedPngStillRecorded()
