@@ -1231,13 +1231,13 @@
     </message>
     <message>
         <source>%1 (left side)</source>
-        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
-        <translation>%1 (الجانب الأيسر)</translation>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;). The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right side, as the investigator saw it.</extracomment>
+        <translation>%1 (الجانب الأيمن)</translation>
     </message>
     <message>
         <source>%1 (right side)</source>
-        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
-        <translation>%1 (الجانب الأيمن)</translation>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;). The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left side, as the investigator saw it.</extracomment>
+        <translation>%1 (الجانب الأيسر)</translation>
     </message>
     <message>
         <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
@@ -1914,27 +1914,33 @@
     </message>
     <message>
         <source>Title Left:</source>
-        <translation>العنوان الأيسر:</translation>
-    </message>
-    <message>
-        <source>URL Left:</source>
-        <translation>عنوان URL الأيسر:</translation>
-    </message>
-    <message>
-        <source>UA Left:</source>
-        <translation>وكيل المستخدم الأيسر:</translation>
-    </message>
-    <message>
-        <source>Title Right:</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right side, as the investigator saw it.</extracomment>
         <translation>العنوان الأيمن:</translation>
     </message>
     <message>
-        <source>URL Right:</source>
+        <source>URL Left:</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right side, as the investigator saw it.</extracomment>
         <translation>عنوان URL الأيمن:</translation>
     </message>
     <message>
-        <source>UA Right:</source>
+        <source>UA Left:</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right side, as the investigator saw it.</extracomment>
         <translation>وكيل المستخدم الأيمن:</translation>
+    </message>
+    <message>
+        <source>Title Right:</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left side, as the investigator saw it.</extracomment>
+        <translation>العنوان الأيسر:</translation>
+    </message>
+    <message>
+        <source>URL Right:</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left side, as the investigator saw it.</extracomment>
+        <translation>عنوان URL الأيسر:</translation>
+    </message>
+    <message>
+        <source>UA Right:</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left side, as the investigator saw it.</extracomment>
+        <translation>وكيل المستخدم الأيسر:</translation>
     </message>
     <message>
         <source>Evidence preview is unavailable.</source>
@@ -2052,11 +2058,13 @@
     </message>
     <message>
         <source> Left Browser</source>
-        <translation> المتصفح الأيسر</translation>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation> المتصفح الأيمن</translation>
     </message>
     <message>
         <source> Right Browser</source>
-        <translation> المتصفح الأيمن</translation>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation> المتصفح الأيسر</translation>
     </message>
     <message>
         <source>Comment</source>

@@ -1231,12 +1231,12 @@
     </message>
     <message>
         <source>%1 (left side)</source>
-        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;). The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right side, as the investigator saw it.</extracomment>
         <translation>%1 (linke Seite)</translation>
     </message>
     <message>
         <source>%1 (right side)</source>
-        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;). The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left side, as the investigator saw it.</extracomment>
         <translation>%1 (rechte Seite)</translation>
     </message>
     <message>
@@ -1910,26 +1910,32 @@
     </message>
     <message>
         <source>Title Left:</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right side, as the investigator saw it.</extracomment>
         <translation>Titel links:</translation>
     </message>
     <message>
         <source>URL Left:</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right side, as the investigator saw it.</extracomment>
         <translation>URL links:</translation>
     </message>
     <message>
         <source>UA Left:</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right side, as the investigator saw it.</extracomment>
         <translation>UA links:</translation>
     </message>
     <message>
         <source>Title Right:</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left side, as the investigator saw it.</extracomment>
         <translation>Titel rechts:</translation>
     </message>
     <message>
         <source>URL Right:</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left side, as the investigator saw it.</extracomment>
         <translation>URL rechts:</translation>
     </message>
     <message>
         <source>UA Right:</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left side, as the investigator saw it.</extracomment>
         <translation>UA rechts:</translation>
     </message>
     <message>
@@ -2048,10 +2054,12 @@
     </message>
     <message>
         <source> Left Browser</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
         <translation> Linker Browser</translation>
     </message>
     <message>
         <source> Right Browser</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
         <translation> Rechter Browser</translation>
     </message>
     <message>

@@ -1231,12 +1231,12 @@
     </message>
     <message>
         <source>%1 (left side)</source>
-        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;). The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right side, as the investigator saw it.</extracomment>
         <translation>%1（左侧）</translation>
     </message>
     <message>
         <source>%1 (right side)</source>
-        <extracomment>%1 is what was captured (&quot;page shot&quot;).</extracomment>
+        <extracomment>%1 is what was captured (&quot;page shot&quot;). The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left side, as the investigator saw it.</extracomment>
         <translation>%1（右侧）</translation>
     </message>
     <message>
@@ -1909,26 +1909,32 @@
     </message>
     <message>
         <source>Title Left:</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right side, as the investigator saw it.</extracomment>
         <translation>左侧标题：</translation>
     </message>
     <message>
         <source>URL Left:</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right side, as the investigator saw it.</extracomment>
         <translation>左侧 URL：</translation>
     </message>
     <message>
         <source>UA Left:</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right side, as the investigator saw it.</extracomment>
         <translation>左侧 UA：</translation>
     </message>
     <message>
         <source>Title Right:</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left side, as the investigator saw it.</extracomment>
         <translation>右侧标题：</translation>
     </message>
     <message>
         <source>URL Right:</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left side, as the investigator saw it.</extracomment>
         <translation>右侧 URL：</translation>
     </message>
     <message>
         <source>UA Right:</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left side, as the investigator saw it.</extracomment>
         <translation>右侧 UA：</translation>
     </message>
     <message>
@@ -2047,10 +2053,12 @@
     </message>
     <message>
         <source> Left Browser</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
         <translation> 左侧浏览器</translation>
     </message>
     <message>
         <source> Right Browser</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
         <translation> 右侧浏览器</translation>
     </message>
     <message>

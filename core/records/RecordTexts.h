@@ -358,9 +358,15 @@ inline constexpr const char* PageSourceCapture = QT_TRANSLATE_NOOP("CustodyEvent
 inline constexpr const char* AutoscrollCapture = QT_TRANSLATE_NOOP("CustodyEvent", "autoscroll capture");
 inline constexpr const char* VideoCapture = QT_TRANSLATE_NOOP("CustodyEvent", "video");
 inline constexpr const char* DownloadCapture = QT_TRANSLATE_NOOP("CustodyEvent", "downloaded file");
-//: %1 is what was captured ("page shot").
+// The sides of the split window: the main view (its files "-Left") and the
+// split view ("-Right"), named as a window of left-to-right writing shows them.
+//: %1 is what was captured ("page shot"). The main view of the split window,
+//: which a mirrored (right-to-left) window shows on the right: a right-to-left
+//: language names it the right side, as the investigator saw it.
 inline constexpr const char* LeftSideCapture = QT_TRANSLATE_NOOP("CustodyEvent", "%1 (left side)");
-//: %1 is what was captured ("page shot").
+//: %1 is what was captured ("page shot"). The split view, which a mirrored
+//: (right-to-left) window shows on the left: a right-to-left language names it
+//: the left side, as the investigator saw it.
 inline constexpr const char* RightSideCapture = QT_TRANSLATE_NOOP("CustodyEvent", "%1 (right side)");
 
 // The session's end.

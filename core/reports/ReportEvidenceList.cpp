@@ -142,11 +142,23 @@ void Report::writeEvidenceList()
                 line(tr("URL:"), evidence->url());
                 line(tr("UA:"), evidence->ua());
             } else {
+                //: The main view of the split window, which a mirrored (right-to-left) window shows on the
+                //: right: a right-to-left language names it the right side, as the investigator saw it.
                 line(tr("Title Left:"), evidence->pageTitle());
+                //: The main view of the split window, which a mirrored (right-to-left) window shows on the
+                //: right: a right-to-left language names it the right side, as the investigator saw it.
                 line(tr("URL Left:"), evidence->url());
+                //: The main view of the split window, which a mirrored (right-to-left) window shows on the
+                //: right: a right-to-left language names it the right side, as the investigator saw it.
                 line(tr("UA Left:"), evidence->ua());
+                //: The split view, which a mirrored (right-to-left) window shows on the left: a
+                //: right-to-left language names it the left side, as the investigator saw it.
                 line(tr("Title Right:"), evidence->pageTitle2());
+                //: The split view, which a mirrored (right-to-left) window shows on the left: a
+                //: right-to-left language names it the left side, as the investigator saw it.
                 line(tr("URL Right:"), evidence->url2());
+                //: The split view, which a mirrored (right-to-left) window shows on the left: a
+                //: right-to-left language names it the left side, as the investigator saw it.
                 line(tr("UA Right:"), evidence->ua2());
             }
             commentLine();

@@ -348,7 +348,11 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
             report.appendMailRows(details);
         } else {
             report.appendBrowserSideRows(details, QString());
+            //: The main view of the split window, which a mirrored (right-to-left) window shows on the
+            //: right: a right-to-left language names it the right one, as the investigator saw it.
             report.appendBrowserSideRows(details.value(QStringLiteral("left")).toObject(), tr(" Left Browser"));
+            //: The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left
+            //: language names it the left one, as the investigator saw it.
             report.appendBrowserSideRows(details.value(QStringLiteral("right")).toObject(), tr(" Right Browser"));
         }
         report.appendDataRow(tr("Comment"), details, QStringLiteral("comment"));

@@ -276,8 +276,9 @@ private slots:
                                  << "Capture Error: the page shot (right side) of evidence";
         QTest::newRow("German") << "de"
                                 << "Seitenaufnahme (rechte Seite) des Beweismittels";
+        // The mirrored window shows the split view on the left: its side is named so.
         QTest::newRow("Arabic") << "ar"
-                                << "لقطة الصفحة (الجانب الأيمن)";
+                                << "لقطة الصفحة (الجانب الأيسر)";
     }
 
     void captureNotSavedIsOneTextToldOnce()

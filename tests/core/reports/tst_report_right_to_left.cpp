@@ -575,6 +575,11 @@ private slots:
         Acquired fixture(0);
         fixture.acquisition.Meta.insert(TableAcquisitionMeta::ProxyRoute, QStringLiteral("socks5://127.0.0.1:9050"));
         fixture.addEntry(evidenceId(1), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/path/"));
+        // A split page shot: the mirrored window showed the main view on the right.
+        Evidence* split =
+            fixture.addEntry(evidenceId(2), QStringLiteral("Pageshot"), QStringLiteral("https://main.test/"));
+        split->setURL2(QStringLiteral("https://split.test/"));
+        split->setPageTitle2(QStringLiteral("Title of https://split.test/"));
         // A capture that failed with tshark's reason, long enough to wrap; the
         // meta's English texts where no video and no tshark version were recorded.
         const QString reason = QStringLiteral("tshark: Couldn't run /usr/bin/dumpcap in child process: Permission "
@@ -655,6 +660,17 @@ private slots:
             tool(QStringLiteral("pdftotext"),
                  {QStringLiteral("-f"), QString::number(pageCount(pdf)), pdf, QStringLiteral("-")});
         QVERIFY2(listText.contains(shownType) && !listText.contains(QLatin1String("Screenshot")), qPrintable(listText));
+        // Each side named as the investigator saw it: the main view right, the split view left.
+        for (const QString& line : listText.split(QLatin1Char('\n'))) {
+            if (line.contains(QLatin1String("main.test")))
+                QVERIFY2(line.contains(QStringLiteral("الأيمن")) && !line.contains(QStringLiteral("الأيسر")),
+                         qPrintable(line));
+            if (line.contains(QLatin1String("split.test")))
+                QVERIFY2(line.contains(QStringLiteral("الأيسر")) && !line.contains(QStringLiteral("الأيمن")),
+                         qPrintable(line));
+        }
+        QVERIFY2(listText.count(QLatin1String("main.test")) == 2 && listText.count(QLatin1String("split.test")) == 2,
+                 qPrintable(listText));
         const QList<Word> list = words(pdf, pageCount(pdf));
         const std::optional<Word> file = firstWord(list, evidenceId(1) + QStringLiteral("-archive.zip"));
         QVERIFY(file);
