@@ -495,11 +495,18 @@ Item {
                     rows.push({tag: (language || "en") + " " + count, language: language, count: count,
                                lines: lines[language]})
             }
+            // A window as high as a 1920 x 1080 screen gives the boxes its height.
+            rows.push({tag: "en 60 on a 1080 high window", language: "", count: 60, lines: lines[""], height: 1080})
             return rows
         }
 
         function test_longListsStandApartFromTitleAndButtons(data) {
             verify(shellInput.setLanguage(data.language), "the catalogue of " + data.language)
+            const height = win.height
+            if (data.height) {
+                win.height = data.height
+                tryCompare(win, "height", data.height)
+            }
             try {
                 const noted = []
                 for (let i = 0; i < data.count; ++i)
@@ -556,6 +563,7 @@ Item {
                 closePopup(prompt)
                 tryCompare(win, "modalPopupCount", 0)
             } finally {
+                win.height = height
                 shellInput.setLanguage("")
             }
         }
