@@ -396,10 +396,12 @@ endfunction()
 # "monospace" is DejaVu Sans Mono with Arabic and Hebrew glyphs of its own, and
 # <name>_noto_mono, where it is Noto Sans Mono (fonts-noto-mono) and those
 # scripts come from fallback fonts of other widths.
+#   quorvex_add_font_variants(name [ARGS test functions ...])
 function(quorvex_add_font_variants name)
+  cmake_parse_arguments(F "" "" "ARGS" ${ARGN})
   foreach(fonts dejavu-mono noto-mono)
     string(REPLACE "-" "_" suffix ${fonts})
-    quorvex_add_test_variant(${name}_${suffix} OF ${name}
+    quorvex_add_test_variant(${name}_${suffix} OF ${name} ARGS ${F_ARGS}
                              ENVIRONMENT FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/support/fonts/${fonts}.conf)
   endforeach()
 endfunction()

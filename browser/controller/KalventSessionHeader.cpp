@@ -16,8 +16,10 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/records/TimeStamp.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 
+#include <QDateTime>
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -38,6 +40,14 @@ constexpr int MailLoginDelayMs = 1000;
 QString headerSwitch(bool value)
 {
     return QLatin1String(value ? StoredWord::Enabled : StoredWord::Disabled);
+}
+
+// The acquisition's start in the form of every moment of the chain of custody;
+// a text that names no moment stays as the case manager gave it.
+QString startedAtText(const QString& stored)
+{
+    const QDateTime moment = TimeStamp::FromStored(stored);
+    return moment.isValid() ? TimeStamp::ForCustody(moment) : stored;
 }
 
 QScreen* recordingScreen(QQuickWindow* window, int configuredIndex)
@@ -163,7 +173,7 @@ void Kalvent::writeSessionHeader(const QVariant& window)
                                                               : QLatin1String(StoredWord::Disabled);
         addHeaderEntry(QString::fromLatin1(CustodyText::Proxy).arg(route));
     }
-    addHeaderEntry(QString::fromLatin1(CustodyText::StartedAt).arg(m_session->acquisitionStart()));
+    addHeaderEntry(QString::fromLatin1(CustodyText::StartedAt).arg(startedAtText(m_session->acquisitionStart())));
     if (web) {
         addHeaderEntry(
             QString::fromLatin1(CustodyText::UserAgent)
@@ -182,7 +192,7 @@ void Kalvent::writeSessionHeader(const QVariant& window)
         QString::fromLatin1(CustodyText::RealtimeTimestamp).arg(headerSwitch(config.realtimeEvidenceTimestamp())));
     addHeaderEntry(
         QString::fromLatin1(CustodyText::ReportsOnline).arg(headerSwitch(config.saveEachEvidenceReportOnline())));
-    addHeaderEntry(QString::fromLatin1(CustodyText::AutomaticTests).arg(headerSwitch(config.isAutoTestEnabled())));
+    addHeaderEntry(QString::fromLatin1(CustodyText::AutomaticTests).arg(headerSwitch(config.automaticTestsOption())));
     addHeaderEntry(QString::fromLatin1(CustodyText::FetchWhois).arg(headerSwitch(config.fetchWhois())));
     addHeaderEntry(QString::fromLatin1(CustodyText::SaveSystemInfo).arg(headerSwitch(config.saveSystemInfo())));
     SessionRecordExports::Request exports;

@@ -101,7 +101,12 @@ public:
     bool isVideoEnabled() const { return m_isVideoEnabled; }
     bool isFullScreen() const { return m_isFullScreen; }
     bool fetchWhois() const { return m_fetchWhois; }
+    // Whether the address list is run as an automatic test run; a batch run
+    // drives its one address through it too.
     bool isAutoTestEnabled() const { return m_isAutoTestEnabled; }
+    // Whether the acquisition's option "Automatic Tests" is on: never in a
+    // batch run, whose form offers no such option.
+    bool automaticTestsOption() const { return m_isAutoTestEnabled && !m_isBatch; }
     bool deepCookiesCollectionEnabled() const { return m_deepCookiesCollectionEnabled; }
     bool ask4Comment() const { return m_ask4Comment; }
     QVariantList autoTestUrls() const { return m_autoTestUrls; }

@@ -216,8 +216,8 @@ SecretHandover::Secrets KalventController::writeLaunchEnvironment(Acquisition* a
     session.acquisitionId = acquisition->uid();
     session.acquisitionType = acquisition->typeName();
     session.acquisitionName = acquisition->name();
-    // The browser writes it into the chain of custody as a stored moment, which
-    // names its zone and reads alike in every language.
+    // A stored moment, which names its zone; the browser writes it into the
+    // chain of custody in the custody's own form of a moment.
     session.acquisitionStartedAt = TimeStamp::ForStored(acquisition->startedAt());
     const int screen = launchScreenIndex(m_window);
     session.screen = screen < 0 ? 0 : screen;

@@ -15,7 +15,10 @@ Popup {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     width: parent ? Math.min(800, Math.max(320, parent.width - 48)) : 800
-    height: parent ? Math.min(560, Math.max(240, parent.height - 64)) : 560
+    // As tall as its title, text and button need, from 240 up to the window
+    // less a margin; a longer text scrolls between the title and the button.
+    height: parent ? Math.min(parent.height - 64, Math.max(240, column.implicitHeight + topPadding + bottomPadding))
+                   : 560
     padding: 18
     modal: true
     // Undimmed, and no pointer reaches what is behind it.
@@ -34,6 +37,7 @@ Popup {
     }
 
     ColumnLayout {
+        id: column
         anchors.fill: parent
         spacing: 14
 
@@ -54,6 +58,8 @@ Popup {
             objectName: "warningsScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: warningsArea.implicitHeight + topPadding + bottomPadding
+            Layout.minimumHeight: 40
             clip: true
             contentWidth: availableWidth
             ScrollBar.horizontal.policy: ScrollBar.AlwaysOff

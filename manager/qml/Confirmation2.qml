@@ -24,6 +24,11 @@ Popup {
     // all of a line's spare room to the left-to-right words in it ("Quorvex"
     // far from the Arabic word after it).
     property int textAlign: Text.AlignHCenter
+    // The least height; the box grows with its text up to its parent's height
+    // less a margin, and a longer text scrolls between the title and the
+    // buttons. A user that sets `height` keeps that height, its text scrolling
+    // inside it.
+    property real minimumHeight: 160
 
     signal ok
     signal cancel
@@ -31,7 +36,8 @@ Popup {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     width: 450
-    height: 160
+    height: Math.min(parent ? parent.height - 40 : 600,
+                     Math.max(minimumHeight, column.implicitHeight + topPadding + bottomPadding + 4))
     padding: 18
     modal: true
     // Undimmed, and no pointer reaches what is behind it.
@@ -50,34 +56,59 @@ Popup {
     }
 
     ColumnLayout {
+        id: column
         anchors.fill: parent
         spacing: 10
 
+        // A title wider than the box goes on to a next line.
         KalventText {
             objectName: "confirmation2Title"
             Layout.fillWidth: true
-            Layout.preferredHeight: 26
+            Layout.preferredHeight: Math.max(26, implicitHeight)
             text: popup.confirmationTitle
             font.pointSize: 12
             font.bold: true
             color: "#EAF2FF"
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-        KalventText {
-            id: questionText
-            objectName: "confirmation2Text"
+        Flickable {
+            id: questionView
+            objectName: "confirmation2TextView"
+            // The text keeps clear of the scroll bar, on whichever side it stands.
+            readonly property real gutter: questionBar.implicitWidth + 2
             Layout.fillWidth: true
             Layout.fillHeight: true
-            text: popup.confirmationText
-            color: "#D8E5F7"
-            wrapMode: Text.WordWrap
-            elide: Text.ElideNone
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: popup.textAlign !== Text.AlignLeft && popup.textAlign !== Text.AlignJustify
-                                 ? popup.textAlign
-                                 : LayoutMirroring.enabled || Qt.application.layoutDirection !== Qt.RightToLeft
-                                   ? Text.AlignLeft : Text.AlignRight
+            Layout.preferredHeight: questionText.implicitHeight
+            Layout.minimumHeight: 20
+            contentWidth: width
+            contentHeight: questionText.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                id: questionBar
+                policy: questionView.contentHeight > questionView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
+            // As tall as the view at least, so that a short text stands in its middle.
+            KalventText {
+                id: questionText
+                objectName: "confirmation2Text"
+                x: questionView.gutter
+                width: questionView.width - 2 * questionView.gutter
+                height: Math.max(questionView.height, implicitHeight)
+                text: popup.confirmationText
+                color: "#D8E5F7"
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: popup.textAlign !== Text.AlignLeft && popup.textAlign !== Text.AlignJustify
+                                     ? popup.textAlign
+                                     : LayoutMirroring.enabled || Qt.application.layoutDirection !== Qt.RightToLeft
+                                       ? Text.AlignLeft : Text.AlignRight
+            }
         }
         RowLayout {
             Layout.fillWidth: true

@@ -34,6 +34,9 @@ Window {
     property string pendingReviewCaseId: ""
     property string pendingReviewAcquisitionId: ""
     property string pendingReviewReasons: ""
+    // The message shown, and those that came while it was open, in their order.
+    property var shownMessage: null
+    property var waitingMessages: []
     property bool screenRemaximizeInProgress: false
     // Follows the About pop-up's visibility through its own handler.
     property bool aboutVisible: false
@@ -208,9 +211,10 @@ Window {
         pendingReviewCaseId = ""
         pendingReviewAcquisitionId = ""
         pendingReviewReasons = ""
-        const lines = noted ? noted.split("\n").length : 0
+        // As tall as what was noted needs, up to the window's height; a longer
+        // list scrolls between the title and the buttons.
         const prompt = createPopup("Confirmation2.qml", {
-                                       "height": noted ? Math.min(kalventWindow.height - 40, 250 + 36 * lines) : 230,
+                                       "minimumHeight": 230,
                                        "width": noted ? 620 : 500,
                                        "cancelTitle": qsTr("Review Later"),
                                        "okTitle": qsTr("Review Now"),
@@ -279,6 +283,31 @@ Window {
             spinner.cancellable = false
     }
 
+    // Messages and warnings one at a time, in the order they came (a batch's
+    // acquisitions end one after another, each with its own): a later one opens
+    // once the earlier ones have closed. Each is counted from the start, so
+    // that what waits for no pop-up (the review prompt) waits for it too.
+    function openInTurn(popup) {
+        trackModalPopup(popup)
+        whenClosed(popup, function () {
+            popup.destroy()
+            if (kalventWindow.shownMessage === popup)
+                kalventWindow.openNextMessage()
+        })
+        if (shownMessage) {
+            waitingMessages.push(popup)
+            return
+        }
+        shownMessage = popup
+        popup.open()
+    }
+
+    function openNextMessage() {
+        shownMessage = waitingMessages.length > 0 ? waitingMessages.shift() : null
+        if (shownMessage)
+            shownMessage.open()
+    }
+
     // The message's pop-up, or null when it could not be made.
     function showMessage(title, text) {
         const popup = createPopup("Confirmation.qml", {
@@ -286,7 +315,7 @@ Window {
                                       "errorDescription": text
                                   })
         if (popup)
-            openCounted(popup)
+            openInTurn(popup)
         return popup
     }
 
@@ -321,7 +350,7 @@ Window {
             showMessage(title, text)
             return
         }
-        openCounted(popup)
+        openInTurn(popup)
     }
 
     function showBatchGui(prompt) {

@@ -288,6 +288,8 @@ private slots:
             browser.environment.insert(QLatin1String(option), QStringLiteral("1"));
         browser.environment.insert(QStringLiteral("VELMO_TOR_PORT"), QString::number(port));
         browser.environment.insert(QStringLiteral("VELMO_ACQNAME"), QStringLiteral("Session header"));
+        // The start as the case manager hands it over, a stored moment.
+        browser.environment.insert(QStringLiteral("VELMO_ACQSTARTEDAT"), QStringLiteral("2027-01-02T12:57:29.136Z"));
         browser.start();
         continueStartup(browser);
 
@@ -305,7 +307,8 @@ private slots:
             QStringLiteral("Acquisition Type: "),
             QStringLiteral("Investigator: "),
             QStringLiteral("Proxy: Tor"),
-            QStringLiteral("Started At: "),
+            // In the form of every moment of the custody.
+            QStringLiteral("Started At: 2027-01-02 12:57:29.136 UTC"),
             QStringLiteral("User Agent: Default"),
             QStringLiteral("Content Language: Default"),
             QStringLiteral("Secure download (manual downloads only): Disabled"),

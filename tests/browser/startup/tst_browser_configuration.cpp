@@ -227,6 +227,27 @@ private slots:
         QVERIFY(config.isAutoTestEnabled());
         QCOMPARE(config.autoTestUrls(), QVariantList{QStringLiteral("https://batch.test/")});
         QCOMPARE(config.InitialPage(), QStringLiteral("https://batch.test/"));
+        // Its form offers no automatic tests: the option is off, whatever drives its address.
+        QVERIFY(!config.automaticTestsOption());
+    }
+
+    void automaticTestsOptionOutsideABatch_data()
+    {
+        QTest::addColumn<QByteArray>("flag");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("chosen") << QByteArray("1") << true;
+        QTest::newRow("not chosen") << QByteArray("0") << false;
+    }
+
+    void automaticTestsOptionOutsideABatch()
+    {
+        QFETCH(QByteArray, flag);
+        QFETCH(bool, chosen);
+        qputenv("VELMO_DOAUTOTEST", flag);
+        Configuration config(session());
+        QVERIFY(!config.isBatch());
+        QCOMPARE(config.isAutoTestEnabled(), chosen);
+        QCOMPARE(config.automaticTestsOption(), chosen);
     }
 
     // The passwords come from the session as handed over; the secure-download

@@ -25,6 +25,7 @@
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/support/BandedPage.h"
 #include "tests/support/ClosedFolder.h"
+#include "tests/support/CustodyRows.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/PolledWait.h"
 #include "tests/support/SealedEvidence.h"
@@ -409,6 +410,32 @@ class TestAutomatedRun : public QObject
             runTool(QStringLiteral("sha256sum"), {evidencePackages.first()}).section(QLatin1Char(' '), 0, 0);
         const QString reportText =
             runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), acquisitionReport, QStringLiteral("-")});
+
+        // The batch run's option rows say what it did, as its report does (its
+        // form offers no automatic tests), and its start row names the moment
+        // in the custody's form, alike in every sealed form of the custody.
+        const QList<QStringList> custody = TestSupport::custodyDatabaseRows(sealedDatabases.first());
+        const QString custodyFolder = QFileInfo(sealedDatabases.first()).path() + QStringLiteral("/Chain of Custody");
+        QCOMPARE(TestSupport::custodyTextRows(custodyFolder + QStringLiteral("/User-Activity")), custody);
+        QCOMPARE(TestSupport::custodyPageRows(custodyFolder + QStringLiteral("/User-Activity.html")), custody);
+        const auto described = [&custody](const QString& prefix) {
+            QStringList found;
+            for (const QStringList& row : custody)
+                if (row.value(2).startsWith(prefix))
+                    found << row.value(2);
+            return found;
+        };
+        QCOMPARE(described(QStringLiteral("Automatic Tests:")),
+                 QStringList{QStringLiteral("Automatic Tests: Disabled")});
+        QVERIFY2(reportText.contains(QRegularExpression(QStringLiteral("Automatic Tests:\\s+Disabled"))),
+                 qPrintable(reportText));
+        const QStringList started = described(QStringLiteral("Started At:"));
+        QCOMPARE(started.size(), 1);
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^Started At: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} UTC$"))
+                .match(started.first())
+                .hasMatch(),
+            qPrintable(started.first()));
         const QString evidenceList =
             reportText.mid(reportText.indexOf(QLatin1String("LIST OF EVIDENCE PART OF THIS ACQUISITION SESSION:")));
         QCOMPARE(evidenceList.count(evidenceId), 1);

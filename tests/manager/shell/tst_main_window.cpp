@@ -6,11 +6,13 @@
 #include "core/records/Case.h"
 #include "core/records/TimeStamp.h"
 #include "manager/controls/ControlTypes.h"
+#include "tests/manager/common/ManagerTestHost.h"
 #include "tests/support/StandinServer.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@
 #include <QtQml/qqml.h>
 #include <QtQuickTest/quicktest.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <memory>
 
 // The controller's state that the views read and write, each with a signal.
 #define SHELL_TEST_PROPERTY(Type, name, Signal)                                                                        \
@@ -257,6 +261,27 @@ public:
     {
         QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
     }
+    // The case manager's texts in the language ("de", "ar"; empty: English) and
+    // its direction; false when its catalogue could not be loaded.
+    Q_INVOKABLE bool setLanguage(const QString& language)
+    {
+        m_language.reset();
+        if (!language.isEmpty())
+            m_language = std::make_unique<ManagerTestHost::InterfaceLanguage>(m_engine, language);
+        else if (m_engine)
+            m_engine->retranslate();
+        setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        return !m_language || m_language->loaded();
+    }
+    void setEngine(QQmlEngine* engine)
+    {
+        m_language.reset();
+        m_engine = engine;
+    }
+
+private:
+    QPointer<QQmlEngine> m_engine;
+    std::unique_ptr<ManagerTestHost::InterfaceLanguage> m_language;
 };
 
 // The stand-in of the maker's services, which serves the shell's pages, and the
@@ -320,6 +345,7 @@ public slots:
         context->setContextProperty(QStringLiteral("QXV_VIEWER"), false);
         context->setContextProperty(QStringLiteral("loader"), QUrl());
         context->setContextProperty(QStringLiteral("splash"), QUrl());
+        m_input.setEngine(engine);
         context->setContextProperty(QStringLiteral("shellInput"), &m_input);
         // One stand-in for all the case files (each file has an engine of its own).
         if (!m_pages)

@@ -390,7 +390,10 @@ Item {
             compare(win.pendingReviewReasons, "")
             verify(prompt.confirmationText.indexOf("completed with these issues:\n" + noted + "\n\n") > 0,
                    prompt.confirmationText)
-            verify(prompt.height > 230 + 2 * 20)
+            const view = child(prompt, "confirmation2TextView")
+            tryVerify(function () {
+                return view.height > 0 && child(prompt, "confirmation2Text").implicitHeight <= view.height + 1
+            }, 5000, "the whole text is shown")
             verify(prompt.height <= win.height)
             closePopup(prompt)
             win.showReview("C-4", "A-4", "")
@@ -425,6 +428,172 @@ Item {
             } finally {
                 shellInput.setLayoutDirection(Qt.LeftToRight)
             }
+        }
+
+        // The part of an item that is drawn, in the window's coordinates.
+        function sceneRect(item) {
+            const corner = item.mapToItem(null, 0, 0)
+            return Qt.rect(corner.x, corner.y, item.width, item.height)
+        }
+
+        // Where the box's title, its list and its buttons stand: each inside
+        // the box, the list between the title and the buttons, the box inside
+        // the window; empty when they stand so.
+        function misplaced(popup, titleName, listName, buttonNames) {
+            const box = sceneRect(popup.background)
+            const title = sceneRect(child(popup, titleName))
+            const list = sceneRect(child(popup, listName))
+            const faults = []
+            if (box.y < 0 || box.y + box.height > win.height)
+                faults.push("box " + box.y + ".." + (box.y + box.height) + " outside the window of " + win.height)
+            for (const [name, part] of [[titleName, title], [listName, list]]) {
+                if (part.x < box.x || part.x + part.width > box.x + box.width)
+                    faults.push(name + " " + part.x + "+" + part.width + " beside the box " + box.x + "+" + box.width)
+            }
+            if (title.y < box.y)
+                faults.push("title above the box")
+            if (list.height <= 0 || list.y < title.y + title.height)
+                faults.push("list at " + list.y + " over the title's end " + (title.y + title.height))
+            for (const name of buttonNames) {
+                const button = sceneRect(child(popup, name))
+                if (button.y < list.y + list.height)
+                    faults.push(name + " at " + button.y + " over the list's end " + (list.y + list.height))
+                if (button.y + button.height > box.y + box.height)
+                    faults.push(name + " below the box")
+            }
+            return faults.join("; ")
+        }
+
+        function waitApart(popup, titleName, listName, buttonNames) {
+            let faults = "never laid out"
+            tryVerify(function () {
+                faults = misplaced(popup, titleName, listName, buttonNames)
+                return faults === ""
+            }, 5000, faults)
+            verify(faults === "", faults)
+        }
+
+        // The boxes that list what was noted of an acquisition, its completion
+        // with warnings and its review prompt, grow with their list up to the
+        // window's height, then scroll it: the title, the list and the buttons
+        // stand apart, in each language.
+        function test_longListsStandApartFromTitleAndButtons_data() {
+            const lines = {
+                "": ["Capture Error: the screenshot E-20270102-125729136-Screenshot-000%1.png of evidence E-20270102-125729136 could not be saved: cannot create the folder /home/investigator/Evidences/E-20270102-125729136: Operation not permitted.",
+                     "PCAP Error: tshark refused the capture at the start (exit code 2): You don't have permission to capture on that device.",
+                     "Video recorded without sound: no sound server answered."],
+                "de": ["Erfassungsfehler: Der Screenshot E-20270102-125729136-Screenshot-000%1.png des Beweismittels E-20270102-125729136 konnte nicht gespeichert werden: Der Ordner /home/investigator/Evidences/E-20270102-125729136 kann nicht erstellt werden: Operation not permitted.",
+                       "PCAP-Fehler: tshark hat die Aufzeichnung beim Start abgelehnt (Exit-Code 2): You don't have permission to capture on that device.",
+                       "Video ohne Ton aufgezeichnet: Kein Soundserver hat geantwortet."],
+                "ar": ["خطأ في الالتقاط: تعذّر حفظ لقطة الشاشة E-20270102-125729136-Screenshot-000%1.png للدليل E-20270102-125729136: لا يمكن إنشاء المجلد /home/investigator/Evidences/E-20270102-125729136: Operation not permitted.",
+                       "خطأ PCAP: رفض tshark الالتقاط عند البدء (رمز الخروج 2): You don't have permission to capture on that device.",
+                       "سُجّل الفيديو دون صوت: لم يُجب أي خادم صوت."]
+            }
+            const rows = []
+            for (const language of ["", "de", "ar"]) {
+                for (const count of [1, 6, 30])
+                    rows.push({tag: (language || "en") + " " + count, language: language, count: count,
+                               lines: lines[language]})
+            }
+            // A window as high as a 1920 x 1080 screen gives the boxes its height.
+            rows.push({tag: "en 60 on a 1080 high window", language: "", count: 60, lines: lines[""], height: 1080})
+            return rows
+        }
+
+        function test_longListsStandApartFromTitleAndButtons(data) {
+            verify(shellInput.setLanguage(data.language), "the catalogue of " + data.language)
+            const height = win.height
+            if (data.height) {
+                win.height = data.height
+                tryCompare(win, "height", data.height)
+            }
+            try {
+                const noted = []
+                for (let i = 0; i < data.count; ++i)
+                    noted.push(data.lines[i % data.lines.length].replace("%1", i + 1))
+                const reasons = noted.join("\n")
+                win.showAcquisitionWarnings("ACQUISITION COMPLETED WITH WARNINGS",
+                                            "Acquisition: A-7\n\nSaved archive:\n/home/investigator/A-7.zip\n\n"
+                                            + reasons)
+                win.showReview("C-7", "A-7", reasons)
+
+                const warnings = waitPopup("acquisitionWarnings")
+                const scroll = child(warnings, "warningsScroll")
+                const text = child(warnings, "warningsText")
+                verify(scroll.clip)
+                // The text is fitted to its width once laid out; the box follows it.
+                if (data.count < 30) {
+                    tryVerify(function () { return text.height > 0 && text.height <= scroll.availableHeight + 1 }, 5000,
+                              "the whole list is shown")
+                    verify(warnings.height < win.height - 64, "the box is no taller than its text needs")
+                } else {
+                    tryVerify(function () { return warnings.height === win.height - 64 }, 5000, "the box grew to the window")
+                    verify(text.height > scroll.availableHeight + 1, "a long list scrolls")
+                }
+                waitApart(warnings, "warningsTitle", "warningsScroll", ["warningsOk"])
+                closePopup(warnings)
+
+                const prompt = waitPopup("confirmation2")
+                if (data.language)
+                    verify(prompt.confirmationTitle !== "Review required before use", prompt.confirmationTitle)
+                verify(prompt.confirmationText.indexOf(noted[data.count - 1]) > 0)
+                const view = child(prompt, "confirmation2TextView")
+                const question = child(prompt, "confirmation2Text")
+                verify(view.clip)
+                verify(question.lineCount > data.count, question.lineCount)
+                verify(!child(prompt, "confirmation2Title").truncated)
+                if (data.count < 30) {
+                    // Shown whole, inside its view.
+                    tryVerify(function () { return question.implicitHeight <= view.height + 1 }, 5000,
+                              "the whole list is shown")
+                    waitApart(prompt, "confirmation2Title", "confirmation2TextView",
+                              ["confirmation2Cancel", "confirmation2Ok"])
+                    const textRect = sceneRect(question)
+                    const viewRect = sceneRect(view)
+                    verify(textRect.y >= viewRect.y && textRect.y + textRect.height <= viewRect.y + viewRect.height + 1)
+                    verify(prompt.height < win.height - 40, "the box is no taller than its text needs")
+                } else {
+                    tryVerify(function () { return prompt.height === win.height - 40 }, 5000, "the box grew to the window")
+                    verify(view.contentHeight > view.height, "a long list scrolls")
+                    // Its end can be scrolled to, and stays inside the view.
+                    view.contentY = view.contentHeight - view.height
+                    waitApart(prompt, "confirmation2Title", "confirmation2TextView",
+                              ["confirmation2Cancel", "confirmation2Ok"])
+                }
+                closePopup(prompt)
+                tryCompare(win, "modalPopupCount", 0)
+            } finally {
+                win.height = height
+                shellInput.setLanguage("")
+            }
+        }
+
+        // Messages and warnings of acquisitions that ended one after another (a
+        // batch's) open in the order they came, one at a time, each after the
+        // earlier has closed; the review prompt waits for them all.
+        function test_messagesOpenInTheirOrder() {
+            win.showAcquisitionWarnings("ACQUISITION COMPLETED WITH WARNINGS", "first")
+            win.showMessage("ACQUISITION FINALIZATION FAILED", "second")
+            win.showAcquisitionWarnings("ACQUISITION COMPLETED WITH WARNINGS", "third")
+            win.showReview("C-8", "A-8")
+            compare(win.modalPopupCount, 3)
+            const first = waitPopup("acquisitionWarnings")
+            compare(first.warningText, "first")
+            verify(popupNamed("confirmation") === null)
+            closePopup(first)
+            const second = waitPopup("confirmation")
+            compare(second.errorDescription, "second")
+            verify(popupNamed("acquisitionWarnings") === null)
+            closePopup(second)
+            const third = waitPopup("acquisitionWarnings")
+            compare(third.warningText, "third")
+            verify(popupNamed("confirmation2") === null)
+            closePopup(third)
+            closePopup(waitPopup("confirmation2"))
+            tryCompare(win, "modalPopupCount", 0)
+            // The next message opens at once.
+            win.showMessage("Title", "alone")
+            closePopup(waitPopup("confirmation"))
         }
 
         function test_reviewWithoutIdsDoesNothing_data() {
