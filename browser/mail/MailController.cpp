@@ -151,7 +151,7 @@ void MailController::setSince(const QDateTime& value)
 QString MailController::status() const
 {
     if (m_loginFailed)
-        return tr("connection failed");
+        return m_loginRefusal.refused() ? m_loginRefusal.message() : tr("connection failed");
     return tr("%3 Total: %1 Filtered: %2")
         .arg(m_totalCount.load())
         .arg(m_messages.size())
@@ -218,10 +218,12 @@ void MailController::login(const QVariant& window)
     setBusy(false);
     mailWindowCall(mailWindow, "closeMailProgress");
     m_connected = m_connected || loggedIn;
-    m_loginFailed = !m_connected;
+    // The status tells how the last login ended.
+    m_loginFailed = !loggedIn;
     emit statusChanged();
     if (!loggedIn) {
-        qWarning().noquote() << "Mail login failed:" << m_lastError;
+        qWarning().noquote() << "Mail login failed:"
+                             << (m_loginRefusal.refused() ? m_loginRefusal.logText() : m_lastError);
         return;
     }
     if (MailHost* const controller = host()) {
@@ -238,7 +240,9 @@ bool MailController::loginTask()
 {
     MailClient client(account());
     QString error;
-    if (!client.open(&error)) {
+    const bool opened = client.open(&error);
+    m_loginRefusal = client.loginRefusal();
+    if (!opened) {
         qWarning().noquote() << (client.pop3() ? "POP3" : "IMAP") << "login failed:" << error;
         m_lastError = error;
         return false;

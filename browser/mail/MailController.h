@@ -56,6 +56,8 @@ public:
     bool connected() const { return m_connected; }
     // The reason of the last failed operation; empty after a successful login.
     QString lastError() const { return m_lastError; }
+    // Why the server refused the last login, if it refused it.
+    MailRefusal loginRefusal() const { return m_loginRefusal; }
 
     QString progress() const { return m_progress; }
     void setProgress(const QString& text);
@@ -148,5 +150,6 @@ private:
     // The POP3 user name form that logged in, used by every later session.
     QString m_pop3LoginName;
     QString m_lastError;
+    MailRefusal m_loginRefusal;
     QString m_downloadReport;
 };

@@ -11,6 +11,7 @@
 #include "manager/settings/ConfigurationFile.h"
 #include "manager/settings/ConfigurationKeys.h"
 #include "shared/mailaccount/MailAccountCheck.h"
+#include "shared/mailaccount/MailRefusal.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -18,6 +19,8 @@
 #include <QJsonObject>
 #include <QTimer>
 #include <QtConcurrentRun>
+
+#include <memory>
 
 QString KalventController::checkMail(const QString& server, const QString& user, const QString& password,
                                      const QString& type, int port)
@@ -27,14 +30,23 @@ QString KalventController::checkMail(const QString& server, const QString& user,
     // A mail server on this machine is trusted as the mail window trusts it: with
     // the offline profile's loopback authority besides the system's.
     const QList<QSslCertificate> authorities = NetworkUtil::LoopbackServiceAuthorities(server);
-    QFuture<QString> task = QtConcurrent::run([server, user, password, type, port, authorities] {
-        return MailAccountCheck::run(server, user, password, type, port, authorities);
+    // Written by the task, read once it has ended.
+    auto refusal = std::make_shared<MailRefusal>();
+    QFuture<QString> task = QtConcurrent::run([server, user, password, type, port, authorities, refusal] {
+        return MailAccountCheck::run(server, user, password, type, port, authorities,
+                                     MailAccountCheck::ConnectTimeoutMs, MailAccountCheck::OverallTimeoutMs,
+                                     refusal.get());
     });
     waitWithEvents(task);
     const QString report = task.result();
     callView("closeSpinner");
     if (report.isEmpty())
         return {};
+    // What the server refused is said in a sentence, with its line beside it.
+    if (refusal->refused()) {
+        qWarning().noquote() << "Mail connection test failed:" << refusal->logText();
+        return refusal->message();
+    }
     qWarning() << "Mail connection test failed";
     qDebug().noquote() << report;
     return MailAccountCheck::parseCkErr(report);

@@ -10,7 +10,8 @@
 namespace MailAccountCheck {
 
 QString run(const QString& server, const QString& user, const QString& password, const QString& type, int port,
-            const QList<QSslCertificate>& extraAuthorities, int connectTimeoutMs, int overallTimeoutMs)
+            const QList<QSslCertificate>& extraAuthorities, int connectTimeoutMs, int overallTimeoutMs,
+            MailRefusal* refusal)
 {
     // A line break would end the command early and start another one.
     for (const QString* text : {&server, &user, &password}) {
@@ -29,7 +30,7 @@ QString run(const QString& server, const QString& user, const QString& password,
     if (!socket)
         return error;
     MailDialogue::SocketTransport transport(*socket, deadline);
-    const QString report = MailDialogue::check(transport, user, password, type);
+    const QString report = MailDialogue::check(transport, user, password, type, refusal);
     socket->disconnectFromHost();
     if (socket->state() != QAbstractSocket::UnconnectedState)
         socket->waitForDisconnected(1000);

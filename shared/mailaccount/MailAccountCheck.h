@@ -4,6 +4,8 @@
 #include <QSslCertificate>
 #include <QString>
 
+class MailRefusal;
+
 // Logs in to an IMAP or POP3 account over TLS, verifying the server's
 // certificate and host name, and logs out again. Blocking: run it on a worker.
 // The result is an error report of four elements: "<ImapCmdResp>" (the IMAP
@@ -23,9 +25,10 @@ inline constexpr const char* ImapLoginTag = "aaab";
 
 // "IMAP" (exactly) checks over IMAP, any other type over POP3. The server's
 // chain is checked against the system's authorities and the extra ones.
+// `refusal`, when given, tells why the server refused the login, if it did.
 QString run(const QString& server, const QString& user, const QString& password, const QString& type, int port,
             const QList<QSslCertificate>& extraAuthorities = {}, int connectTimeoutMs = ConnectTimeoutMs,
-            int overallTimeoutMs = OverallTimeoutMs);
+            int overallTimeoutMs = OverallTimeoutMs, MailRefusal* refusal = nullptr);
 
 // The message for the investigator in an error report.
 QString parseCkErr(const QString& report);

@@ -105,6 +105,7 @@ bool MailClient::openOn(std::unique_ptr<MailDialogue::Transport> transport, QStr
 
 bool MailClient::begin(std::unique_ptr<MailDialogue::Transport> transport, QString* error)
 {
+    m_loginRefusal = MailRefusal();
     m_transport = std::move(transport);
     m_reader = std::make_unique<MailWire::Reader>(*m_transport);
     startCommand();
@@ -142,7 +143,9 @@ bool MailClient::begin(std::unique_ptr<MailDialogue::Transport> transport, QStri
     }
     const QByteArray login = "LOGIN " + MailWire::imapQuoted(m_account.user.toUtf8()) + ' ' +
                              MailWire::imapQuoted(m_account.password.toUtf8());
-    if (!imapCommand(login, nullptr, error, "LOGIN")) {
+    QByteArray status;
+    if (!imapCommand(login, nullptr, error, "LOGIN", &status)) {
+        m_loginRefusal = MailRefusal::fromImap(status);
         close();
         return false;
     }
@@ -154,8 +157,11 @@ bool MailClient::pop3Login(const QString& user, QString* error)
 {
     QByteArray status;
     if (!pop3Status("USER " + user.toUtf8(), &status, error, "USER") ||
-        !pop3Status("PASS " + m_account.password.toUtf8(), &status, error, "PASS"))
+        !pop3Status("PASS " + m_account.password.toUtf8(), &status, error, "PASS")) {
+        m_loginRefusal = MailRefusal::fromPop3(status);
         return false;
+    }
+    m_loginRefusal = MailRefusal();
     m_loginName = user;
     return true;
 }
@@ -186,7 +192,7 @@ void MailClient::close()
 }
 
 bool MailClient::imapCommand(const QByteArray& command, QList<MailWire::ImapResponse>* untagged, QString* error,
-                             const char* redactedCommand)
+                             const char* redactedCommand, QByteArray* taggedStatus)
 {
     if (!m_reader) {
         *error = QStringLiteral("Not connected");
@@ -203,6 +209,8 @@ bool MailClient::imapCommand(const QByteArray& command, QList<MailWire::ImapResp
             return false;
         if (response.text.startsWith(tag + ' ')) {
             const QByteArray status = response.text.mid(tag.size() + 1);
+            if (taggedStatus)
+                *taggedStatus = status;
             if (status.startsWith("OK"))
                 return true;
             *error = refused("IMAP " + shown, status);
@@ -219,6 +227,7 @@ bool MailClient::imapCommand(const QByteArray& command, QList<MailWire::ImapResp
 
 bool MailClient::pop3Status(const QByteArray& command, QByteArray* status, QString* error, const char* shown)
 {
+    status->clear();
     if (!m_reader) {
         *error = QStringLiteral("Not connected");
         return false;

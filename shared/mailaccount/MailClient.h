@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/mailaccount/MailDialogue.h"
+#include "shared/mailaccount/MailRefusal.h"
 #include "shared/mailaccount/MailWire.h"
 
 #include <QByteArray>
@@ -93,6 +94,8 @@ public:
     bool openOn(std::unique_ptr<MailDialogue::Transport> transport, QString* error);
     // The user name that logged in (POP3: with or without the prefix).
     QString loginName() const { return m_loginName; }
+    // Why the server refused the last login of open(), if it refused it.
+    MailRefusal loginRefusal() const { return m_loginRefusal; }
     // Logs out (LOGOUT or QUIT) and disconnects.
     void close();
 
@@ -124,8 +127,9 @@ public:
                                                      QString* error);
 
 private:
+    // `taggedStatus`, when given, receives the tagged answer after its tag.
     bool imapCommand(const QByteArray& command, QList<MailWire::ImapResponse>* untagged, QString* error,
-                     const char* redactedCommand = nullptr);
+                     const char* redactedCommand = nullptr, QByteArray* taggedStatus = nullptr);
     bool pop3Status(const QByteArray& command, QByteArray* status, QString* error, const char* shown = nullptr);
     bool pop3Login(const QString& user, QString* error);
     bool credentialsFit(QString* error) const;
@@ -140,5 +144,6 @@ private:
     MailDialogue::SocketTransport* m_socketTransport = nullptr;
     std::unique_ptr<MailWire::Reader> m_reader;
     QString m_loginName;
+    MailRefusal m_loginRefusal;
     int m_tag = 0;
 };

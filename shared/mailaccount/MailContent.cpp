@@ -47,8 +47,9 @@ QString ownedText(char* text)
     return result;
 }
 
-// The first HTML leaf below `object` that is not an attachment, or null.
-GMimeTextPart* firstHtmlPart(GMimeObject* object)
+// The first text leaf of that subtype ("html", "plain") below `object` that
+// is not an attachment, or null.
+GMimeTextPart* firstTextPart(GMimeObject* object, const char* subtype)
 {
     if (!object)
         return nullptr;
@@ -58,7 +59,7 @@ GMimeTextPart* firstHtmlPart(GMimeObject* object)
         GMimeMultipart* multipart = GMIME_MULTIPART(object);
         const int count = g_mime_multipart_get_count(multipart);
         for (int i = 0; i < count; ++i) {
-            if (GMimeTextPart* part = firstHtmlPart(g_mime_multipart_get_part(multipart, i)))
+            if (GMimeTextPart* part = firstTextPart(g_mime_multipart_get_part(multipart, i), subtype))
                 return part;
         }
         return nullptr;
@@ -66,7 +67,7 @@ GMimeTextPart* firstHtmlPart(GMimeObject* object)
     if (!GMIME_IS_TEXT_PART(object))
         return nullptr;
     GMimeContentType* type = g_mime_object_get_content_type(object);
-    if (!type || !g_mime_content_type_is_type(type, "text", "html"))
+    if (!type || !g_mime_content_type_is_type(type, "text", subtype))
         return nullptr;
     GMimeContentDisposition* disposition = g_mime_object_get_content_disposition(object);
     if (disposition && g_mime_content_disposition_is_attachment(disposition))
@@ -117,8 +118,23 @@ QString htmlBody(const QByteArray& mail)
     ParsedMessage parsed(mail);
     if (!parsed.message())
         return {};
-    GMimeTextPart* part = firstHtmlPart(g_mime_message_get_mime_part(parsed.message()));
+    GMimeTextPart* part = firstTextPart(g_mime_message_get_mime_part(parsed.message()), "html");
     return part ? ownedText(g_mime_text_part_get_text(part)) : QString();
+}
+
+TextBody textBody(const QByteArray& mail)
+{
+    TextBody body;
+    ParsedMessage parsed(mail);
+    if (!parsed.message())
+        return body;
+    GMimeObject* root = g_mime_message_get_mime_part(parsed.message());
+    body.hasHtml = firstTextPart(root, "html") != nullptr;
+    if (GMimeTextPart* part = firstTextPart(root, "plain")) {
+        body.hasText = true;
+        body.text = ownedText(g_mime_text_part_get_text(part));
+    }
+    return body;
 }
 
 } // namespace MailContent

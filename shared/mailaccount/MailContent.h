@@ -25,4 +25,15 @@ HeaderFields parseHeader(const QByteArray& bytes);
 // transfer encoding and charset; empty when the mail has none.
 QString htmlBody(const QByteArray& mail);
 
+// What a mail says in text: whether it has an HTML body, and its first plain
+// text part that is not an attachment, decoded from its transfer encoding and
+// charset, its line breaks as sent.
+struct TextBody
+{
+    bool hasHtml = false;
+    bool hasText = false;
+    QString text;
+};
+TextBody textBody(const QByteArray& mail);
+
 } // namespace MailContent

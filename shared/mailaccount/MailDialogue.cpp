@@ -1,6 +1,7 @@
 #include "shared/mailaccount/MailDialogue.h"
 
 #include "shared/mailaccount/MailAccountCheck.h"
+#include "shared/mailaccount/MailRefusal.h"
 
 #include <QSslSocket>
 #include <QStringList>
@@ -58,7 +59,7 @@ QByteArray imapQuoted(const QString& text)
     return '"' + quoted + '"';
 }
 
-QString checkImap(LineReader& reader, const QString& user, const QString& password)
+QString checkImap(LineReader& reader, const QString& user, const QString& password, MailRefusal* refusal)
 {
     QString line;
     QString error;
@@ -76,32 +77,37 @@ QString checkImap(LineReader& reader, const QString& user, const QString& passwo
         if (!line.toUtf8().startsWith(tag))
             continue; // untagged data
         const QString status = line.mid(tag.size());
-        if (!status.startsWith(QLatin1String("OK")))
+        if (!status.startsWith(QLatin1String("OK"))) {
+            *refusal = MailRefusal::fromImap(status.toUtf8());
             return MailDialogue::element("ImapCmdResp", line);
+        }
         break;
     }
     reader.send("aaac LOGOUT\r\n", &error);
     return {};
 }
 
-QString checkPop3(LineReader& reader, const QString& user, const QString& password)
+QString checkPop3(LineReader& reader, const QString& user, const QString& password, MailRefusal* refusal)
 {
     QString line;
     QString error;
-    const auto exchange = [&](const QByteArray& command) -> bool {
+    // A refused USER or PASS is a refused login.
+    const auto exchange = [&](const QByteArray& command, bool login = false) -> bool {
         if (!command.isEmpty() && !reader.send(command, &error))
             return false;
         reader.beginReply();
         if (!reader.readLine(&line, &error))
             return false;
         if (!line.startsWith(QLatin1String("+OK"))) {
+            if (login)
+                *refusal = MailRefusal::fromPop3(line.toUtf8());
             error = MailDialogue::element("PopCmdResp", line);
             return false;
         }
         return true;
     };
-    if (!exchange(QByteArray()) || !exchange("USER " + user.toUtf8() + "\r\n") ||
-        !exchange("PASS " + password.toUtf8() + "\r\n") || !exchange("STAT\r\n"))
+    if (!exchange(QByteArray()) || !exchange("USER " + user.toUtf8() + "\r\n", true) ||
+        !exchange("PASS " + password.toUtf8() + "\r\n", true) || !exchange("STAT\r\n"))
         return error;
     reader.send("QUIT\r\n", &error);
     return {};
@@ -175,10 +181,16 @@ bool BufferTransport::receive(QByteArray* buffer, qsizetype maxBytes, QString* e
     return true;
 }
 
-QString check(Transport& transport, const QString& user, const QString& password, const QString& type)
+QString check(Transport& transport, const QString& user, const QString& password, const QString& type,
+              MailRefusal* refusal)
 {
     LineReader reader(transport);
-    return type == QLatin1String("IMAP") ? checkImap(reader, user, password) : checkPop3(reader, user, password);
+    MailRefusal found;
+    const QString report = type == QLatin1String("IMAP") ? checkImap(reader, user, password, &found)
+                                                         : checkPop3(reader, user, password, &found);
+    if (refusal)
+        *refusal = found;
+    return report;
 }
 
 } // namespace MailDialogue

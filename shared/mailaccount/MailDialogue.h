@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QString>
 
+class MailRefusal;
 class QAbstractSocket;
 
 // The IMAP and POP3 dialogues of the account check over any byte transport:
@@ -66,6 +67,8 @@ private:
 
 // Logs in over IMAP ("IMAP" exactly) or POP3 (any other type) from the
 // server's greeting on and logs out; the error report, empty on success.
-QString check(Transport& transport, const QString& user, const QString& password, const QString& type);
+// `refusal`, when given, tells why the server refused the login, if it did.
+QString check(Transport& transport, const QString& user, const QString& password, const QString& type,
+              MailRefusal* refusal = nullptr);
 
 } // namespace MailDialogue

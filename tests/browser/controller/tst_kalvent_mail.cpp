@@ -485,32 +485,52 @@ private slots:
     }
 
     // Each login holds the controller busy while it runs; only a login that
-    // worked is recorded, and a refusal never shows the password.
+    // worked is recorded, a refusal never shows the password, and the mail
+    // window's status says what the server refused, its line beside it.
     void loginOutcomes_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("pop3Port");
+        QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("recorded");
-        QTest::newRow("POP3 account") << "POP3" << true << LoopbackDovecotSupport::MailPassword << true;
-        QTest::newRow("wrong password") << "IMAP" << false << "not-the-Passw0rd" << false;
-        QTest::newRow("POP3 type on the IMAP port") << "POP3" << false << LoopbackDovecotSupport::MailPassword << false;
-        QTest::newRow("untrusted authority") << "untrusted" << false << LoopbackDovecotSupport::MailPassword << false;
+        QTest::addColumn<QString>("refusal"); // the status's sentence and line; empty: none
+        const QString ada = QStringLiteral("ada");
+        const QString password = LoopbackDovecotSupport::MailPassword;
+        const QString credentials =
+            QStringLiteral("The server refused the user name or password. The server answered: ");
+        QTest::newRow("POP3 account") << "POP3" << true << ada << password << true << "";
+        QTest::newRow("wrong password") << "IMAP" << false << ada << "not-the-Passw0rd" << false
+                                        << credentials + "\u2068NO [AUTHENTICATIONFAILED] Authentication failed.\u2069";
+        QTest::newRow("POP3 wrong password") << "POP3" << true << ada << "not-the-Passw0rd" << false
+                                             << credentials + "\u2068-ERR [AUTH] Authentication failed.\u2069";
+        QTest::newRow("IMAP locked account")
+            << "IMAP" << false << LoopbackDovecotSupport::LockedUser << password << false
+            << "The server refused the login: the account is locked or disabled by its administrator. The server "
+               "answered: \u2068NO [CONTACTADMIN] Locked\u2069";
+        QTest::newRow("POP3 disabled mailbox")
+            << "POP3" << true << LoopbackDovecotSupport::DisabledUser << password << false
+            << "The server cannot open the mailbox: it is disabled or has a lasting fault. The server answered: "
+               "\u2068-ERR [SYS/PERM]Disabled\u2069";
+        QTest::newRow("POP3 type on the IMAP port") << "POP3" << false << ada << password << false << "";
+        QTest::newRow("untrusted authority") << "untrusted" << false << ada << password << false << "";
     }
 
     void loginOutcomes()
     {
         QFETCH(QString, type);
         QFETCH(bool, pop3Port);
+        QFETCH(QString, user);
         QFETCH(QString, password);
         QFETCH(bool, recorded);
+        QFETCH(QString, refusal);
         const bool untrusted = type == QLatin1String("untrusted");
         if (untrusted) {
             type = QStringLiteral("IMAP");
             m_dovecot.trustCa(false);
         }
         const int port = pop3Port ? m_dovecot.pop3Port() : m_dovecot.imapPort();
-        m_config->setMail(type, QStringLiteral("localhost"), port, QStringLiteral("ada"), password);
+        m_config->setMail(type, QStringLiteral("localhost"), port, user, password);
         MailController* mail = m_controller->mailController();
         const int before = loginRows();
         QSignalSpy busy(m_controller.get(), &Kalvent::isBusyChanged);
@@ -521,6 +541,11 @@ private slots:
         QCOMPARE(loginRows(), before + (recorded ? 1 : 0));
         QCOMPARE(mail->lastError().isEmpty(), recorded);
         QVERIFY(!mail->lastError().contains(password));
+        QCOMPARE(mail->loginRefusal().refused(), !refusal.isEmpty());
+        if (!refusal.isEmpty())
+            QCOMPARE(mail->status(), refusal);
+        else if (!recorded)
+            QCOMPARE(mail->status(), QStringLiteral("connection failed"));
         if (untrusted) {
             QVERIFY2(mail->lastError().contains(QLatin1String("secure connection")), qPrintable(mail->lastError()));
             m_dovecot.trustCa(true);

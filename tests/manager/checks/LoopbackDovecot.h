@@ -1,7 +1,8 @@
 #pragma once
 
-// Dovecot with IMAPS and POP3S on free loopback ports, a test CA and one
-// passwd-file user "ada", for the tests of the mail account check.
+// Dovecot with IMAPS and POP3S on free loopback ports, a test CA and the
+// passwd-file user "ada" (with two whose logins are refused), for the tests of
+// the mail account check.
 
 #include "tests/support/TestSupport.h"
 
@@ -27,6 +28,11 @@
 namespace LoopbackDovecotSupport {
 
 inline const QString MailPassword = QStringLiteral("mail-s3cret-Passw0rd");
+// Users whose logins Dovecot refuses with the right password: one locked by
+// the administrator ("nologin" with a reason) and one whose reason is a POP3
+// code of a mailbox disabled for good.
+inline const QString LockedUser = QStringLiteral("locked");
+inline const QString DisabledUser = QStringLiteral("disabled");
 
 } // namespace LoopbackDovecotSupport
 
@@ -70,7 +76,12 @@ public:
         QDir().mkpath(m_dir.filePath(QStringLiteral("mail")));
         QFile users(m_dir.filePath(QStringLiteral("users")));
         users.open(QIODevice::WriteOnly);
-        users.write(QStringLiteral("ada:{PLAIN}%1::::::\n").arg(LoopbackDovecotSupport::MailPassword).toUtf8());
+        users.write(QStringLiteral("ada:{PLAIN}%1::::::\n"
+                                   "%2:{PLAIN}%1::::::nologin=y reason=Locked\n"
+                                   "%3:{PLAIN}%1::::::nologin=y reason=[SYS/PERM]Disabled\n")
+                        .arg(LoopbackDovecotSupport::MailPassword, LoopbackDovecotSupport::LockedUser,
+                             LoopbackDovecotSupport::DisabledUser)
+                        .toUtf8());
         users.close();
         m_imapPort = TestSupport::freePort();
         m_pop3Port = TestSupport::freePort();

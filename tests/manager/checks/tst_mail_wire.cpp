@@ -1,16 +1,20 @@
 // The mail kit's readers of a server's bytes, on bytes alone: IMAP responses
 // with literals and POP3 multi-line answers, each within its bound whatever
 // the pieces they arrive in; mailbox names in modified UTF-7; server ids as
-// text; the fields and HTML body GMime reads from the test mails; and the
-// download of a listed mail on a scripted server, which takes the folder and
-// id the listing named, byte for byte, and nothing that changes the mailbox.
+// text; the reason of a refused login by its response code; the fields, HTML
+// body and plain text GMime reads from the test mails; and the download of a
+// listed mail on a scripted server, which takes the folder and id the listing
+// named, byte for byte, and nothing that changes the mailbox.
 
 #include "shared/mailaccount/MailClient.h"
 #include "shared/mailaccount/MailContent.h"
+#include "shared/mailaccount/MailRefusal.h"
 #include "shared/mailaccount/MailWire.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(MailRefusal::Reason)
 
 namespace {
 
@@ -319,6 +323,159 @@ private slots:
         QVERIFY2(sent.contains(command), sent.constData());
         for (const char* changing : {"RETR", "DELE", " SELECT ", " STORE ", "BODY["})
             QVERIFY2(!sent.contains(changing), sent.constData());
+    }
+
+    // RFC 5530's codes of a tagged IMAP answer, RFC 2449's and RFC 3206's of a
+    // POP3 one, in any letter case; no reason for an answer that accepts.
+    void refusalReasons_data()
+    {
+        using Reason = MailRefusal::Reason;
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<MailRefusal::Reason>("reason");
+        QTest::newRow("IMAP wrong password")
+            << "IMAP" << QByteArray("NO [AUTHENTICATIONFAILED] Authentication failed.\r\n") << Reason::Credentials;
+        QTest::newRow("IMAP lower case") << "IMAP" << QByteArray("no [authenticationfailed] x") << Reason::Credentials;
+        QTest::newRow("IMAP authorization")
+            << "IMAP" << QByteArray("NO [AUTHORIZATIONFAILED] No such authorization-ID") << Reason::Authorization;
+        QTest::newRow("IMAP expired") << "IMAP" << QByteArray("NO [EXPIRED] That password isn't valid any more")
+                                      << Reason::Expired;
+        QTest::newRow("IMAP locked") << "IMAP" << QByteArray("NO [CONTACTADMIN] Locked") << Reason::ContactAdmin;
+        QTest::newRow("IMAP unavailable")
+            << "IMAP" << QByteArray("NO [UNAVAILABLE] Account locked by the administrator") << Reason::Unavailable;
+        QTest::newRow("IMAP in use") << "IMAP" << QByteArray("NO [INUSE] Mailbox in use") << Reason::InUse;
+        QTest::newRow("IMAP privacy") << "IMAP" << QByteArray("BAD [PRIVACYREQUIRED] Use TLS")
+                                      << Reason::PrivacyRequired;
+        QTest::newRow("IMAP alert") << "IMAP" << QByteArray("NO [ALERT] Call us") << Reason::Unspecified;
+        QTest::newRow("IMAP no code") << "IMAP" << QByteArray("NO Login failed") << Reason::Unspecified;
+        QTest::newRow("IMAP code unclosed") << "IMAP" << QByteArray("NO [AUTHENTICATIONFAILED") << Reason::Unspecified;
+        QTest::newRow("IMAP code later in the text")
+            << "IMAP" << QByteArray("NO failed [AUTHENTICATIONFAILED]") << Reason::Unspecified;
+        QTest::newRow("IMAP accepted") << "IMAP" << QByteArray("OK [CAPABILITY IMAP4rev1] Logged in") << Reason::None;
+        QTest::newRow("IMAP nothing") << "IMAP" << QByteArray() << Reason::None;
+        QTest::newRow("POP3 wrong password")
+            << "POP3" << QByteArray("-ERR [AUTH] Authentication failed.\r\n") << Reason::Credentials;
+        QTest::newRow("POP3 sub-code") << "POP3" << QByteArray("-err [auth/plain] no") << Reason::Credentials;
+        QTest::newRow("POP3 code of another name") << "POP3" << QByteArray("-ERR [AUTHX] no") << Reason::Unspecified;
+        QTest::newRow("POP3 in use") << "POP3" << QByteArray("-ERR [IN-USE] Mailbox locked") << Reason::InUse;
+        QTest::newRow("POP3 login delay") << "POP3" << QByteArray("-ERR [LOGIN-DELAY] Wait") << Reason::LoginDelay;
+        QTest::newRow("POP3 temporary") << "POP3" << QByteArray("-ERR [SYS/TEMP] Busy") << Reason::Unavailable;
+        QTest::newRow("POP3 disabled") << "POP3" << QByteArray("-ERR [SYS/PERM]Disabled") << Reason::Permanent;
+        QTest::newRow("POP3 system alone") << "POP3" << QByteArray("-ERR [SYS] x") << Reason::Unspecified;
+        QTest::newRow("POP3 no code") << "POP3" << QByteArray("-ERR Login failed") << Reason::Unspecified;
+        QTest::newRow("POP3 accepted") << "POP3" << QByteArray("+OK Logged in.") << Reason::None;
+    }
+
+    void refusalReasons()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, answer);
+        QFETCH(MailRefusal::Reason, reason);
+        const MailRefusal refusal =
+            type == QLatin1String("IMAP") ? MailRefusal::fromImap(answer) : MailRefusal::fromPop3(answer);
+        QCOMPARE(refusal.reason(), reason);
+        QCOMPARE(refusal.refused(), reason != MailRefusal::Reason::None);
+        if (!refusal.refused()) {
+            QCOMPARE(refusal.message(), QString());
+            return;
+        }
+        // The line as sent, without its line end, beside the sentence.
+        const QString line = QString::fromUtf8(answer).trimmed();
+        QCOMPARE(refusal.serverLine(), line);
+        QCOMPARE(refusal.message(), MailRefusal::sentence(reason) + QStringLiteral(" The server answered: \u2068") +
+                                        line + QStringLiteral("\u2069"));
+        QCOMPARE(refusal.logText(), QString::fromLatin1(MailRefusal::englishSentence(reason)) +
+                                        QStringLiteral(" The server answered: ") + line);
+    }
+
+    // The refusal a session keeps is that of its last login: POP3 tries the
+    // prefixed user name first, which one server refuses and then accepts
+    // the plain one.
+    void sessionKeepsTheLastLoginsRefusal_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("tryRecent");
+        QTest::addColumn<QByteArray>("server");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<MailRefusal::Reason>("reason");
+        QTest::newRow("IMAP refused") << "IMAP" << false
+                                      << QByteArray(
+                                             "* OK ready\r\nq1 NO [AUTHENTICATIONFAILED] Authentication failed.\r\n")
+                                      << false << MailRefusal::Reason::Credentials;
+        QTest::newRow("POP3 refused twice")
+            << "POP3" << true
+            << QByteArray("+OK ready\r\n+OK\r\n-ERR [AUTH] Authentication failed.\r\n+OK\r\n-ERR [SYS/PERM] "
+                          "Disabled\r\n")
+            << false << MailRefusal::Reason::Permanent;
+        QTest::newRow("POP3 prefix refused, plain name accepted")
+            << "POP3" << true << QByteArray("+OK ready\r\n+OK\r\n-ERR [AUTH] Authentication failed.\r\n+OK\r\n+OK\r\n")
+            << true << MailRefusal::Reason::None;
+        QTest::newRow("POP3 connection lost at PASS")
+            << "POP3" << false << QByteArray("+OK ready\r\n+OK\r\n") << false << MailRefusal::Reason::None;
+    }
+
+    void sessionKeepsTheLastLoginsRefusal()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, tryRecent);
+        QFETCH(QByteArray, server);
+        QFETCH(bool, opens);
+        QFETCH(MailRefusal::Reason, reason);
+        MailClient::Account account = scriptAccount(type);
+        account.pop3TryRecent = tryRecent;
+        MailClient client(account);
+        QByteArray sent;
+        QString error;
+        QCOMPARE(client.openOn(std::make_unique<ScriptTransport>(server, &sent), &error), opens);
+        QCOMPARE(client.loginRefusal().reason(), reason);
+        QVERIFY(!error.contains(account.password));
+    }
+
+    // A plain mail's body as written: its charset and transfer encoding
+    // undone, its lines and their letters kept; a mail with an HTML body says so.
+    void plainTextBodies_data()
+    {
+        QTest::addColumn<QByteArray>("mail");
+        QTest::addColumn<bool>("hasHtml");
+        QTest::addColumn<bool>("hasText");
+        QTest::addColumn<QString>("text");
+        const QString german = QStringLiteral("Schöne Grüße, die Übergabe ist fertig.");
+        const QString arabic = QStringLiteral("تم تسليم الملفات اليوم.");
+        QTest::newRow("8 bit UTF-8") << TestSupport::readBytes(
+                                            TestSupport::fixture(QStringLiteral("mail/plain-utf8.eml")))
+                                     << false << true
+                                     << german + "\nDie Maße stimmen: 3 × 4 m.\n\n" + arabic + "\nمع أطيب التحيات، آدا";
+        QTest::newRow("quoted-printable Latin-1")
+            << QByteArray("Content-Type: text/plain; charset=iso-8859-1\r\nContent-Transfer-Encoding: "
+                          "quoted-printable\r\n\r\nSch=F6ne Gr=FC=DFe\r\nzweite Zeile\r\n")
+            << false << true << QStringLiteral("Schöne Grüße\nzweite Zeile");
+        QTest::newRow("base64 UTF-8 with an attachment")
+            << QByteArray("Content-Type: multipart/mixed; boundary=\"m\"\r\n\r\n--m\r\nContent-Type: text/plain; "
+                          "charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n") +
+                   arabic.toUtf8().toBase64() +
+                   "\r\n--m\r\nContent-Type: text/plain\r\nContent-Disposition: attachment; "
+                   "filename=a.txt\r\n\r\nattached\r\n--m--\r\n"
+            << false << true << arabic;
+        QTest::newRow("HTML beside the text")
+            << TestSupport::readBytes(TestSupport::fixture(QStringLiteral("mail/html.eml"))) << true << true
+            << QStringLiteral("Die Tabelle für Bernoulli-Zahlen liegt bei.");
+        QTest::newRow("only an attachment")
+            << QByteArray("Content-Type: application/pdf\r\n\r\n%PDF-1.4\r\n") << false << false << QString();
+    }
+
+    void plainTextBodies()
+    {
+        QFETCH(QByteArray, mail);
+        QFETCH(bool, hasHtml);
+        QFETCH(bool, hasText);
+        QFETCH(QString, text);
+        const MailContent::TextBody body = MailContent::textBody(mail);
+        QCOMPARE(body.hasHtml, hasHtml);
+        QCOMPARE(body.hasText, hasText);
+        // The lines as GMime gives them, each ended by a line feed.
+        const QString lines = QString(body.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(lines.trimmed(), text);
+        QVERIFY(!body.text.contains(QChar::ReplacementCharacter));
     }
 
     void headerFieldsAndHtml()

@@ -127,22 +127,49 @@ private slots:
         ManagerTestHost::closeMainLog();
     }
 
+    // A refused login is told in a sentence of what the server refused, with
+    // its line beside it (isolated), and logged so; the password never.
     void mailLogins_data()
     {
         QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("trusted");
-        QTest::addColumn<QString>("expected"); // the answer's beginning; empty: success
-        QTest::newRow("IMAP") << "IMAP" << MailPassword << true << "";
-        QTest::newRow("POP3") << "POP3" << MailPassword << true << "";
-        QTest::newRow("IMAP, wrong password") << "IMAP"
-                                              << "wrong" << true << "NO [AUTHENTICATIONFAILED]";
-        QTest::newRow("POP3, wrong password") << "POP3"
-                                              << "wrong" << true << "-ERR [AUTH]";
-        QTest::newRow("IMAP, unknown CA") << "IMAP" << MailPassword << false << "The secure connection";
-        QTest::newRow("POP3, unknown CA") << "POP3" << MailPassword << false << "The secure connection";
+        QTest::addColumn<QString>("expected");   // the answer's beginning; empty: success
+        QTest::addColumn<QString>("serverLine"); // a refusal's line; empty: no refusal
+        const QString ada = QStringLiteral("ada");
+        const QString credentials = QStringLiteral("The server refused the user name or password.");
+        const QString locked =
+            QStringLiteral("The server refused the login: the account is locked or disabled by its administrator.");
+        QTest::newRow("IMAP") << "IMAP" << ada << MailPassword << true << ""
+                              << "";
+        QTest::newRow("POP3") << "POP3" << ada << MailPassword << true << ""
+                              << "";
+        QTest::newRow("IMAP, wrong password")
+            << "IMAP" << ada << "wrong" << true << credentials << "NO [AUTHENTICATIONFAILED] Authentication failed.";
+        QTest::newRow("POP3, wrong password")
+            << "POP3" << ada << "wrong" << true << credentials << "-ERR [AUTH] Authentication failed.";
+        QTest::newRow("IMAP, unknown user")
+            << "IMAP"
+            << "nobody" << MailPassword << true << credentials << "NO [AUTHENTICATIONFAILED] Authentication failed.";
+        QTest::newRow("IMAP, locked account") << "IMAP" << LoopbackDovecotSupport::LockedUser << MailPassword << true
+                                              << locked << "NO [CONTACTADMIN] Locked";
+        // Dovecot answers a POP3 login of a locked account with [AUTH].
+        QTest::newRow("POP3, locked account") << "POP3" << LoopbackDovecotSupport::LockedUser << MailPassword << true
+                                              << credentials << "-ERR [AUTH] Locked";
+        QTest::newRow("IMAP, disabled mailbox") << "IMAP" << LoopbackDovecotSupport::DisabledUser << MailPassword
+                                                << true << locked << "NO [CONTACTADMIN] [SYS/PERM]Disabled";
+        QTest::newRow("POP3, disabled mailbox")
+            << "POP3" << LoopbackDovecotSupport::DisabledUser << MailPassword << true
+            << "The server cannot open the mailbox: it is disabled or has a lasting fault."
+            << "-ERR [SYS/PERM]Disabled";
+        QTest::newRow("IMAP, unknown CA") << "IMAP" << ada << MailPassword << false << "The secure connection"
+                                          << "";
+        QTest::newRow("POP3, unknown CA") << "POP3" << ada << MailPassword << false << "The secure connection"
+                                          << "";
         // Lower case is not "IMAP": the POP3 dialogue meets an IMAP greeting.
-        QTest::newRow("imap in lower case") << "imap" << MailPassword << true << "* OK";
+        QTest::newRow("imap in lower case") << "imap" << ada << MailPassword << true << "* OK"
+                                            << "";
     }
 
     void mailLogins()
@@ -150,21 +177,30 @@ private slots:
         if (!m_dovecotRunning)
             QSKIP(qPrintable(m_dovecotError));
         QFETCH(QString, type);
+        QFETCH(QString, user);
         QFETCH(QString, password);
         QFETCH(bool, trusted);
         QFETCH(QString, expected);
+        QFETCH(QString, serverLine);
         m_dovecot.trustCa(trusted);
         const int port = type == QLatin1String("POP3") ? m_dovecot.pop3Port() : m_dovecot.imapPort();
         const qint64 logged = ManagerTestHost::logSize();
-        const QString answer =
-            m_host->checkMail(QStringLiteral("localhost"), QStringLiteral("ada"), password, type, port);
+        const QString answer = m_host->checkMail(QStringLiteral("localhost"), user, password, type, port);
+        const QString log = ManagerTestHost::logText(logged);
         if (expected.isEmpty())
             QCOMPARE(answer, QString());
-        else
+        else if (serverLine.isEmpty())
             QVERIFY2(answer.startsWith(expected), qPrintable(answer));
+        else
+            QCOMPARE(answer,
+                     expected + QStringLiteral(" The server answered: \u2068") + serverLine + QStringLiteral("\u2069"));
+        if (!serverLine.isEmpty())
+            QVERIFY2(log.contains(QStringLiteral("Mail connection test failed: ") + expected +
+                                  QStringLiteral(" The server answered: ") + serverLine),
+                     qPrintable(log));
         if (!trusted)
             QVERIFY2(answer.contains(QLatin1String("certificate")), qPrintable(answer));
-        QVERIFY(!ManagerTestHost::logText(logged).contains(MailPassword));
+        QVERIFY(!log.contains(MailPassword));
     }
 
     void silentServerFailsWithinTheBound()
