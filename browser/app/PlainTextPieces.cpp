@@ -11,6 +11,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 QList<QTextOption::Tab> PlainTextPieces::tabStops(const QList<int>& columns, qreal characterWidth, qreal gap,
                                                   int startColumn, int startOffset)
 {
@@ -65,6 +67,41 @@ void PlainTextPieces::alignTabColumns(QObject* document, const QVariantList& col
         QTextBlockFormat format;
         format.setTabPositions(stops);
         cursor.mergeBlockFormat(format);
+    }
+    if (editing)
+        cursor.endEditBlock();
+}
+
+void PlainTextPieces::setLineDirections(QObject* document, bool own)
+{
+    auto* quickDocument = qobject_cast<QQuickTextDocument*>(document);
+    QTextDocument* text = quickDocument ? quickDocument->textDocument() : nullptr;
+    if (!text)
+        return;
+    QTextCursor cursor(text);
+    bool editing = false;
+    Qt::LayoutDirection previous = Qt::LeftToRight;
+    for (QTextBlock block = text->firstBlock(); block.isValid(); block = block.next()) {
+        Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+        if (own) {
+            const QString line = block.text();
+            const bool strong = std::any_of(line.cbegin(), line.cend(), [](QChar c) {
+                const QChar::Direction kind = c.direction();
+                return kind == QChar::DirL || kind == QChar::DirR || kind == QChar::DirAL;
+            });
+            direction = !strong ? previous : line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+            previous = direction;
+        }
+        if (block.blockFormat().layoutDirection() == direction)
+            continue;
+        if (!editing) {
+            cursor.beginEditBlock();
+            editing = true;
+        }
+        cursor.setPosition(block.position());
+        QTextBlockFormat format = block.blockFormat();
+        format.setLayoutDirection(direction);
+        cursor.setBlockFormat(format);
     }
     if (editing)
         cursor.endEditBlock();

@@ -33,6 +33,11 @@ public:
     Q_INVOKABLE static void alignTabColumns(QObject* document, const QVariantList& columns, qreal characterWidth,
                                             qreal gap, int startColumn, int startOffset);
 
+    // Lays out each block of a text item's document in the direction of its
+    // first strong letter (a block without one as the block before it), or,
+    // `own` false, in the document's direction again. The text is unchanged.
+    Q_INVOKABLE static void setLineDirections(QObject* document, bool own);
+
     Q_INVOKABLE static void copyText(const QString& text);
 
     // Whether a file's name makes it comma-separated values, whose fields the

@@ -121,6 +121,8 @@ class Kalvent : public QObject, public EvidenceController, public MailHost
     Q_PROPERTY(QObject* summaryTextPreviewModel READ summaryTextPreviewModel CONSTANT)
     // The DOWNLOADS tab's text preview of the selected download.
     Q_PROPERTY(QObject* downloadTextPreviewModel READ downloadTextPreviewModel CONSTANT)
+    // The EMAILS tab's text of the selected plain-text mail.
+    Q_PROPERTY(QObject* mailTextPreviewModel READ mailTextPreviewModel CONSTANT)
     Q_PROPERTY(QObject* socialInfoModel READ socialInfoModel CONSTANT)
     Q_PROPERTY(QString applicationNetworkHarPath READ applicationNetworkHarPath CONSTANT)
     Q_PROPERTY(bool applicationNetworkHarAvailable READ applicationNetworkHarAvailable CONSTANT)
@@ -189,6 +191,7 @@ public:
     QObject* evidenceReviewModel() const { return m_evidenceReviewModel; }
     QObject* summaryTextPreviewModel() const { return m_summaryTextPreviewModel; }
     QObject* downloadTextPreviewModel() const { return m_downloadTextPreviewModel; }
+    QObject* mailTextPreviewModel() const { return m_mailTextPreviewModel; }
     QObject* socialInfoModel() const { return m_socialInfoModel; }
     bool isBusy() const { return m_isBusy; }
     void setIsBusy(bool value);
@@ -775,6 +778,7 @@ private:
     QObject* m_evidenceReviewModel = nullptr;
     QObject* m_summaryTextPreviewModel = nullptr;
     QObject* m_downloadTextPreviewModel = nullptr;
+    QObject* m_mailTextPreviewModel = nullptr;
     QObject* m_socialInfoModel = nullptr;
     Case* m_reviewCase = nullptr;
     Acquisition* m_reviewAcquisition = nullptr;

@@ -1,6 +1,8 @@
 #include "browser/review/SummaryTextPreviewModel.h"
 
 #include "browser/review/TextFileSniff.h"
+#include "shared/mailaccount/MailContent.h"
+#include "shared/mailaccount/MailWire.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +68,9 @@ QString summaryPreviewValidatedFile(const QString& file, const QString& root)
 
 SummaryTextPreviewModel::SummaryTextPreviewModel(QObject* parent) : QObject(parent) {}
 
+SummaryTextPreviewModel::SummaryTextPreviewModel(Content content, QObject* parent) : QObject(parent), m_content(content)
+{}
+
 void SummaryTextPreviewModel::setAcquisitionRoot(const QString& root, const QString& networkSummaryPath)
 {
     clear();
@@ -104,6 +109,8 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::read(const Request& req
         result.error = unavailable;
         return result;
     }
+    if (request.content == Content::MailText)
+        return readMail(file);
     result.textPreview = previewsAsText(file);
     if (!result.textPreview) {
         result.previewUrl = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
@@ -134,6 +141,39 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::read(const Request& req
     }
     result.text = text;
     result.tabColumns = tabColumnWidths(text);
+    return result;
+}
+
+SummaryTextPreviewModel::Result SummaryTextPreviewModel::readMail(const QString& file)
+{
+    Result result;
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        result.error = tr("The selected file could not be opened.");
+        return result;
+    }
+    // No stored mail is longer than a download takes.
+    const QByteArray bytes = input.read(MailWire::MaxMailBytes + 1);
+    if (input.error() != QFileDevice::NoError) {
+        result.error = tr("The selected file could not be read.");
+        return result;
+    }
+    const MailContent::TextBody body =
+        bytes.size() > MailWire::MaxMailBytes ? MailContent::TextBody() : MailContent::textBody(bytes);
+    if (body.hasHtml || !body.hasText) {
+        result.previewUrl = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
+        return result;
+    }
+    QString text = body.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    result.truncated = text.size() > MaximumTextBytes;
+    if (result.truncated) {
+        text.truncate(MaximumTextBytes);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    result.textPreview = true;
+    result.text = text;
     return result;
 }
 
@@ -190,8 +230,9 @@ void SummaryTextPreviewModel::load(const QString& path)
         return;
     m_path = path;
     m_loading = true;
-    m_textPreview = supportsText(path);
-    m_pending = Request{m_acquisitionRoot, path, m_networkSummaryPath, m_generation};
+    // A mail is shown as text only once its body is known to be plain.
+    m_textPreview = m_content == Content::Files && supportsText(path);
+    m_pending = Request{m_acquisitionRoot, path, m_networkSummaryPath, m_generation, m_content};
     m_hasPending = true;
     emit stateChanged();
     startPending();

@@ -8,7 +8,10 @@
 // The text preview of a file picked in the reviewed acquisition's file tree:
 // only a regular file inside the acquisition folder, reached without a symbolic
 // link, is read (at most 1 MiB, on a worker) or handed back as a file URL. One
-// read runs at a time; a newer request makes every older one stale.
+// read runs at a time; a newer request makes every older one stale. For the
+// mails of the review (Content::MailText) a mail without an HTML body gives
+// the text of its plain body, decoded from its transfer encoding and charset;
+// any other mail is handed back as a file URL.
 class SummaryTextPreviewModel : public QObject
 {
     Q_OBJECT
@@ -24,12 +27,15 @@ class SummaryTextPreviewModel : public QObject
     Q_PROPERTY(QVariantList tabColumns READ tabColumns NOTIFY stateChanged)
 
 public:
+    enum class Content { Files, MailText };
+
     struct Request
     {
         QString acquisitionRoot;
         QString path;
         QString networkSummaryPath;
         quint64 generation = 0;
+        Content content = Content::Files;
     };
 
     struct Result
@@ -45,6 +51,7 @@ public:
     static constexpr qint64 MaximumTextBytes = 1048576;
 
     explicit SummaryTextPreviewModel(QObject* parent = nullptr);
+    SummaryTextPreviewModel(Content content, QObject* parent);
 
     // The acquisition folder and the network capture's summary document; checked
     // only when a file is read.
@@ -61,6 +68,9 @@ public:
 
     // The worker's body; touches no member.
     static Result read(const Request& request);
+    // A mail's plain text as the preview shows it: each line ending in a
+    // line feed alone, at most MaximumTextBytes characters.
+    static Result readMail(const QString& file);
     // The widest field of each tab-separated column but the last, in
     // characters, over the lines that hold a tab (at most MaximumTabColumns).
     static QList<int> tabColumnWidths(const QString& text);
@@ -83,6 +93,7 @@ signals:
 private:
     void startPending();
 
+    const Content m_content = Content::Files;
     QString m_acquisitionRoot;
     QString m_networkSummaryPath;
     QString m_path;

@@ -29,6 +29,10 @@ ListView {
     // The name of the shown file: comma-separated values (a .csv file) have
     // their fields isolated as shown.
     property string fileName: ""
+    // Each line laid out in the direction of its first strong letter (a mail's
+    // text): a right-to-left line from the right edge, whatever the lines
+    // before it. Otherwise every line of a piece takes the piece's direction.
+    property bool lineDirections: false
     readonly property bool commaFields: fileName !== "" && PlainTextPieces.commaSeparated(fileName)
     // An unwrapped piece is laid out whole however little of it shows: shorter.
     readonly property int pieceLength: wrap ? 2000 : 500
@@ -397,6 +401,15 @@ ListView {
         // Whether the document has tab stops of its own: a text without
         // columns asks nothing of the document.
         property bool aligned: false
+        // Whether the document's lines have directions of their own.
+        property bool directed: false
+
+        function directLines() {
+            if (!directed && !preview.lineDirections)
+                return
+            directed = preview.lineDirections
+            PlainTextPieces.setLineDirections(textDocument, preview.lineDirections)
+        }
 
         function alignTabs() {
             if (!aligned && tabColumns.length === 0)
@@ -463,6 +476,7 @@ ListView {
         // Not on textChanged: the item also signals it for a new selection and
         // for the document's new tab stops.
         onShownChanged: {
+            directLines()
             alignTabs()
             showSelection()
         }
@@ -473,11 +487,13 @@ ListView {
         onSelectionToChanged: showSelection()
         onImplicitWidthChanged: noteWidth()
         Component.onCompleted: {
+            directLines()
             alignTabs()
             showSelection()
             noteWidth()
         }
         ListView.onReused: {
+            directLines()
             alignTabs()
             showSelection()
             noteWidth()

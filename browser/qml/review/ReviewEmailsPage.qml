@@ -3,8 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // EMAILS: the downloaded mails beside three views of the selected one: its
-// stored path (SOURCE), the mail file (PREVIEW) and its HTML rendering (HTML),
-// both in isolated web views that reach neither the network nor another file.
+// stored path (SOURCE), the mail (PREVIEW) and its HTML rendering (HTML). The
+// preview shows a mail without an HTML body as the text of its plain body,
+// each line in its own direction; any other mail, and the HTML rendering, in
+// isolated web views that reach neither the network nor another file.
 Item {
     id: page
 
@@ -13,6 +15,13 @@ Item {
     readonly property alias source: emailText
     readonly property alias preview: mailView
     readonly property alias html: mailViewHtml
+
+    // The mail whose body the text model reads: shown as text once read as
+    // such, else handed to the web view.
+    readonly property var textModel: kalvent.mailTextPreviewModel
+    property string textRequest: ""
+    readonly property bool textShown: textRequest !== "" && textModel !== null && textModel.path === textRequest
+                                      && !textModel.loading && textModel.textPreview && textModel.error === ""
 
     function showCurrent() {
         const record = emailList.currentIndex >= 0 && emailList.currentIndex < emailList.count
@@ -27,13 +36,40 @@ Item {
             return
         const previewUrl = kalvent.mailForWebEngine(stored, false)
         console.debug("Mail preview", previewUrl)
-        mailView.url = previewUrl !== "" ? previewUrl : "about:blank"
+        if (previewUrl !== "" && textModel) {
+            mailView.blank()
+            textRequest = previewUrl
+            textModel.load(previewUrl)
+        } else {
+            textRequest = ""
+            mailView.url = previewUrl !== "" ? previewUrl : "about:blank"
+        }
         const htmlUrl = kalvent.mailForWebEngine(stored, true)
         mailViewHtml.url = htmlUrl !== "" ? htmlUrl : "about:blank"
     }
 
+    // The read of the selected mail has ended: a plain body shows by itself,
+    // any other mail goes to the web view.
+    function textRead() {
+        if (textRequest === "" || !textModel || textModel.loading || textModel.path !== textRequest)
+            return
+        if (!textModel.textPreview && textModel.error === "" && page.visible)
+            mailView.url = textModel.previewUrl !== "" ? textModel.previewUrl : "about:blank"
+    }
+
     onVisibleChanged: if (visible)
                           showCurrent()
+    Component.onDestruction: {
+        if (textModel)
+            textModel.clear()
+    }
+
+    Connections {
+        target: page.textModel
+        function onStateChanged() {
+            page.textRead()
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -165,10 +201,65 @@ Item {
                     }
                 }
 
-                ReviewDocumentView {
-                    id: mailView
-                    objectName: "mailView"
-                    isolated: true
+                Item {
+                    ReviewDocumentView {
+                        id: mailView
+                        objectName: "mailView"
+                        anchors.fill: parent
+                        visible: !page.textShown
+                        isolated: true
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: page.textShown
+                        radius: 8
+                        color: window.reviewSurface
+                        border.width: 1
+                        border.color: window.reviewBorder
+
+                        ColumnLayout {
+                            anchors.fill: parent
+                            anchors.margins: 8
+                            spacing: 6
+
+                            Text {
+                                objectName: "mailTextTruncationNotice"
+                                Layout.fillWidth: true
+                                visible: page.textShown && page.textModel.truncated
+                                text: qsTranslate("SummaryPreviewPane",
+                                                  "Preview limited to the first 1 MiB. The original file is unchanged.")
+                                color: "#F9C712"
+                                font.pixelSize: 11
+                                wrapMode: Text.Wrap
+                            }
+
+                            Item {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+
+                                PlainTextPreview {
+                                    id: mailTextView
+                                    objectName: "mailTextView"
+                                    anchors.fill: parent
+                                    anchors.rightMargin: 12
+                                    wrap: true
+                                    lineDirections: true
+                                    textColor: window.reviewText
+                                    text: page.textShown ? page.textModel.text : ""
+                                    onTextChanged: positionViewAtBeginning()
+                                }
+
+                                ReviewFlickScrollBar {
+                                    target: mailTextView
+                                    width: 12
+                                    anchors.top: parent.top
+                                    anchors.right: parent.right
+                                    anchors.bottom: parent.bottom
+                                }
+                            }
+                        }
+                    }
                 }
 
                 ReviewDocumentView {

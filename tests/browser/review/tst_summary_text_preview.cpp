@@ -210,6 +210,45 @@ private slots:
         QTEST(result.tabColumns, "columns");
     }
 
+    // A mail of the EMAILS tab: a plain one gives its body's text, its line
+    // ends line feeds, the first 1 MiB of a long one; one with an HTML body
+    // goes to the web view; the paths refused are those refused for any file.
+    void mailText_data()
+    {
+        QTest::addColumn<QByteArray>("mail");
+        QTest::addColumn<bool>("textPreview");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("truncated");
+        const QByteArray plain = "Content-Type: text/plain; charset=utf-8\r\n\r\n";
+        QTest::newRow("plain UTF-8") << plain + "Grüße\r\n\r\nتحيات\r\n" << true << "Grüße\n\nتحيات\n" << false;
+        QTest::newRow("no header") << QByteArray("\r\nonly a body\r\n") << true << "only a body\n" << false;
+        QTest::newRow("long body") << plain + QByteArray(1048576, 'm') + "\r\nend\r\n"
+                                   << true << QString(1048576, 'm') << true;
+        QTest::newRow("HTML body") << QByteArray("Content-Type: text/html; charset=utf-8\r\n\r\n<p>Gr\xc3\xbc\xc3\x9f"
+                                                 "e</p>\r\n")
+                                   << false << QString() << false;
+    }
+
+    void mailText()
+    {
+        QFETCH(QByteArray, mail);
+        QFETCH(bool, textPreview);
+        QFETCH(QString, text);
+        QFETCH(bool, truncated);
+        const QString path = m_root + QStringLiteral("/Evidences/E-4/E1-Mail.eml");
+        QVERIFY(writeBytes(path, mail));
+        const SummaryTextPreviewModel::Result result = SummaryTextPreviewModel::read(
+            {m_root, QUrl::fromLocalFile(path).toString(), QString(), 0, SummaryTextPreviewModel::Content::MailText});
+        QVERIFY(result.error.isEmpty());
+        QCOMPARE(result.textPreview, textPreview);
+        QCOMPARE(result.text, text);
+        QCOMPARE(result.truncated, truncated);
+        QCOMPARE(QUrl(result.previewUrl).toLocalFile(), textPreview ? QString() : QFileInfo(path).canonicalFilePath());
+        const SummaryTextPreviewModel::Result outside = SummaryTextPreviewModel::read(
+            {m_root, m_root + QStringLiteral("/link.txt"), QString(), 0, SummaryTextPreviewModel::Content::MailText});
+        QVERIFY(!outside.error.isEmpty() && outside.text.isEmpty() && outside.previewUrl.isEmpty());
+    }
+
     // An acquisition folder reached through a link refuses every file.
     void linkedRootRefusesEverything()
     {

@@ -19,6 +19,7 @@
 #include "core/util/DisplayText.h"
 #include "shared/tables/TableViewModel.h"
 #include "tests/support/DialogAnswer.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/X11TestSupport.h"
 #include "tests/support/XInputTestSupport.h"
 
@@ -52,6 +53,7 @@ const QString AcquisitionId = QStringLiteral("A-20261218-100000000UTC");
 const QString DownloadEvidence = QStringLiteral("E-20261218-100001000UTC");
 const QString MissingEvidence = QStringLiteral("E-20261218-100002000UTC");
 const QString MailEvidence = QStringLiteral("E-20261218-100003000UTC");
+const QString PlainMailEvidence = QStringLiteral("E-20261218-100003500UTC");
 const QString ShotEvidence = QStringLiteral("E-20261218-100004000UTC");
 const QString VideoEvidence = QStringLiteral("E-20261218-100005000UTC");
 const QString SecureEvidence = QStringLiteral("E-20261218-100006000UTC");
@@ -179,6 +181,7 @@ private slots:
     void summaryNamesKeepTheirEnds();
     void summaryPreviewsTheLastChoice();
     void hostilePageReachesNothing();
+    void plainMailShowsItsLines();
     void rawExchanges();
     void rawExchangesWithoutText();
     void harView();
@@ -207,6 +210,8 @@ void TestReviewTabs::makeAcquisition()
                      "/Evidences/" + BinaryEvidence + "/blob.bin");
     rows += evidence(AcquisitionId, MailEvidence, 1797588003000, "Mail", "E1-Mail.eml",
                      "/Evidences/" + MailEvidence + "/E1-Mail.eml");
+    rows += evidence(AcquisitionId, PlainMailEvidence, 1797588003500, "Mail", "E2-Mail.eml",
+                     "/Evidences/" + PlainMailEvidence + "/E2-Mail.eml");
     rows += evidence(AcquisitionId, ShotEvidence, 1797588004000, "Screenshot", MarkupName,
                      "/Evidences/" + ShotEvidence + "/shot.png");
     QVERIFY(database(m_review->databaseFile(), AcquisitionId, Meta{2, false, false}, rows));
@@ -226,6 +231,10 @@ void TestReviewTabs::makeAcquisition()
     QVERIFY(writeFile(evidences + MailEvidence + "/E1-Mail.eml",
                       "From: a@example.test\r\nSubject: hostile\r\nContent-Type: text/html\r\n\r\n" + hostilePage()));
     QVERIFY(writeFile(evidences + MailEvidence + "/E1-Mail.html", hostilePage()));
+    // A plain mail has an empty HTML rendering beside it.
+    QVERIFY(writeFile(evidences + PlainMailEvidence + "/E2-Mail.eml",
+                      TestSupport::readBytes(TestSupport::fixture(QStringLiteral("mail/plain-utf8.eml")))));
+    QVERIFY(writeFile(evidences + PlainMailEvidence + "/E2-Mail.html", QByteArray()));
     QVERIFY(writeFile(evidences + ShotEvidence + "/shot.png", png(64, 48)));
     // Time-stamp files whose names differ only at their ends.
     for (const QString& suffix : TimeStampSuffixes)
@@ -551,8 +560,9 @@ void TestReviewTabs::hostilePageReachesNothing()
     QTRY_COMPARE_WITH_TIMEOUT(html->property("title").toString(), QStringLiteral("canary:0"), 30000);
     QObject* source = named(QStringLiteral("emailText"));
     QCOMPARE(source->property("text").toString(), "/Evidences/" + MailEvidence + "/E1-Mail.eml");
-    QCOMPARE(QUrl(named(QStringLiteral("mailView"))->property("url").toUrl()).toLocalFile(),
-             folder() + "/Evidences/" + MailEvidence + "/E1-Mail.eml");
+    QTRY_COMPARE(QUrl(named(QStringLiteral("mailView"))->property("url").toUrl()).toLocalFile(),
+                 folder() + "/Evidences/" + MailEvidence + "/E1-Mail.eml");
+    QVERIFY(!item(QStringLiteral("mailTextView"))->isVisible());
     QObject* bar = named(QStringLiteral("emailBar"));
     bar->setProperty("currentIndex", 2);
     screenshot(QStringLiteral("emails-hostile-html"));
@@ -565,6 +575,75 @@ void TestReviewTabs::hostilePageReachesNothing()
     // by one more load of each, then look.
     QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("mailView"))->property("loading").toBool(), false, 30000);
     QCOMPARE(m_site.requests, QList<QByteArray>());
+}
+
+// PREVIEW shows a plain mail of 8 bit UTF-8 as its text: each line on a line
+// of its own, umlauts and Arabic letters as written (no U+FFFD, as a web view
+// reading it in another charset showed), each line in its own direction, an
+// Arabic one from the right edge; the HTML mail before it still shows in the
+// web view, and shows again when chosen again.
+void TestReviewTabs::plainMailShowsItsLines()
+{
+    showTab(QStringLiteral("emailsTabButton"));
+    QObject* list = named(QStringLiteral("emailList"));
+    QObject* source = named(QStringLiteral("emailText"));
+    QObject* bar = named(QStringLiteral("emailBar"));
+    QQuickItem* text = item(QStringLiteral("mailTextView"));
+    QQuickItem* web = item(QStringLiteral("mailView"));
+    QVERIFY(list && source && bar && text && web);
+    const QString plain = "/Evidences/" + PlainMailEvidence + "/E2-Mail.eml";
+    int plainRow = -1;
+    int htmlRow = -1;
+    for (int row = 0; row < list->property("count").toInt(); ++row) {
+        list->setProperty("currentIndex", row);
+        const QString shown = source->property("text").toString();
+        plainRow = shown == plain ? row : plainRow;
+        htmlRow = shown.endsWith(QLatin1String("/E1-Mail.eml")) ? row : htmlRow;
+    }
+    QVERIFY(plainRow >= 0 && htmlRow >= 0);
+    bar->setProperty("currentIndex", 1);
+    list->setProperty("currentIndex", plainRow);
+    const QStringList lines{QStringLiteral("Schöne Grüße, die Übergabe ist fertig."),
+                            QStringLiteral("Die Maße stimmen: 3 × 4 m."), QString(),
+                            QStringLiteral("تم تسليم الملفات اليوم."), QStringLiteral("مع أطيب التحيات، آدا")};
+    QTRY_COMPARE_WITH_TIMEOUT(text->property("text").toString(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'),
+                              10000);
+    QVERIFY(text->isVisible());
+    QVERIFY(!web->isVisible());
+    // The one piece of the text, laid out.
+    QQuickItem* piece = nullptr;
+    QTRY_VERIFY((QMetaObject::invokeMethod(text, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, piece), Q_ARG(int, 0)),
+                 piece && piece->property("text").toString() == lines.join(QLatin1Char('\n'))));
+    auto* quickDocument = piece->property("textDocument").value<QQuickTextDocument*>();
+    QVERIFY(quickDocument && quickDocument->textDocument());
+    QTextDocument* document = quickDocument->textDocument();
+    QCOMPARE(document->blockCount(), lines.size());
+    QVERIFY(!document->toPlainText().contains(QChar::ReplacementCharacter));
+    const qreal width = document->textWidth();
+    for (int number = 0; number < lines.size(); ++number) {
+        const QTextBlock block = document->findBlockByNumber(number);
+        QCOMPARE(block.text(), lines.at(number));
+        const bool arabic = number >= 3;
+        QCOMPARE(block.textDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        if (block.text().isEmpty())
+            continue;
+        // One line each, from the start of its direction.
+        QTRY_VERIFY(block.layout()->lineCount() == 1);
+        // Where the line's first letter stands, its alignment included.
+        const qreal start = block.layout()->lineAt(0).cursorToX(0);
+        if (arabic)
+            QVERIFY2(start > width - 20, qPrintable(QStringLiteral("%1 of %2").arg(start).arg(width)));
+        else
+            QVERIFY2(start < 20, qPrintable(QStringLiteral("%1 of %2").arg(start).arg(width)));
+    }
+    screenshot(QGuiApplication::isRightToLeft() ? QStringLiteral("emails-plain-preview-mirrored")
+                                                : QStringLiteral("emails-plain-preview"));
+
+    list->setProperty("currentIndex", htmlRow);
+    QTRY_VERIFY(web->isVisible() && !text->isVisible());
+    QTRY_COMPARE(QUrl(web->property("url").toUrl()).toLocalFile(),
+                 folder() + "/Evidences/" + MailEvidence + "/E1-Mail.eml");
+    bar->setProperty("currentIndex", 0);
 }
 
 // The stored exchanges newest first, sorted by size both ways, a long body cut
