@@ -137,12 +137,17 @@ void Kalvent::finishRecordingStart(bool started)
             return;
         }
     }
+    // Only the web and the screen windows wait for the recorder; the mail and
+    // the mobile windows have nothing to close.
+    const bool viewWaits = m_config->isWeb() || m_config->isScreenCapture();
     if (started) {
         addHeaderEntry(QLatin1String(RecordingMarkTexts::Started));
-        callView("closeVideoProgress");
+        if (viewWaits)
+            callView("closeVideoProgress");
     } else {
         addHeaderEntry(QLatin1String(CustodyText::RecordingStartFailed));
-        callView("closeVideoProgressWithError");
+        if (viewWaits)
+            callView("closeVideoProgressWithError");
     }
 }
 
