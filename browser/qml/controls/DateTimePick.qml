@@ -86,9 +86,52 @@ Popup {
     }
 
     // The month and the year box: the style's indicator and list under a face
-    // of the panel colours.
+    // of the panel colours. The list's frame and entries are drawn in the panel
+    // colours too: the style's take their text from the picker's dark theme and
+    // their frame from the light one, white on white.
     component PickerBox: M.ComboBox {
         id: box
+
+        delegate: Component {
+            M.MenuItem {
+                id: entry
+
+                required property var model
+                required property int index
+                readonly property bool selected: box.currentIndex === index
+
+                objectName: "pickerEntry"
+                width: ListView.view ? ListView.view.width : implicitWidth
+                text: !box.textRole ? model.modelData
+                                    : Array.isArray(box.model) ? model.modelData[box.textRole] : model[box.textRole]
+                highlighted: box.highlightedIndex === index
+                hoverEnabled: box.hoverEnabled
+
+                contentItem: Text {
+                    leftPadding: 12
+                    text: entry.text
+                    font.pixelSize: 13
+                    font.bold: entry.selected
+                    color: entry.selected ? picker.panelTheme.accent
+                                          : entry.highlighted ? picker.panelTheme.primaryText
+                                                              : picker.panelTheme.secondaryText
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+
+                background: Rectangle {
+                    color: entry.highlighted ? picker.panelTheme.hoverSurface : picker.panelTheme.raisedSurface
+                }
+            }
+        }
+
+        popup.background: Rectangle {
+            objectName: "pickerListFrame"
+            radius: 6
+            color: picker.panelTheme.raisedSurface
+            border.width: 1
+            border.color: picker.panelTheme.softBorder
+        }
 
         contentItem: Text {
             leftPadding: 12

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import "qrc:/" as BrowserUi
+import "../../support/probe.js" as Probe
 
 // The date picker created from its resource path as the views create it: the
 // normalised date and years, its size, closing and both palettes. Choosing days
@@ -187,6 +188,66 @@ Item {
             verify(picker.sameDay(picker.currentDate, new Date(2015, 2, 20, 23, 59)))
             verify(!picker.sameDay(picker.currentDate, new Date(2015, 2, 21)))
             verify(!picker.sameDay(null, new Date()))
+            picker.destroy()
+        }
+
+        // WCAG's contrast ratio of two colours, 1 (alike) to 21.
+        function contrast(a, b) {
+            const luminance = function (color) {
+                const linear = c => c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)
+                return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b)
+            }
+            const la = luminance(a)
+            const lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // Each entry of the month and the year list is drawn in a colour that
+        // stands out from its row and from the list's frame, in both palettes:
+        // the style's list drew white text on white, only the value in the box
+        // was readable.
+        function test_lists_readable_data() {
+            return [
+                {tag: "months", box: "month", screenshotMode: false},
+                {tag: "years", box: "year", screenshotMode: false},
+                {tag: "months in a capture", box: "month", screenshotMode: true},
+                {tag: "years in a capture", box: "year", screenshotMode: true}
+            ]
+        }
+
+        function test_lists_readable(data) {
+            const picker = openPicker(host, {currentDate: new Date(2020, 5, 10), minimumYear: 2015,
+                                             screenshotMode: data.screenshotMode})
+            const box = boxes(picker)[data.box]
+            box.popup.open()
+            tryVerify(() => box.popup.opened && box.popup.opacity === 1 && box.popup.scale === 1)
+            const list = box.popup.contentItem
+            const frame = box.popup.background
+            tryVerify(() => list.itemAtIndex(box.currentIndex) !== null)
+            const image = grabImage(root)
+            for (const index of [box.currentIndex, box.currentIndex === 0 ? 1 : 0]) {
+                const entry = list.itemAtIndex(index)
+                if (!entry || !entry.visible)
+                    continue
+                const label = entry.contentItem
+                const row = entry.background.color
+                verify(contrast(label.color, row) >= 4.5, label.text + " " + label.color + " on " + row)
+                verify(contrast(label.color, frame.color) >= 4.5, label.text + " " + label.color + " on " + frame.color)
+                // As drawn: the row's colour beside the text, and the text's colour
+                // in its letters.
+                const top = entry.mapToItem(root, 0, 0)
+                if (top.y < 0 || top.y + entry.height > root.height)
+                    continue
+                verify(Probe.near(Probe.pixelAt(image, root, entry, entry.width - 4, entry.height / 2), row, 8),
+                       Probe.describe(Probe.pixelAt(image, root, entry, entry.width - 4, entry.height / 2)))
+                let inked = false
+                for (let x = label.leftPadding; x < label.leftPadding + label.contentWidth && !inked; ++x) {
+                    for (let y = 0; y < entry.height && !inked; ++y)
+                        inked = Probe.near(Probe.pixelAt(image, root, entry, x, y), label.color, 48)
+                }
+                verify(inked, label.text + " is not drawn in " + label.color)
+            }
+            box.popup.close()
             picker.destroy()
         }
 
