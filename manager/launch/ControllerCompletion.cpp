@@ -259,13 +259,14 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         const Storage& storage = *m_storage;
         const QString captureTool = m_configuration->tsharkPath;
         runWithEvents([&] {
+            // A file that is not there has no summary: a mail or a screen
+            // session writes no TLS key log.
             for (const QString& artifact :
                  {storage.ArtifactsNetworkTSharkPCAPNGFile(), storage.ArtifactsNetworkTSharkLogFile(),
-                  storage.ArtifactsNetworkApplicationHarFile()}) {
-                if (QFileInfo::exists(artifact))
+                  storage.ArtifactsNetworkApplicationHarFile(), storage.ArtifactsBrowserSSLLog()}) {
+                if (QFileInfo(artifact).isFile())
                     completionSaveSummary(artifact, session, &digests);
             }
-            completionSaveSummary(storage.ArtifactsBrowserSSLLog(), session, &digests);
             fileMeta = AcquisitionMetaOperations::FileMeta(
                 *acquisition, storage, storage.ArtifactsNetworkTSharkPCAPNGFile(), captureTool, &digests);
             return true;

@@ -646,6 +646,44 @@ private slots:
         QCOMPARE(m_host->selectedCase()->internalId(), CaseId);
     }
 
+    // A network artefact has its summary sealed beside it when it is there,
+    // and none when it is not: a mail session writes no TLS key log.
+    void summariesOnlyOfFilesThatAreThere_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("keyLog");
+        QTest::newRow("web acquisition with its key log") << 0 << true;
+        QTest::newRow("mail acquisition without one") << 2 << false;
+    }
+
+    void summariesOnlyOfFilesThatAreThere()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, keyLog);
+        const QString fixtureLog =
+            m_fixture + QLatin1Char('/') + m_networkFolder + QLatin1Char('/') + Placeholder + ".PCAPNG-TLSKeys.log";
+        QVERIFY(QFileInfo::exists(fixtureLog));
+        const QByteArray logBytes = TestSupport::readBytes(fixtureLog);
+        if (!keyLog)
+            QVERIFY(QFile::remove(fixtureLog));
+        const auto restore = qScopeGuard([&] {
+            if (!QFileInfo::exists(fixtureLog))
+                touch(fixtureLog, logBytes);
+        });
+        stubEnds("0");
+        Acquisition* acquisition = newAcquisition();
+        acquisition->setType(type);
+        const QString uid = acquisition->uid();
+        QVERIFY(runUntilListed(acquisition));
+        const QStringList entries = archiveEntries(archiveOf(uid));
+        const QString summary = m_networkFolder + QLatin1Char('/') + uid + ".PCAPNG-TLSKeys.log-summary.json";
+        QCOMPARE(entries.contains(summary), keyLog);
+        QCOMPARE(entries.contains(m_networkFolder + QLatin1Char('/') + uid + ".PCAPNG-TLSKeys.log"), keyLog);
+        for (const QString& entry : entries)
+            QVERIFY2(keyLog || !entry.contains(QLatin1String("TLSKeys")), qPrintable(entry));
+        QVERIFY(entries.contains(uid + QStringLiteral("-hashlist.txt")));
+    }
+
     // The user agent the session was started with is recorded, in the meta and
     // in the report, whatever the configuration holds when the session ends.
     void sessionAgentIsRecorded()
