@@ -6,7 +6,8 @@
 // Screenshot from the capture menu in the black-on-white palette while the
 // live window is dark (ImageMagick's mean), and the menu opened at one glide
 // across the window's margin, then held open and closed by clicks on its
-// button, and the end in order on the window manager's close request.
+// button, and the end in order on the window manager's close request; the
+// recorder's start calls nothing the window lacks.
 // Screenshots of each state go to test-output/ for a person to look at.
 
 #include "tests/browser/acquisition/DeviceCaptureMenu.h"
@@ -98,6 +99,8 @@ private slots:
         browser.environment.insert(QStringLiteral("MAIL_USER"), QStringLiteral("ada"));
         browser.environment.insert(QStringLiteral("MAIL_PASSWORD"), LoopbackDovecotSupport::MailPassword);
         browser.environment.insert(QStringLiteral("MAIL_TYPE"), QStringLiteral("IMAP"));
+        // The session's video: the mail window waits for no recorder.
+        browser.environment.insert(QStringLiteral("VELMO_DOVIDEO"), QStringLiteral("1"));
         browser.start({QStringLiteral("MAIL=IMAP")});
         QVERIFY(browser.continueStartup());
 
@@ -125,6 +128,9 @@ private slots:
         const QString logged = QStringLiteral("Logged in to IMAP 127.0.0.1:%1").arg(m_dovecot.imapPort());
         QTRY_COMPARE_WITH_TIMEOUT(rows(logged), 1, 60000);
         shot(window, QStringLiteral("1-logged-in"));
+        // The recorder's start, told or failed, calls nothing the window lacks.
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("Recording Start%")), 1, 90000);
+        QVERIFY2(!browser.logContains("closeVideoProgress"), browser.log().right(4000).constData());
 
         // Out of full screen, and back within a second.
         m_display.xdotool({QStringLiteral("windowsize"), window, QStringLiteral("800"), QStringLiteral("600")});
