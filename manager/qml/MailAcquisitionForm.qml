@@ -74,9 +74,7 @@ Popup {
             const popup = component.status === Component.Ready
                         ? component.createObject(window ? window : form.parent, {
                                                      "errorTitle": qsTr("ERROR"),
-                                                     "errorDescription": result,
-                                                     "width": 350,
-                                                     "height": 150
+                                                     "errorDescription": result
                                                  }) : null
             if (popup) {
                 PopupStack.giveWay(form, popup)

@@ -1,5 +1,6 @@
 // The mail acquisition form against Dovecot over IMAPS and POP3S: CHECK with the
-// right account enables START, a wrong password shows the server's answer, a
+// right account enables START, a wrong password is told as refused with the
+// server's answer beside it, in a message that shows it whole, a
 // certificate the case manager does not trust fails, and every change of a
 // connection value withdraws the passed test; START carries the tested values.
 // Video recording is on exactly when the option shows it.
@@ -135,8 +136,11 @@ private slots:
         QTest::addColumn<QString>("answer"); // the error's beginning; empty: success
         QTest::newRow("IMAP") << true << MailPassword << true << "";
         QTest::newRow("POP3") << false << MailPassword << true << "";
-        QTest::newRow("IMAP, wrong password") << true << "wrong" << true << "NO [AUTHENTICATIONFAILED]";
-        QTest::newRow("POP3, wrong password") << false << "wrong" << true << "-ERR [AUTH]";
+        const QString refused = QStringLiteral("The server refused the user name or password. The server answered: ");
+        QTest::newRow("IMAP, wrong password")
+            << true << "wrong" << true << refused + "\u2068NO [AUTHENTICATIONFAILED] Authentication failed.\u2069";
+        QTest::newRow("POP3, wrong password")
+            << false << "wrong" << true << refused + "\u2068-ERR [AUTH] Authentication failed.\u2069";
         QTest::newRow("IMAP, untrusted certificate") << true << MailPassword << false << "The secure connection";
         QTest::newRow("POP3, untrusted certificate") << false << MailPassword << false << "The secure connection";
     }
@@ -157,6 +161,14 @@ private slots:
             QCOMPARE(record()->mailType(), QString(imap ? "IMAP" : "POP3"));
             QCOMPARE(record()->mailPort(), imap ? m_dovecot.imapPort() : m_dovecot.pop3Port());
         } else {
+            // The message is as large as its text: nothing of it scrolls away.
+            QTRY_VERIFY(m_host.popup(QStringLiteral("confirmation")));
+            QQuickItem* view = item("confirmationTextView");
+            QVERIFY(view);
+            QTRY_VERIFY2(
+                view->property("contentHeight").toReal() <= view->height(),
+                qPrintable(
+                    QStringLiteral("%1 in %2").arg(view->property("contentHeight").toReal()).arg(view->height())));
             const QString shown = takeMessage(QStringLiteral("ERROR"));
             QVERIFY2(shown.startsWith(answer), qPrintable(shown));
             QCOMPARE(status(), QStringLiteral("Connection Failed"));
