@@ -62,10 +62,11 @@ private slots:
         QTest::addColumn<QString>("expected"); // the answer's beginning; empty: success
         QTest::newRow("IMAP") << "IMAP" << MailPassword << "";
         QTest::newRow("POP3") << "POP3" << MailPassword << "";
-        // The server is reached: its own answer comes back.
+        // The server is reached: its refusal comes back.
         QTest::newRow("IMAP, wrong password") << "IMAP"
                                               << "wrong"
-                                              << "NO [AUTHENTICATIONFAILED]";
+                                              << "The server refused the user name or password. The server answered: "
+                                                 "\u2068NO [AUTHENTICATIONFAILED]";
     }
 
     void loginWithTheLoopbackAuthority()

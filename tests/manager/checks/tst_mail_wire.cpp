@@ -423,8 +423,9 @@ private slots:
         QFETCH(MailRefusal::Reason, reason);
         MailClient::Account account = scriptAccount(type);
         account.pop3TryRecent = tryRecent;
-        MailClient client(account);
+        // What the client sends, up to its farewell as it goes.
         QByteArray sent;
+        MailClient client(account);
         QString error;
         QCOMPARE(client.openOn(std::make_unique<ScriptTransport>(server, &sent), &error), opens);
         QCOMPARE(client.loginRefusal().reason(), reason);
