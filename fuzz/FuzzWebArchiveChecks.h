@@ -18,7 +18,8 @@ inline void checkCapture(const WebArchiveModel::Capture& capture, WebArchiveMode
     const QUrl original(capture.originalUrl, QUrl::StrictMode);
     FUZZ_CHECK(original.isValid() &&
                    (original.scheme() == QLatin1String("http") || original.scheme() == QLatin1String("https")) &&
-                   !original.host().isEmpty() && !original.hasFragment() && original.userInfo().isEmpty(),
+                   !original.host().isEmpty() && !original.hasFragment() &&
+                   !original.authority(QUrl::FullyEncoded).contains(QLatin1Char('@')),
                "page URL not a plain web address");
 }
 

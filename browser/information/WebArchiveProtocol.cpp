@@ -125,6 +125,13 @@ QString archiveRemoveDotSegments(QString input)
     return output;
 }
 
+// Any user information, even an empty one ("http://@host", "http://:@host"): the
+// fully encoded authority holds an "@" only as its separator.
+bool archiveHasUserInfo(const QUrl& url)
+{
+    return url.authority(QUrl::FullyEncoded).contains(QLatin1Char('@'));
+}
+
 bool isArquivoReplayHost(const QString& host)
 {
     const QString lower = host.toLower();
@@ -160,7 +167,7 @@ bool arquivoReplayLink(const QString& link)
     if (!isArquivoReplayHost(url.host(QUrl::FullyDecoded)) ||
         (url.port() >= 0 && url.port() != 443 && !arquivoOrigin().portMatches(url.port())))
         return false;
-    if (!url.userName(QUrl::FullyDecoded).isEmpty() || !url.password(QUrl::FullyDecoded).isEmpty())
+    if (archiveHasUserInfo(url))
         return false;
     const QString path = url.path(QUrl::FullyDecoded);
     return path.startsWith(QLatin1String("/wayback/")) || path.startsWith(QLatin1String("/noFrame/replay/"));
@@ -231,8 +238,7 @@ QUrl WebArchiveModel::normalizeOriginalUrl(const QString& text, QString* error)
     }
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-        url.host(QUrl::FullyDecoded).isEmpty() || !url.userName(QUrl::FullyDecoded).isEmpty() ||
-        !url.password(QUrl::FullyDecoded).isEmpty())
+        url.host(QUrl::FullyDecoded).isEmpty() || archiveHasUserInfo(url))
         return refused();
     url.setScheme(scheme);
     url.setHost(url.host(QUrl::FullyDecoded).toLower(), QUrl::DecodedMode);
@@ -307,8 +313,7 @@ QUrl WebArchiveModel::validatedArquivoNextPageUrl(const QString& nextPage, const
         link.host(QUrl::FullyDecoded).compare(origin.host, Qt::CaseInsensitive) != 0 ||
         !origin.portMatches(link.port()))
         return {};
-    if (!link.userName(QUrl::FullyDecoded).isEmpty() || !link.password(QUrl::FullyDecoded).isEmpty() ||
-        link.hasFragment() || link.path(QUrl::FullyDecoded) != QLatin1String("/textsearch"))
+    if (archiveHasUserInfo(link) || link.hasFragment() || link.path(QUrl::FullyDecoded) != QLatin1String("/textsearch"))
         return {};
     const QUrlQuery query(link);
     const auto item = [&query](const char* key) {

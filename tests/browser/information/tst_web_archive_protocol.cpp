@@ -66,6 +66,16 @@ private slots:
                                  << "";
         QTest::newRow("user information") << "https://user:pw@example.org/"
                                           << "";
+        QTest::newRow("empty user information") << "http://:@p"
+                                                << "";
+        QTest::newRow("empty user name") << "http://@p"
+                                         << "";
+        QTest::newRow("encoded at sign as user") << "http://%40@p/"
+                                                 << "";
+        QTest::newRow("at sign in the path") << "http://p/@x"
+                                             << "http://p/@x";
+        QTest::newRow("wayback replay of empty user information") << "https://web.archive.org/web/2020/http://:@p/"
+                                                                  << "";
         QTest::newRow("blank") << "   "
                                << "";
         QTest::newRow("wayback replay with query")
@@ -252,6 +262,7 @@ private slots:
         QTest::newRow("www host") << QString(NextPage).replace("//arquivo", "//www.arquivo") << -1;
         QTest::newRow("other port") << QString(NextPage).replace("arquivo.pt/", "arquivo.pt:8443/") << -1;
         QTest::newRow("fragment") << NextPage + "#f" << -1;
+        QTest::newRow("empty user information") << QString(NextPage).replace("//arquivo", "//:@arquivo") << -1;
         QTest::newRow("trailing slash") << QString(NextPage).replace("textsearch?", "textsearch/?") << -1;
         QTest::newRow("maxItems") << QString(NextPage).replace("maxItems=100", "maxItems=1000") << -1;
         QTest::newRow("same offset") << QString(NextPage).replace("offset=200", "offset=100") << -1;
