@@ -236,15 +236,24 @@ Item {
                 return
             if (webappindex > -1)
                 url = kalvent.forensics.getWebAppUrlByIndex(webappindex, url)
-            url = PageAddress.withScheme(url)
-            if (!current) {
-                kalvent.userOpenedTab(url, false)
-                browser.createNewTab({url: url})
+            if (current) {
+                openAddress(destination, isSplit, url)
                 return
             }
-            kalvent.navigationChanged(url, isSplit, destination.title, true)
-            destination.url = url
+            url = PageAddress.withScheme(url)
+            kalvent.userOpenedTab(url, false)
+            browser.createNewTab({url: url})
         })
+    }
+
+    // Opens an address that the investigator typed (in the address dialog or a
+    // tab's address row) in the destination view; an empty one changes nothing.
+    function openAddress(destination, isSplit, url) {
+        if (url === "")
+            return
+        url = PageAddress.withScheme(url)
+        kalvent.navigationChanged(url, isSplit, destination.title, true)
+        destination.url = url
     }
 
     function changeUserAgent(split) {

@@ -13,7 +13,8 @@ import "PageAddress.js" as PageAddress
 // Every address change and load goes to the chain of custody, the source of
 // each page loaded outside a capture is kept, and the tab carries the steps of
 // the crawler and of the automatic test run. Reaches `isSplit` of its side and
-// `window`, `grid`, `changeURL` and `changeUserAgent` of the view by scope.
+// `window`, `grid`, `changeURL`, `openAddress` and `changeUserAgent` of the view
+// by scope.
 StackLayout {
     id: tab
 
@@ -133,8 +134,12 @@ StackLayout {
         property string iconSource: ""
         property string toolTipText: ""
         property string rowName: ""
+        // The investigator may type into the field: Return or Enter hands on
+        // what was typed; losing the keyboard or Escape gives the row's text back.
+        property bool editable: false
 
         signal activated
+        signal entered(string text)
 
         Layout.fillWidth: true
         Layout.preferredHeight: 30
@@ -153,16 +158,64 @@ StackLayout {
                 // text from its start, elided, whole in a tool tip.
                 readonly property bool reading: activeFocus || selectionStart !== selectionEnd
                 readonly property color textColor: "white"
+                // What the investigator typed, shown in place of the row's text
+                // until it is handed on or given up; never in a capture, whose
+                // picture shows the page's own address.
+                property bool edited: false
+                property string typed: ""
+                // The click that gave the field the keyboard selects its whole
+                // text on release, unless it selected a part of it.
+                property bool selectWholeOnRelease: false
+
+                function giveUp() {
+                    edited = false
+                    typed = ""
+                }
 
                 Layout.fillWidth: true
                 Layout.preferredHeight: 30
-                text: row.text
-                readOnly: true
+                text: edited && !kalvent.isBusy && !kalvent.isScreenshot ? typed : row.text
+                readOnly: !row.editable || kalvent.isBusy
                 selectByMouse: true
                 color: reading ? textColor : "transparent"
                 selectionColor: "#4A90E2"
                 selectedTextColor: "#EAF2FF"
                 background: Item {}
+                onTextEdited: {
+                    typed = text
+                    edited = true
+                }
+                onActiveFocusChanged: {
+                    if (!row.editable)
+                        return
+                    if (activeFocus) {
+                        selectAll()
+                        selectWholeOnRelease = true
+                    } else {
+                        giveUp()
+                        selectWholeOnRelease = false
+                    }
+                }
+                onReleased: {
+                    if (selectWholeOnRelease && selectionStart === selectionEnd)
+                        selectAll()
+                    selectWholeOnRelease = false
+                }
+                onAccepted: {
+                    if (!row.editable || readOnly)
+                        return
+                    const address = text
+                    giveUp()
+                    row.entered(address)
+                }
+                Keys.onEscapePressed: function (event) {
+                    if (!row.editable || !edited) {
+                        event.accepted = false
+                        return
+                    }
+                    giveUp()
+                    selectAll()
+                }
 
                 KalventText {
                     id: shownText
@@ -230,7 +283,12 @@ StackLayout {
                 text: view ? PageAddress.shown(view.url) : ""
                 iconSource: "qrc:/svg/go.svg"
                 toolTipText: qsTr("Go To URL")
+                editable: true
                 onActivated: changeURL(view, isSplit)
+                onEntered: function (text) {
+                    openAddress(view, isSplit, text)
+                    view.forceActiveFocus()
+                }
             }
             InfoRow {
                 id: agentRow

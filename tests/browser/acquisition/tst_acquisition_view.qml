@@ -5,9 +5,10 @@ import "qrc:/" as BrowserUi
 
 // The acquisition view against the recording controller and a stand-in host
 // window: its attachment, the A4 area, the first tab, the address and
-// user-agent flows, the controller's failure signals, the recorder wait, the
-// header in both palettes, the notifications with a long title, the Stop
-// button and the guards.
+// user-agent flows, the split view's address rows typed into, the
+// controller's failure signals, the recorder wait, the header in both
+// palettes, the notifications with a long title, the Stop button and the
+// guards.
 Item {
     id: root
     width: 1920
@@ -58,6 +59,7 @@ Item {
             kalvent.isBusy = false
             kalvent.isScreenshot = false
             kalvent.isDualShown = false
+            kalvent.isURLShown = false
             kalvent.answersReady = false
             config.isVideoEnabled = false
             config.isAutoTestEnabled = false
@@ -231,6 +233,84 @@ Item {
             compare(mainBrowser(view).tabStack.count, 1)
             compare(mainBrowser(view).tabStack.currentTab.deferredUrl, "http://example.test")
             overlayChild("addressDialog").close()
+        }
+
+        // In the split view each side's address row takes a typed address:
+        // a click selects the shown one, typing replaces it and Return opens
+        // it in that side, through the dialog's checks; Escape and a click
+        // elsewhere give the shown address back.
+        function test_addressRowsOpenWhatIsTypedInTheirSide() {
+            verify(custody.site !== "", "the fixture site runs")
+            kalvent.answersReady = true
+            kalvent.isDualShown = true
+            kalvent.isURLShown = true
+            config.InitialPage = custody.site + "/tab?n=20"
+            const view = makeView()
+            view.startAcquisition()
+            const split = findChild(view, "splitBrowser")
+            tryCompare(split.tabStack, "count", 1, 3000)
+            // The first page on the left, the split side's own blank page on the right.
+            const settled = function (browser, address) {
+                const page = browser.tabStack.currentTab.webEngineView
+                return page.url.toString() === address && !page.loading
+            }
+            tryVerify(function () {
+                return settled(mainBrowser(view), config.InitialPage) && settled(split, "about:blank")
+            }, 20000, "both sides showed their first page")
+            const sides = [{browser: mainBrowser(view), split: false, typed: custody.site.replace("http://", "")
+                               + "/tab?n=21", opened: custody.site + "/tab?n=21", title: "tab 21"},
+                           {browser: split, split: true, typed: custody.site + "/tab?n=22",
+                               opened: custody.site + "/tab?n=22", title: "tab 22"}]
+            for (const side of sides) {
+                const tab = side.browser.tabStack.currentTab
+                const page = tab.webEngineView
+                const other = (side.split ? sides[0] : sides[1]).browser.tabStack.currentTab.webEngineView
+                const otherUrl = other.url.toString()
+                const field = findChild(tab, "addressField")
+                tryVerify(function () {
+                    return field.visible && field.width > 100 && !page.loading
+                }, 20000, "the address row of the shown page")
+                const shown = field.text
+                kalvent.reset()
+                mouseClick(field, field.width / 2, field.height / 2)
+                verify(field.activeFocus)
+                compare(field.selectedText, shown, "the click selects the shown address")
+                keyClick("x")
+                keyClick(Qt.Key_Escape)
+                compare(field.text, shown, "Escape gives the shown address back")
+                for (const letter of side.typed)
+                    keyClick(letter)
+                compare(field.text, side.typed)
+                keyClick(Qt.Key_Return)
+                tryVerify(function () {
+                    return page.url.toString() === side.opened && page.title === side.title && !page.loading
+                }, 20000, "loaded " + side.opened)
+                const navigation = kalvent.callsOf("navigationChanged")
+                compare(navigation[0].args, [side.opened, side.split, navigation[0].args[2], true])
+                compare(kalvent.callsOf("userAction").length, 0)
+                compare(other.url.toString(), otherUrl, "the other side stays")
+                verify(!field.activeFocus, "the page takes the keyboard")
+                compare(field.text, side.opened)
+                // Typed, then left: the row shows its page's address again.
+                mouseClick(field, field.width / 2, field.height / 2)
+                keyClick("y")
+                mouseClick(page, 20, 200)
+                compare(field.text, side.opened)
+            }
+            // A capture shows the page's address, not what was typed, and the
+            // row takes nothing while it runs.
+            const field = findChild(mainBrowser(view).tabStack.currentTab, "addressField")
+            kalvent.reset()
+            mouseClick(field, field.width / 2, field.height / 2)
+            keyClick("z")
+            compare(field.text, "z")
+            kalvent.isBusy = true
+            compare(field.text, sides[0].opened)
+            verify(field.readOnly)
+            keyClick(Qt.Key_Return)
+            compare(kalvent.callsOf("navigationChanged").length, 0)
+            kalvent.isBusy = false
+            verify(!field.readOnly)
         }
 
         function test_userAgentDialogFlow_data() {
