@@ -60,13 +60,48 @@ qreal clingingWidth(const QString& text, const QList<qsizetype>& starts, qsizety
            metrics.horizontalAdvance(following);
 }
 
-// The value cut in the middle to at most `room`: Qt's cut may come out a
-// little wider than it was asked, which is then asked for less.
-QString cutInMiddle(const QString& whole, const QFontMetricsF& metrics, qreal room)
+// How wide a value is drawn after `before`, the text of its line or
+// paragraph before it: the characters at the value's start that have no
+// script of their own (digits, a "/") take the script of the words before
+// them, and with it their font, an Arabic font's wider digits after Arabic
+// words. `shown` makes of the value the characters drawn for it.
+class ValueAdvance
+{
+public:
+    ValueAdvance(const QFontMetricsF& metrics, const QString& before, QString (*shown)(const QString&))
+        : m_metrics(metrics), m_before(before), m_beforeAdvance(metrics.horizontalAdvance(before)), m_shown(shown)
+    {}
+
+    qreal operator()(const QString& value) const
+    {
+        return m_metrics.horizontalAdvance(m_before + m_shown(value)) - m_beforeAdvance;
+    }
+
+private:
+    const QFontMetricsF& m_metrics;
+    QString m_before;
+    qreal m_beforeAdvance;
+    QString (*m_shown)(const QString&);
+};
+
+QString isolated(const QString& value)
+{
+    return LeftToRightIsolate + value + PopDirectionalIsolate;
+}
+
+QString isolatedUnbroken(const QString& value)
+{
+    return isolated(DisplayText::unbroken(value));
+}
+
+// The value cut in the middle to at most `room` as it is drawn: Qt's cut,
+// measured without what stands before it, may come out a little wider than it
+// was asked, which is then asked for less.
+QString cutInMiddle(const QString& whole, const QFontMetricsF& metrics, qreal room, const ValueAdvance& advance)
 {
     QString drawn = metrics.elidedText(whole, Qt::ElideMiddle, room);
-    for (qreal asked = room; asked > 0 && metrics.horizontalAdvance(drawn) > room;) {
-        asked -= metrics.horizontalAdvance(drawn) - room + 1;
+    for (qreal asked = room; asked > 0 && advance(drawn) > room;) {
+        asked -= advance(drawn) - room + 1;
         drawn = metrics.elidedText(whole, Qt::ElideMiddle, asked);
     }
     return drawn;
@@ -104,7 +139,7 @@ QString elidedValueInMiddle(const QString& text, const QFont& font, qreal width)
     // Less than the ellipsis and four letters on either side says nothing of the value.
     if (room < metrics.horizontalAdvance(Ellipsis + value.left(4) + value.right(4)))
         return elidedAtEnd(text, font, width);
-    return before + LeftToRightIsolate + cutInMiddle(value, metrics, room) + PopDirectionalIsolate;
+    return before + isolated(cutInMiddle(value, metrics, room, ValueAdvance(metrics, before, isolated)));
 }
 
 QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
@@ -130,9 +165,11 @@ QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
         // What stands against it shares its line: the value is cut to the rest.
         const qreal valueRoom =
             width > 0 ? std::max(room - clingingWidth(text, starts, at, end, metrics), room / 2) : room;
-        const bool cut = width > 0 && metrics.horizontalAdvance(whole) > valueRoom;
-        const QString drawn = cut ? cutInMiddle(whole, metrics, valueRoom) : whole;
-        pieces.append({LeftToRightIsolate + DisplayText::unbroken(drawn) + PopDirectionalIsolate, whole, true, cut});
+        const qsizetype paragraph = text.lastIndexOf(QLatin1Char('\n'), at) + 1;
+        const ValueAdvance advance(metrics, text.mid(paragraph, at - paragraph), isolatedUnbroken);
+        const bool cut = width > 0 && advance(whole) > valueRoom;
+        const QString drawn = cut ? cutInMiddle(whole, metrics, valueRoom, advance) : whole;
+        pieces.append({isolatedUnbroken(drawn), whole, true, cut});
         from = end + 1;
         at = end;
     }

@@ -242,6 +242,40 @@ private slots:
         QCOMPARE(FittedText::copied(named, 0, FittedText::shown(named).size()), before + subject);
     }
 
+    // The digits at a value's start take the script of the words before them,
+    // and with it their font: after Arabic words an Arabic font's, wider than
+    // the value's own. Fitted to the room it has as it is drawn there, the value
+    // is whole on its line at every width, cut in the middle where it is wider.
+    void valuesAfterWordsOfAnotherScriptStayWhole_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("digest led by digits") << "\u200Fتجزئة SHA2_256 للملف المختوم: "
+                                              << "7395bf3af76a652833119104d1e5b2c4a9f08e7d5dee5770267e3ba90b18174e";
+        QTest::newRow("name led by digits") << "\u200Fالنسخة في مجلد القضية تختلف عن الملف المختوم: "
+                                            << "20270102-081200000UTC-1234567890-summary.json";
+    }
+
+    void valuesAfterWordsOfAnotherScriptStayWhole()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, value);
+        const QFont font;
+        const QString text = before + DisplayText::leftToRight(value);
+        const qreal alone = DrawnText::naturalWidth(value, font);
+        for (qreal width = alone / 2; width < alone * 1.2; width += 1) {
+            const QList<FittedText::Piece> pieces = FittedText::fitValues(text, font, width);
+            QCOMPARE(pieces.size(), 2);
+            const QString shown = FittedText::shown(pieces);
+            QVERIFY2(!partedInside(shown, before.size() + 1, shown.size() - 1, width,
+                                   QTextOption::WrapAtWordBoundaryOrAnywhere, font),
+                     qPrintable(QStringLiteral("parted at the width %1: %2").arg(width).arg(shown)));
+            const QString elided = FittedText::elidedValueInMiddle(text, font, width + DrawnText::naturalWidth(before));
+            QVERIFY2(DrawnText::naturalWidth(elided, font) <= width + DrawnText::naturalWidth(before),
+                     qPrintable(QStringLiteral("wider than the width %1: %2").arg(width).arg(elided)));
+        }
+    }
+
     // What stands against a value without a space (a quote, a bracket, a full
     // stop) shares its line: a value cut to the whole line would still be
     // parted there, at a hyphen or anywhere ("…-" | "hashlist.txt").
