@@ -273,6 +273,10 @@ void Server::onWorkProcessResult(AdbProcessImpl::ADB_EXEC_RESULT processResult)
     if (m_serverStartStep == START_STEP_EXECUTE) {
         if (processResult == AdbProcessImpl::ADB_RESULT_STARTED) {
             m_serverStartStep = START_STEP_RUNNING;
+            // A loaded machine may tell the start after the device made both
+            // reverse connections: the start is reported and its tunnel gone.
+            if (m_controlSocket)
+                return;
             m_tunnelEnabled = true;
             connectTo();
         } else if (processResult == AdbProcessImpl::ADB_RESULT_START_ERROR ||
@@ -298,10 +302,12 @@ bool Server::connectTo()
         qWarning("server not run");
         return false;
     }
-    if (!m_tunnelForward && !m_videoSocket)
-        startAcceptTimeoutTimer();
-    else
+    // In the reverse mode the device connects to the listener, its video
+    // connection perhaps already before the start was told.
+    if (m_tunnelForward)
         startConnectTimeoutTimer();
+    else
+        startAcceptTimeoutTimer();
     return true;
 }
 

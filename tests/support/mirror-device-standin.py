@@ -22,7 +22,11 @@
                                       the host takes them
         vanish                        a file (this adb) removed by the tunnel command
         devices                       the serials that "devices" lists
-      FOLDER/sent is written once the records have been sent.
+        control-delay                 seconds between the reverse video
+                                      connection with its header and the
+                                      control connection
+      FOLDER/video-connected is written once the reverse video connection is
+      made, FOLDER/sent once the records have been sent.
       Tunnels are kept in FOLDER/tunnels.json. The server's "shell" command
       plays the device: it connects to the reverse tunnel's port twice (video,
       then control), or listens on the forward tunnel's port and sends one
@@ -114,10 +118,11 @@ def header(config):
             struct.pack(">II", config.get("width", 0), config.get("height", 0)))
 
 
-def serve(folder, config, video, control, alive=lambda: True):
+def serve(folder, config, video, control, alive=lambda: True, header_sent=False):
     kind = config.get("device", "normal")
     if kind != "no-header":
-        video.sendall(header(config))
+        if not header_sent:
+            video.sendall(header(config))
         with open(config["records"], "rb") as f:
             video.sendall(f.read())
         with open(os.path.join(folder, "sent"), "w") as f:
@@ -241,8 +246,14 @@ def device(folder, config, arguments):
             time.sleep(LIFETIME)
             return
     video = socket.create_connection(("127.0.0.1", port))
+    delay = float(config.get("control-delay", 0))
+    if delay > 0 and kind != "no-header":
+        video.sendall(header(config))
+    with open(os.path.join(folder, "video-connected"), "w") as f:
+        f.write("connected\n")
+    time.sleep(delay)
     control = socket.create_connection(("127.0.0.1", port))
-    serve(folder, config, video, control)
+    serve(folder, config, video, control, header_sent=delay > 0)
 
 
 def adb(folder, args):

@@ -229,7 +229,7 @@ public:
     // Forgets the earlier runs: log, tunnels, control bytes.
     void reset() const
     {
-        for (const char* name : {"adb.log", "tunnels.json", "control.bin", "sent", "config.json"})
+        for (const char* name : {"adb.log", "tunnels.json", "control.bin", "video-connected", "sent", "config.json"})
             QFile::remove(m_folder + QLatin1Char('/') + QLatin1String(name));
     }
 
@@ -257,6 +257,7 @@ public:
 
     QByteArray controlBytes() const { return readFile(m_folder + QStringLiteral("/control.bin")); }
     bool recordsSent() const { return QFileInfo::exists(m_folder + QStringLiteral("/sent")); }
+    bool videoConnected() const { return QFileInfo::exists(m_folder + QStringLiteral("/video-connected")); }
 
     // The logged command that starts the server on the device of the serial.
     QString serverCommand(const QString& serial) const

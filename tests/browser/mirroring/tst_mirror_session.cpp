@@ -1,6 +1,7 @@
 // The server launcher, the device session and the registry against a fake
 // adb that plays the device-side mirroring server on loopback: the adb command
-// lines, the tunnels and their fallback, the start's time limits, the session's
+// lines, the tunnels and their fallback, the start's time limits and its one
+// report when the device connects before its start is told, the session's
 // stream, recording, control bytes and device clipboard, and its teardown.
 
 #include "tests/browser/mirroring/MirrorTestSupport.h"
@@ -17,9 +18,13 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <functional>
 
 namespace {
 
@@ -146,6 +151,71 @@ private slots:
         server.stop();
         QVERIFY(stopped.wait(10000));
         QTRY_VERIFY(!server.getControlSocket());
+    }
+
+    void connectionsBeforeTheStartIsTold_data()
+    {
+        QTest::addColumn<double>("controlDelay");
+        QTest::addColumn<bool>("bothConnections");
+        QTest::newRow("both connections") << 0.0 << true;
+        QTest::newRow("the video connection") << 1.5 << false;
+    }
+
+    // On a loaded machine the device may make its reverse connections before
+    // the launcher hears that the server command started: the start is
+    // reported once, as a success with the device's connections, and no wait
+    // is left to end it as a failure or to connect as the forward mode does.
+    void connectionsBeforeTheStartIsTold()
+    {
+        QFETCH(double, controlDelay);
+        QFETCH(bool, bothConnections);
+        configure({{QStringLiteral("control-delay"), controlDelay}});
+        Server server;
+        QSignalSpy started(&server, &Server::serverStarted);
+        // The video connection goes to the device session, as it takes it.
+        std::unique_ptr<VideoSocket> video;
+        connect(&server, &Server::serverStarted, &server, [&](bool success) {
+            if (success)
+                video.reset(server.removeVideoSocket());
+        });
+        // The launcher is held, as a loaded machine holds it, right after it
+        // started the server command (the reverse command's end is logged
+        // after the launcher took it) until the device has connected: then the
+        // connections and the command's start are told at once.
+        static std::function<bool()> connected;
+        static QtMessageHandler earlier = nullptr;
+        static bool serverCommand = false;
+        connected = [this, bothConnections] { return bothConnections ? recordsSent() : m_adb.videoConnected(); };
+        serverCommand = false;
+        earlier = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            earlier(type, context, text);
+            if (text.contains(QLatin1String(" shell CLASSPATH="))) {
+                serverCommand = true;
+            } else if (serverCommand && text.startsWith(QLatin1String("adb return"))) {
+                serverCommand = false;
+                QElapsedTimer held;
+                held.start();
+                while (!connected() && held.elapsed() < 20000)
+                    QThread::msleep(10);
+            }
+        });
+        const auto restore = qScopeGuard([] { qInstallMessageHandler(earlier); });
+        const quint16 port = TestSupport::freePort();
+        QVERIFY(server.start(serverParams(port)));
+        QVERIFY(started.wait(15000));
+        QCOMPARE(started.first().at(0).toBool(), true);
+        QVERIFY(video);
+        QTRY_VERIFY_WITH_TIMEOUT(recordsSent(), 15000);
+        QTRY_VERIFY(video->bytesAvailable() > 0);
+        QVERIFY(server.getControlSocket());
+        // Past the 5 s that the launcher gives the device to connect.
+        QVERIFY(!started.wait(7000));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(adbLog().filter(QStringLiteral("shell CLASSPATH=")).size(), 1);
+        QSignalSpy stopped(&server, &Server::serverStoped);
+        server.stop();
+        QVERIFY(stopped.wait(10000));
+        QCOMPARE(started.size(), 1);
     }
 
     // A failing reverse command falls back to the forward tunnel, and the
