@@ -1199,35 +1199,35 @@
     <message>
         <source>Capture Error: the %1 of evidence %2 could not be saved: %3</source>
         <extracomment>%1 is what was captured (&quot;screenshot&quot;, &quot;page shot (right side)&quot;), %2 the evidence&apos;s id, %3 the system&apos;s reason with its full stop.</extracomment>
-        <translation>خطأ في الالتقاط: تعذّر حفظ %1 الخاص بالدليل %2: %3</translation>
+        <translation>خطأ في الالتقاط: تعذّر حفظ %1 بالدليل %2: %3</translation>
     </message>
     <message>
         <source>screenshot</source>
-        <translation>لقطة الشاشة</translation>
+        <translation>لقطة الشاشة الخاصة</translation>
     </message>
     <message>
         <source>region shot</source>
-        <translation>لقطة المنطقة</translation>
+        <translation>لقطة المنطقة الخاصة</translation>
     </message>
     <message>
         <source>page shot</source>
-        <translation>لقطة الصفحة</translation>
+        <translation>لقطة الصفحة الخاصة</translation>
     </message>
     <message>
         <source>page source</source>
-        <translation>مصدر الصفحة</translation>
+        <translation>مصدر الصفحة الخاص</translation>
     </message>
     <message>
         <source>autoscroll capture</source>
-        <translation>الالتقاط بالتمرير التلقائي</translation>
+        <translation>الالتقاط بالتمرير التلقائي الخاص</translation>
     </message>
     <message>
         <source>video</source>
-        <translation>الفيديو</translation>
+        <translation>الفيديو الخاص</translation>
     </message>
     <message>
         <source>downloaded file</source>
-        <translation>الملف الذي تم تنزيله</translation>
+        <translation>الملف المُنزَّل الخاص</translation>
     </message>
     <message>
         <source>%1 (left side)</source>
@@ -1242,6 +1242,20 @@
     <message>
         <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
         <translation>إغلاق تلقائي بعد إخفاق الالتقاط: أغلق النظام الجلسة تلقائيًا؛ الاستحواذ غير مكتمل، إذ تعذّر حفظ أحد الالتقاطات.</translation>
+    </message>
+    <message>
+        <source>the chain of custody could not record %1</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>تعذّر على سلسلة الحيازة تسجيل %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is missing or empty</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>الملف %1 مفقود أو فارغ</translation>
+    </message>
+    <message>
+        <source>the page archive could not be written</source>
+        <translation>تعذّرت كتابة أرشيف الصفحة</translation>
     </message>
 </context>
 <context>
@@ -3466,6 +3480,54 @@ Host name: %2</source>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>عملية فك ترميز أو ترميز غير مدعومة.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredReason</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّر إنشاء %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّر إنشاء المجلد %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 takes no new file: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>لا يقبل المجلد %1 ملفًا جديدًا: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is a file&apos;s or a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّرت الكتابة في %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّر حفظ %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder of %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّرت مزامنة مجلد %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّرت مزامنة %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read back %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّرت إعادة قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot rename into place %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّرت إعادة تسمية %1 إلى مكانه: %2</translation>
     </message>
 </context>
 <context>

@@ -1243,6 +1243,20 @@
         <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
         <translation>Automatisches Schließen nach fehlgeschlagener Erfassung: Das System hat die Sitzung automatisch geschlossen; die Sicherung ist unvollständig, da eine Erfassung nicht gespeichert werden konnte.</translation>
     </message>
+    <message>
+        <source>the chain of custody could not record %1</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>die Beweismittelkette konnte %1 nicht erfassen</translation>
+    </message>
+    <message>
+        <source>the file %1 is missing or empty</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>die Datei %1 fehlt oder ist leer</translation>
+    </message>
+    <message>
+        <source>the page archive could not be written</source>
+        <translation>das Seitenarchiv konnte nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3458,6 +3472,54 @@ Hostname: %2</translation>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>Nicht unterstützter Dekodierungs- oder Kodierungsvorgang.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredReason</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 takes no new file: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>der Ordner %1 nimmt keine neue Datei auf: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is a file&apos;s or a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder of %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>der Ordner von %1 kann nicht synchronisiert werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht synchronisiert werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read back %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht zurückgelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot rename into place %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht an seinen Platz umbenannt werden: %2</translation>
     </message>
 </context>
 <context>

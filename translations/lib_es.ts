@@ -1243,6 +1243,20 @@
         <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
         <translation>Cierre automático tras una captura fallida: el sistema cerró automáticamente la sesión; la adquisición está incompleta, ya que no se pudo guardar una captura.</translation>
     </message>
+    <message>
+        <source>the chain of custody could not record %1</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>la cadena de custodia no pudo registrar %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is missing or empty</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>el archivo %1 falta o está vacío</translation>
+    </message>
+    <message>
+        <source>the page archive could not be written</source>
+        <translation>no se pudo escribir el archivo de la página</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3458,6 +3472,54 @@ Nombre de host: %2</translation>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>Operación de decodificación o codificación no admitida.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredReason</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 takes no new file: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>la carpeta %1 no admite archivos nuevos: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is a file&apos;s or a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder of %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede sincronizar la carpeta de %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede sincronizar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read back %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede volver a leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot rename into place %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede renombrar %1 en su lugar: %2</translation>
     </message>
 </context>
 <context>

@@ -1243,6 +1243,20 @@
         <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
         <translation>Fermeture automatique après une capture échouée : le système a fermé automatiquement la session ; l’acquisition est incomplète, car une capture n’a pas pu être enregistrée.</translation>
     </message>
+    <message>
+        <source>the chain of custody could not record %1</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>la chaîne de traçabilité n’a pas pu enregistrer %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is missing or empty</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>le fichier %1 est absent ou vide</translation>
+    </message>
+    <message>
+        <source>the page archive could not be written</source>
+        <translation>l’archive de la page n’a pas pu être écrite</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3458,6 +3472,54 @@ Nom d’hôte&#xa0;: %2</translation>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>Opération de décodage ou d’encodage non prise en charge.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredReason</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 takes no new file: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>le dossier %1 n’accepte aucun nouveau fichier : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is a file&apos;s or a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d’enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder of %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de synchroniser le dossier de %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot sync %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de synchroniser %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read back %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de relire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot rename into place %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de renommer %1 à sa place : %2</translation>
     </message>
 </context>
 <context>

@@ -1243,6 +1243,20 @@
         <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
         <translation>विफल कैप्चर के बाद स्वतः बंद: सिस्टम ने सत्र स्वतः बंद किया; अधिग्रहण अधूरा है, क्योंकि एक कैप्चर सहेजा नहीं जा सका।</translation>
     </message>
+    <message>
+        <source>the chain of custody could not record %1</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>अभिरक्षा श्रृंखला %1 को दर्ज नहीं कर सकी</translation>
+    </message>
+    <message>
+        <source>the file %1 is missing or empty</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>फ़ाइल %1 मौजूद नहीं है या खाली है</translation>
+    </message>
+    <message>
+        <source>the page archive could not be written</source>
+        <translation>पेज संग्रह लिखा नहीं जा सका</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3458,6 +3472,54 @@ Host name: %2</source>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>असमर्थित डिकोड या एन्कोड कार्रवाई।</translation>
+    </message>
+</context>
+<context>
+    <name>StoredReason</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 नहीं बनाया जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>फ़ोल्डर %1 नहीं बनाया जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 takes no new file: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>फ़ोल्डर %1 कोई नई फ़ाइल नहीं लेता: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is a file&apos;s or a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 लिखा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 सहेजा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder of %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 का फ़ोल्डर सिंक नहीं किया जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 सिंक नहीं किया जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>cannot read back %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 को फिर से पढ़ा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>cannot rename into place %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 को उसके स्थान पर नाम बदला नहीं जा सकता: %2</translation>
     </message>
 </context>
 <context>

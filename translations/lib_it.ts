@@ -1243,6 +1243,20 @@
         <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
         <translation>Chiusura automatica dopo una cattura non riuscita: il sistema ha chiuso automaticamente la sessione; l&apos;acquisizione è incompleta, perché non è stato possibile salvare una cattura.</translation>
     </message>
+    <message>
+        <source>the chain of custody could not record %1</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>la catena di custodia non ha potuto registrare %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is missing or empty</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>il file %1 manca o è vuoto</translation>
+    </message>
+    <message>
+        <source>the page archive could not be written</source>
+        <translation>non è stato possibile scrivere l’archivio della pagina</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3458,6 +3472,54 @@ Nome host: %2</translation>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>Operazione di decodifica o codifica non supportata.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredReason</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossibile creare %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 takes no new file: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>la cartella %1 non accetta nuovi file: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is a file&apos;s or a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossibile salvare %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder of %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossibile sincronizzare la cartella di %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossibile sincronizzare %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read back %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossibile rileggere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot rename into place %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossibile rinominare %1 al suo posto: %2</translation>
     </message>
 </context>
 <context>

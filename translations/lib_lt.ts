@@ -1243,6 +1243,20 @@
         <source>Auto-Close After Failed Capture: The system automatically closed the session; the acquisition is incomplete, as a capture could not be saved.</source>
         <translation>Automatinis uždarymas po nepavykusio fiksavimo: sistema automatiškai uždarė seansą; fiksavimas neišsamus, nes vieno užfiksavimo nepavyko įrašyti.</translation>
     </message>
+    <message>
+        <source>the chain of custody could not record %1</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>saugojimo grandinė negalėjo užregistruoti %1</translation>
+    </message>
+    <message>
+        <source>the file %1 is missing or empty</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>failo %1 nėra arba jis tuščias</translation>
+    </message>
+    <message>
+        <source>the page archive could not be written</source>
+        <translation>nepavyko įrašyti puslapio archyvo</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3460,6 +3474,54 @@ Serverio vardas: %2</translation>
     <message>
         <source>Unsupported decode or encode operation.</source>
         <translation>Nepalaikoma iškodavimo ar kodavimo operacija.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredReason</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>nepavyksta sukurti %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>nepavyksta sukurti aplanko %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 takes no new file: %2</source>
+        <extracomment>%1 is a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>aplankas %1 nepriima naujų failų: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is a file&apos;s or a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>nepavyksta įrašyti %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>nepavyksta išsaugoti %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder of %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>nepavyksta sinchronizuoti failo %1 aplanko: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>nepavyksta sinchronizuoti %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read back %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>nepavyksta perskaityti %1 iš naujo: %2</translation>
+    </message>
+    <message>
+        <source>cannot rename into place %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>nepavyksta pervadinti %1 į jo vietą: %2</translation>
     </message>
 </context>
 <context>

@@ -80,8 +80,10 @@ bool CaptureProblemNotices::captureNotSaved(const QString& evidenceId, const QSt
     // One text in every form: the log, the chain of custody and the errors
     // file, which the case manager shows when it seals the acquisition; the
     // notice in the window's language.
+    // The one line of the log: a refusal of the system that the session
+    // handles and tells, as the traffic capture's failure is.
     const QString note = captureNotSavedNote(evidenceId, what, reason);
-    qCritical().noquote() << note;
+    qWarning().noquote() << note;
     recordNote(note);
     QString error;
     if (!m_errorsFile.isEmpty() && !AcquisitionErrorNotes::append(m_errorsFile, note, &error))

@@ -473,7 +473,9 @@ public:
     // Video download of the open page.
     Q_INVOKABLE void downloadVideo(const QVariant& control, const QVariant& web, const QVariant& web2);
     Q_INVOKABLE void cancelVideoDownload();
-    bool processDownloadedVideos(bool required, bool* noVideo);
+    // The downloaded videos into the evidence; `failure` names why one could
+    // not be recorded (the system's words where it refused a file).
+    bool processDownloadedVideos(bool required, bool* noVideo, QString* failure = nullptr);
     // The end of a session asked while a video evidence runs: kept, the
     // download cancelled; the clean-up ends the session. False when none runs.
     bool deferSessionEndForVideo(int reason);
@@ -602,8 +604,10 @@ private:
     // file type ("-MHTML.mhtml", "-Document-Final.pdf").
     QString pageArchivePath(const QString& kind, const QString& fileType) const;
     // A stored page archive into the evidence, with its summary; a failure
+    // (also one to write the archive, `failure` naming why) is told and
     // cancels the capture.
-    void recordPageArchive(const QString& target, const QString& url, bool isSplit, const QString& description);
+    void recordPageArchive(const QString& target, const QString& url, bool isSplit, const QString& description,
+                           const QString& failure = QString());
     // The awaited archive of a view that shows its document in the engine's
     // viewer: the bytes the server sent, written as they are.
     void storeViewerDocument(QQuickWebEngineView* view, const WebViewExtension::ViewerDocument& document);

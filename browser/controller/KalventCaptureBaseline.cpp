@@ -134,7 +134,11 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
         if (!finished) {
             controller->m_autoscrollBaselineArmed = false;
             controller->m_evidence->retireBaseline(evidenceId);
-            qWarning() << "Evidence baseline" << evidenceId << "failed" << reason;
+            // A picture that could not be stored is told as the capture's error already.
+            if (reason == QLatin1String(EvidenceBaselinePreparation::ImageNotStored))
+                qInfo() << "Evidence baseline" << evidenceId << "failed" << reason;
+            else
+                qWarning() << "Evidence baseline" << evidenceId << "failed" << reason;
             if (resetOnFailure) {
                 if (controller->m_forensics) {
                     controller->m_forensics->setPageShotCancelled(true);

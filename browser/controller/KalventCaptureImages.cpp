@@ -20,6 +20,7 @@
 #include "core/sealing/ActionAudit.h"
 #include "core/util/CheckedSaveFile.h"
 #include "core/util/DisplayText.h"
+#include "core/util/StoredReasons.h"
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
@@ -247,7 +248,6 @@ void Kalvent::finalize(const QString& pageSource)
         if (!baselineOwns(evidenceId, generation))
             return;
         if (!stored) {
-            qCritical() << "Kalvent::finalize failed to persist the page source";
             captureNotStored(evidenceId, error);
             traceElementAutoscroll(QStringLiteral("native-finalize-source-failed"), attempt,
                                    {{QStringLiteral("success"), false}});
@@ -264,7 +264,6 @@ void Kalvent::finalize(const QString& pageSource)
         if (!baselineOwns(evidenceId, generation))
             return;
         if (!ok) {
-            qCritical() << "Kalvent::finalize evidence finalization failed";
             evidenceNotStored(evidenceId);
             traceElementAutoscroll(QStringLiteral("native-finalize-evidence-failed"), attempt,
                                    {{QStringLiteral("success"), false}});
@@ -300,9 +299,12 @@ void Kalvent::savePageSourceCallback(const QString& html, const bool& isPageShot
     QString error;
     if (controller->savePageSource(html, isPageShot, isEvidence, isFullSource, &error))
         return;
-    qCritical() << "savePageSourceCallback failed to persist the page source";
-    if (!isEvidence || !controller->m_forensics)
+    // A page source of the evidence is told as its capture's error; one of the
+    // browsing record only logged.
+    if (!isEvidence || !controller->m_forensics) {
+        qWarning().noquote() << "The page source of the browsing record was not saved:" << error;
         return;
+    }
     controller->captureNotStored(controller->m_session->evidenceId(), error);
     controller->m_forensics->setPageShotCancelled(true);
     controller->m_forensics->setEndStatus(Forensics::UserCancellation);
@@ -337,29 +339,24 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
     }
     const QByteArray bytes = html.toUtf8();
     if (bytes.isEmpty()) {
-        qCritical() << "Kalvent refused to persist an empty page source" << fileName;
         failure = QStringLiteral("the page gave an empty source");
         return false;
     }
     CheckedSaveFile file(fileName, CheckedSaveFile::Content::Evidence);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qCritical() << "Kalvent failed to open the page source for writing" << fileName << file.errorString();
-        failure = QStringLiteral("cannot create %1: %2").arg(fileName, file.errorString());
+        failure = QString::fromLatin1(StoredReason::CannotCreate).arg(fileName, file.errorString());
         return false;
     }
     if (!file.write(bytes)) {
-        qCritical() << "Kalvent failed to write the complete page source" << fileName << file.errorString();
-        failure = QStringLiteral("cannot write %1: %2").arg(fileName, file.errorString());
+        failure = QString::fromLatin1(StoredReason::CannotWrite).arg(fileName, file.errorString());
         return false;
     }
     if (!file.commit()) {
-        qCritical() << "Kalvent failed to commit the page source" << fileName << file.errorString();
-        failure = QStringLiteral("cannot save %1: %2").arg(fileName, file.errorString());
+        failure = QString::fromLatin1(StoredReason::CannotSave).arg(fileName, file.errorString());
         return false;
     }
     if (!isNonEmptyArtifact(fileName, QStringLiteral("page source"))) {
-        qCritical() << "Kalvent failed to commit the page source" << fileName << file.errorString();
-        failure = QStringLiteral("the page source %1 is missing or empty").arg(fileName);
+        failure = QString::fromLatin1(CustodyText::FileMissingOrEmpty).arg(fileName);
         return false;
     }
     QQuickWebEngineView* rightView = m_forensics->_webViewRight;

@@ -21,6 +21,7 @@
 #include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
+#include "core/util/SystemReason.h"
 #include "forensics/tools/Video.h"
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
@@ -153,9 +154,19 @@ void Kalvent::videoContinuation(bool ready, const QVariant& web, const QVariant&
         return cleanup();
 
     bool noVideo = false;
-    if (processDownloadedVideos(true, &noVideo) && finalizePreparedEvidence())
+    QString notStored;
+    const bool processed = processDownloadedVideos(true, &noVideo, &notStored);
+    if (processed && finalizePreparedEvidence())
         addEvidenceMetaIfNeeded();
     if (owned()) {
+        // No video where the video folder takes no file (a folder closed, a
+        // full disk) is a video that could not be stored, told as such.
+        if (!processed && noVideo)
+            notStored = SystemReason::storeRefusal(folder, folder, SystemReason::TrialBytes);
+        if (!notStored.isEmpty()) {
+            captureNotStored(evidenceId, notStored);
+            noVideo = false;
+        }
         const QString failure = QLatin1String(CustodyText::NoVideo);
         if (noVideo) {
             if (const QSharedPointer<AcquisitionDatabase> database = acquisitionDatabase())
@@ -232,11 +243,16 @@ bool Kalvent::deferSessionEndForVideo(int reason)
     return true;
 }
 
-bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
+bool Kalvent::processDownloadedVideos(bool required, bool* noVideo, QString* failure)
 {
     namespace Artifacts = YtDlpArtifactMetadata;
     if (noVideo)
         *noVideo = false;
+    const auto failed = [failure](const QString& reason) {
+        if (failure)
+            *failure = reason;
+        return false;
+    };
     const QString folder = m_storage->VideoDirectory();
     QStringList candidates;
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -263,7 +279,8 @@ bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
             qInfo() << "No optional video was downloaded; continuing evidence finalization";
             return true;
         }
-        qCritical() << "No non-empty downloaded video artifact was persisted";
+        // The caller tells it: no video, or a video that could not be stored.
+        qInfo() << "No non-empty downloaded video artifact was persisted";
         return false;
     }
     QString sourceUrl;
@@ -303,12 +320,15 @@ bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
                                         titleRight, file, m_session->evidenceType());
         bool history = false;
         if (!event || !writer->Add(event, history))
-            return false;
+            return failed(QString::fromLatin1(CustodyText::NotRecorded).arg(path));
+        QString summaryError;
         const QString summary =
             file->fileInfo()->saveSummaryJson(path, QString(), m_session.get(), true, m_forensics->url().toString(),
-                                              event->domain, QString(), sourceUrl, false);
-        if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("downloaded video summary")))
-            return false;
+                                              event->domain, QString(), sourceUrl, false, &summaryError);
+        if (summary.isEmpty())
+            return failed(summaryError);
+        if (!isNonEmptyArtifact(summary, QStringLiteral("downloaded video summary")))
+            return failed(QString::fromLatin1(CustodyText::FileMissingOrEmpty).arg(summary));
         const bool enriched = Artifacts::enrichSummary(summary, video, metadata, embedded, sourceUrl, &error);
         if (!enriched)
             qWarning().noquote() << "Failed to enrich video summary; preserving sidecars and video" << summary << error;
@@ -330,7 +350,7 @@ bool Kalvent::processDownloadedVideos(bool required, bool* noVideo)
                              summaryFile, m_session->evidenceType());
         bool summaryHistory = false;
         if (!summaryEvent || !writer->Add(summaryEvent, summaryHistory))
-            return false;
+            return failed(QString::fromLatin1(CustodyText::NotRecorded).arg(summary));
         if (allEmbedded && enriched)
             removals += related;
     }

@@ -13,6 +13,7 @@
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/util/CheckedSaveFile.h"
+#include "core/util/StoredReasons.h"
 #include "shared/screencapture/ScreenCapture.h"
 
 #include <QFile>
@@ -251,9 +252,10 @@ void Kalvent::screenshotMail(const QVariant& window)
         CheckedSaveFile file(imagePath, CheckedSaveFile::Content::Evidence);
         if (!file.open() || !image.save(&file.device(), "PNG") || !file.commit()) {
             qCritical().noquote() << "Kalvent failed to save the mail screenshot" << imagePath << file.errorString();
-            captureNotStored(evidenceId, image.isNull()
-                                             ? QStringLiteral("the mail could not be pictured")
-                                             : QStringLiteral("cannot save %1: %2").arg(imagePath, file.errorString()));
+            captureNotStored(evidenceId,
+                             image.isNull()
+                                 ? QStringLiteral("the mail could not be pictured")
+                                 : QString::fromLatin1(StoredReason::CannotSave).arg(imagePath, file.errorString()));
             setIsScreenshot(false);
             setIsBusy(false);
             return;

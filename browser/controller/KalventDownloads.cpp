@@ -114,7 +114,12 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
         returnToIdle();
         closePageShotProgressIfAvailable(*m_engine);
     };
-    const auto complete = [this, context, fail] {
+    // A file that the system did not take is told as a capture's is.
+    const auto notStored = [this, context](const QString& reason) {
+        if (!reason.isEmpty() && baselineOwns(context->baseline->evidenceId, context->baseline->sequence))
+            captureNotStored(context->baseline->evidenceId, reason);
+    };
+    const auto complete = [this, context, fail, notStored] {
         if (!baselineOwns(context->baseline->evidenceId, context->baseline->sequence) ||
             !m_pendingDownloads.contains(context->key))
             return;
@@ -133,9 +138,12 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
             fail(QStringLiteral("Downloaded evidence event was not persisted: %1").arg(context->target));
             return;
         }
-        const QString summary = file->fileInfo()->saveSummaryJson(context->target, QString(), m_session.get(), true,
-                                                                  context->url, domain, QString(), QString(), false);
+        QString summaryError;
+        const QString summary =
+            file->fileInfo()->saveSummaryJson(context->target, QString(), m_session.get(), true, context->url, domain,
+                                              QString(), QString(), false, &summaryError);
         if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("downloaded evidence summary"))) {
+            notStored(summaryError);
             fail(QStringLiteral("Downloaded evidence summary was not created: %1").arg(context->target));
             return;
         }
@@ -164,26 +172,30 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
         m_pendingDownloads.clear();
         m_forensics->downlaoded(m_forensics->LeftDownloads(), false);
     };
-    connect(request, &QWebEngineDownloadRequest::stateChanged, this, [this, context, fail, complete](int state) {
-        if (!baselineOwns(context->baseline->evidenceId, context->baseline->sequence))
-            return;
-        switch (state) {
-        case QWebEngineDownloadRequest::DownloadInProgress:
-            return;
-        case QWebEngineDownloadRequest::DownloadCompleted:
-            qDebug() << context->target << downloadStateName(state);
-            QTimer::singleShot(1000, Qt::PreciseTimer, this, complete);
-            return;
-        case QWebEngineDownloadRequest::DownloadCancelled:
-        case QWebEngineDownloadRequest::DownloadInterrupted:
-            qDebug() << context->target << downloadStateName(state);
-            fail(
-                QStringLiteral("Evidence download stopped with terminal state %1: %2").arg(state).arg(context->target));
-            return;
-        default:
-            qCritical().noquote() << "download error " + downloadStateName(state);
-        }
-    });
+    connect(request, &QWebEngineDownloadRequest::stateChanged, this,
+            [this, context, fail, complete, notStored](int state) {
+                if (!baselineOwns(context->baseline->evidenceId, context->baseline->sequence))
+                    return;
+                switch (state) {
+                case QWebEngineDownloadRequest::DownloadInProgress:
+                    return;
+                case QWebEngineDownloadRequest::DownloadCompleted:
+                    qDebug() << context->target << downloadStateName(state);
+                    QTimer::singleShot(1000, Qt::PreciseTimer, this, complete);
+                    return;
+                case QWebEngineDownloadRequest::DownloadCancelled:
+                case QWebEngineDownloadRequest::DownloadInterrupted:
+                    qDebug() << context->target << downloadStateName(state);
+                    if (context->request)
+                        notStored(DownloadInterruptReason::storeFailure(*context->request, context->target));
+                    fail(QStringLiteral("Evidence download stopped with terminal state %1: %2")
+                             .arg(state)
+                             .arg(context->target));
+                    return;
+                default:
+                    qCritical().noquote() << "download error " + downloadStateName(state);
+                }
+            });
     if (request->state() == QWebEngineDownloadRequest::DownloadRequested)
         request->accept();
 }
@@ -222,7 +234,8 @@ void Kalvent::mhtmlSaveStateChanged(int state, const QString& videoEvidenceId,
         recordPageArchive(target, request ? request->url().toString() : QString(), isSplit,
                           QLatin1String(CustodyText::PageSourceMhtml));
     else
-        recordPageArchive(QString(), QString(), isSplit, QString());
+        recordPageArchive(QString(), QString(), isSplit, QString(),
+                          request ? DownloadInterruptReason::storeFailure(*request, target) : QString());
     emit m_forensics->mhtmlSourceSaved();
 }
 
@@ -235,10 +248,14 @@ QString Kalvent::pageArchivePath(const QString& kind, const QString& fileType) c
            QLatin1Char('-') + kind + (start ? QString() : QStringLiteral("-Final")) + QLatin1Char('.') + fileType;
 }
 
-void Kalvent::recordPageArchive(const QString& target, const QString& url, bool isSplit, const QString& description)
+void Kalvent::recordPageArchive(const QString& target, const QString& url, bool isSplit, const QString& description,
+                                const QString& failure)
 {
-    bool recorded = false;
-    if (!target.isEmpty() && isNonEmptyArtifact(target, QStringLiteral("page archive"))) {
+    // Records the archive and its summary; else why not, in the words of the
+    // first step that failed (the system's where it refused a file).
+    const auto record = [&]() -> QString {
+        if (!isNonEmptyArtifact(target, QStringLiteral("page archive")))
+            return QString::fromLatin1(CustodyText::FileMissingOrEmpty).arg(target);
         const QString agent = isSplit ? m_config->lastSplitAgent() : m_config->lastDefaultAgent();
         const QString title = isSplit ? m_forensics->pageTitleRight() : m_forensics->pageTitleLeft();
         auto* file = new EvidenceFile(target, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::PageSource,
@@ -246,30 +263,36 @@ void Kalvent::recordPageArchive(const QString& target, const QString& url, bool 
         auto* event = new Event(Enums::EventType::System, description, url, QString(), agent, QString(), title,
                                 QString(), file, m_session->evidenceType());
         const QString domain = event->domain;
-        if (recordEvent(event, false)) {
-            const QString summary = file->fileInfo()->saveSummaryJson(target, QString(), m_session.get(), true, url,
-                                                                      domain, QString(), QString(), false);
-            if (!summary.isEmpty() && isNonEmptyArtifact(summary, QStringLiteral("page archive summary"))) {
-                auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(),
-                                                     Enums::EvidenceType::Summary, m_session->evidenceId(), this);
-                recorded = recordEvent(new Event(Enums::EventType::System, QLatin1String(CustodyText::SummarySaved),
-                                                 url, QString(), agent, QString(), title, QString(), summaryFile,
-                                                 m_session->evidenceType()),
-                                       false);
-            }
-        }
+        if (!recordEvent(event, false))
+            return QString::fromLatin1(CustodyText::NotRecorded).arg(target);
+        QString error;
+        const QString summary = file->fileInfo()->saveSummaryJson(target, QString(), m_session.get(), true, url, domain,
+                                                                  QString(), QString(), false, &error);
+        if (summary.isEmpty())
+            return error;
+        if (!isNonEmptyArtifact(summary, QStringLiteral("page archive summary")))
+            return QString::fromLatin1(CustodyText::FileMissingOrEmpty).arg(summary);
+        auto* summaryFile = new EvidenceFile(summary, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Summary,
+                                             m_session->evidenceId(), this);
+        if (!recordEvent(new Event(Enums::EventType::System, QLatin1String(CustodyText::SummarySaved), url, QString(),
+                                   agent, QString(), title, QString(), summaryFile, m_session->evidenceType()),
+                         false))
+            return QString::fromLatin1(CustodyText::NotRecorded).arg(summary);
+        return {};
+    };
+    QString reason = failure;
+    if (reason.isEmpty() && !target.isEmpty()) {
+        reason = record();
+        if (reason.isEmpty())
+            return;
     }
-    if (!recorded) {
-        qCritical() << "Page archive or its summary was not persisted" << target;
-        captureNotStored(m_session->evidenceId(),
-                         target.isEmpty()
-                             ? QStringLiteral("the page archive could not be written")
-                             : QStringLiteral("the page archive %1 or its summary could not be recorded").arg(target));
-        m_forensics->setPageShotCancelled(true);
-        m_forensics->setEndStatus(Forensics::UserCancellation);
-        returnToIdle();
-        closePageShotProgressIfAvailable(*m_engine);
-    }
+    if (reason.isEmpty())
+        reason = QLatin1String(CustodyText::PageArchiveNotWritten);
+    captureNotStored(m_session->evidenceId(), reason);
+    m_forensics->setPageShotCancelled(true);
+    m_forensics->setEndStatus(Forensics::UserCancellation);
+    returnToIdle();
+    closePageShotProgressIfAvailable(*m_engine);
 }
 
 void Kalvent::storeViewerDocument(QQuickWebEngineView* view, const WebViewExtension::ViewerDocument& document)
@@ -287,10 +310,6 @@ void Kalvent::storeViewerDocument(QQuickWebEngineView* view, const WebViewExtens
     const bool isSplit = view && m_splitProfile && view->profile() == m_splitProfile;
     QString error;
     const bool written = CheckedSaveFile::writeFile(target, document.body, CheckedSaveFile::Content::Evidence, &error);
-    if (!written) {
-        qCritical() << "The served document of the viewer could not be written" << target << error;
-        captureNotStored(m_session->evidenceId(), error);
-    }
     recordPageArchive(written ? target : QString(), document.url.toString(), isSplit,
-                      QLatin1String(CustodyText::PageSourceServed));
+                      QLatin1String(CustodyText::PageSourceServed), error);
 }

@@ -4,7 +4,9 @@
 // session, a password-protected 7z archive of its bytes, which never reach the
 // disk in the clear) is recorded with its summary, the page's archive and
 // source, and the evidence is finalised. Anything doubtful on the way abandons
-// the evidence and removes what was stored for it.
+// the evidence and removes what was stored for it; a file that the system does
+// not take (a folder that takes none, a full disk) is told first, as a
+// capture's is.
 
 #include "browser/controller/Kalvent.h"
 
@@ -18,6 +20,7 @@
 #include "browser/webengine/WebEngineProfileExtension.h"
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
+#include "core/records/CheckedFile.h"
 #include "core/records/DownloadedFileNaming.h"
 #include "core/records/Event.h"
 #include "core/records/Evidence.h"
@@ -27,6 +30,8 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/util/StoredReasons.h"
+#include "core/util/SystemReason.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
@@ -41,6 +46,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <linux/magic.h>
 #include <sys/vfs.h>
@@ -107,6 +116,47 @@ QString standaloneEnumKey(const QMetaEnum& meta, int value)
     return QString::fromLatin1(meta.valueToKey(value));
 }
 
+// Moves the packed archive to its evidence name, never over a file there: a
+// rename, or where the evidence is on another file system a copy written
+// whole (its failure in the system's words) and the source removed.
+bool standalonePublish(const QString& source, const QString& target, QString* error)
+{
+    const QByteArray from = QFile::encodeName(source);
+    const QByteArray to = QFile::encodeName(target);
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        *error =
+            QString::fromLatin1(StoredReason::CannotCreate).arg(target, QString::fromLocal8Bit(std::strerror(EEXIST)));
+        return false;
+    }
+    if (::rename(from.constData(), to.constData()) == 0)
+        return true;
+    if (errno != EXDEV) {
+        *error =
+            QString::fromLatin1(StoredReason::CannotRename).arg(target, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        *error = QString::fromLatin1(StoredReason::CannotReadBack).arg(source, input.errorString());
+        return false;
+    }
+    CheckedFileWriter output(target);
+    bool copied = output.open();
+    while (copied && !input.atEnd()) {
+        const QByteArray block = input.read(1 << 20);
+        copied = !block.isEmpty() && output.write(block);
+    }
+    if (!copied || !output.commit()) {
+        *error = output.errorString().isEmpty()
+                     ? QString::fromLatin1(StoredReason::CannotReadBack).arg(source, input.errorString())
+                     : output.errorString();
+        return false;
+    }
+    input.close();
+    QFile::remove(source);
+    return true;
+}
+
 } // namespace
 
 void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngineProfile* profile,
@@ -152,18 +202,26 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         d->proposedName = QStringLiteral("download");
 
     d->secure = m_config->secureDownload();
+    // Where the file cannot be stored, the download is refused and told.
+    QString refusal;
     if (d->secure) {
         d->password = m_config->secureDownloadPassword();
-        QDir().mkpath(m_storage->TempDirectory());
-        d->temporaryFolder =
-            std::make_shared<QTemporaryDir>(m_storage->TempDirectory() + QStringLiteral("/secure-download-XXXXXX"));
         WebEngineProfileExtension* extension = WebEngineProfileExtension::of(profile);
-        if (d->password.isEmpty() || !d->temporaryFolder->isValid() || !extension->isMemoryDownload(request) ||
+        if (d->password.isEmpty() || !extension->isMemoryDownload(request) ||
             !standaloneOnRamFileSystem(extension->memoryDownloadFolder())) {
-            qWarning() << "Secure download refused: missing password, archive storage or memory transport";
+            qWarning() << "Secure download refused: missing password or memory transport";
             request->cancel();
             m_session->setEvidenceId(QString());
             return;
+        }
+        QDir().mkpath(m_storage->TempDirectory());
+        const QString pattern = m_storage->TempDirectory() + QStringLiteral("/secure-download-XXXXXX");
+        d->temporaryFolder = std::make_shared<QTemporaryDir>(pattern);
+        if (!d->temporaryFolder->isValid()) {
+            refusal = SystemReason::storeRefusal(m_storage->TempDirectory(), pattern, 0);
+            if (refusal.isEmpty())
+                refusal = QString::fromLatin1(StoredReason::CannotCreateFolder)
+                              .arg(pattern, d->temporaryFolder->errorString());
         }
         d->proposedName = standaloneSanitisedName(d->proposedName);
     }
@@ -175,6 +233,15 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
     d->finalPath =
         folder + QLatin1Char('/') +
         DownloadedFileNaming::shortFileName(d->stamp, d->secure ? QStringLiteral("archive.7z") : d->proposedName);
+    if (refusal.isEmpty())
+        refusal = SystemReason::storeRefusal(folder, d->finalPath, SystemReason::TrialBytes);
+    if (!refusal.isEmpty()) {
+        request->cancel();
+        captureNotStored(d->evidenceId, refusal);
+        QDir().rmdir(folder);
+        m_session->setEvidenceId(QString());
+        return;
+    }
     // A memory download was accepted into the layer's own folder already.
     if (request->state() == QWebEngineDownloadRequest::DownloadRequested) {
         const QFileInfo target(d->secure ? d->temporaryFolder->filePath(QStringLiteral("secure.7z")) : d->finalPath);
@@ -265,10 +332,15 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             return abandon(QStringLiteral("download_event_failed"));
         if (!owned())
             return abandon(QStringLiteral("evidence_replaced"));
-        const QString summary = file->fileInfo()->saveSummaryJson(d->finalPath, QString(), k->m_session.get(), true,
-                                                                  d->downloadUrl, domain, QString(), QString(), false);
-        if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("file download summary")))
+        QString summaryError;
+        const QString summary =
+            file->fileInfo()->saveSummaryJson(d->finalPath, QString(), k->m_session.get(), true, d->downloadUrl, domain,
+                                              QString(), QString(), false, &summaryError);
+        if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("file download summary"))) {
+            if (!summaryError.isEmpty())
+                k->captureNotStored(d->evidenceId, summaryError);
             return abandon(QStringLiteral("download_summary_failed"));
+        }
         QString error;
         if (!DownloadedFileNaming::enrichSummary(summary, d->proposedName, d->stamp, &error,
                                                  d->secure ? d->password : QString())) {
@@ -335,15 +407,29 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             d->context->deleteLater();
     };
 
-    const auto packed = [self, d, abandon, owned, complete](bool ok) {
+    // The archive's failure is told where the system did not take its file.
+    const auto packed = [self, d, abandon, owned, complete](bool ok, const QString& archiveError) {
         if (!self || d->finished)
             return;
         if (!owned())
             return abandon(QStringLiteral("evidence_replaced"));
-        if (!ok)
+        const QString archive = d->temporaryFolder->filePath(QStringLiteral("secure.7z"));
+        if (!ok) {
+            const QString refused =
+                d->cancelled->load()
+                    ? QString()
+                    : SystemReason::storeRefusal(d->temporaryFolder->path(), archive, SystemReason::TrialBytes);
+            if (!refused.isEmpty())
+                self->captureNotStored(d->evidenceId, refused);
+            else if (!archiveError.isEmpty())
+                qWarning().noquote() << "Secure download archive not packed:" << archiveError;
             return abandon(QStringLiteral("secure_download_archive_failed"));
-        if (!QFile::rename(d->temporaryFolder->filePath(QStringLiteral("secure.7z")), d->finalPath))
+        }
+        QString refused;
+        if (!standalonePublish(archive, d->finalPath, &refused)) {
+            self->captureNotStored(d->evidenceId, refused);
             return abandon(QStringLiteral("secure_download_publish_failed"));
+        }
         complete();
     };
 
@@ -365,31 +451,33 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             !WebEngineProfileExtension::of(d->profile)->takeMemoryDownloadData(d->request, bytes))
             return abandon(QStringLiteral("secure_download_body_unavailable"));
         qInfo() << "Secure download memory transfer completed" << d->evidenceId << "bytes" << bytes.size();
-        auto* watcher = new QFutureWatcher<bool>(self);
-        connect(watcher, &QFutureWatcher<bool>::finished, self, [watcher, packed] {
-            bool ok = false;
+        // The packing's result and, when it failed, the archiver's reason.
+        using Packing = QPair<bool, QString>;
+        auto* watcher = new QFutureWatcher<Packing>(self);
+        connect(watcher, &QFutureWatcher<Packing>::finished, self, [watcher, packed] {
+            Packing result{false, QString()};
             try {
-                ok = watcher->result();
+                result = watcher->result();
             } catch (...) {
-                ok = false;
+                result = {false, QString()};
             }
             watcher->deleteLater();
-            packed(ok);
+            packed(result.first, result.second);
         });
         const QString archive = d->temporaryFolder->filePath(QStringLiteral("secure.7z"));
         watcher->setFuture(QtConcurrent::run([archive, bytes, name = d->proposedName, password = d->password,
                                               cancelled = d->cancelled, folder = d->temporaryFolder] {
             Q_UNUSED(folder)
             if (cancelled->load())
-                return false;
+                return Packing{false, QString()};
             Bit7zWrapper archiver;
             const bool ok = archiver.compressSecureData(archive, bytes, name, password,
                                                         [cancelled](quint64) { return !cancelled->load(); });
-            return ok && !cancelled->load();
+            return Packing{ok && !cancelled->load(), ok ? QString() : archiver.lastCompressionError()};
         }));
     };
 
-    connect(request, &QWebEngineDownloadRequest::stateChanged, context, [self, d, abandon, gate](int state) {
+    connect(request, &QWebEngineDownloadRequest::stateChanged, context, [self, d, abandon, owned, gate](int state) {
         if (!self || d->finished)
             return;
         if (state == QWebEngineDownloadRequest::DownloadCompleted) {
@@ -402,6 +490,16 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             });
         } else if (state == QWebEngineDownloadRequest::DownloadCancelled ||
                    state == QWebEngineDownloadRequest::DownloadInterrupted) {
+            // A file that the system did not take is told as a capture's is:
+            // that is why it ended, whatever the engine calls it (a folder it
+            // cannot make ends the download as if the user had cancelled it).
+            const QString notStored =
+                d->request && !d->secure ? DownloadInterruptReason::storeFailure(*d->request, d->finalPath) : QString();
+            if (!notStored.isEmpty()) {
+                if (owned())
+                    self->captureNotStored(d->evidenceId, notStored);
+                return abandon(QStringLiteral("download_not_stored"));
+            }
             if (d->request) {
                 QQuickWebEngineProfile* profile = d->profile;
                 qWarning() << "File download transport ended"

@@ -17,6 +17,7 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/util/CheckedSaveFile.h"
+#include "core/util/StoredReasons.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -47,7 +48,7 @@ bool writeScreenshotPdf(const QString& pngPath, const QString& pdfPath, QString*
     const QImage image(pngPath);
     CheckedSaveFile file(pdfPath, CheckedSaveFile::Content::Evidence);
     if (!file.open()) {
-        *error = QStringLiteral("cannot create %1: %2").arg(pdfPath, file.errorString());
+        *error = QString::fromLatin1(StoredReason::CannotCreate).arg(pdfPath, file.errorString());
         return false;
     }
     QPdfWriter writer(&file.device());
@@ -65,7 +66,7 @@ bool writeScreenshotPdf(const QString& pngPath, const QString& pdfPath, QString*
         return false;
     }
     if (!file.commit()) {
-        *error = QStringLiteral("cannot save %1: %2").arg(pdfPath, file.errorString());
+        *error = QString::fromLatin1(StoredReason::CannotSave).arg(pdfPath, file.errorString());
         return false;
     }
     return true;
@@ -74,7 +75,7 @@ bool writeScreenshotPdf(const QString& pngPath, const QString& pdfPath, QString*
 // Why a file written whole is not evidence: its chain-of-custody row was not stored.
 QString unrecordedText(const QString& path)
 {
-    return QStringLiteral("the chain of custody could not record %1").arg(path);
+    return QString::fromLatin1(CustodyText::NotRecorded).arg(path);
 }
 
 QString captureDescription(Enums::EvidenceType type)
@@ -161,8 +162,8 @@ bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& url, const
         return false;
     }
     QString error;
+    // A failure's reason goes to the caller, which tells it as the capture's error.
     if (!writeCapturedPng(image, png, &error)) {
-        qCritical().noquote() << "AcquisitionEvidence failed to save screenshot" << png << error;
         m_lastError = error;
         return false;
     }
@@ -178,15 +179,12 @@ bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& url, const
     if (file->fileInfo()
             ->saveSummaryJson(base, QString(), session, true, texts.at(0), domain, QString(), QString(), mobile, &error)
             .isEmpty()) {
-        qCritical().noquote() << QStringLiteral("AcquisitionEvidence failed to create %1: %2")
-                                     .arg(QStringLiteral("screenshot summary"), summary);
         m_lastError = error;
         return false;
     }
     if (!recordSummary(summary, QStringLiteral("screenshot summary"), texts))
         return false;
     if (evidenceType == Enums::EvidenceType::Screenshot && !writeScreenshotPdf(png, pdf, &error)) {
-        qCritical().noquote() << "AcquisitionEvidence failed to save the screenshot PDF" << pdf << error;
         m_lastError = error;
         return false;
     }
@@ -221,8 +219,6 @@ bool AcquisitionEvidence::addCapturedImage(const CapturedFile& captured, const Q
             ->saveSummaryJson(basePath, QString(), session, true, captured.source, QString(), QString(), QString(),
                               true, &error)
             .isEmpty()) {
-        qCritical().noquote()
-            << QStringLiteral("AcquisitionEvidence failed to create %1: %2").arg(captured.summaryLabel, summary);
         m_lastError = error;
         return false;
     }

@@ -153,8 +153,8 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
                 loop.exec();
             worker.waitForFinished();
             result = succeeded;
+            // The worker has logged why; the caller tells it.
             if (!result) {
-                qCritical().noquote() << "AcquisitionEvidence::FinalizeEvidence" << failureDetail;
                 m_lastError = failureDetail;
                 if (!userMessage.isEmpty())
                     runOnKalventThread([&] { m_controller->showEvidenceMessage(userMessage); });

@@ -317,7 +317,7 @@ void EvidenceBaselinePreparation::grabCompleted(const QRect& region)
     if (!self)
         return;
     if (!stored) {
-        cancel(QStringLiteral("image_persistence_failed"));
+        cancel(QLatin1String(ImageNotStored));
         return;
     }
     baseline.imageCaptured = true;

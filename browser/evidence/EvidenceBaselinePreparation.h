@@ -58,6 +58,9 @@ public:
 
     // Ends the preparation with the reason unless it has already ended.
     void cancel(const QString& reason);
+    // The reason of an end whose picture could not be stored, which the
+    // persistence has told as the capture's error.
+    static constexpr char ImageNotStored[] = "image_persistence_failed";
 
     ~EvidenceBaselinePreparation() override;
 

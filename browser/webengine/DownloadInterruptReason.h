@@ -1,8 +1,15 @@
 #pragma once
 
+#include "core/util/StoredReasons.h"
+#include "core/util/SystemReason.h"
+
+#include <QFileInfo>
 #include <QMetaEnum>
 #include <QString>
 #include <QWebEngineDownloadRequest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace DownloadInterruptReason {
 
@@ -29,6 +36,40 @@ inline QString name(const QWebEngineDownloadRequest& download)
 {
     const char* named = key(download);
     return named ? QString::fromLatin1(named) : QString::number(int(download.interruptReason()));
+}
+
+// Why a download that ended without its file could not store it at the
+// target, in the system's words: the target's folder refuses a file or the
+// blocks of one now (the engine cancels a download whose folder it cannot
+// make as if the user had), or the engine names a file error. Empty when the
+// download ended for another reason.
+inline QString storeFailure(const QWebEngineDownloadRequest& download, const QString& target)
+{
+    using Reason = QWebEngineDownloadRequest::DownloadInterruptReason;
+    const QString refused =
+        SystemReason::storeRefusal(QFileInfo(target).absolutePath(), target, SystemReason::TrialBytes);
+    if (!refused.isEmpty())
+        return refused;
+    const auto system = [&target](const char* words, int code) {
+        return QString::fromLatin1(words).arg(target, QString::fromLocal8Bit(std::strerror(code)));
+    };
+    switch (download.interruptReason()) {
+    case Reason::FileNoSpace:
+        return system(StoredReason::CannotWrite, ENOSPC);
+    case Reason::FileTooLarge:
+        return system(StoredReason::CannotWrite, EFBIG);
+    case Reason::FileNameTooLong:
+        return system(StoredReason::CannotCreate, ENAMETOOLONG);
+    case Reason::FileAccessDenied:
+        return system(StoredReason::CannotCreate, EACCES);
+    case Reason::FileFailed:
+    case Reason::FileTransientError:
+    case Reason::FileTooShort:
+    case Reason::FileHashMismatch:
+        return QString::fromLatin1(StoredReason::CannotWrite).arg(target, text(download));
+    default:
+        return {};
+    }
 }
 
 } // namespace DownloadInterruptReason

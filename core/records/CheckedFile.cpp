@@ -1,6 +1,7 @@
 #include "core/records/CheckedFile.h"
 
 #include "core/records/NamespaceStep.h"
+#include "core/util/StoredReasons.h"
 #include "core/util/SystemReason.h"
 
 #include <QFile>
@@ -44,9 +45,9 @@ CheckedFileWriter::~CheckedFileWriter()
     discard();
 }
 
-bool CheckedFileWriter::fail(const QString& what, int code, const QString& reason)
+bool CheckedFileWriter::fail(const char* words, int code, const QString& reason)
 {
-    m_error = what + QStringLiteral(": ") + (reason.isEmpty() ? errnoText(code) : reason);
+    m_error = QString::fromLatin1(words).arg(m_path, reason.isEmpty() ? errnoText(code) : reason);
     m_errorNumber = code;
     discard();
     return false;
@@ -66,7 +67,7 @@ bool CheckedFileWriter::open()
         const int code = errno;
         m_temporary.clear();
         // A missing folder is named with the reason it could not be made.
-        return fail(QStringLiteral("cannot create ") + m_path, code,
+        return fail(StoredReason::CannotCreate, code,
                     code == ENOENT ? SystemReason::missingFolderCause(m_path) : QString());
     }
     return true;
@@ -86,7 +87,7 @@ bool CheckedFileWriter::write(const QByteArray& bytes)
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
-            return fail(QStringLiteral("cannot write ") + m_path, count < 0 ? errno : EIO);
+            return fail(StoredReason::CannotWrite, count < 0 ? errno : EIO);
         data += count;
         left -= count;
     }
@@ -103,14 +104,14 @@ bool CheckedFileWriter::commit()
         return false;
     }
     if (::fsync(m_fd) != 0)
-        return fail(QStringLiteral("cannot sync ") + m_path, errno);
+        return fail(StoredReason::CannotSync, errno);
     struct stat info
     {
     };
     if (::fstat(m_fd, &info) != 0)
-        return fail(QStringLiteral("cannot check ") + m_path, errno);
+        return fail("cannot check %1: %2", errno);
     if (qint64(info.st_size) != m_written)
-        return fail(QStringLiteral("size differs from what was written to ") + m_path, EIO);
+        return fail("size differs from what was written to %1: %2", EIO);
 
     // What the disk gives back must be what was written.
     Sha256 readBack;
@@ -121,29 +122,28 @@ bool CheckedFileWriter::commit()
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
-            return fail(QStringLiteral("cannot read back ") + m_path, count < 0 ? errno : EIO);
+            return fail(StoredReason::CannotReadBack, count < 0 ? errno : EIO);
         readBack.addData(QByteArrayView(block.constData(), count));
         offset += count;
     }
     const QByteArray written = m_digest->hexResult();
     if (readBack.hexResult() != written)
-        return fail(QStringLiteral("content read back differs from what was written to ") + m_path, EIO);
+        return fail("content read back differs from what was written to %1: %2", EIO);
 
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0)
-        return fail(QStringLiteral("cannot close ") + m_path, errno);
+        return fail("cannot close %1: %2", errno);
 
     NamespaceStep::reached(NamespaceStep::Moment::Before, "rename", m_path);
     if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0)
-        return fail(QStringLiteral("cannot rename into place ") + m_path, errno);
+        return fail(StoredReason::CannotRename, errno);
     m_temporary.clear();
     m_committedSha256 = written;
     NamespaceStep::reached(NamespaceStep::Moment::After, "rename", m_path);
     if (!syncFolder(QFileInfo(m_path).absolutePath())) {
         m_errorNumber = errno;
-        m_error =
-            QStringLiteral("cannot sync the folder of ") + m_path + QStringLiteral(": ") + errnoText(m_errorNumber);
+        m_error = QString::fromLatin1(StoredReason::CannotSyncFolder).arg(m_path, errnoText(m_errorNumber));
         return false;
     }
     return true;

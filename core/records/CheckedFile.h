@@ -45,8 +45,9 @@ public:
     static bool isTemporaryNameOf(const QString& fileName, const QString& targetName);
 
 private:
-    // Records "<what>: <reason>" (the errno's text when no reason is given) and discards.
-    bool fail(const QString& what, int code, const QString& reason = QString());
+    // Records the words ("cannot write %1: %2") with the path and the reason
+    // (the errno's text when none is given), and discards.
+    bool fail(const char* words, int code, const QString& reason = QString());
 
     QString m_path;
     QString m_temporary;

@@ -167,9 +167,11 @@ QString FileInfo::saveSummaryJson(const QString& basePath, const QString& report
     }
     QString failure;
     if (!CheckedFileWriter::writeFile(summaryPath, QJsonDocument(document).toJson(QJsonDocument::Indented), &failure)) {
-        qCritical().noquote() << "FileInfo::saveSummaryJson could not write the summary" << summaryPath << failure;
+        // A caller that takes the reason reports it.
         if (error)
             *error = failure;
+        else
+            qCritical().noquote() << "FileInfo::saveSummaryJson could not write the summary" << summaryPath << failure;
         return QString();
     }
     return summaryPath;

@@ -3,6 +3,7 @@
 #include "core/records/RecordTexts.h"
 #include "core/records/TimeStamp.h"
 #include "core/util/DisplayText.h"
+#include "core/util/StoredReasons.h"
 
 #include <QLocale>
 
@@ -251,7 +252,20 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::UserCancellation, 0},
     {CustodyText::Context, CustodyText::LackOfSpace, 0},
     {CustodyText::Context, CustodyText::CaptureStopped, value(1)},
-    {CustodyText::Context, CustodyText::CaptureNotSaved, value(1)},
+    {CustodyText::Context, CustodyText::CaptureNotSaved, value(1) | value(3)},
+    {CustodyText::Context, CustodyText::NotRecorded, 0},
+    {CustodyText::Context, CustodyText::FileMissingOrEmpty, 0},
+    {CustodyText::Context, CustodyText::PageArchiveNotWritten, 0},
+    // The folder's words before the file's, which would take them.
+    {StoredReason::Context, StoredReason::CannotCreateFolder, value(2)},
+    {StoredReason::Context, StoredReason::FolderTakesNoFile, value(2)},
+    {StoredReason::Context, StoredReason::CannotCreate, value(2)},
+    {StoredReason::Context, StoredReason::CannotWrite, value(2)},
+    {StoredReason::Context, StoredReason::CannotSave, value(2)},
+    {StoredReason::Context, StoredReason::CannotSyncFolder, value(2)},
+    {StoredReason::Context, StoredReason::CannotSync, value(2)},
+    {StoredReason::Context, StoredReason::CannotReadBack, value(2)},
+    {StoredReason::Context, StoredReason::CannotRename, value(2)},
     {CustodyText::Context, CustodyText::ScreenshotCapture, 0},
     {CustodyText::Context, CustodyText::RegionCapture, 0},
     {CustodyText::Context, CustodyText::PageshotCapture, 0},

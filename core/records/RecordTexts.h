@@ -350,6 +350,15 @@ inline constexpr const char* CaptureStopped =
 //: evidence's id, %3 the system's reason with its full stop.
 inline constexpr const char* CaptureNotSaved =
     QT_TRANSLATE_NOOP("CustodyEvent", "Capture Error: the %1 of evidence %2 could not be saved: %3");
+// Why a captured file is no evidence, as the capture error names it (besides
+// the words of StoredReasons.h, which name the system's own reason).
+//: %1 is a file's path.
+inline constexpr const char* NotRecorded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "the chain of custody could not record %1");
+//: %1 is a file's path.
+inline constexpr const char* FileMissingOrEmpty = QT_TRANSLATE_NOOP("CustodyEvent", "the file %1 is missing or empty");
+inline constexpr const char* PageArchiveNotWritten =
+    QT_TRANSLATE_NOOP("CustodyEvent", "the page archive could not be written");
 // What was captured, as the capture error names it.
 inline constexpr const char* ScreenshotCapture = QT_TRANSLATE_NOOP("CustodyEvent", "screenshot");
 inline constexpr const char* RegionCapture = QT_TRANSLATE_NOOP("CustodyEvent", "region shot");

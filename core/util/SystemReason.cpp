@@ -1,14 +1,17 @@
 #include "core/util/SystemReason.h"
 
 #include "core/util/DisplayText.h"
+#include "core/util/StoredReasons.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -86,11 +89,44 @@ QString SystemReason::missingFolderCause(const QString& path)
         folder = parent;
     }
     const QString refusal = missing.isEmpty() ? QString() : folderRefusal(folder);
-    return refusal.isEmpty() ? QString() : QStringLiteral("cannot create the folder %1: %2").arg(missing, refusal);
+    return refusal.isEmpty() ? QString() : QString::fromLatin1(StoredReason::CannotCreateFolder).arg(missing, refusal);
 }
 
 QString SystemReason::closedFolderCause(const QString& folder)
 {
     const QString refusal = folderRefusal(folder);
-    return refusal.isEmpty() ? QString() : QStringLiteral("the folder %1 takes no new file: %2").arg(folder, refusal);
+    return refusal.isEmpty() ? QString() : QString::fromLatin1(StoredReason::FolderTakesNoFile).arg(folder, refusal);
+}
+
+QString SystemReason::storeRefusal(const QString& folder, const QString& named, qint64 bytes)
+{
+    // A trial file of its own name, written as a stored file is, then removed.
+    const QString trial =
+        folder + QStringLiteral("/.store-check-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QByteArray path = QFile::encodeName(trial);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int code = errno;
+        const QString cause = code == ENOENT ? missingFolderCause(trial) : QString();
+        return QString::fromLatin1(StoredReason::CannotCreate)
+            .arg(named, cause.isEmpty() ? QString::fromLocal8Bit(std::strerror(code)) : cause);
+    }
+    const QByteArray block(qsizetype(qMin<qint64>(bytes, 1 << 16)), '\0');
+    int code = 0;
+    for (qint64 left = bytes; left > 0 && code == 0;) {
+        const ssize_t count = ::write(fd, block.constData(), size_t(qMin<qint64>(left, block.size())));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            code = count < 0 ? errno : EIO;
+        else
+            left -= count;
+    }
+    if (code == 0 && ::fsync(fd) != 0)
+        code = errno;
+    ::close(fd);
+    ::unlink(path.constData());
+    return code == 0
+               ? QString()
+               : QString::fromLatin1(StoredReason::CannotWrite).arg(named, QString::fromLocal8Bit(std::strerror(code)));
 }

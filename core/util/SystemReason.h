@@ -29,5 +29,15 @@ VELMO_LIB_EXPORT QString missingFolderCause(const QString& path);
 // Why the folder takes no new entry, in the system's words ("the folder /a
 // takes no new file: Permission denied"); empty when it takes one.
 VELMO_LIB_EXPORT QString closedFolderCause(const QString& folder);
+// The size of a trial file that tells whether a folder takes the next blocks
+// of a file being stored there.
+inline constexpr qint64 TrialBytes = 64 * 1024;
+
+// Why the folder cannot take a file of that size now, in the system's words
+// and naming `named` (the file that was to be stored there): "cannot create
+// <named>: Permission denied", "... : cannot create the folder <f>: ...",
+// "cannot write <named>: No space left on device". Empty when a trial file of
+// that size could be written (and is removed again). Any thread.
+VELMO_LIB_EXPORT QString storeRefusal(const QString& folder, const QString& named, qint64 bytes);
 
 } // namespace SystemReason

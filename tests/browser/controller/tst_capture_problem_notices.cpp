@@ -22,6 +22,7 @@
 #include "core/services/ServiceSettings.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 #include "core/util/DisplayText.h"
+#include "core/util/StoredReasons.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/TestSupport.h"
@@ -267,23 +268,31 @@ private slots:
     // A capture that could not be stored is one text in every form, told once
     // per evidence: the chain of custody's Exception row and the errors file's
     // line in English, the notice's first paragraph as the table shows the row
-    // in the window's language, with the system's words kept as they came.
+    // in the window's language: the program's words of the reason in it, the
+    // paths and the system's words kept as they came.
     void captureNotSavedIsOneTextToldOnce_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("what");  // as stored
         QTest::addColumn<QString>("words"); // of the notice, in the language
-        QTest::newRow("English") << "en"
-                                 << "Capture Error: the page shot (right side) of evidence";
-        QTest::newRow("German") << "de"
-                                << "Seitenaufnahme (rechte Seite) des Beweismittels";
+        const QString rightPageshot =
+            QString::fromLatin1(CustodyText::RightSideCapture).arg(QLatin1String(CustodyText::PageshotCapture));
+        const QString screenshot = QLatin1String(CustodyText::ScreenshotCapture);
+        const QString download = QLatin1String(CustodyText::DownloadCapture);
+        QTest::newRow("English") << "en" << rightPageshot << "Capture Error: the page shot (right side) of evidence";
+        QTest::newRow("German") << "de" << rightPageshot << "Seitenaufnahme (rechte Seite) des Beweismittels";
+        QTest::newRow("German download") << "de" << download << "Heruntergeladene Datei des Beweismittels";
         // The mirrored window shows the split view on the left: its side is named so.
-        QTest::newRow("Arabic") << "ar"
-                                << "لقطة الصفحة (الجانب الأيسر)";
+        QTest::newRow("Arabic") << "ar" << rightPageshot << "لقطة الصفحة الخاصة (الجانب الأيسر)";
+        // The adjective agrees with the capture's word.
+        QTest::newRow("Arabic screenshot") << "ar" << screenshot << "تعذّر حفظ لقطة الشاشة الخاصة بالدليل";
+        QTest::newRow("Arabic download") << "ar" << download << "الملف المُنزَّل الخاص بالدليل";
     }
 
     void captureNotSavedIsOneTextToldOnce()
     {
         QFETCH(QString, language);
+        QFETCH(QString, what);
         QFETCH(QString, words);
         const InterfaceTranslators library(language, {QLatin1String(Catalogues::Library)});
         QTranslator browser;
@@ -293,36 +302,48 @@ private slots:
             QVERIFY(QCoreApplication::installTranslator(&browser));
         }
         const auto removed = qScopeGuard([&browser] { QCoreApplication::removeTranslator(&browser); });
-        const QString errors = m_dir.filePath(language + QStringLiteral(".errors.txt"));
+        const QString errors = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".txt"));
         QStringList recorded;
         CaptureProblemNotices notices({}, {}, recordInto(&recorded), errors);
         QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
         const QString evidence = QStringLiteral("E-20270102-073428827UTC");
+        const QString folder = QStringLiteral("/data/Evidences/%1").arg(evidence);
+        const QString file = folder + QStringLiteral("/%1-Pageshot-Right-0001.png").arg(evidence);
+        const QString system = QStringLiteral("Permission denied");
         const QString reason =
-            QStringLiteral("cannot create /data/Evidences/%1/%1-Pageshot-Right-0001.png: Permission denied")
-                .arg(evidence);
-        const QString what =
-            QString::fromLatin1(CustodyText::RightSideCapture).arg(QLatin1String(CustodyText::PageshotCapture));
-        QVERIFY(notices.captureNotSaved(evidence, what, reason));
-        // Told once: a later failure of the same evidence is not told again.
-        QVERIFY(!notices.captureNotSaved(evidence, what, QStringLiteral("another reason")));
+            QString::fromLatin1(StoredReason::CannotCreate)
+                .arg(file, QString::fromLatin1(StoredReason::CannotCreateFolder).arg(folder, system));
+        QStringList warnings;
+        {
+            const MessageCapture log;
+            QVERIFY(notices.captureNotSaved(evidence, what, reason));
+            // Told once: a later failure of the same evidence is not told again.
+            QVERIFY(!notices.captureNotSaved(evidence, what, QStringLiteral("another reason")));
+            warnings = MessageCapture::linesOf(QtWarningMsg) + MessageCapture::linesOf(QtCriticalMsg);
+        }
         QCOMPARE(notices.unsavedCaptures(), 1);
 
-        const QString note = QStringLiteral("Capture Error: the page shot (right side) of evidence %1 could not be "
-                                            "saved: %2.")
-                                 .arg(evidence, reason);
+        const QString note =
+            QStringLiteral("Capture Error: the %1 of evidence %2 could not be saved: %3.").arg(what, evidence, reason);
         QCOMPARE(recorded, QStringList{QStringLiteral("%1 %2").arg(int(Enums::EventType::Exception)).arg(note)});
         QCOMPARE(QString::fromUtf8(TestSupport::readBytes(errors)), note + QLatin1Char('\n'));
+        // One line of the log, a warning.
+        QCOMPARE(warnings, QStringList{QStringLiteral("Warning: ") + note});
         QCOMPARE(messages.count(), 1);
         const QStringList paragraphs = messages.first().first().toString().split(QStringLiteral("\n\n"));
         QCOMPARE(paragraphs.size(), 2);
         QCOMPARE(paragraphs.first(), RecordTexts::shown(note));
-        QVERIFY2(DisplayText::withoutIsolates(paragraphs.first()).contains(words), qPrintable(paragraphs.first()));
-        QVERIFY2(paragraphs.first().contains(DisplayText::firstStrong(reason + QLatin1Char('.'))) ||
-                     DisplayText::withoutIsolates(paragraphs.first()).contains(reason),
-                 qPrintable(paragraphs.first()));
-        if (language != QLatin1String("en"))
+        const QString shown = DisplayText::withoutIsolates(paragraphs.first());
+        QVERIFY2(shown.contains(words), qPrintable(paragraphs.first()));
+        // The paths and the system's words as they came; the program's own
+        // words in the language.
+        for (const QString& kept : {file, folder, system})
+            QVERIFY2(shown.contains(kept), qPrintable(kept + QStringLiteral(" in ") + shown));
+        if (language != QLatin1String("en")) {
+            for (const QString& gone : {QStringLiteral("cannot create"), QStringLiteral("could not be saved")})
+                QVERIFY2(!shown.contains(gone), qPrintable(gone + QStringLiteral(" in ") + shown));
             QVERIFY2(!paragraphs.last().contains(QLatin1String("The session goes on")), qPrintable(paragraphs.last()));
+        }
     }
 };
 

@@ -3,8 +3,10 @@
 // site that logs every request's headers: the user agent each profile sends,
 // the TLS certificate timeline of the main profile, standalone downloads (kept
 // and read from their sealed evidence packages, abandoned, cut off), the files
-// a waiting capture downloads, a download that no capture expects, and, with
-// DOWNLOAD_TEST_SECURE set, the encrypted evidence of a secure-download session.
+// a waiting capture downloads, a download that no capture expects, downloads
+// whose file the system does not take (a folder that takes none, a full file
+// system), and, with DOWNLOAD_TEST_SECURE set, the encrypted evidence of a
+// secure-download session.
 
 #include "browser/controller/Kalvent.h"
 #include "browser/evidence/AcquisitionEvidence.h"
@@ -20,11 +22,14 @@
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/services/ServiceSettings.h"
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/CapturePace.h"
+#include "tests/support/ClosedFolder.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/FullFileSystem.h"
 #include "tests/support/QuickViewLoad.h"
 #include "tests/support/SealedEvidence.h"
 #include "tests/support/TestSupport.h"
@@ -45,10 +50,17 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWebEngineLoadingInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <memory>
 
 #include <unistd.h>
 
@@ -56,11 +68,15 @@ namespace {
 
 QStringList g_warnings;
 QtMessageHandler g_previousHandler = nullptr;
+// Sees every message of the interface thread, while a test sets it.
+std::function<void(const QString&)> g_messageWatch;
 
 void downloadTestMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg || type == QtCriticalMsg)
         g_warnings.append(message);
+    if (g_messageWatch && QThread::currentThread() == qApp->thread())
+        g_messageWatch(message);
     if (g_previousHandler)
         g_previousHandler(type, context, message);
 }
@@ -230,6 +246,17 @@ class TestKalventDownloads : public QObject
                               " document.body.appendChild(a); a.click(); })()")
             .arg(path);
     }
+
+    // The window's notice of capture problems.
+    QObject* notice() const
+    {
+        for (QObject* root : m_controller->engine()->rootObjects()) {
+            if (QObject* found = root->findChild<QObject*>(QStringLiteral("captureProblemMessage")))
+                return found;
+        }
+        return nullptr;
+    }
+    QString errorsFile() const { return QString::fromUtf8(TestSupport::readBytes(m_storage->AcquisitionErrorsFile())); }
 
 private slots:
     void initTestCase()
@@ -555,6 +582,41 @@ private slots:
         m_controller->returnToIdle();
     }
 
+    // A page archive that was written but whose summary the system does not
+    // take is the capture's error, in the system's words.
+    void pageArchiveNotRecordedNamesTheSystemsReason()
+    {
+        if (secureSession())
+            QSKIP("covered by the plain session");
+        QVERIFY(load(view(), m_site.url(QStringLiteral("/plain.html?unrecorded"))));
+        const QString evidenceId = TimeStamp::ForFileName(QStringLiteral("E-"));
+        m_session->setEvidenceId(evidenceId);
+        m_session->setEvidenceType(Enums::EvidenceType::PageSource);
+        Forensics* engine = m_controller->forensics();
+        engine->mshtmlRequestType = Enums::MSHTMLRequestTypes::Start;
+        engine->mhtmlDownloadSeen = false;
+        engine->CurrentSide = Enums::SideTypes::Left;
+        // Where its summary goes stands a folder, which no file replaces.
+        const QString archive =
+            m_storage->EvidencePath(0, Enums::EvidenceType::PageSource, QString(), Enums::SideTypes::Left, false,
+                                    Enums::AppTypes(SystemVars::GetInstance()->appType)) +
+            QStringLiteral("-MHTML.mhtml");
+        QVERIFY(QDir().mkpath(archive + QStringLiteral("-summary.json")));
+        const QString before = lastCustodyId();
+        QSignalSpy saved(engine, &Forensics::mhtmlSourceSaved);
+        view()->triggerWebAction(QQuickWebEngineView::SavePage);
+        QVERIFY(saved.wait(30000));
+        QVERIFY(QFileInfo(archive).size() > 0);
+        QCOMPARE(custodyAfter(before).filter(QStringLiteral("Capture Error:")),
+                 QStringList{QStringLiteral("Capture Error: the page source (left side) of evidence %1 could not be "
+                                            "saved: cannot rename into place %2-summary.json: %3.")
+                                 .arg(evidenceId, archive, QString::fromLocal8Bit(std::strerror(EISDIR)))});
+        QUORVEX_TRY_VERIFY(notice()->property("opened").toBool());
+        QMetaObject::invokeMethod(notice(), "close");
+        m_session->setEvidenceId(QString());
+        m_controller->returnToIdle();
+    }
+
     // While the crawler runs, a file a page offers is skipped and recorded; a
     // crawler waiting for that page goes on with the next address (none left
     // here: the crawl ends), one that does not wait is left alone.
@@ -685,6 +747,113 @@ private slots:
         QCOMPARE(listed->domain(), host);
         QVERIFY(listed->endedAt() > listed->startedAt());
         acquisition.Database->Close();
+    }
+
+    // A download whose file the system does not take is told as a capture is:
+    // the window's notice with the system's reason, an Exception row of the
+    // chain of custody and the errors file's line in one text, no evidence
+    // listed or sealed, and no word of a cancel by the user, which it was not.
+    // The session goes on: once the folder takes files, the same download is
+    // sealed. A secure session's archive is refused where it is published.
+    void downloadNotStoredIsTold_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("attachment"); // sent as one, else a plain link to a file the page cannot show
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("table attachment into a folder that takes no file")
+            << "/attachment?name=table.tsv&size=3000" << true << "closed";
+        QTest::newRow("binary file without a name into a folder that takes no file") << "/big.bin" << false << "closed";
+        QTest::newRow("attachment into a full file system") << "/attachment?name=full.tsv&size=3000" << true << "full";
+        // A plain session's transfer meets the full disk; a secure session's
+        // archive meets it where it is published.
+        QTest::newRow("attachment whose file system fills once its page is pictured")
+            << "/slow-attachment?name=slow.tsv&size=80000" << true << "fills";
+    }
+
+    void downloadNotStoredIsTold()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, attachment);
+        QFETCH(QString, cause);
+        QVERIFY(load(view(), m_site.url(QStringLiteral("/downloads.html?stored"))));
+        const QString root = m_storage->EvidenceRootDirectory();
+        QVERIFY(QDir().mkpath(root));
+        std::unique_ptr<ClosedFolder> closed;
+        std::unique_ptr<TestSupport::FullFileSystem> full;
+        QString reason;
+        if (cause == QLatin1String("closed")) {
+            closed = std::make_unique<ClosedFolder>(root);
+            if (!closed->unavailable().isEmpty())
+                QSKIP(qPrintable(closed->unavailable()));
+            reason = QString::fromLocal8Bit(std::strerror(closed->errorNumber()));
+        } else {
+            full = std::make_unique<TestSupport::FullFileSystem>(root);
+            if (!full->unavailable().isEmpty())
+                QSKIP(qPrintable(full->unavailable()));
+            reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+            if (cause == QLatin1String("full")) {
+                QVERIFY(full->fill());
+            } else {
+                // Once the page's picture is stored, or, in a secure session,
+                // once the file is in memory and packed next.
+                const QString moment = secureSession() ? QStringLiteral("Secure download memory transfer completed")
+                                                       : QStringLiteral("ready");
+                TestSupport::FullFileSystem* system = full.get();
+                g_messageWatch = [system, moment](const QString& message) {
+                    if (message.contains(moment) &&
+                        (moment != QLatin1String("ready") || message.startsWith(QLatin1String("Evidence baseline"))))
+                        system->fill();
+                };
+            }
+        }
+        const auto unwatched = qScopeGuard([] { g_messageWatch = nullptr; });
+        g_warnings.clear();
+        const QString before = lastCustodyId();
+        const QString link = m_site.url(path).toString();
+        view()->runJavaScript(attachment ? linkScript(path) : QStringLiteral("window.location.href = '%1';").arg(link));
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(notice()->property("opened").toBool(), 60000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+        g_messageWatch = nullptr;
+
+        const QStringList failed = custodyAfter(before).filter(QStringLiteral("Capture Error:"));
+        QCOMPARE(failed.size(), 1);
+        const QString note = failed.first();
+        const QRegularExpressionMatch told =
+            QRegularExpression(QStringLiteral("^Capture Error: the downloaded file of evidence (E-%1) could not be "
+                                              "saved: (.+)\\.$")
+                                   .arg(StampPattern))
+                .match(note);
+        QVERIFY2(told.hasMatch(), qPrintable(note));
+        const QString evidenceId = told.captured(1);
+        QVERIFY2(told.captured(2).contains(root) && told.captured(2).endsWith(reason), qPrintable(note));
+        const QString type =
+            sqlite(m_storage->AcquisitionDbFile(),
+                   QStringLiteral("SELECT Event_Type FROM ChainOfCustody WHERE id > %1 AND Event_Description LIKE "
+                                  "'Capture Error:%';")
+                       .arg(before));
+        QVERIFY2(type == QLatin1String("Exception") || type == QString::number(int(Enums::EventType::Exception)),
+                 qPrintable(type));
+        QVERIFY2(errorsFile().split(QLatin1Char('\n')).contains(note), qPrintable(errorsFile()));
+        const QString message = notice()->property("message").toString();
+        QVERIFY2(message.contains(evidenceId) && message.contains(reason), qPrintable(message));
+        QVERIFY2(g_warnings.filter(QStringLiteral("UserCanceled")).isEmpty() &&
+                     g_warnings.filter(QStringLiteral("File download transport ended")).isEmpty(),
+                 qPrintable(g_warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(sqlite(m_storage->AcquisitionDbFile(),
+                        QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
+                 QStringLiteral("0"));
+        QVERIFY(!QFileInfo::exists(SealedEvidence::packagePath(root, evidenceId)));
+        QMetaObject::invokeMethod(notice(), "close");
+        QUORVEX_TRY_VERIFY(!notice()->property("opened").toBool());
+
+        // The session goes on.
+        closed.reset();
+        if (full)
+            full->drain();
+        const QString again = standaloneDownload(linkScript(QStringLiteral("/attachment?name=again.tsv&size=3000")));
+        QVERIFY(!again.isEmpty() && again != evidenceId);
+        QVERIFY(!sealedFolder(again).isEmpty());
+        QVERIFY(!notice()->property("opened").toBool());
     }
 
     // A secure session stores the file only inside a 7z archive with encrypted

@@ -1,7 +1,9 @@
 // Captures whose files cannot be stored, by the controller in its real window
-// on a loopback page: a screenshot, a page shot, a region shot and a page
-// source into an evidence folder that takes no file, into a full file system,
-// and a page shot whose file system fills once its first picture is stored.
+// on a loopback page: a screenshot, a page shot, a region shot, a page source
+// and the page's video (through yt-dlp) into an evidence folder that takes no
+// file, into a full file system, a page shot whose file system fills once its
+// first picture is stored, and a video whose file system fills before yt-dlp
+// stores it.
 // Each failure shows the window's notice naming what was not saved and why in
 // the system's words, is an Exception row of the chain of custody and a line
 // of the errors file in the same words, leaves no evidence listed or sealed,
@@ -32,6 +34,7 @@
 #include "WebEngineTestSupport.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QQuickWebEngineProfile>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -60,7 +63,8 @@ class TestKalventUnsavedCaptures : public QObject
 
     bool idle() const
     {
-        return !m_controller->isBusy() && !m_controller->isScreenshot() && m_controller->canNavigate();
+        return !m_controller->isBusy() && !m_controller->isScreenshot() && m_controller->canNavigate() &&
+               m_controller->videoEvidenceId().isEmpty();
     }
 
     // The window's notice of capture problems.
@@ -92,6 +96,12 @@ class TestKalventUnsavedCaptures : public QObject
             m_controller->screenshot(content, asVariant(view()), QVariant::fromValue(0), -1);
         } else if (kind == QLatin1String("page shot")) {
             m_controller->pageshot(asVariant(view()), QVariant::fromValue(0), content, 2, false);
+        } else if (kind == QLatin1String("video")) {
+            // The clip comes in pieces a tenth of a second apart: yt-dlp is
+            // seen at work before it has stored the clip.
+            if (!QuickViewTest::loadAndWait(view(), m_site.url(QStringLiteral("/video.html?pause=100")), 300))
+                return QString();
+            m_controller->downloadVideo(content, asVariant(view()), QVariant::fromValue(0));
         } else if (kind == QLatin1String("region shot")) {
             const QPointF corner = view()->mapToScene(QPointF(0, 0));
             m_controller->manualScreenshotWeb(QVariant(), asVariant(view()), int(corner.x()) + 10, int(corner.y()) + 10,
@@ -113,7 +123,19 @@ private slots:
         const QString data = m_home.filePath(QStringLiteral("data"));
         QVERIFY(QDir().mkpath(data));
         QVERIFY(KalventTest::prepareHome(m_home.path(), "{\"configuration\":{\"general\":{}}}"));
-        QVERIFY(m_site.start(QStringLiteral("capture/capture-site.py")));
+        // The clip of the page's video, which yt-dlp downloads.
+        const QString clip = m_home.filePath(QStringLiteral("clip.mp4"));
+        QProcess encoder;
+        encoder.setProcessChannelMode(QProcess::MergedChannels);
+        encoder.start(QStringLiteral("ffmpeg"),
+                      {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                       QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=320x240:rate=25"),
+                       QStringLiteral("-t"), QStringLiteral("3"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                       clip});
+        QVERIFY(encoder.waitForFinished(60000));
+        QVERIFY2(encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0,
+                 encoder.readAll().constData());
+        QVERIFY(m_site.start(QStringLiteral("capture/capture-site.py"), {clip}));
         m_session = KalventTest::acquisitionSession();
         m_storage = std::make_shared<Storage>(m_session.get(), data, true);
         m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
@@ -149,6 +171,13 @@ private slots:
         QTest::newRow("page shot whose file system fills before it is sealed") << "page shot"
                                                                                << "fills at sealing"
                                                                                << "page shot";
+        // The video last: it leaves its page in the view.
+        QTest::newRow("video into a folder that takes no file") << "video"
+                                                                << "closed"
+                                                                << "video";
+        QTest::newRow("video whose file system fills before yt-dlp stores it") << "video"
+                                                                               << "fills at the download"
+                                                                               << "video";
     }
 
     void toldInEveryFormAndNotSealed()
@@ -174,6 +203,15 @@ private slots:
             reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
             if (cause == QLatin1String("full")) {
                 QVERIFY(full->fill());
+            } else if (cause == QLatin1String("fills at the download")) {
+                // Once yt-dlp tells its progress: the page's picture, archive
+                // and source are stored by then.
+                TestSupport::FullFileSystem* system = full.get();
+                Kalvent* controller = m_controller.get();
+                filling = connect(controller, &Kalvent::busyTextChanged, this, [system, controller] {
+                    if (controller->videoDownloadActive() && controller->busyText().contains(QLatin1Char('%')))
+                        system->fill();
+                });
             } else if (cause == QLatin1String("fills at sealing")) {
                 // Its hash list is the last file written before its archive.
                 TestSupport::FullFileSystem* system = full.get();
@@ -212,6 +250,9 @@ private slots:
                      QStringLiteral("Capture Error: the %1 of evidence %2 could not be saved: ").arg(what, evidenceId)),
                  qPrintable(note));
         QVERIFY2(note.contains(root) && note.contains(reason) && note.endsWith(QLatin1Char('.')), qPrintable(note));
+        // What yt-dlp could not store: the video's folder.
+        if (cause == QLatin1String("fills at the download"))
+            QVERIFY2(note.contains(QStringLiteral("/video: ")), qPrintable(note));
         QVERIFY2(errorsFile().split(QLatin1Char('\n')).contains(note), qPrintable(errorsFile()));
         const QString told = notice()->property("message").toString();
         QVERIFY2(told.contains(evidenceId) && told.contains(reason), qPrintable(told));

@@ -333,16 +333,16 @@ private slots:
     }
 
     // An image that cannot be stored, and an event the database refuses, end the
-    // capture before anything further is written.
+    // capture before anything further is written; the reason goes to the
+    // caller, which tells it as the capture's error.
     void failuresStopTheCapture()
     {
         auto host = controller(EvidenceTestController::Writer::ReadOnlyDatabase);
         AcquisitionEvidence evidence(host.get());
         QImage none;
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral(
-                                                "^AcquisitionEvidence failed to save screenshot .*-Screenshot.png")));
         QVERIFY(!evidence.AddScreenshot(none, QStringLiteral("https://a.test/"), {}, {}, {}, {}, {},
                                         Enums::EvidenceType::Screenshot, 0, false));
+        QCOMPARE(evidence.lastError(), QStringLiteral("the image cannot be encoded as PNG"));
 
         QImage image = testImage(Qt::yellow);
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("failed to persist event")));

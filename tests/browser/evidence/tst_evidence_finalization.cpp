@@ -829,8 +829,6 @@ private slots:
             QDir().mkpath(host->storage->AcquisitionDirecotry() + QStringLiteral("/temp/domain/127.0.0.1/Whois.txt")));
         QTest::ignoreMessage(QtCriticalMsg,
                              QRegularExpression(QStringLiteral("WHOIS domain artifact could not be saved")));
-        QTest::ignoreMessage(QtCriticalMsg,
-                             QRegularExpression(QStringLiteral("^AcquisitionEvidence::FinalizeEvidence")));
         QVERIFY(!finalize(evidence));
         QCOMPARE(host->messages.size(), 1);
         QVERIFY(host->messages.first().startsWith(QStringLiteral("Domain information could not be saved: Unsafe")));
@@ -877,8 +875,8 @@ private slots:
         }
         QTest::ignoreMessage(
             QtCriticalMsg,
-            QRegularExpression(QStringLiteral("^AcquisitionEvidence::FinalizeEvidence Evidence finalization stopped "
-                                              "because the %1 event could not be persisted")
+            QRegularExpression(QStringLiteral("^Evidence finalization stopped because the %1 event could not be "
+                                              "persisted")
                                    .arg(detail)));
         QVERIFY(!finalize(evidence));
         QCOMPARE(host->busyText, QStringLiteral("Database write failed. Existing evidence artifacts were preserved."));

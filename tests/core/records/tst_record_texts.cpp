@@ -6,6 +6,7 @@
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/util/DisplayText.h"
+#include "core/util/StoredReasons.h"
 #include "core/util/StoredTextTable.h"
 
 #include <QDateTime>
@@ -131,7 +132,34 @@ private slots:
         const QString signalEnd = QString::fromLatin1(CustodyText::OutsideTermination).arg(QStringLiteral("SIGHUP"));
         const QString windowEnd =
             QString::fromLatin1(CustodyText::OutsideTermination).arg(QLatin1String(CustodyText::WindowDestroyed));
+        // A capture that could not be saved, its reason the program's words
+        // around the paths and the system's own.
+        const QString folder = QStringLiteral("/data/Evidences/E-20270102-073428827UTC");
+        const QString png = folder + QStringLiteral("-Screenshot-A4.png");
+        const QString refused =
+            QString::fromLatin1(CustodyText::CaptureNotSaved)
+                .arg(QLatin1String(CustodyText::ScreenshotCapture), QStringLiteral("E-20270102-073428827UTC"),
+                     endedSentence(QString::fromLatin1(StoredReason::CannotCreate)
+                                       .arg(png, QString::fromLatin1(StoredReason::CannotCreateFolder)
+                                                     .arg(folder, QStringLiteral("Permission denied")))));
+        const QString full =
+            QString::fromLatin1(CustodyText::CaptureNotSaved)
+                .arg(
+                    QString::fromLatin1(CustodyText::RightSideCapture).arg(QLatin1String(CustodyText::PageshotCapture)),
+                    QStringLiteral("E-20270102-073428827UTC"),
+                    endedSentence(QString::fromLatin1(StoredReason::CannotWrite)
+                                      .arg(png, QStringLiteral("No space left on device"))));
         for (const QString& language : {QStringLiteral("de"), QStringLiteral("ar")}) {
+            QTest::addRow("%s capture not saved in a folder that cannot be made", qPrintable(language))
+                << language << refused << QStringLiteral("Capture Error: the")
+                << QStringList{isolate(png), isolate(folder), isolate(QStringLiteral("Permission denied."))}
+                << QStringList{QStringLiteral("Capture Error"), QStringLiteral("could not be saved"),
+                               QStringLiteral("cannot create"), QStringLiteral("screenshot")}
+                << refused;
+            QTest::addRow("%s capture not saved on a full disk", qPrintable(language))
+                << language << full << QStringLiteral("Capture Error: the")
+                << QStringList{isolate(png), isolate(QStringLiteral("No space left on device."))}
+                << QStringList{QStringLiteral("cannot write"), QStringLiteral("right side")} << full;
             QTest::addRow("%s page load", qPrintable(language))
                 << language << QStringLiteral("Page load succeeded") << QStringLiteral("Page load succeeded")
                 << QStringList{} << QStringList{QStringLiteral("Page load")} << QStringLiteral("Page load succeeded");
@@ -395,12 +423,17 @@ private slots:
     }
 
     // The stored texts that the code writes have their rows: every constant of
-    // RecordTexts.h, and each user action that the windows record.
+    // RecordTexts.h and of the stored reasons' words, and each user action
+    // that the windows record.
     void everyStoredTextHasItsRow()
     {
         QVERIFY(!sourceRoot().isEmpty());
-        QFile header(QDir(sourceRoot()).filePath(QStringLiteral("core/records/RecordTexts.h")));
-        QVERIFY(header.open(QIODevice::ReadOnly));
+        QByteArray constants;
+        for (const char* name : {"core/records/RecordTexts.h", "core/util/StoredReasons.h"}) {
+            QFile header(QDir(sourceRoot()).filePath(QLatin1String(name)));
+            QVERIFY2(header.open(QIODevice::ReadOnly), name);
+            constants += header.readAll();
+        }
         static const QRegularExpression constant(
             QStringLiteral("QT_TRANSLATE_NOOP\\(\\s*\"(\\w+)\",\\s*((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)\\)"));
         static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
@@ -408,8 +441,8 @@ private slots:
             return text.replace(QLatin1String("\\n"), QLatin1String("\n"))
                 .replace(QLatin1String("\\\""), QLatin1String("\""));
         };
-        int constants = 0;
-        for (const QRegularExpressionMatch& match : constant.globalMatch(QString::fromUtf8(header.readAll()))) {
+        int counted = 0;
+        for (const QRegularExpressionMatch& match : constant.globalMatch(QString::fromUtf8(constants))) {
             QString source;
             for (const QRegularExpressionMatch& piece : literal.globalMatch(match.captured(2)))
                 source += unescaped(piece.captured(1));
@@ -418,9 +451,9 @@ private slots:
                 found = found ||
                         (QLatin1String(row.context) == match.captured(1) && QString::fromUtf8(row.source) == source);
             QVERIFY2(found, qPrintable(source));
-            ++constants;
+            ++counted;
         }
-        QCOMPARE(std::size_t(constants), RecordTexts::table().rows().size());
+        QCOMPARE(std::size_t(counted), RecordTexts::table().rows().size());
 
         // kalvent.userAction("text", ...), with a choice of two texts, or with
         // "text" + a value: a row's text, or the start of one before a value.

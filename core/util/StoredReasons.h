@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// The program's own words of why a file could not be stored, as the records
+// store them in English (a capture that could not be saved names its reason):
+// "cannot create %1: %2" with the file's path and the system's reason, which
+// may itself be one of these ("cannot create the folder %1: %2"). Each is a row
+// of the table through which the windows show a stored text (RecordTexts.cpp),
+// translated there with the paths and the system's words kept as they came.
+// Only constants: also for units that do not link the library.
+namespace StoredReason {
+inline constexpr char Context[] = "StoredReason";
+
+//: %1 is a file's path, %2 the system's reason.
+inline constexpr const char* CannotCreate = QT_TRANSLATE_NOOP("StoredReason", "cannot create %1: %2");
+//: %1 is a folder's path, %2 the system's reason.
+inline constexpr const char* CannotCreateFolder = QT_TRANSLATE_NOOP("StoredReason", "cannot create the folder %1: %2");
+//: %1 is a folder's path, %2 the system's reason.
+inline constexpr const char* FolderTakesNoFile =
+    QT_TRANSLATE_NOOP("StoredReason", "the folder %1 takes no new file: %2");
+//: %1 is a file's or a folder's path, %2 the system's reason.
+inline constexpr const char* CannotWrite = QT_TRANSLATE_NOOP("StoredReason", "cannot write %1: %2");
+//: %1 is a file's path, %2 the system's reason.
+inline constexpr const char* CannotSave = QT_TRANSLATE_NOOP("StoredReason", "cannot save %1: %2");
+//: %1 is a file's path, %2 the system's reason.
+inline constexpr const char* CannotSyncFolder = QT_TRANSLATE_NOOP("StoredReason", "cannot sync the folder of %1: %2");
+//: %1 is a file's path, %2 the system's reason.
+inline constexpr const char* CannotSync = QT_TRANSLATE_NOOP("StoredReason", "cannot sync %1: %2");
+//: %1 is a file's path, %2 the system's reason.
+inline constexpr const char* CannotReadBack = QT_TRANSLATE_NOOP("StoredReason", "cannot read back %1: %2");
+//: %1 is a file's path, %2 the system's reason.
+inline constexpr const char* CannotRename = QT_TRANSLATE_NOOP("StoredReason", "cannot rename into place %1: %2");
+} // namespace StoredReason
