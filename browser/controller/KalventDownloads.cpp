@@ -103,10 +103,14 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
     }
     m_pendingDownloads.insert(context->key, qMakePair(context->url, false));
 
-    const auto fail = [this, context](const QString& message) {
+    // `told`: the failure was told as the capture's error, which the log holds.
+    const auto fail = [this, context](const QString& message, bool told = false) {
         if (!baselineOwns(context->baseline->evidenceId, context->baseline->sequence))
             return;
-        qCritical().noquote() << message;
+        if (told)
+            qInfo().noquote() << message;
+        else
+            qCritical().noquote() << message;
         m_pendingDownloads.clear();
         m_forensics->setPageShotCancelled(true);
         m_forensics->setEndStatus(Forensics::UserCancellation);
@@ -114,10 +118,12 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
         returnToIdle();
         closePageShotProgressIfAvailable(*m_engine);
     };
-    // A file that the system did not take is told as a capture's is.
+    // A file that the system did not take is told as a capture's is; true when it was.
     const auto notStored = [this, context](const QString& reason) {
-        if (!reason.isEmpty() && baselineOwns(context->baseline->evidenceId, context->baseline->sequence))
-            captureNotStored(context->baseline->evidenceId, reason);
+        if (reason.isEmpty() || !baselineOwns(context->baseline->evidenceId, context->baseline->sequence))
+            return false;
+        captureNotStored(context->baseline->evidenceId, reason);
+        return true;
     };
     const auto complete = [this, context, fail, notStored] {
         if (!baselineOwns(context->baseline->evidenceId, context->baseline->sequence) ||
@@ -143,8 +149,8 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
             file->fileInfo()->saveSummaryJson(context->target, QString(), m_session.get(), true, context->url, domain,
                                               QString(), QString(), false, &summaryError);
         if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("downloaded evidence summary"))) {
-            notStored(summaryError);
-            fail(QStringLiteral("Downloaded evidence summary was not created: %1").arg(context->target));
+            fail(QStringLiteral("Downloaded evidence summary was not created: %1").arg(context->target),
+                 notStored(summaryError));
             return;
         }
         QString error;
@@ -186,11 +192,11 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
                 case QWebEngineDownloadRequest::DownloadCancelled:
                 case QWebEngineDownloadRequest::DownloadInterrupted:
                     qDebug() << context->target << downloadStateName(state);
-                    if (context->request)
-                        notStored(DownloadInterruptReason::storeFailure(*context->request, context->target));
                     fail(QStringLiteral("Evidence download stopped with terminal state %1: %2")
                              .arg(state)
-                             .arg(context->target));
+                             .arg(context->target),
+                         context->request &&
+                             notStored(DownloadInterruptReason::storeFailure(*context->request, context->target)));
                     return;
                 default:
                     qCritical().noquote() << "download error " + downloadStateName(state);

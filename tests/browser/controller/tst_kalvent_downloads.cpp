@@ -547,6 +547,51 @@ private slots:
         m_controller->returnToIdle();
     }
 
+    // A file a capture waits for that the system does not take ends the
+    // capture, told as its error in the system's words.
+    void waitingCaptureFileNotStoredIsTold()
+    {
+        if (secureSession())
+            QSKIP("covered by the plain session");
+        QVERIFY(load(view(), m_site.url(QStringLiteral("/downloads.html?waiting"))));
+        TestSupport::FullFileSystem full(m_storage->EvidenceRootDirectory());
+        if (!full.unavailable().isEmpty())
+            QSKIP(qPrintable(full.unavailable()));
+        const QString evidenceId = TimeStamp::ForFileName(QStringLiteral("E-"));
+        m_session->setEvidenceId(evidenceId);
+        m_session->setEvidenceType(Enums::EvidenceType::AutoScrollPageshot);
+        bool ready = false;
+        m_controller->prepareEvidenceBaseline(
+            window()->contentItem(), view(), nullptr, [&](bool ok) { ready = ok; }, QRect(), QSize(-1, -1), false,
+            false, false, 0);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(ready, 30000);
+        m_controller->setIsBusy(true);
+        QVERIFY(full.fill());
+
+        const QString before = lastCustodyId();
+        Forensics* engine = m_controller->forensics();
+        engine->setWebViews(QVariant::fromValue(static_cast<QObject*>(view())), QVariant::fromValue(0));
+        engine->addWebChannel();
+        engine->download(true);
+        engine->download(false);
+        QVERIFY(engine->pageShotCancelled());
+        const QStringList failed = custodyAfter(before).filter(QStringLiteral("Capture Error:"));
+        QCOMPARE(failed.size(), 1);
+        const QString prefix =
+            QStringLiteral("Capture Error: the autoscroll capture of evidence %1 could not be saved: "
+                           "cannot write %2/%1/Downloads/")
+                .arg(evidenceId, m_storage->EvidenceRootDirectory());
+        QVERIFY2(failed.first().startsWith(prefix) &&
+                     failed.first().endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC)) + QLatin1Char('.')),
+                 qPrintable(failed.first()));
+        QUORVEX_TRY_VERIFY(notice()->property("opened").toBool());
+        QMetaObject::invokeMethod(notice(), "close");
+        QUORVEX_TRY_VERIFY(idle());
+        // As the next capture starts.
+        engine->resetCaptureContext();
+        m_session->setEvidenceId(QString());
+    }
+
     // The page archive the capture asks for lands as the evidence's page source
     // with its summary and rows; the engine learns that it arrived.
     void mhtmlSaveBecomesPageSource()
