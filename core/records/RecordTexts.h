@@ -8,7 +8,8 @@
 // and TLS certificate timelines. Each is defined here once, marked for
 // translation in the context of its kind, and is a row of the table through
 // which the windows and the reports show a stored text (RecordTextTable.h): a
-// new stored text needs its constant here and its row in RecordTexts.cpp. The
+// new stored text needs its constant here (the words of why a file could not
+// be stored: core/util/StoredReasons.h) and its row in RecordTexts.cpp. The
 // records, the sealed files and the copies of values keep the English. Only
 // constants and the one rule below: also for units that do not link the
 // library.
