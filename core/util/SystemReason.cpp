@@ -100,7 +100,9 @@ QString SystemReason::closedFolderCause(const QString& folder)
 
 QString SystemReason::storeRefusal(const QString& folder, const QString& named, qint64 bytes)
 {
-    // A trial file of its own name, written as a stored file is, then removed.
+    // A trial file of its own name, then removed. The file systems of Linux
+    // refuse the blocks they cannot hold at the write, not only at a sync,
+    // which the interface thread that asks does not wait for.
     const QString trial =
         folder + QStringLiteral("/.store-check-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QByteArray path = QFile::encodeName(trial);
@@ -122,8 +124,6 @@ QString SystemReason::storeRefusal(const QString& folder, const QString& named, 
         else
             left -= count;
     }
-    if (code == 0 && ::fsync(fd) != 0)
-        code = errno;
     ::close(fd);
     ::unlink(path.constData());
     return code == 0
