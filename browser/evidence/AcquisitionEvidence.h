@@ -57,7 +57,9 @@ public:
 
     // The integrity list of the current evidence (its folder, "<id>-hashlist.txt"):
     // every recorded file with its stored and present digests. Any thread.
-    bool CreateHashList();
+    // The evidence folder's integrity list; why it could not be written, in
+    // the system's words, to *error.
+    bool CreateHashList(QString* error = nullptr);
     // The page shots below the evidences folder as A4 PDFs in the current
     // evidence's "PDF" folder, each recorded with its summary. Any thread.
     bool splitPageshots(const QString& url, const QString& urlRight, const QString& userAgent,

@@ -70,9 +70,13 @@ bool EvidenceFinalizationWorker::seal()
     QElapsedTimer watch;
     watch.start();
     busy(QCoreApplication::translate("AcquisitionEvidence", "Hashing..."));
-    if (!m_job.evidence->CreateHashList())
-        return fail(QStringLiteral("Evidence finalization stopped because the integrity list could not be written. "
-                                   "Existing evidence artifacts were preserved."),
+    // Why, in the system's words where it refused the list.
+    QString hashListError;
+    if (!m_job.evidence->CreateHashList(&hashListError))
+        return fail(hashListError.isEmpty()
+                        ? QStringLiteral("Evidence finalization stopped because the integrity list could not be "
+                                         "written. Existing evidence artifacts were preserved.")
+                        : hashListError,
                     QCoreApplication::translate("AcquisitionEvidence",
                                                 "Integrity list failed. Existing evidence artifacts were preserved."));
     qDebug() << "CreateHashList Time " << watch.restart() << "milliseconds";

@@ -16,6 +16,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
+#include "core/util/StoredReasons.h"
 #include "core/util/Util.h"
 
 #include <QDateTime>
@@ -65,7 +66,7 @@ QString hashListTime(const QDateTime& time)
 
 } // namespace
 
-bool AcquisitionEvidence::CreateHashList()
+bool AcquisitionEvidence::CreateHashList(QString* error)
 {
     if (!m_controller)
         return false;
@@ -80,8 +81,11 @@ bool AcquisitionEvidence::CreateHashList()
         return false;
     const QString name = QStringLiteral("%1/%2%3").arg(folder, evidenceId, Storage::hashListSuffix);
     QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+        if (error)
+            *error = QString::fromLatin1(StoredReason::CannotCreate).arg(name, file.errorString());
         return false;
+    }
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);
     out << HashListHeader << '\n';
@@ -137,8 +141,11 @@ bool AcquisitionEvidence::CreateHashList()
     }
     out.flush();
     if (out.status() != QTextStream::Ok || !file.flush()) {
-        qCritical().noquote() << QStringLiteral("AcquisitionEvidence failed to write the evidence tree: %1 (%2)")
-                                     .arg(name, file.errorString());
+        const QString failure = QString::fromLatin1(StoredReason::CannotWrite).arg(name, file.errorString());
+        if (error)
+            *error = failure;
+        else
+            qCritical().noquote() << failure;
         file.close();
         return false;
     }

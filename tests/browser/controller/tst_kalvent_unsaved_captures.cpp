@@ -41,6 +41,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -131,7 +132,7 @@ private slots:
                       {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
                        QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=320x240:rate=25"),
                        QStringLiteral("-t"), QStringLiteral("3"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                       clip});
+                       QStringLiteral("-g"), QStringLiteral("1"), clip});
         QVERIFY(encoder.waitForFinished(60000));
         QVERIFY2(encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0,
                  encoder.readAll().constData());
@@ -191,6 +192,7 @@ private slots:
         std::unique_ptr<TestSupport::FullFileSystem> full;
         QString reason;
         QMetaObject::Connection filling;
+        QTimer watch;
         if (cause == QLatin1String("closed")) {
             closed = std::make_unique<ClosedFolder>(root);
             if (!closed->unavailable().isEmpty())
@@ -204,14 +206,18 @@ private slots:
             if (cause == QLatin1String("full")) {
                 QVERIFY(full->fill());
             } else if (cause == QLatin1String("fills at the download")) {
-                // Once yt-dlp tells its progress: the page's picture, archive
-                // and source are stored by then.
+                // Once yt-dlp has begun its partial file: the page's picture,
+                // archive and source are stored by then, and most of the clip
+                // is still to come.
                 TestSupport::FullFileSystem* system = full.get();
-                Kalvent* controller = m_controller.get();
-                filling = connect(controller, &Kalvent::busyTextChanged, this, [system, controller] {
-                    if (controller->videoDownloadActive() && controller->busyText().contains(QLatin1Char('%')))
-                        system->fill();
+                watch.setInterval(20);
+                filling = connect(&watch, &QTimer::timeout, this, [this, system, &watch] {
+                    if (QDir(m_storage->VideoDirectory()).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty())
+                        return;
+                    system->fill();
+                    watch.stop();
                 });
+                watch.start();
             } else if (cause == QLatin1String("fills at sealing")) {
                 // Its hash list is the last file written before its archive.
                 TestSupport::FullFileSystem* system = full.get();

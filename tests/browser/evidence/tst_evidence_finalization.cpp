@@ -39,6 +39,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -838,6 +840,25 @@ private slots:
                                   QStringLiteral("-Screenshot-A4.png")));
         QVERIFY(!QFileInfo::exists(host->storage->EvidenceArchive()));
         QVERIFY(evidence.baseline(id).isNull());
+    }
+
+    // An integrity list that the system does not take stops the sealing with
+    // the system's reason, which the capture's error names.
+    void refusedIntegrityListNamesTheSystemsReason()
+    {
+        auto host = controller({false, false});
+        AcquisitionEvidence evidence(host.get());
+        const QString id = QStringLiteral("E-20261218-070707001UTC");
+        QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html"))));
+        // A folder where the list goes.
+        const QString list = host->storage->EvidenceDirectory() + QLatin1Char('/') + id + Storage::hashListSuffix;
+        QVERIFY(QDir().mkpath(list));
+        const QString reason =
+            QStringLiteral("cannot create %1: %2").arg(list, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(reason));
+        QVERIFY(!finalize(evidence));
+        QCOMPARE(evidence.lastError(), reason);
+        QVERIFY(!QFileInfo::exists(host->storage->EvidenceArchive()));
     }
 
     void failuresLeaveTheEvidenceUnsealed_data()
