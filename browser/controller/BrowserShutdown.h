@@ -51,8 +51,10 @@ inline constexpr int OutsideEndHardStopMs = 75000;
 inline constexpr int OverdueExitCode = 70;
 // How long an attended window stays, once its session has ended, for its notice
 // of the case manager's end to be read: with the close's own waits within the
-// bound of an end from outside.
+// bound of an end from outside. The setting ServiceSettings::ManagerEndedNoticeMs
+// may shorten it.
 inline constexpr int ManagerEndedNoticeMs = 20000;
+int managerEndedNoticeMs();
 
 // Arms the bound once per process: after boundMs, overdue() and the event
 // loop's exit (the timer owned by context), and the hard stop after hardStopMs.

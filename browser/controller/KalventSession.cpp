@@ -186,7 +186,7 @@ void Kalvent::finishAcquisitionShutdown()
     }
     qCInfo(browserShutdownLog) << "The session has ended; its window stays until the notice of the case manager's "
                                   "end is closed, up to"
-                               << BrowserShutdown::ManagerEndedNoticeMs << "ms";
+                               << BrowserShutdown::managerEndedNoticeMs() << "ms";
     auto finished = QSharedPointer<bool>::create(false);
     const auto finish = [this, acquisitionId, finished] {
         if (std::exchange(*finished, true))
@@ -195,7 +195,7 @@ void Kalvent::finishAcquisitionShutdown()
     };
     connect(m_captureProblems, &CaptureProblemNotices::noticesClosed, this, finish);
     connect(this, &Kalvent::windowDestroyedFromOutside, this, finish);
-    QTimer::singleShot(BrowserShutdown::ManagerEndedNoticeMs, this, finish);
+    QTimer::singleShot(BrowserShutdown::managerEndedNoticeMs(), this, finish);
 }
 
 void Kalvent::closeSession()
