@@ -51,8 +51,9 @@ bool runRecordKept(const QMetaProperty& property)
 QMetaProperty runRecordProperty(const QString& name)
 {
     const QMetaObject& meta = Acquisition::staticMetaObject;
+    // The acquisition's own, never QObject's.
     const int index = meta.indexOfProperty(name.toLatin1().constData());
-    if (index < 0)
+    if (index < meta.propertyOffset())
         return {};
     const QMetaProperty property = meta.property(index);
     return runRecordKept(property) ? property : QMetaProperty();
@@ -215,6 +216,9 @@ void applyTo(const Entry& entry, Acquisition* acquisition)
         if (runRecordProperty(it.key()).isValid())
             acquisition->setProperty(it.key().toLatin1().constData(), it.value());
     }
+    // The record leaves out a secure download that the acquisition did not record.
+    if (!entry.properties.contains(QStringLiteral("secureDownload")))
+        acquisition->setSecureDownloadRecorded(false);
     if (entry.startedAtMs > 0)
         acquisition->setStartedAt(QDateTime::fromMSecsSinceEpoch(entry.startedAtMs, QTimeZone::utc()));
     for (auto it = entry.meta.constBegin(); it != entry.meta.constEnd(); ++it)

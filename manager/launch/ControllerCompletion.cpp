@@ -106,7 +106,9 @@ void KalventController::cleanUpAfterAcq()
         }
     }
     m_networkDump.reset();
-    if (m_sessionChannel)
+    // The browser takes the connection's close for its case manager's end: it
+    // goes only with the browser.
+    if (m_sessionChannel && m_browserProcess.state() == QProcess::NotRunning)
         m_sessionChannel->abort();
     m_sessionChannel = nullptr;
     endBrowserSession();

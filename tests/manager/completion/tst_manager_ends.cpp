@@ -10,7 +10,7 @@
 // its window by the window manager (a task bar's close, Alt+F4, xdotool
 // windowclose), never running on without a window.
 
-#include "core/sealing/AcquisitionHashList.h"
+#include "core/records/Acquisition.h"
 #include "manager/control/SessionProcesses.h"
 #include "manager/launch/AcquisitionRunRecord.h"
 #include "tests/core/sealing/SealingTestSupport.h"
@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <csignal>
 #include <unistd.h>
@@ -231,6 +232,99 @@ private slots:
     void initTestCase() { QUORVEX_START_WINDOW_MANAGER(m_windowManager); }
 
     void cleanupTestCase() { m_windowManager.stop(); }
+
+    // The record holds what the sealing needs of a running acquisition and gives
+    // it back whole; a secret never goes into it, and an option that the
+    // acquisition does not record stays unrecorded.
+    void runRecordGivesBackTheAcquisition()
+    {
+        QTemporaryDir folder;
+        Acquisition running;
+        running.setUid(QStringLiteral("A-20270102-101010101UTC"));
+        running.setName(QStringLiteral("Shop \u00e4 \u0645\u062a\u062c\u0631"));
+        running.setComment(QStringLiteral("line one\nline two"));
+        running.setType(2);
+        running.setMailServer(QStringLiteral("imap.example.test"));
+        running.setMailPort(993);
+        running.setDoVideoRecording(true);
+        running.setDoNetworkTraffic(true);
+        running.setCookieConsentAction(2);
+        running.setSecureDownloadPassword(QStringLiteral("secret-of-the-download"));
+        running.setSecureDownloadRecorded(false);
+        running.setStartedAt(QDateTime::fromMSecsSinceEpoch(1798903260533, QTimeZone::utc()));
+        running.Meta.insert(QStringLiteral("ProxyRoute"), QStringLiteral("Disabled"));
+        const QString path = AcquisitionRunRecord::path(folder.path(), running.uid());
+        QString error;
+        QVERIFY2(AcquisitionRunRecord::write(path,
+                                             AcquisitionRunRecord::describe(running, QStringLiteral("C-1"),
+                                                                            AcquisitionRunRecord::Stage::Running, 4242,
+                                                                            981234, QStringLiteral("127.0.0.1")),
+                                             &error),
+                 qPrintable(error));
+        QVERIFY(!TestSupport::readBytes(path).contains("secret-of-the-download"));
+        const AcquisitionRunRecord::Entry read = AcquisitionRunRecord::read(path, QStringLiteral("C-1"), running.uid());
+        QCOMPARE(read.state, AcquisitionRunRecord::Entry::State::Present);
+        QCOMPARE(read.browserPid, 4242);
+        QCOMPARE(read.browserStartTicks, quint64(981234));
+        QCOMPARE(read.publicAddress, QStringLiteral("127.0.0.1"));
+        Acquisition sealed;
+        AcquisitionRunRecord::applyTo(read, &sealed);
+        for (const QString& name : AcquisitionRunRecord::recordedProperties()) {
+            if (name != QLatin1String("secureDownload"))
+                QCOMPARE(sealed.property(name.toLatin1().constData()), running.property(name.toLatin1().constData()));
+        }
+        QCOMPARE(sealed.startedAt(), running.startedAt());
+        QCOMPARE(sealed.Meta, running.Meta);
+        QVERIFY(!sealed.secureDownloadRecorded());
+        QVERIFY(sealed.secureDownloadPassword().isEmpty());
+    }
+
+    // What is not the record of that acquisition is never taken for one.
+    void runRecordRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("kind"); // "file", "link" or "folder"
+        QTest::addColumn<int>("state");
+        const QByteArray good =
+            R"({"format":"1","caseId":"C-1","acquisitionId":"A-1","stage":"running","browserPid":"11",)"
+            R"("browserStartTicks":"2","startedAtMs":"3","publicAddress":"","acquisition":{"name":"x"},"meta":{}})";
+        const int invalid = int(AcquisitionRunRecord::Entry::State::Invalid);
+        const int unreadable = int(AcquisitionRunRecord::Entry::State::Unreadable);
+        QTest::newRow("the record") << good << "file" << int(AcquisitionRunRecord::Entry::State::Present);
+        QTest::newRow("another case") << QByteArray(good).replace("C-1", "C-2") << "file" << invalid;
+        QTest::newRow("another acquisition") << QByteArray(good).replace("\"A-1\"", "\"A-2\"") << "file" << invalid;
+        QTest::newRow("unknown stage") << QByteArray(good).replace("running", "paused") << "file" << invalid;
+        QTest::newRow("option of another type") << QByteArray(good).replace("\"x\"", "7") << "file" << invalid;
+        QTest::newRow("unknown option") << QByteArray(good).replace("\"name\"", "\"objectName\"") << "file" << invalid;
+        QTest::newRow("the download's secret")
+            << QByteArray(good).replace("\"name\"", "\"secureDownloadPassword\"") << "file" << invalid;
+        QTest::newRow("a negative process") << QByteArray(good).replace("\"11\"", "\"-11\"") << "file" << invalid;
+        QTest::newRow("not JSON") << QByteArray("{") << "file" << invalid;
+        QTest::newRow("larger than any record") << QByteArray(300 * 1024, ' ') << "file" << invalid;
+        QTest::newRow("a link to the record") << good << "link" << unreadable;
+        QTest::newRow("a folder") << QByteArray() << "folder" << unreadable;
+    }
+
+    void runRecordRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, kind);
+        QFETCH(int, state);
+        QTemporaryDir folder;
+        const QString path = AcquisitionRunRecord::path(folder.path(), QStringLiteral("A-1"));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(TestSupport::writeBytes(folder.filePath(QStringLiteral("elsewhere.json")), content));
+            QVERIFY(QFile::link(folder.filePath(QStringLiteral("elsewhere.json")), path));
+        } else {
+            QVERIFY(TestSupport::writeBytes(path, content));
+        }
+        const AcquisitionRunRecord::Entry read =
+            AcquisitionRunRecord::read(path, QStringLiteral("C-1"), QStringLiteral("A-1"));
+        QCOMPARE(int(read.state), state);
+        QCOMPARE(read.problem.isEmpty(), state == int(AcquisitionRunRecord::Entry::State::Present));
+    }
 
     // Killed 12 s into its browser's session, then started again.
     void killedWhileTheBrowserWorksSealedAtTheNextStart()
