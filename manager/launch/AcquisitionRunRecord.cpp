@@ -56,6 +56,9 @@ QMetaProperty runRecordProperty(const QString& name)
     if (index < meta.propertyOffset())
         return {};
     const QMetaProperty property = meta.property(index);
+    // The whole name: a key with a NUL is no property's.
+    if (QLatin1String(property.name()) != name)
+        return {};
     return runRecordKept(property) ? property : QMetaProperty();
 }
 

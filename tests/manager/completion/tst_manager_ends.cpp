@@ -296,6 +296,8 @@ private slots:
         QTest::newRow("unknown stage") << QByteArray(good).replace("running", "paused") << "file" << invalid;
         QTest::newRow("option of another type") << QByteArray(good).replace("\"x\"", "7") << "file" << invalid;
         QTest::newRow("unknown option") << QByteArray(good).replace("\"name\"", "\"objectName\"") << "file" << invalid;
+        QTest::newRow("an option's name with a NUL")
+            << QByteArray(good).replace("\"name\"", "\"name\\u0000x\"") << "file" << invalid;
         QTest::newRow("the download's secret")
             << QByteArray(good).replace("\"name\"", "\"secureDownloadPassword\"") << "file" << invalid;
         QTest::newRow("a negative process") << QByteArray(good).replace("\"11\"", "\"-11\"") << "file" << invalid;
@@ -518,9 +520,17 @@ private slots:
             code = TestSupport::closeWindowUntilExit(window.toULongLong(), run.manager);
         } else {
             if (close == QLatin1String("keys")) {
-                TestSupport::toolOutput(QStringLiteral("xdotool"),
-                                        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-                TestSupport::toolOutput(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+                // Keys that come before the window manager took the window are
+                // dropped: pressed again until the program ends.
+                TestSupport::pollUntil(
+                    [&] {
+                        TestSupport::toolOutput(QStringLiteral("xdotool"),
+                                                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+                        TestSupport::toolOutput(QStringLiteral("xdotool"),
+                                                {QStringLiteral("key"), QStringLiteral("alt+F4")});
+                        return run.manager.waitForFinished(2000) || run.manager.state() == QProcess::NotRunning;
+                    },
+                    EndsWithinMs, 0);
             } else {
                 TestSupport::toolOutput(QStringLiteral("xdotool"), {QStringLiteral("windowclose"), window});
             }
