@@ -1199,35 +1199,35 @@
     <message>
         <source>Capture Error: the %1 of evidence %2 could not be saved: %3</source>
         <extracomment>%1 is what was captured (&quot;screenshot&quot;, &quot;page shot (right side)&quot;), %2 the evidence&apos;s id, %3 the system&apos;s reason with its full stop.</extracomment>
-        <translation>خطأ في الالتقاط: تعذّر حفظ %1 بالدليل %2: %3</translation>
+        <translation>خطأ في الالتقاط: تعذّر حفظ %1 الخاص بالدليل %2: %3</translation>
     </message>
     <message>
         <source>screenshot</source>
-        <translation>لقطة الشاشة الخاصة</translation>
+        <translation>لقطة الشاشة</translation>
     </message>
     <message>
         <source>region shot</source>
-        <translation>لقطة المنطقة الخاصة</translation>
+        <translation>لقطة المنطقة</translation>
     </message>
     <message>
         <source>page shot</source>
-        <translation>لقطة الصفحة الخاصة</translation>
+        <translation>لقطة الصفحة</translation>
     </message>
     <message>
         <source>page source</source>
-        <translation>مصدر الصفحة الخاص</translation>
+        <translation>مصدر الصفحة</translation>
     </message>
     <message>
         <source>autoscroll capture</source>
-        <translation>الالتقاط بالتمرير التلقائي الخاص</translation>
+        <translation>الالتقاط بالتمرير التلقائي</translation>
     </message>
     <message>
         <source>video</source>
-        <translation>الفيديو الخاص</translation>
+        <translation>الفيديو</translation>
     </message>
     <message>
         <source>downloaded file</source>
-        <translation>الملف المُنزَّل الخاص</translation>
+        <translation>الملف الذي تم تنزيله</translation>
     </message>
     <message>
         <source>%1 (left side)</source>
@@ -1256,6 +1256,36 @@
     <message>
         <source>the page archive could not be written</source>
         <translation>تعذّرت كتابة أرشيف الصفحة</translation>
+    </message>
+    <message>
+        <source>the case manager ended</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>انتهى مدير القضايا</translation>
+    </message>
+    <message>
+        <source>Case Manager Ended: the case manager ended at %1, while the acquisition ran; what was captured is kept, and the case manager seals the acquisition as interrupted at its next start.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>انتهاء مدير القضايا: انتهى مدير القضايا في %1 أثناء سير الاستحواذ؛ ما التُقط محفوظ، ويختم مدير القضايا الاستحواذ على أنه مُقاطَع عند بدء تشغيله التالي.</translation>
+    </message>
+    <message>
+        <source>Interrupted Acquisition: the case manager ended before it sealed the acquisition: %1. The acquisition was sealed as interrupted when the case manager started again, at %2.</source>
+        <extracomment>%1 is why (one of the three texts that follow), %2 the time of the sealing.</extracomment>
+        <translation>استحواذ مُقاطَع: انتهى مدير القضايا قبل أن يختم الاستحواذ: %1. خُتم الاستحواذ على أنه مُقاطَع عند بدء تشغيل مدير القضايا مجددًا، في %2.</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser ended the session in order</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>انتهى أثناء عمل المتصفح، وأنهى المتصفح الجلسة بانتظام</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser did not end the session in order: what it had not written by then is missing</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>انتهى أثناء عمل المتصفح، ولم يُنهِ المتصفح الجلسة بانتظام: ما لم يكن قد كتبه حتى ذلك الحين مفقود</translation>
+    </message>
+    <message>
+        <source>it ended after the browser had ended the session, while it sealed the acquisition</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>انتهى بعد أن أنهى المتصفح الجلسة، أثناء ختمه الاستحواذ</translation>
     </message>
 </context>
 <context>

@@ -1257,6 +1257,36 @@
         <source>the page archive could not be written</source>
         <translation>das Seitenarchiv konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>the case manager ended</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>die Fallverwaltung wurde beendet</translation>
+    </message>
+    <message>
+        <source>Case Manager Ended: the case manager ended at %1, while the acquisition ran; what was captured is kept, and the case manager seals the acquisition as interrupted at its next start.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>Fallverwaltung beendet: Die Fallverwaltung wurde um %1 beendet, während die Sicherung lief; was erfasst wurde, bleibt erhalten, und die Fallverwaltung versiegelt die Sicherung bei ihrem nächsten Start als unterbrochen.</translation>
+    </message>
+    <message>
+        <source>Interrupted Acquisition: the case manager ended before it sealed the acquisition: %1. The acquisition was sealed as interrupted when the case manager started again, at %2.</source>
+        <extracomment>%1 is why (one of the three texts that follow), %2 the time of the sealing.</extracomment>
+        <translation>Unterbrochene Sicherung: Die Fallverwaltung wurde beendet, bevor sie die Sicherung versiegelte: %1. Die Sicherung wurde als unterbrochen versiegelt, als die Fallverwaltung wieder startete, um %2.</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser ended the session in order</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>sie wurde beendet, während der Browser lief, und der Browser hat die Sitzung ordnungsgemäß beendet</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser did not end the session in order: what it had not written by then is missing</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>sie wurde beendet, während der Browser lief, und der Browser hat die Sitzung nicht ordnungsgemäß beendet: was er bis dahin nicht geschrieben hatte, fehlt</translation>
+    </message>
+    <message>
+        <source>it ended after the browser had ended the session, while it sealed the acquisition</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>sie wurde beendet, nachdem der Browser die Sitzung beendet hatte, während sie die Sicherung versiegelte</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

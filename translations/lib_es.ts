@@ -1257,6 +1257,36 @@
         <source>the page archive could not be written</source>
         <translation>no se pudo escribir el archivo de la página</translation>
     </message>
+    <message>
+        <source>the case manager ended</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>el gestor de casos terminó</translation>
+    </message>
+    <message>
+        <source>Case Manager Ended: the case manager ended at %1, while the acquisition ran; what was captured is kept, and the case manager seals the acquisition as interrupted at its next start.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>Gestor de casos terminado: el gestor de casos terminó a las %1, mientras la adquisición estaba en curso; lo capturado se conserva, y el gestor de casos sella la adquisición como interrumpida en su próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Interrupted Acquisition: the case manager ended before it sealed the acquisition: %1. The acquisition was sealed as interrupted when the case manager started again, at %2.</source>
+        <extracomment>%1 is why (one of the three texts that follow), %2 the time of the sealing.</extracomment>
+        <translation>Adquisición interrumpida: el gestor de casos terminó antes de sellar la adquisición: %1. La adquisición se selló como interrumpida cuando el gestor de casos se inició de nuevo, a las %2.</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser ended the session in order</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>terminó mientras el navegador estaba en marcha, y el navegador cerró la sesión en orden</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser did not end the session in order: what it had not written by then is missing</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>terminó mientras el navegador estaba en marcha, y el navegador no cerró la sesión en orden: falta lo que no había escrito hasta entonces</translation>
+    </message>
+    <message>
+        <source>it ended after the browser had ended the session, while it sealed the acquisition</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>terminó después de que el navegador cerrara la sesión, mientras sellaba la adquisición</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1257,6 +1257,36 @@
         <source>the page archive could not be written</source>
         <translation>l’archive de la page n’a pas pu être écrite</translation>
     </message>
+    <message>
+        <source>the case manager ended</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>le gestionnaire d’affaires s’est arrêté</translation>
+    </message>
+    <message>
+        <source>Case Manager Ended: the case manager ended at %1, while the acquisition ran; what was captured is kept, and the case manager seals the acquisition as interrupted at its next start.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>Gestionnaire d’affaires arrêté : le gestionnaire d’affaires s’est arrêté à %1, pendant l’acquisition ; ce qui a été capturé est conservé, et le gestionnaire d’affaires scelle l’acquisition comme interrompue à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Interrupted Acquisition: the case manager ended before it sealed the acquisition: %1. The acquisition was sealed as interrupted when the case manager started again, at %2.</source>
+        <extracomment>%1 is why (one of the three texts that follow), %2 the time of the sealing.</extracomment>
+        <translation>Acquisition interrompue : le gestionnaire d’affaires s’est arrêté avant de sceller l’acquisition : %1. L’acquisition a été scellée comme interrompue au redémarrage du gestionnaire d’affaires, à %2.</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser ended the session in order</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>il s’est arrêté pendant que le navigateur fonctionnait, et le navigateur a terminé la session en bon ordre</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser did not end the session in order: what it had not written by then is missing</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>il s’est arrêté pendant que le navigateur fonctionnait, et le navigateur n’a pas terminé la session en bon ordre : ce qu’il n’avait pas écrit d’ici là manque</translation>
+    </message>
+    <message>
+        <source>it ended after the browser had ended the session, while it sealed the acquisition</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>il s’est arrêté après que le navigateur a terminé la session, pendant qu’il scellait l’acquisition</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1257,6 +1257,36 @@
         <source>the page archive could not be written</source>
         <translation>पेज संग्रह लिखा नहीं जा सका</translation>
     </message>
+    <message>
+        <source>the case manager ended</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>केस मैनेजर बंद हो गया</translation>
+    </message>
+    <message>
+        <source>Case Manager Ended: the case manager ended at %1, while the acquisition ran; what was captured is kept, and the case manager seals the acquisition as interrupted at its next start.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>केस मैनेजर बंद हुआ: अधिग्रहण के चलते समय %1 पर केस मैनेजर बंद हो गया; जो कैप्चर किया गया था वह सुरक्षित है, और केस मैनेजर अपनी अगली शुरुआत पर अधिग्रहण को बाधित के रूप में सील करता है।</translation>
+    </message>
+    <message>
+        <source>Interrupted Acquisition: the case manager ended before it sealed the acquisition: %1. The acquisition was sealed as interrupted when the case manager started again, at %2.</source>
+        <extracomment>%1 is why (one of the three texts that follow), %2 the time of the sealing.</extracomment>
+        <translation>बाधित अधिग्रहण: अधिग्रहण सील करने से पहले केस मैनेजर बंद हो गया: %1। केस मैनेजर के फिर से शुरू होने पर, %2 पर, अधिग्रहण को बाधित के रूप में सील किया गया।</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser ended the session in order</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>वह ब्राउज़र के चलते समय बंद हुआ, और ब्राउज़र ने सत्र व्यवस्थित रूप से समाप्त किया</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser did not end the session in order: what it had not written by then is missing</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>वह ब्राउज़र के चलते समय बंद हुआ, और ब्राउज़र ने सत्र व्यवस्थित रूप से समाप्त नहीं किया: जो उसने तब तक नहीं लिखा था, वह गायब है</translation>
+    </message>
+    <message>
+        <source>it ended after the browser had ended the session, while it sealed the acquisition</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>वह ब्राउज़र द्वारा सत्र समाप्त करने के बाद, अधिग्रहण सील करते समय बंद हुआ</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

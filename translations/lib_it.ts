@@ -1257,6 +1257,36 @@
         <source>the page archive could not be written</source>
         <translation>non è stato possibile scrivere l’archivio della pagina</translation>
     </message>
+    <message>
+        <source>the case manager ended</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>la gestione casi è terminata</translation>
+    </message>
+    <message>
+        <source>Case Manager Ended: the case manager ended at %1, while the acquisition ran; what was captured is kept, and the case manager seals the acquisition as interrupted at its next start.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>Gestione casi terminata: la gestione casi è terminata alle %1, mentre l&apos;acquisizione era in corso; ciò che è stato catturato viene conservato, e la gestione casi sigilla l&apos;acquisizione come interrotta al suo prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Interrupted Acquisition: the case manager ended before it sealed the acquisition: %1. The acquisition was sealed as interrupted when the case manager started again, at %2.</source>
+        <extracomment>%1 is why (one of the three texts that follow), %2 the time of the sealing.</extracomment>
+        <translation>Acquisizione interrotta: la gestione casi è terminata prima di sigillare l&apos;acquisizione: %1. L&apos;acquisizione è stata sigillata come interrotta quando la gestione casi è stata riavviata, alle %2.</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser ended the session in order</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>è terminata mentre il browser era in esecuzione, e il browser ha chiuso la sessione in ordine</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser did not end the session in order: what it had not written by then is missing</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>è terminata mentre il browser era in esecuzione, e il browser non ha chiuso la sessione in ordine: ciò che non aveva ancora scritto manca</translation>
+    </message>
+    <message>
+        <source>it ended after the browser had ended the session, while it sealed the acquisition</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>è terminata dopo che il browser aveva chiuso la sessione, mentre sigillava l&apos;acquisizione</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1257,6 +1257,36 @@
         <source>the page archive could not be written</source>
         <translation>nepavyko įrašyti puslapio archyvo</translation>
     </message>
+    <message>
+        <source>the case manager ended</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>bylų tvarkyklė baigė darbą</translation>
+    </message>
+    <message>
+        <source>Case Manager Ended: the case manager ended at %1, while the acquisition ran; what was captured is kept, and the case manager seals the acquisition as interrupted at its next start.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>Bylų tvarkyklė baigė darbą: bylų tvarkyklė baigė darbą %1, kol vyko fiksavimas; tai, kas užfiksuota, išsaugoma, o bylų tvarkyklė užantspauduos fiksavimą kaip nutrauktą, kai kitą kartą pasileis.</translation>
+    </message>
+    <message>
+        <source>Interrupted Acquisition: the case manager ended before it sealed the acquisition: %1. The acquisition was sealed as interrupted when the case manager started again, at %2.</source>
+        <extracomment>%1 is why (one of the three texts that follow), %2 the time of the sealing.</extracomment>
+        <translation>Nutrauktas fiksavimas: bylų tvarkyklė baigė darbą prieš užantspauduodama fiksavimą: %1. Fiksavimas užantspauduotas kaip nutrauktas, kai bylų tvarkyklė vėl pasileido, %2.</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser ended the session in order</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>ji baigė darbą veikiant naršyklei, o naršyklė tvarkingai baigė seansą</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser did not end the session in order: what it had not written by then is missing</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>ji baigė darbą veikiant naršyklei, o naršyklė netvarkingai baigė seansą: tai, ko ji iki tol neįrašė, trūksta</translation>
+    </message>
+    <message>
+        <source>it ended after the browser had ended the session, while it sealed the acquisition</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>ji baigė darbą, kai naršyklė jau buvo baigusi seansą, užantspauduodama fiksavimą</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1257,6 +1257,36 @@
         <source>the page archive could not be written</source>
         <translation>não foi possível escrever o arquivo da página</translation>
     </message>
+    <message>
+        <source>the case manager ended</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>o gestor de casos terminou</translation>
+    </message>
+    <message>
+        <source>Case Manager Ended: the case manager ended at %1, while the acquisition ran; what was captured is kept, and the case manager seals the acquisition as interrupted at its next start.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>Gestor de casos terminado: o gestor de casos terminou às %1, enquanto a aquisição decorria; o que foi capturado é mantido, e o gestor de casos sela a aquisição como interrompida no próximo início.</translation>
+    </message>
+    <message>
+        <source>Interrupted Acquisition: the case manager ended before it sealed the acquisition: %1. The acquisition was sealed as interrupted when the case manager started again, at %2.</source>
+        <extracomment>%1 is why (one of the three texts that follow), %2 the time of the sealing.</extracomment>
+        <translation>Aquisição interrompida: o gestor de casos terminou antes de selar a aquisição: %1. A aquisição foi selada como interrompida quando o gestor de casos voltou a iniciar, às %2.</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser ended the session in order</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>terminou enquanto o navegador estava em execução, e o navegador terminou a sessão em ordem</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser did not end the session in order: what it had not written by then is missing</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>terminou enquanto o navegador estava em execução, e o navegador não terminou a sessão em ordem: falta o que não tinha escrito até então</translation>
+    </message>
+    <message>
+        <source>it ended after the browser had ended the session, while it sealed the acquisition</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>terminou depois de o navegador ter terminado a sessão, enquanto selava a aquisição</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1257,6 +1257,36 @@
         <source>the page archive could not be written</source>
         <translation>arhiva paginii nu a putut fi scrisă</translation>
     </message>
+    <message>
+        <source>the case manager ended</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>managerul de cazuri s-a încheiat</translation>
+    </message>
+    <message>
+        <source>Case Manager Ended: the case manager ended at %1, while the acquisition ran; what was captured is kept, and the case manager seals the acquisition as interrupted at its next start.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>Manager de cazuri încheiat: managerul de cazuri s-a încheiat la %1, în timp ce achiziția rula; ce a fost capturat se păstrează, iar managerul de cazuri sigilează achiziția ca întreruptă la următoarea pornire.</translation>
+    </message>
+    <message>
+        <source>Interrupted Acquisition: the case manager ended before it sealed the acquisition: %1. The acquisition was sealed as interrupted when the case manager started again, at %2.</source>
+        <extracomment>%1 is why (one of the three texts that follow), %2 the time of the sealing.</extracomment>
+        <translation>Achiziție întreruptă: managerul de cazuri s-a încheiat înainte de a sigila achiziția: %1. Achiziția a fost sigilată ca întreruptă când managerul de cazuri a pornit din nou, la %2.</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser ended the session in order</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>s-a încheiat în timp ce browserul rula, iar browserul a încheiat sesiunea în ordine</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser did not end the session in order: what it had not written by then is missing</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>s-a încheiat în timp ce browserul rula, iar browserul nu a încheiat sesiunea în ordine: lipsește ce nu scrisese până atunci</translation>
+    </message>
+    <message>
+        <source>it ended after the browser had ended the session, while it sealed the acquisition</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>s-a încheiat după ce browserul încheiase sesiunea, în timp ce sigila achiziția</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

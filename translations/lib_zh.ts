@@ -1257,6 +1257,36 @@
         <source>the page archive could not be written</source>
         <translation>无法写入页面存档</translation>
     </message>
+    <message>
+        <source>the case manager ended</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;.</extracomment>
+        <translation>案件管理器已结束</translation>
+    </message>
+    <message>
+        <source>Case Manager Ended: the case manager ended at %1, while the acquisition ran; what was captured is kept, and the case manager seals the acquisition as interrupted at its next start.</source>
+        <extracomment>%1 is the time.</extracomment>
+        <translation>案件管理器已结束：案件管理器于 %1 在采集进行时结束；已捕获的内容会保留，案件管理器将在下次启动时将该采集封存为中断的采集。</translation>
+    </message>
+    <message>
+        <source>Interrupted Acquisition: the case manager ended before it sealed the acquisition: %1. The acquisition was sealed as interrupted when the case manager started again, at %2.</source>
+        <extracomment>%1 is why (one of the three texts that follow), %2 the time of the sealing.</extracomment>
+        <translation>中断的采集：案件管理器在封存采集之前结束：%1。案件管理器再次启动时，于 %2 将该采集封存为中断的采集。</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser ended the session in order</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>它在浏览器运行时结束，浏览器已按顺序结束会话</translation>
+    </message>
+    <message>
+        <source>it ended while the browser ran, and the browser did not end the session in order: what it had not written by then is missing</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>它在浏览器运行时结束，浏览器未按顺序结束会话：此前尚未写入的内容缺失</translation>
+    </message>
+    <message>
+        <source>it ended after the browser had ended the session, while it sealed the acquisition</source>
+        <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
+        <translation>它在浏览器结束会话之后、封存采集期间结束</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

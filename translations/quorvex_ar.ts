@@ -2978,6 +2978,22 @@ Acquisition error log:
         <source>EVIDENCE EXPORT FAILED</source>
         <translation>فشل تصدير الدليل</translation>
     </message>
+    <message>
+        <source>INTERRUPTED ACQUISITION NOT SEALED</source>
+        <translation>لم يُختم استحواذ مُقاطَع</translation>
+    </message>
+    <message>
+        <source>An acquisition that was interrupted when the case manager ended cannot be sealed: its record %1 cannot be read (%2). Its files were left as they are.</source>
+        <translation>لا يمكن ختم استحواذ انقطع عند انتهاء مدير القضايا: تتعذّر قراءة سجله %1 (%2). تُركت ملفاته كما هي.</translation>
+    </message>
+    <message>
+        <source>Sealing an Interrupted Acquisition</source>
+        <translation>جارٍ ختم استحواذ مُقاطَع</translation>
+    </message>
+    <message>
+        <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
+        <translation>في انتظار انتهاء متصفح استحواذ مُقاطَع</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

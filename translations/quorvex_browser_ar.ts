@@ -842,6 +842,14 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
         <translation>الدليل غير مكتمل ولم يُختم؛ تذكر سلسلة الحيازة الإخفاق. تستمر الجلسة: بعد إصلاح السبب (مساحة قرص حرة، مجلد يقبل الملفات)، أعد الالتقاط.</translation>
     </message>
+    <message>
+        <source>The case manager ended at %1, during this acquisition.
+
+What was captured is kept: the case manager seals it as an interrupted acquisition when it starts again. The session ends now; start the case manager again to seal the acquisition.</source>
+        <translation>انتهى مدير القضايا في %1، أثناء هذا الاستحواذ.
+
+ما التُقط محفوظ: يختمه مدير القضايا استحواذًا مُقاطَعًا عند بدء تشغيله مجددًا. تنتهي الجلسة الآن؛ شغّل مدير القضايا مجددًا لختم الاستحواذ.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

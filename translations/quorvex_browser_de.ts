@@ -822,6 +822,14 @@ Seine Anfragen, Antworten und Cookies sind nicht im HAR. Die Sitzung läuft weit
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
         <translation>Das Beweismittel ist unvollständig und wird nicht versiegelt; die Beweismittelkette nennt den Fehler. Die Sitzung läuft weiter: Sobald die Ursache behoben ist (freier Speicherplatz, ein Ordner, der Dateien aufnimmt), nehmen Sie die Erfassung erneut vor.</translation>
     </message>
+    <message>
+        <source>The case manager ended at %1, during this acquisition.
+
+What was captured is kept: the case manager seals it as an interrupted acquisition when it starts again. The session ends now; start the case manager again to seal the acquisition.</source>
+        <translation>Die Fallverwaltung wurde um %1 während dieser Sicherung beendet.
+
+Was erfasst wurde, bleibt erhalten: Die Fallverwaltung versiegelt es als unterbrochene Sicherung, wenn sie wieder startet. Die Sitzung endet jetzt; starten Sie die Fallverwaltung erneut, um die Sicherung zu versiegeln.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

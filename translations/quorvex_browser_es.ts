@@ -822,6 +822,14 @@ Sus solicitudes, respuestas y cookies no están en el HAR. La sesión continúa;
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
         <translation>La evidencia está incompleta y no se sella; la cadena de custodia indica el fallo. La sesión continúa: una vez corregida la causa (espacio libre en disco, una carpeta que admita archivos), vuelva a realizar la captura.</translation>
     </message>
+    <message>
+        <source>The case manager ended at %1, during this acquisition.
+
+What was captured is kept: the case manager seals it as an interrupted acquisition when it starts again. The session ends now; start the case manager again to seal the acquisition.</source>
+        <translation>El gestor de casos terminó a las %1, durante esta adquisición.
+
+Lo capturado se conserva: el gestor de casos lo sella como una adquisición interrumpida cuando vuelva a iniciarse. La sesión termina ahora; inicie de nuevo el gestor de casos para sellar la adquisición.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -822,6 +822,14 @@ Ses requêtes, réponses et cookies ne sont pas dans le HAR. La session continue
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
         <translation>La preuve est incomplète et n’est pas scellée ; la chaîne de traçabilité indique l’échec. La session continue : une fois la cause corrigée (espace disque libéré, un dossier qui accepte des fichiers), refaites la capture.</translation>
     </message>
+    <message>
+        <source>The case manager ended at %1, during this acquisition.
+
+What was captured is kept: the case manager seals it as an interrupted acquisition when it starts again. The session ends now; start the case manager again to seal the acquisition.</source>
+        <translation>Le gestionnaire d’affaires s’est arrêté à %1, pendant cette acquisition.
+
+Ce qui a été capturé est conservé : le gestionnaire d’affaires le scelle comme acquisition interrompue à son prochain démarrage. La session se termine maintenant ; redémarrez le gestionnaire d’affaires pour sceller l’acquisition.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -822,6 +822,14 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
         <translation>साक्ष्य अधूरा है और सील नहीं किया गया; अभिरक्षा श्रृंखला विफलता का उल्लेख करती है। सत्र जारी रहता है: कारण ठीक होने पर (डिस्क में खाली स्थान, फ़ाइलें स्वीकार करने वाला फ़ोल्डर), कैप्चर फिर से लें।</translation>
     </message>
+    <message>
+        <source>The case manager ended at %1, during this acquisition.
+
+What was captured is kept: the case manager seals it as an interrupted acquisition when it starts again. The session ends now; start the case manager again to seal the acquisition.</source>
+        <translation>इस अधिग्रहण के दौरान %1 पर केस मैनेजर बंद हो गया।
+
+जो कैप्चर किया गया था वह सुरक्षित है: केस मैनेजर फिर से शुरू होने पर उसे बाधित अधिग्रहण के रूप में सील करता है। सत्र अब समाप्त होता है; अधिग्रहण सील करने के लिए केस मैनेजर फिर से शुरू करें।</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

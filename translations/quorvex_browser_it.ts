@@ -822,6 +822,14 @@ Le sue richieste, risposte e i suoi cookie non sono nel HAR. La sessione continu
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
         <translation>L&apos;evidenza è incompleta e non viene sigillata; la catena di custodia indica il guasto. La sessione continua: una volta risolta la causa (spazio libero su disco, una cartella che accetti file), ripeti la cattura.</translation>
     </message>
+    <message>
+        <source>The case manager ended at %1, during this acquisition.
+
+What was captured is kept: the case manager seals it as an interrupted acquisition when it starts again. The session ends now; start the case manager again to seal the acquisition.</source>
+        <translation>La gestione casi è terminata alle %1, durante questa acquisizione.
+
+Ciò che è stato catturato viene conservato: la gestione casi lo sigilla come acquisizione interrotta al suo prossimo avvio. La sessione termina ora; avvia di nuovo la gestione casi per sigillare l&apos;acquisizione.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

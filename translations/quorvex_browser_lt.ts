@@ -827,6 +827,14 @@ Jos užklausų, atsakymų ir slapukų nėra HAR. Sesija tęsiasi; saugojimo gran
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
         <translation>Įrodymas neišsamus ir neužantspauduotas; saugojimo grandinė nurodo gedimą. Seansas tęsiasi: pašalinę priežastį (atlaisvinę vietos diske, pasirinkę aplanką, kuris priima failus), užfiksuokite dar kartą.</translation>
     </message>
+    <message>
+        <source>The case manager ended at %1, during this acquisition.
+
+What was captured is kept: the case manager seals it as an interrupted acquisition when it starts again. The session ends now; start the case manager again to seal the acquisition.</source>
+        <translation>Bylų tvarkyklė baigė darbą %1, šio fiksavimo metu.
+
+Tai, kas užfiksuota, išsaugoma: bylų tvarkyklė tai užantspauduos kaip nutrauktą fiksavimą, kai vėl pasileis. Seansas baigiamas dabar; vėl paleiskite bylų tvarkyklę, kad fiksavimas būtų užantspauduotas.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

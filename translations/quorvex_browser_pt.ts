@@ -822,6 +822,14 @@ Os seus pedidos, respostas e cookies não estão no HAR. A sessão continua; a c
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
         <translation>A prova está incompleta e não é selada; a cadeia de custódia indica a falha. A sessão continua: depois de corrigir a causa (espaço livre em disco, uma pasta que aceite ficheiros), repita a captura.</translation>
     </message>
+    <message>
+        <source>The case manager ended at %1, during this acquisition.
+
+What was captured is kept: the case manager seals it as an interrupted acquisition when it starts again. The session ends now; start the case manager again to seal the acquisition.</source>
+        <translation>O gestor de casos terminou às %1, durante esta aquisição.
+
+O que foi capturado é mantido: o gestor de casos sela-o como aquisição interrompida quando voltar a iniciar. A sessão termina agora; inicie novamente o gestor de casos para selar a aquisição.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -827,6 +827,14 @@ Cererile, răspunsurile și cookie-urile ei nu sunt în HAR. Sesiunea continuă;
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
         <translation>Proba este incompletă și nu este sigilată; lanțul de custodie indică eșecul. Sesiunea continuă: după ce remediați cauza (spațiu liber pe disc, un dosar care acceptă fișiere), refaceți captura.</translation>
     </message>
+    <message>
+        <source>The case manager ended at %1, during this acquisition.
+
+What was captured is kept: the case manager seals it as an interrupted acquisition when it starts again. The session ends now; start the case manager again to seal the acquisition.</source>
+        <translation>Managerul de cazuri s-a încheiat la %1, în timpul acestei achiziții.
+
+Ce a fost capturat se păstrează: managerul de cazuri îl sigilează ca achiziție întreruptă când pornește din nou. Sesiunea se încheie acum; porniți din nou managerul de cazuri pentru a sigila achiziția.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

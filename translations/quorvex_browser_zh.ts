@@ -817,6 +817,14 @@ Its requests, responses and cookies are not in the HAR. The session goes on; the
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.</source>
         <translation>证据不完整，未被封存；保管链记录了该失败。会话继续：排除原因后（释放磁盘空间、使用可写入文件的文件夹），请重新捕获。</translation>
     </message>
+    <message>
+        <source>The case manager ended at %1, during this acquisition.
+
+What was captured is kept: the case manager seals it as an interrupted acquisition when it starts again. The session ends now; start the case manager again to seal the acquisition.</source>
+        <translation>案件管理器已于 %1 结束，正值本次采集期间。
+
+已捕获的内容会保留：案件管理器再次启动时会将其封存为中断的采集。会话现在结束；请再次启动案件管理器以封存该采集。</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

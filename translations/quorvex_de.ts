@@ -2978,6 +2978,22 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
         <source>EVIDENCE EXPORT FAILED</source>
         <translation>BEWEISMITTELEXPORT FEHLGESCHLAGEN</translation>
     </message>
+    <message>
+        <source>INTERRUPTED ACQUISITION NOT SEALED</source>
+        <translation>UNTERBROCHENE SICHERUNG NICHT VERSIEGELT</translation>
+    </message>
+    <message>
+        <source>An acquisition that was interrupted when the case manager ended cannot be sealed: its record %1 cannot be read (%2). Its files were left as they are.</source>
+        <translation>Eine Sicherung, die beim Ende der Fallverwaltung unterbrochen wurde, kann nicht versiegelt werden: ihr Eintrag %1 kann nicht gelesen werden (%2). Ihre Dateien wurden belassen, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Sealing an Interrupted Acquisition</source>
+        <translation>Unterbrochene Sicherung wird versiegelt</translation>
+    </message>
+    <message>
+        <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
+        <translation>Warten auf das Ende des Browsers einer unterbrochenen Sicherung</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

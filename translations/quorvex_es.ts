@@ -2978,6 +2978,22 @@ Se produjeron %1 problemas al extraer paquetes. Las rutas exactas y los motivos 
         <source>EVIDENCE EXPORT FAILED</source>
         <translation>ERROR AL EXPORTAR LA EVIDENCIA</translation>
     </message>
+    <message>
+        <source>INTERRUPTED ACQUISITION NOT SEALED</source>
+        <translation>ADQUISICIÓN INTERRUMPIDA NO SELLADA</translation>
+    </message>
+    <message>
+        <source>An acquisition that was interrupted when the case manager ended cannot be sealed: its record %1 cannot be read (%2). Its files were left as they are.</source>
+        <translation>No se puede sellar una adquisición que se interrumpió al terminar el gestor de casos: su registro %1 no se puede leer (%2). Sus archivos se dejaron como estaban.</translation>
+    </message>
+    <message>
+        <source>Sealing an Interrupted Acquisition</source>
+        <translation>Sellando una adquisición interrumpida</translation>
+    </message>
+    <message>
+        <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
+        <translation>Esperando a que termine el navegador de una adquisición interrumpida</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

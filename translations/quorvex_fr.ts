@@ -2978,6 +2978,22 @@ Journal des erreurs de l’acquisition&#xa0;:
         <source>EVIDENCE EXPORT FAILED</source>
         <translation>ÉCHEC DE L’EXPORTATION DE LA PREUVE</translation>
     </message>
+    <message>
+        <source>INTERRUPTED ACQUISITION NOT SEALED</source>
+        <translation>ACQUISITION INTERROMPUE NON SCELLÉE</translation>
+    </message>
+    <message>
+        <source>An acquisition that was interrupted when the case manager ended cannot be sealed: its record %1 cannot be read (%2). Its files were left as they are.</source>
+        <translation>Une acquisition interrompue par la fin du gestionnaire d’affaires ne peut pas être scellée : son enregistrement %1 ne peut pas être lu (%2). Ses fichiers ont été laissés tels quels.</translation>
+    </message>
+    <message>
+        <source>Sealing an Interrupted Acquisition</source>
+        <translation>Scellement d’une acquisition interrompue</translation>
+    </message>
+    <message>
+        <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
+        <translation>Attente de la fin du navigateur d’une acquisition interrompue</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -2978,6 +2978,22 @@ Acquisition error log:
         <source>EVIDENCE EXPORT FAILED</source>
         <translation>साक्ष्य का निर्यात विफल</translation>
     </message>
+    <message>
+        <source>INTERRUPTED ACQUISITION NOT SEALED</source>
+        <translation>बाधित अधिग्रहण सील नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>An acquisition that was interrupted when the case manager ended cannot be sealed: its record %1 cannot be read (%2). Its files were left as they are.</source>
+        <translation>केस मैनेजर के बंद होने से बाधित हुआ अधिग्रहण सील नहीं किया जा सकता: उसका रिकॉर्ड %1 पढ़ा नहीं जा सकता (%2)। उसकी फ़ाइलें जैसी थीं वैसी ही छोड़ दी गईं।</translation>
+    </message>
+    <message>
+        <source>Sealing an Interrupted Acquisition</source>
+        <translation>बाधित अधिग्रहण सील किया जा रहा है</translation>
+    </message>
+    <message>
+        <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
+        <translation>बाधित अधिग्रहण के ब्राउज़र के बंद होने की प्रतीक्षा</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

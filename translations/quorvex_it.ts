@@ -2978,6 +2978,22 @@ Si sono verificati %1 problemi di estrazione dei pacchetti. I percorsi esatti e 
         <source>EVIDENCE EXPORT FAILED</source>
         <translation>ESPORTAZIONE DELL&apos;EVIDENZA NON RIUSCITA</translation>
     </message>
+    <message>
+        <source>INTERRUPTED ACQUISITION NOT SEALED</source>
+        <translation>ACQUISIZIONE INTERROTTA NON SIGILLATA</translation>
+    </message>
+    <message>
+        <source>An acquisition that was interrupted when the case manager ended cannot be sealed: its record %1 cannot be read (%2). Its files were left as they are.</source>
+        <translation>Un&apos;acquisizione interrotta alla chiusura della gestione casi non può essere sigillata: il suo record %1 non può essere letto (%2). I suoi file sono stati lasciati come sono.</translation>
+    </message>
+    <message>
+        <source>Sealing an Interrupted Acquisition</source>
+        <translation>Sigillatura di un&apos;acquisizione interrotta</translation>
+    </message>
+    <message>
+        <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
+        <translation>In attesa che termini il browser di un&apos;acquisizione interrotta</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

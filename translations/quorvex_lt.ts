@@ -2978,6 +2978,22 @@ Paketų išskleidimo problemų: %1. Tikslūs keliai ir priežastys užregistruot
         <source>EVIDENCE EXPORT FAILED</source>
         <translation>ĮRODYMO EKSPORTAS NEPAVYKO</translation>
     </message>
+    <message>
+        <source>INTERRUPTED ACQUISITION NOT SEALED</source>
+        <translation>NUTRAUKTAS FIKSAVIMAS NEUŽANTSPAUDUOTAS</translation>
+    </message>
+    <message>
+        <source>An acquisition that was interrupted when the case manager ended cannot be sealed: its record %1 cannot be read (%2). Its files were left as they are.</source>
+        <translation>Fiksavimo, nutraukto baigus darbą bylų tvarkyklei, negalima užantspauduoti: jo įrašo %1 negalima perskaityti (%2). Jo failai palikti tokie, kokie yra.</translation>
+    </message>
+    <message>
+        <source>Sealing an Interrupted Acquisition</source>
+        <translation>Užantspauduojamas nutrauktas fiksavimas</translation>
+    </message>
+    <message>
+        <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
+        <translation>Laukiama, kol baigs darbą nutraukto fiksavimo naršyklė</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

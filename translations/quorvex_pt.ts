@@ -2978,6 +2978,22 @@ Ocorreram %1 problema(s) na extração de pacotes. Os caminhos exatos e os motiv
         <source>EVIDENCE EXPORT FAILED</source>
         <translation>FALHA NA EXPORTAÇÃO DA PROVA</translation>
     </message>
+    <message>
+        <source>INTERRUPTED ACQUISITION NOT SEALED</source>
+        <translation>AQUISIÇÃO INTERROMPIDA NÃO SELADA</translation>
+    </message>
+    <message>
+        <source>An acquisition that was interrupted when the case manager ended cannot be sealed: its record %1 cannot be read (%2). Its files were left as they are.</source>
+        <translation>Uma aquisição interrompida quando o gestor de casos terminou não pode ser selada: o seu registo %1 não pode ser lido (%2). Os seus ficheiros foram deixados como estavam.</translation>
+    </message>
+    <message>
+        <source>Sealing an Interrupted Acquisition</source>
+        <translation>A selar uma aquisição interrompida</translation>
+    </message>
+    <message>
+        <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
+        <translation>A aguardar o fim do navegador de uma aquisição interrompida</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -2978,6 +2978,22 @@ Au apărut %1 probleme la extragerea pachetelor. Căile exacte și motivele sunt
         <source>EVIDENCE EXPORT FAILED</source>
         <translation>EXPORTUL PROBEI A EȘUAT</translation>
     </message>
+    <message>
+        <source>INTERRUPTED ACQUISITION NOT SEALED</source>
+        <translation>ACHIZIȚIE ÎNTRERUPTĂ NESIGILATĂ</translation>
+    </message>
+    <message>
+        <source>An acquisition that was interrupted when the case manager ended cannot be sealed: its record %1 cannot be read (%2). Its files were left as they are.</source>
+        <translation>O achiziție întreruptă la încheierea managerului de cazuri nu poate fi sigilată: înregistrarea sa %1 nu poate fi citită (%2). Fișierele sale au fost lăsate așa cum sunt.</translation>
+    </message>
+    <message>
+        <source>Sealing an Interrupted Acquisition</source>
+        <translation>Se sigilează o achiziție întreruptă</translation>
+    </message>
+    <message>
+        <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
+        <translation>Se așteaptă încheierea browserului unei achiziții întrerupte</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

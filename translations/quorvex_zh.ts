@@ -2978,6 +2978,22 @@ Acquisition error log:
         <source>EVIDENCE EXPORT FAILED</source>
         <translation>证据导出失败</translation>
     </message>
+    <message>
+        <source>INTERRUPTED ACQUISITION NOT SEALED</source>
+        <translation>中断的采集未封存</translation>
+    </message>
+    <message>
+        <source>An acquisition that was interrupted when the case manager ended cannot be sealed: its record %1 cannot be read (%2). Its files were left as they are.</source>
+        <translation>因案件管理器结束而中断的采集无法封存：无法读取其记录 %1（%2）。其文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Sealing an Interrupted Acquisition</source>
+        <translation>正在封存中断的采集</translation>
+    </message>
+    <message>
+        <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
+        <translation>正在等待中断采集的浏览器结束</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -1,5 +1,4 @@
 #include "browser/app/BrowserStartup.h"
-#include "browser/app/SessionEndSignals.h"
 
 #include "browser/controller/CaptureProblemNotices.h"
 #include "browser/controller/Kalvent.h"
@@ -48,6 +47,7 @@
 #include "shared/interfacetext/FileDialogFolders.h"
 #include "shared/interfacetext/QuickDialogButtons.h"
 #include "shared/interfacetext/WidgetDialogStyle.h"
+#include "shared/programend/SessionEndSignals.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
@@ -500,6 +500,14 @@ int StartupSequence::runSession()
     if (m_managerChannel && controller.captureProblemNotices())
         QObject::connect(m_managerChannel.get(), &ManagerSessionChannel::captureFailed,
                          controller.captureProblemNotices(), &CaptureProblemNotices::captureFailed);
+    // Nothing would seal what is captured from here on: the session ends at
+    // once, also when the case manager ended before the controller listened.
+    if (m_managerChannel) {
+        QObject::connect(m_managerChannel.get(), &ManagerSessionChannel::managerEnded, &controller,
+                         &Kalvent::caseManagerEnded);
+        if (m_managerChannel->managerHasEnded())
+            QMetaObject::invokeMethod(&controller, &Kalvent::caseManagerEnded, Qt::QueuedConnection);
+    }
     // A window destroyed from outside uncovers the case manager's at once: it is
     // told then, not once the session's end has run.
     QObject::connect(&controller, &Kalvent::windowDestroyedFromOutside, &controller,

@@ -2,6 +2,7 @@
 
 #include "browser/logging/BrowserLogCategories.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
+#include "core/services/ServiceSettings.h"
 
 #include <QCoreApplication>
 
@@ -64,6 +65,13 @@ void BrowserShutdown::completeBrowserShutdown(const QString& acquisitionId, int 
         qCInfo(browserShutdownLog) << "Authentication shutdown drained"
                                    << "acquisition" << acquisitionId << "elapsedMs" << elapsedMs;
     QCoreApplication::quit();
+}
+
+int BrowserShutdown::managerEndedNoticeMs()
+{
+    bool ok = false;
+    const int value = ServiceSettings::value(ServiceSettings::ManagerEndedNoticeMs).toInt(&ok);
+    return ok && value >= 0 && value <= ManagerEndedNoticeMs ? value : ManagerEndedNoticeMs;
 }
 
 void BrowserShutdown::finishBrowserShutdown(QObject* parent, const QString& acquisitionId)

@@ -49,6 +49,12 @@ inline constexpr int OutsideEndBoundMs = 60000;
 inline constexpr int OutsideEndHardStopMs = 75000;
 // The exit code of a session ended at the bound: not a normal end.
 inline constexpr int OverdueExitCode = 70;
+// How long an attended window stays, once its session has ended, for its notice
+// of the case manager's end to be read: with the close's own waits within the
+// bound of an end from outside. The setting ServiceSettings::ManagerEndedNoticeMs
+// may shorten it.
+inline constexpr int ManagerEndedNoticeMs = 20000;
+int managerEndedNoticeMs();
 
 // Arms the bound once per process: after boundMs, overdue() and the event
 // loop's exit (the timer owned by context), and the hard stop after hardStopMs.

@@ -48,7 +48,7 @@ void CaptureProblemNotices::captureFailed(const AcquisitionStartupProtocol::Capt
     // words name the failure's own time. The case manager records it at the end
     // when the chain of custody lacks it.
     recordNote(note);
-    emit messageRequested(captureFailureText(failure));
+    requestMessage(captureFailureText(failure));
 }
 
 void CaptureProblemNotices::storeStopped(const QDateTime& time, const QString& reason)
@@ -60,7 +60,7 @@ void CaptureProblemNotices::storeStopped(const QDateTime& time, const QString& r
     recordNote(storeStopNote(time, reason));
     if (!AcquisitionMetaOperations::AddTrafficStoreStop(m_database.data(), m_session, time, reason))
         qCritical().noquote() << "The traffic store's stop could not be recorded in the acquisition's meta";
-    emit messageRequested(storeStopText(time, reason));
+    requestMessage(storeStopText(time, reason));
 }
 
 void CaptureProblemNotices::tabNotCaptured(const QDateTime& time, const QString& address, const QString& reason)
@@ -69,7 +69,7 @@ void CaptureProblemNotices::tabNotCaptured(const QDateTime& time, const QString&
     recordNote(tabNotCapturedNote(time, address, reason));
     if (!AcquisitionMetaOperations::AddTabNotCaptured(m_database.data(), m_session, time, address, reason))
         qCritical().noquote() << "The tab that is not captured could not be recorded in the acquisition's meta";
-    emit messageRequested(tabNotCapturedText(time, address, reason));
+    requestMessage(tabNotCapturedText(time, address, reason));
 }
 
 bool CaptureProblemNotices::captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason)
@@ -85,11 +85,54 @@ bool CaptureProblemNotices::captureNotSaved(const QString& evidenceId, const QSt
     const QString note = captureNotSavedNote(evidenceId, what, reason);
     qWarning().noquote() << note;
     recordNote(note);
+    noteInErrorsFile(note);
+    requestMessage(captureNotSavedText(note));
+    return true;
+}
+
+void CaptureProblemNotices::caseManagerEnded(const QDateTime& time)
+{
+    // One text in every form, as a capture that was not stored: the case
+    // manager that seals the acquisition at its next start shows the errors
+    // file's line.
+    const QString note = caseManagerEndedNote(time);
+    qCritical().noquote() << note;
+    recordNote(note);
+    noteInErrorsFile(note);
+    requestMessage(caseManagerEndedText(time));
+}
+
+QString CaptureProblemNotices::caseManagerEndedNote(const QDateTime& time)
+{
+    return QString::fromLatin1(CustodyText::CaseManagerEnded).arg(TimeStamp::ForCustody(time));
+}
+
+QString CaptureProblemNotices::caseManagerEndedText(const QDateTime& time)
+{
+    return tr("The case manager ended at %1, during this acquisition.\n\nWhat was captured is kept: the case manager "
+              "seals it as an interrupted acquisition when it starts again. The session ends now; start the case "
+              "manager again to seal the acquisition.")
+        .arg(RecordTexts::shownMoment(time));
+}
+
+void CaptureProblemNotices::noticeClosed()
+{
+    if (!std::exchange(m_noticeOpen, false))
+        return;
+    emit noticesClosed();
+}
+
+void CaptureProblemNotices::requestMessage(const QString& message)
+{
+    m_noticeOpen = true;
+    emit messageRequested(message);
+}
+
+void CaptureProblemNotices::noteInErrorsFile(const QString& note)
+{
     QString error;
     if (!m_errorsFile.isEmpty() && !AcquisitionErrorNotes::append(m_errorsFile, note, &error))
         qCritical().noquote() << "The acquisition's errors file could not take the line" << note << ':' << error;
-    emit messageRequested(captureNotSavedText(note));
-    return true;
 }
 
 QString CaptureProblemNotices::captureNotSavedNote(const QString& evidenceId, const QString& what,

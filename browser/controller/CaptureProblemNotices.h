@@ -19,8 +19,8 @@ class SessionInfo;
 
 // What the investigator must hear at once while a session runs: the system
 // traffic capture failed (the case manager says so), the traffic store
-// stopped writing bodies, a tab's traffic is not captured, or a capture's
-// files could not be stored. Each is recorded in the chain of custody at once,
+// stopped writing bodies, a tab's traffic is not captured, a capture's files
+// could not be stored, or the case manager ended. Each is recorded in the chain of custody at once,
 // with its time and reason, and asks the window for a notice; the store's stop
 // and the tab also go to the acquisition's meta (the case manager keeps the
 // capture's failure there), a capture that was not stored to the
@@ -50,6 +50,13 @@ public:
     bool captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason);
     // How many captures of the session were not stored.
     int unsavedCaptures() const { return int(m_unsaved.size()); }
+    // The case manager ended at the time, while the session ran: recorded in
+    // the chain of custody and the errors file, and told in the window.
+    void caseManagerEnded(const QDateTime& time);
+    // Whether the window shows a notice that it asked for: from the request
+    // until the window tells that its notice was closed (noticeClosed).
+    bool noticeOpen() const { return m_noticeOpen; }
+    Q_INVOKABLE void noticeClosed();
 
     static QString captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure);
     static QString storeStopText(const QDateTime& time, const QString& reason);
@@ -61,13 +68,21 @@ public:
     // notice of them in the window's language.
     static QString captureNotSavedNote(const QString& evidenceId, const QString& what, const QString& reason);
     static QString captureNotSavedText(const QString& note);
+    static QString caseManagerEndedNote(const QDateTime& time);
+    static QString caseManagerEndedText(const QDateTime& time);
 
 signals:
     void messageRequested(const QString& message);
+    // The window closed its notice.
+    void noticesClosed();
 
 private:
     // Records the problem's words in the chain of custody.
     void recordNote(const QString& note);
+    // Appends the note to the acquisition's errors file, which the case
+    // manager's completion and review prompt show.
+    void noteInErrorsFile(const QString& note);
+    void requestMessage(const QString& message);
 
     QSharedPointer<AcquisitionDatabase> m_database;
     QSharedPointer<SessionInfo> m_session;
@@ -76,4 +91,5 @@ private:
     QMetaObject::Connection m_storeConnection;
     bool m_storeStopped = false;
     QSet<QString> m_unsaved; // the evidence ids of captures not stored
+    bool m_noticeOpen = false;
 };

@@ -2,7 +2,6 @@
 
 #include "browser/consent/CookieConsentController.h"
 #include "browser/controller/CaptureProblemNotices.h"
-#include "browser/controller/WindowDestroyWatch.h"
 #include "browser/controller/X11WindowState.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/EventModel.h"
@@ -30,6 +29,7 @@
 #include "core/records/SystemVars.h"
 #include "core/services/ServiceSettings.h"
 #include "core/util/Util.h"
+#include "shared/programend/WindowDestroyWatch.h"
 #include "shared/regionselector/ScreenBackdrop.h"
 #include "shared/uiaudit/UiActionAudit.h"
 

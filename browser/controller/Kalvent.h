@@ -364,6 +364,11 @@ public:
     // cause names what asked, in the log and in the chain of custody's end
     // reason: a signal's name ("SIGTERM") or CustodyText::WindowDestroyed.
     void endSessionFromOutside(const QString& cause);
+    // The case manager ended while the session ran: recorded in the chain of
+    // custody and the errors file, told in the window, and the session ends
+    // from outside. An attended window stays, once the session has ended, until
+    // its notice is closed (BrowserShutdown::ManagerEndedNoticeMs at most).
+    void caseManagerEnded();
     bool isClosing() const { return m_closing; }
     bool screenshotRegionMode() const { return m_screenshotRegionMode; }
     // The text of the session header's DNS row for the mode.
@@ -723,6 +728,9 @@ private:
     // which the case manager reads when it packages the acquisition.
     void appendAcquisitionError(const QString& line);
     void endReviewSession();
+    // The last step of an acquisition's end: the window goes (held for the
+    // notice of the case manager's end, see caseManagerEnded).
+    void finishAcquisitionShutdown();
     void finalizeTimeline(bool finalized, const QString& path, const QString& error, const QString& successText,
                           const QString& failureText);
 
@@ -802,6 +810,11 @@ private:
     // What ended the session from outside (endSessionFromOutside); empty for
     // an end asked inside the program.
     QString m_outsideEndCause;
+    // The window stays after the session's end until the notice of the case
+    // manager's end is closed.
+    bool m_holdEndForNotice = false;
+    // The session's last rows are written and its chain of custody closed.
+    bool m_sessionRecordsClosed = false;
     bool m_autoclose = false;
     bool m_canNavigate = true;
     bool m_isURLShown = false;

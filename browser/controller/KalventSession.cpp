@@ -33,6 +33,7 @@
 #include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
 
@@ -40,7 +41,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSharedPointer>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -138,7 +142,8 @@ void Kalvent::endSessionFromOutside(const QString& cause)
     // Nobody may see the window: the end is bounded, also one that began before.
     const bool review = m_session->isAcquisitionReview();
     BrowserShutdown::boundOutsideEnd(this, [this, review] {
-        if (!review)
+        // A window held for its notice once the session ended lost nothing.
+        if (!review && !m_sessionRecordsClosed)
             appendAcquisitionError(
                 QString::fromLatin1(CustodyText::SessionEndOverdue).arg(BrowserShutdown::OutsideEndBoundMs / 1000));
     });
@@ -153,6 +158,44 @@ void Kalvent::endSessionFromOutside(const QString& cause)
     // No window, or its close began no end.
     if (!endBegun())
         endSession(0);
+}
+
+void Kalvent::caseManagerEnded()
+{
+    if (m_session->isAcquisitionReview())
+        return;
+    const QDateTime time = QDateTime::currentDateTimeUtc();
+    qCWarning(browserShutdownLog).noquote() << "The case manager ended while the session ran; the session ends";
+    // Told once, while the chain of custody still takes rows; an end that began
+    // before goes on as it is.
+    if (m_captureProblems && !m_sessionRecordsClosed)
+        m_captureProblems->caseManagerEnded(time);
+    // Nobody is at an unattended run's window; a destroyed one shows nothing.
+    // The screen acquisition's small panel shows no notice.
+    m_holdEndForNotice = m_window && !m_config->automated() && !m_config->isBatch() && !m_config->isScreenCapture() &&
+                         !SystemVars::GetInstance()->isCloudSession && !m_closing;
+    endSessionFromOutside(QLatin1String(CustodyText::CaseManagerGone));
+}
+
+void Kalvent::finishAcquisitionShutdown()
+{
+    const QString acquisitionId = m_session->acquisitionId();
+    if (!m_holdEndForNotice || !m_captureProblems || !m_captureProblems->noticeOpen()) {
+        BrowserShutdown::finishBrowserShutdown(this, acquisitionId);
+        return;
+    }
+    qCInfo(browserShutdownLog) << "The session has ended; its window stays until the notice of the case manager's "
+                                  "end is closed, up to"
+                               << BrowserShutdown::managerEndedNoticeMs() << "ms";
+    auto finished = QSharedPointer<bool>::create(false);
+    const auto finish = [this, acquisitionId, finished] {
+        if (std::exchange(*finished, true))
+            return;
+        BrowserShutdown::finishBrowserShutdown(this, acquisitionId);
+    };
+    connect(m_captureProblems, &CaptureProblemNotices::noticesClosed, this, finish);
+    connect(this, &Kalvent::windowDestroyedFromOutside, this, finish);
+    QTimer::singleShot(BrowserShutdown::managerEndedNoticeMs(), this, finish);
 }
 
 void Kalvent::closeSession()
@@ -268,13 +311,14 @@ void Kalvent::closeSessionRecords()
     qDebug() << "stop session QCoreApplication::quit();";
     // The writer's activity log writes its page as it goes.
     m_chainOfCustody.reset();
+    m_sessionRecordsClosed = true;
     const QString warningFile = folder + QLatin1Char('/') + m_session->acquisitionId() + QStringLiteral(".errors.txt");
     if (!m_socialDiagnostics.appendDebugWarning(
             m_debug, warningFile,
             QStringLiteral(
                 "Social metadata could not be fully collected. Please review the browser log. Evidence: %1")))
         qWarning().noquote() << "Could not save the social metadata debug warning" << m_session->acquisitionId();
-    BrowserShutdown::finishBrowserShutdown(this, m_session->acquisitionId());
+    finishAcquisitionShutdown();
 }
 
 void Kalvent::appendAcquisitionError(const QString& line)

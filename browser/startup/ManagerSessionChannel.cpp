@@ -11,13 +11,33 @@ ManagerSessionChannel::ManagerSessionChannel(std::unique_ptr<QLocalSocket> socke
         return;
     m_socket->setReadBufferSize(AcquisitionStartupProtocol::MaximumNoticeLineBytes);
     connect(m_socket.get(), &QLocalSocket::readyRead, this, &ManagerSessionChannel::read);
+    connect(m_socket.get(), &QLocalSocket::disconnected, this, &ManagerSessionChannel::disconnected);
     QMetaObject::invokeMethod(this, &ManagerSessionChannel::read, Qt::QueuedConnection);
+    // Closed before the controller connected (queued: it hears it).
+    if (m_socket->state() != QLocalSocket::ConnectedState)
+        QMetaObject::invokeMethod(this, &ManagerSessionChannel::disconnected, Qt::QueuedConnection);
 }
 
 ManagerSessionChannel::~ManagerSessionChannel()
 {
-    if (m_socket)
+    if (m_socket) {
+        // Our own close tells nothing.
+        m_socket->disconnect(this);
         m_socket->abort();
+    }
+}
+
+void ManagerSessionChannel::disconnected()
+{
+    if (m_ended || m_managerEndedTold)
+        return;
+    // What came before the close is read first.
+    read();
+    if (m_ended)
+        return;
+    m_managerEndedTold = true;
+    qWarning() << "The case manager's session connection closed while the session ran: the case manager has ended";
+    emit managerEnded();
 }
 
 void ManagerSessionChannel::read()
@@ -39,6 +59,7 @@ void ManagerSessionChannel::read()
                    << AcquisitionStartupProtocol::MaximumNoticeLineBytes << "bytes; it is no longer read";
         m_ended = true;
         m_pending.clear();
+        m_socket->disconnect(this);
         m_socket->abort();
     }
 }

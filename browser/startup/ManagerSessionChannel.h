@@ -12,7 +12,11 @@ class QLocalSocket;
 // The start-up connection that the case manager keeps open for the session:
 // reads its lines (AcquisitionStartupProtocol) and tells each capture failure.
 // A line longer than the protocol allows ends the reading; an unknown line is
-// logged and passed over.
+// logged and passed over. The case manager lets the connection go only once the
+// browser has ended (its socket is no other process's: the case manager's
+// children do not inherit it), so the connection's close while the browser runs
+// means that the case manager has ended: a crash, a kill, the loss of its
+// display. That is told once, at once.
 class ManagerSessionChannel : public QObject
 {
     Q_OBJECT
@@ -25,12 +29,21 @@ public:
     // Reads what has come; queued after construction, so that receivers
     // connected meanwhile hear the lines that came with the answer.
     void read();
+    // The case manager's end was told (managerEnded).
+    bool managerHasEnded() const { return m_managerEndedTold; }
+
+private:
+    void disconnected();
 
 signals:
     void captureFailed(const AcquisitionStartupProtocol::CaptureFailure& failure);
+    // The case manager closed the connection: it has ended.
+    void managerEnded();
 
 private:
     std::unique_ptr<QLocalSocket> m_socket;
     QByteArray m_pending;
+    // The reading ended (a line too long): the connection's close is ours.
     bool m_ended = false;
+    bool m_managerEndedTold = false;
 };

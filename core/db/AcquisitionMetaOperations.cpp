@@ -280,7 +280,10 @@ void GetAcquisitions(AcquisitionDatabase* database, Case* target, const QSharedP
 
             if (storage) {
                 const QString basePath = storage->CaseDirecotry() + QLatin1Char('/') + record->uid();
-                record->setArchive(new FileInfo(basePath, record));
+                // An acquisition not sealed (yet) has no archive to describe.
+                record->setArchive(QFileInfo::exists(basePath + FileInfo::SummarySuffix)
+                                       ? new FileInfo(basePath, record)
+                                       : new FileInfo(record));
                 record->setSummary(new FileInfo(QFileInfo(basePath + FileInfo::SummarySuffix), record, false));
             }
             if (loadEvidence) {

@@ -28,4 +28,8 @@ inline constexpr QLatin1StringView HarResponsesCutAtClose{"HarResponsesCutAtClos
 // The tabs whose traffic the application HAR lacks, one line each: when
 // (ISO 8601, UTC), the tab's address and why.
 inline constexpr QLatin1StringView HarTabsNotCaptured{"HarTabsNotCaptured"};
+// Not a column: the chain of custody's words of an interruption (a case manager
+// that ended before it sealed the acquisition), which the report of the
+// sealing reads.
+inline constexpr QLatin1StringView Interruption{"Interruption"};
 } // namespace AcquisitionMetaKeys

@@ -401,6 +401,26 @@ inline constexpr const char* WindowDestroyed =
 inline constexpr const char* SessionEndOverdue = QT_TRANSLATE_NOOP(
     "CustodyEvent", "Session end incomplete: the browser did not finish ending the session within "
                     "%1 seconds of the request to end it; what it had not written by then is missing");
+//: Stands for %1 of "Termination from Outside: ...; cause: %1.".
+inline constexpr const char* CaseManagerGone = QT_TRANSLATE_NOOP("CustodyEvent", "the case manager ended");
+//: %1 is the time.
+inline constexpr const char* CaseManagerEnded = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Case Manager Ended: the case manager ended at %1, while the acquisition ran; what was captured "
+                    "is kept, and the case manager seals the acquisition as interrupted at its next start.");
+//: %1 is why (one of the three texts that follow), %2 the time of the sealing.
+inline constexpr const char* AcquisitionInterrupted = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Interrupted Acquisition: the case manager ended before it sealed the acquisition: %1. The "
+                    "acquisition was sealed as interrupted when the case manager started again, at %2.");
+//: Stands for %1 of "Interrupted Acquisition: ...".
+inline constexpr const char* InterruptedSessionEnded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "it ended while the browser ran, and the browser ended the session in order");
+//: Stands for %1 of "Interrupted Acquisition: ...".
+inline constexpr const char* InterruptedSessionCut =
+    QT_TRANSLATE_NOOP("CustodyEvent", "it ended while the browser ran, and the browser did not end the session in "
+                                      "order: what it had not written by then is missing");
+//: Stands for %1 of "Interrupted Acquisition: ...".
+inline constexpr const char* InterruptedSealing = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "it ended after the browser had ended the session, while it sealed the acquisition");
 //: %1 is why (a text of RecordingSoundText).
 inline constexpr const char* VideoWithoutSound = QT_TRANSLATE_NOOP("CustodyEvent", "Video recorded without sound: %1");
 //: %1 is the device's file.

@@ -6,6 +6,7 @@
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/db/TableAcquisitionMeta.h"
 #include "core/records/Acquisition.h"
+#include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/CheckedFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
@@ -316,6 +317,11 @@ void Report::writeSummarySections()
     writeLabelRow(tr("Duration:"), acquisition->duration());
     writeLabelRow(tr("Operator Name:"), meta(keys.Operator));
     writeLabelRow(tr("Quorvex Version:"), meta(keys.AppVersion));
+    // An acquisition that its case manager sealed only at its next start says
+    // so, and why, in the chain of custody's words.
+    const QString interruption = acquisition->Meta.value(AcquisitionMetaKeys::Interruption);
+    if (!interruption.isEmpty())
+        writeSentence(RecordTexts::shown(interruption));
 
     m_y += m_paragraphGap;
     writeHeading(tr("ACQUISITION PACKAGE DETAILS & HASH VALUES"));

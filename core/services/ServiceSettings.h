@@ -74,6 +74,10 @@ public:
     // response bodies that the engine has received but not yet handed to the
     // traffic recorder (5,000 unless set); bodies still loading are not waited for.
     static constexpr const char* CloseBodyWaitMs = "closeBodyWaitMs";
+    // Longest time, in milliseconds, that an attended browser window stays, once
+    // its session has ended because its case manager ended, for the notice of
+    // it to be read (20,000 unless set); closing the notice ends it sooner.
+    static constexpr const char* ManagerEndedNoticeMs = "managerEndedNoticeMs";
     // Scheme and host of the cloud workspace's acquisition status endpoint.
     static constexpr const char* CloudStatusService = "cloudStatusService";
     // Longest wait, in milliseconds, for that endpoint's answer to a status report.

@@ -1,5 +1,4 @@
-// The controller's case list and selection, the guard of its case commands and
-// the end of the session.
+// The controller's case list and selection and the guard of its case commands.
 
 #include "manager/control/KalventController.h"
 
@@ -169,6 +168,13 @@ bool KalventController::rejectIfCaseFileBusy(const QString& command)
     // touch the cases meanwhile. The busy pop-up it shows stays open.
     if (m_caseOperationInProgress) {
         qWarning().noquote() << "Case operation still running; request rejected" << command;
+        return true;
+    }
+    // So does the sealing of what an ended case manager left, and the end of the program.
+    if (m_sealingInterrupted || m_endRequested) {
+        qWarning().noquote() << (m_endRequested ? "The case manager is ending; request rejected"
+                                                : "An interrupted acquisition is being sealed; request rejected")
+                             << command;
         return true;
     }
     return false;
@@ -358,19 +364,4 @@ void KalventController::changeDataFolder()
     SaveFolder::rememberFolder(folder);
     m_configuration->setDataFolder(folder);
     updateStorage();
-}
-
-void KalventController::endSession()
-{
-    auditAction(QStringLiteral("endSession"), QStringLiteral("requested"));
-    if (rejectIfCaseFileBusy(QStringLiteral("endSession")))
-        return;
-    auto* quitTimer = new QTimer(QCoreApplication::instance());
-    quitTimer->setSingleShot(true);
-    quitTimer->setTimerType(Qt::PreciseTimer);
-    const int exitCode = m_exitCode;
-    connect(quitTimer, &QTimer::timeout, QCoreApplication::instance(),
-            [exitCode] { QCoreApplication::exit(exitCode); });
-    connect(quitTimer, &QTimer::timeout, quitTimer, &QObject::deleteLater);
-    quitTimer->start(100);
 }

@@ -63,6 +63,7 @@ void KalventController::setWindow(const QVariant& window)
 {
     m_window = qobject_cast<QWindow*>(window.value<QObject*>());
     m_systemGuard.setWindow(m_window);
+    watchMainWindow();
     if (property(ActionAuditInstalledProperty).toBool())
         return;
     setProperty(ActionAuditInstalledProperty, true);

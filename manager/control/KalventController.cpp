@@ -134,6 +134,10 @@ KalventController::KalventController(Telemetry* telemetry, QQmlApplicationEngine
     // can select or add one, and before a start-up question waits for an answer.
     if (m_mainWindowObject)
         emit forceReinit();
+    // What a case manager that ended first left unsealed is sealed before
+    // anything else can start.
+    if (m_mainWindowObject)
+        sealInterruptedAcquisitions();
 
     m_wiresharkExist = m_configuration->showWiresharkPrompt();
 

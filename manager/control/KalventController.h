@@ -56,6 +56,7 @@ class Storage;
 class SystemVars;
 class Telemetry;
 class TemporaryRunFolder;
+class WindowDestroyWatch;
 class YtDlpUpdater;
 namespace ScreenCapture {
 class StartupArtifacts;
@@ -295,7 +296,19 @@ public slots:
     void refreshIntegrityStates();
 
 public:
-    Q_INVOKABLE void endSession();
+    // Ends the program as the main window's close asks (its Close button, the
+    // desktop's close): at once when nothing runs; else the running browser's
+    // session is ended from outside and sealed, what else runs finishes, and
+    // then the program ends. Refused (and told) while a case-file operation or
+    // an evidence export runs. True when the program ends at once.
+    Q_INVOKABLE bool endSession();
+    // The program was asked to end from outside (a signal's name, the loss of
+    // its window): as endSession, but what runs is waited for, never refused.
+    void endFromOutside(const QString& cause);
+    // Seals, as interrupted, every acquisition that a case manager which ended
+    // first left unsealed (its run record, AcquisitionRunRecord), waiting for
+    // its browser's session to end. Called once the cases are listed.
+    void sealInterruptedAcquisitions();
     Q_INVOKABLE void auditAction(const QString& action, const QString& result);
     Q_INVOKABLE void auditAction(const QString& action);
     Q_INVOKABLE bool hasDuplicate(const QString& name, const QVariantList& objects);
@@ -453,6 +466,24 @@ private:
     void finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation);
     // Lists the launched acquisition in its case as corrupted, sources kept.
     void recoverAcquisition();
+    // The record of the launched acquisition's run at the stage, written
+    // durably; its failure is logged (the run goes on).
+    void writeRunRecord(int stage);
+    void removeRunRecord();
+    // Seals the acquisition of one run record as interrupted; false when the
+    // record named nothing to seal.
+    bool sealInterruptedAcquisition(const QString& recordPath);
+    // Waits, with events, for the processes of an ended case manager's browser
+    // session to end; ends them after the bound.
+    void waitForEndedSession(qint64 browserPid, quint64 browserStartTicks);
+    // Ends the program once nothing runs that it would cut (endFromOutside).
+    void endWhenIdle();
+    // Follows the main window's X window: one that another client destroys is
+    // made again and closed as the desktop's close closes it.
+    void watchMainWindow();
+    // Whether a browser runs, an acquisition is sealed or an operation runs
+    // that the program's end would cut.
+    bool busyForEnd() const;
     void completeAcquisition();
     void reportCloudAcquisitionCorrupted();
     // After a packaged batch run: marks the URL done or runs it through the next proxy.
@@ -593,6 +624,18 @@ private:
     QString m_automationFile;
     // The program's exit code once it ends (endSession included).
     int m_exitCode = 0;
+    // The run record of the launched acquisition; empty when none is kept.
+    QString m_runRecordPath;
+    // While an acquisition that an ended case manager left is sealed: the
+    // chain of custody's words of its interruption.
+    QString m_interruptionNote;
+    bool m_sealingInterrupted = false;
+    // An acquisition's end is being handled (BrowserFinished to its end).
+    bool m_finishingAcquisition = false;
+    // The program ends once nothing runs (endFromOutside, endSession).
+    bool m_endRequested = false;
+    QTimer* m_endWhenIdleTimer = nullptr;
+    WindowDestroyWatch* m_windowDestroyWatch = nullptr;
     QVariantList m_proxies;
     bool m_useAllProxies = false;
     int m_connectionStatus = -1;

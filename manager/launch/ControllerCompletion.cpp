@@ -26,6 +26,7 @@
 #include "core/util/DisplayText.h"
 #include "manager/control/FutureWait.h"
 #include "manager/control/SessionProcesses.h"
+#include "manager/launch/AcquisitionRunRecord.h"
 #include "manager/launch/LateCustodyRows.h"
 #include "manager/launch/NetworkDump.h"
 #include "manager/settings/Configuration.h"
@@ -43,6 +44,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QQmlApplicationEngine>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtConcurrentRun>
@@ -104,7 +106,9 @@ void KalventController::cleanUpAfterAcq()
         }
     }
     m_networkDump.reset();
-    if (m_sessionChannel)
+    // The browser takes the connection's close for its case manager's end: it
+    // goes only with the browser.
+    if (m_sessionChannel && m_browserProcess.state() == QProcess::NotRunning)
         m_sessionChannel->abort();
     m_sessionChannel = nullptr;
     endBrowserSession();
@@ -162,6 +166,12 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
     }
     closeAcquisitionStartupServer();
     const quint64 generation = m_startupGeneration;
+    // From here to the end of the packaging the program does not end.
+    m_finishingAcquisition = true;
+    const auto finished = qScopeGuard([this] { m_finishingAcquisition = false; });
+    // A case manager that ends while it seals leaves that said for its next start.
+    if (!m_reviewMode && !m_runRecordPath.isEmpty())
+        writeRunRecord(int(AcquisitionRunRecord::Stage::Sealing));
     cleanUpAfterAcq();
     m_configuration->ReloadAsk4Comment();
     setStatus(tr("Creating Forensic\nAcquisition Package"));
@@ -206,6 +216,9 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
 
 void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation)
 {
+    // Whichever way the end goes (sealed, or listed as corrupted with its
+    // sources), nothing is left for a later start.
+    const auto forgetRun = qScopeGuard([this] { removeRunRecord(); });
     Acquisition* acquisition = m_launchedAcquisition;
     if (!acquisition || !m_selectedCase || !m_storage) {
         qCritical() << "Browser finished without a launched acquisition and a selected case";
@@ -301,6 +314,10 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     // stopped, the capture's problems, and the session's videos, which their
     // recorder finished before, as named now. They go to every form of the
     // custody before anything is sealed.
+    // An interrupted acquisition ended with its browser's last row, not when a
+    // later start seals it.
+    const QDateTime endedBeforeSealing =
+        m_interruptionNote.isEmpty() ? QDateTime() : acquisition->Database->GetLastEventTimeStamp();
     LateCustodyRows custody(acquisition->Database.data(), m_session, *m_storage, captureStart.publicAddress, &digests);
     if (acquisition->doNetworkTraffic())
         custody.addFinishedFile(captureStart.captureFile, CustodyText::SystemTrafficFinalized, captureStart.finishedAt);
@@ -311,6 +328,13 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         for (const QString& name :
              folder.entryList({acquisition->uid() + QStringLiteral("-Video*.mp4")}, QDir::Files, QDir::Name))
             custody.addFinishedFile(folder.filePath(name), CustodyText::VideoFinalized, QDateTime());
+    }
+    // An acquisition that an ended case manager left says so last, as it is
+    // sealed; the report says it too.
+    if (!m_interruptionNote.isEmpty()) {
+        custody.add(
+            std::make_unique<Event>(Enums::EventType::Exception, m_interruptionNote, Enums::EvidenceType::Unknown));
+        acquisition->Meta.insert(AcquisitionMetaKeys::Interruption, m_interruptionNote);
     }
     custody.writeLogs();
     for (const QString& problem : custody.problems())
@@ -331,7 +355,8 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     }
     qDebug() << "currentAcquisition->Database->GetEvidences" << acquisition->evidencesArchive().size();
 
-    const QDateTime lastEvent = acquisition->Database->GetLastEventTimeStamp();
+    const QDateTime lastEvent =
+        endedBeforeSealing.isValid() ? endedBeforeSealing : acquisition->Database->GetLastEventTimeStamp();
     m_selectedCase->setLastEdit(lastEvent);
     acquisition->setEndedAt(lastEvent);
     m_selectedCase->updateInDb();
@@ -514,6 +539,15 @@ void KalventController::completeAcquisition()
 {
     const QString reasons = std::exchange(m_reviewReasons, QString());
     m_systemGuard.deactivate();
+    // A program that ends offers nothing more; an acquisition sealed after an
+    // interruption belongs to no automated run or batch of this start.
+    if (m_endRequested)
+        return;
+    if (m_sealingInterrupted) {
+        if (m_launchedAcquisition && !m_launchedAcquisition->corrupted() && m_selectedCase)
+            callView("showReview", m_selectedCase->internalId(), m_launchedAcquisition->uid(), reasons);
+        return;
+    }
     if (m_session->isKasm() || !m_automationFile.isEmpty())
         endAutomation();
     if (!m_batchQueue.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/Telemetry.h"
+#include "manager/launch/AcquisitionRunRecord.h"
 #include "manager/launch/NetworkDump.h"
 #include "manager/launch/ScreenCaptureStartup.h"
 #include "manager/settings/Configuration.h"
@@ -183,6 +184,11 @@ void KalventController::acceptReadyLine(QLocalSocket* socket, const QByteArray& 
         }
     }
     m_readyAccepted = true;
+    // The acquisition exists from here on: a case manager that ends before it
+    // is sealed leaves the record for its next start.
+    m_captureStart = {};
+    m_captureStart.publicAddress = ip;
+    writeRunRecord(int(AcquisitionRunRecord::Stage::Running));
     m_systemGuard.activate(
         tr("An acquisition is in progress. Finish it in Quorvex before shutting down, restarting or signing out."));
     if (!screenAcquisitionPending() && m_startupServer) {
@@ -196,8 +202,6 @@ void KalventController::acceptReadyLine(QLocalSocket* socket, const QByteArray& 
     const QPointer<Acquisition> guardedAcquisition = acquisition;
     const bool wasCompleting = m_startupCompleting;
     m_startupCompleting = true;
-    m_captureStart = {};
-    m_captureStart.publicAddress = ip;
     m_captureFailureTold = false;
     if (acquisition->doNetworkTraffic()) {
         m_networkDump =
@@ -304,6 +308,7 @@ void KalventController::cancelAcquisitionStartup()
         return;
     m_startupCancelled = true;
     m_systemGuard.deactivate();
+    removeRunRecord();
     closeAcquisitionStartupServer();
     endTor();
     m_networkDump.reset();

@@ -1,6 +1,7 @@
 #include "manager/launch/NetworkDump.h"
 
 #include "core/process/ChildProcessEnvironment.h"
+#include "core/process/ChildProcessStart.h"
 #include "core/records/Acquisition.h"
 #include "core/records/AcquisitionErrorNotes.h"
 #include "core/records/RecordTexts.h"
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QTimer>
+
+#include <csignal>
 
 #include <cstring>
 
@@ -98,6 +101,12 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
         return;
     }
     ChildProcessEnvironment::apply(m_process);
+    // A case manager that ends without stopping it (a crash, a kill) leaves no
+    // capture running: tshark is asked to end, and finishes its file, as the
+    // stop asks. This thread is the interface thread, which lives as long.
+    ChildProcessStart start;
+    start.parentDeathSignal = SIGTERM;
+    start.applyTo(m_process);
     m_start = Start::Waiting;
     m_sinceStart.start();
     m_startTimeout.start();

@@ -78,13 +78,15 @@ Window {
         return false
     }
 
+    // The controller ends the program at once, or first ends and seals what
+    // runs: the window stays meanwhile, and the program ends by itself.
     function doClose() {
         if (closeBlocked())
             return
+        if (appController && !appController.endSession())
+            return
         kalventWindow.visibility = Window.Minimized
         canClose = true
-        if (appController)
-            appController.endSession()
     }
 
     onClosing: function (close) {

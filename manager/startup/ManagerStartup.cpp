@@ -27,6 +27,7 @@
 #include "shared/interfacetext/FileDialogFolders.h"
 #include "shared/interfacetext/QuickDialogButtons.h"
 #include "shared/interfacetext/WidgetDialogStyle.h"
+#include "shared/programend/SessionEndSignals.h"
 #include "shared/systemguard/AcquisitionSystemGuard.h"
 
 #include <QApplication>
@@ -177,6 +178,7 @@ QString ManagerStartup::resourcesMessage(int cores, quint64 memoryMb)
 
 int ManagerStartup::run(int argc, char* argv[])
 {
+    SessionEndSignals::noteStartDispositions();
     // Cases, logs and settings are the user's alone, and so is what every child writes.
     PrivateFiles::restrictProcess();
     // The environment is read once, before any thread starts; its secrets then
@@ -320,6 +322,15 @@ int ManagerStartup::run(int argc, char* argv[])
             telemetry->send(Enums::TelemetryActionTypes::Close, QString(), QString(), false);
             return MainWindowMissingExitCode;
         }
+
+        // A logout's or shutdown's signal ends the program as its window's close
+        // does: what runs is ended and sealed first.
+        SessionEndSignals endSignals;
+        QString signalError;
+        if (!endSignals.install(&signalError))
+            qCritical().noquote() << "The case manager cannot end in order on a signal from outside:" << signalError;
+        QObject::connect(&endSignals, &SessionEndSignals::received, controller,
+                         [controller](int signal) { controller->endFromOutside(SessionEndSignals::name(signal)); });
 
         const QString applicationData = FileSystemUtil::AppDataDir;
         const QUrl contentBase(systemVars->contentServer);

@@ -32,9 +32,14 @@ ControllerStandInBase {
     property QtObject proxy: QtObject {
         property string publicIP: "192.0.2.7"
     }
-    // The notices of a failed capture or traffic store.
+    // The notices of a failed capture or traffic store, and how often the
+    // window told that its notice was closed.
     property QtObject captureProblems: QtObject {
+        property int noticesClosed: 0
         signal messageRequested(string message)
+        function noticeClosed() {
+            noticesClosed += 1
+        }
     }
     property bool autoclose: false
     // How the capture preparations answer: true or false on the next turn of

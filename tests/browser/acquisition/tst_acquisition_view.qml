@@ -370,6 +370,7 @@ Item {
         function test_captureProblemsShowOneNotice() {
             const view = makeView()
             const before = openMessages().length
+            const closedBefore = kalvent.captureProblems.noticesClosed
             kalvent.captureProblems.messageRequested("Capture failed at 10:00.")
             kalvent.captureProblems.messageRequested("The traffic store stopped at 10:05.")
             const shown = openMessages()
@@ -381,6 +382,8 @@ Item {
             tryVerify(function () {
                 return openMessages().length === before
             })
+            // The controller hears that the notice was read, once.
+            compare(kalvent.captureProblems.noticesClosed, closedBefore + 1)
         }
 
         function test_recorderWaitStartsTheFirstPageOnce_data() {

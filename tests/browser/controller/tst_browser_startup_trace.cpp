@@ -4,12 +4,12 @@
 // rule of long page shots. Records are read back from the log as the message
 // handler receives them.
 
-#include "browser/app/SessionEndSignals.h"
 #include "browser/controller/BrowserShutdown.h"
 #include "browser/controller/BrowserStartupTrace.h"
 #include "browser/controller/CaptureDiskSpace.h"
 #include "browser/controller/Kalvent.h"
 #include "browser/controller/ReviewFileUtils.h"
+#include "shared/programend/SessionEndSignals.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -5,6 +5,7 @@
 
 #include "BrowserHarness.h"
 #include "tests/browser/controller/ReviewedAcquisition.h"
+#include "tests/support/PolledWait.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -151,6 +152,46 @@ private slots:
             QVERIFY(browser.logContains(NotConfirmed));
             QVERIFY(browser.acquisitionFolder().isEmpty());
         }
+    }
+
+    // The case manager ends (its connection closes, as a kill closes it) while
+    // the session runs: the browser notices at once, records it and ends its
+    // session; its window stays for the notice until the setting's bound.
+    void managerEndEndsTheSession()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration({});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.addServiceSettings({{QStringLiteral("managerEndedNoticeMs"), QStringLiteral("3000")}}));
+        QVERIFY(browser.listen());
+        browser.start();
+        QLocalSocket* socket = acceptConnection(browser.server, 60000);
+        QVERIFY2(socket, browser.process.readAll().constData());
+        QCOMPARE(readLine(socket, 10000), ExpectedReady);
+        socket->write("CONTINUE\n");
+        socket->flush();
+        socket->waitForBytesWritten(1000);
+        const QString activity = [&browser] {
+            QString folder;
+            TestSupport::pollUntil([&] { return !(folder = browser.acquisitionFolder()).isEmpty(); }, 60000);
+            return folder + QStringLiteral("/Chain of Custody/User-Activity");
+        }();
+        const auto activityLog = [&activity] { return TestSupport::readBytes(activity); };
+        QTRY_VERIFY_WITH_TIMEOUT(activityLog().contains("| System | Welcome "), 60000);
+        socket->abort();
+        QTRY_VERIFY_WITH_TIMEOUT(activityLog().contains("| System | Session Closed |"), 30000);
+        const QByteArray rows = activityLog();
+        const qsizetype told = rows.indexOf(" | Exception | Case Manager Ended: the case manager ended at ");
+        const qsizetype ended = rows.indexOf(" | System | Termination from Outside: The acquisition process was ended "
+                                             "from outside; cause: the case manager ended. |");
+        QVERIFY2(told > 0 && ended > told && rows.indexOf("| Session Closed |") > ended, rows.constData());
+        QVERIFY(
+            browser.logContains("its window stays until the notice of the case manager's end is closed, up to 3000"));
+        const QByteArray errors =
+            TestSupport::readBytes(browser.acquisitionFolder() + QLatin1Char('/') +
+                                   QFileInfo(browser.acquisitionFolder()).fileName() + QStringLiteral(".errors.txt"));
+        QVERIFY2(errors.startsWith("Case Manager Ended: the case manager ended at "), errors.constData());
+        QVERIFY(browser.waitForExit(60000) >= 0);
     }
 
     // A case manager that accepts and never answers: the browser gives up after 10 s.

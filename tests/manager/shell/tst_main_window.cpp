@@ -99,6 +99,9 @@ class RecordingController : public QObject
     SHELL_TEST_PROPERTY(bool, reviewCleanupInProgress, reviewCleanupInProgressChanged)
     SHELL_TEST_PROPERTY(bool, evidenceExportInProgress, evidenceExportInProgressChanged)
     SHELL_TEST_PROPERTY(bool, acquisitionBrowserShown, acquisitionBrowserShownChanged)
+    // What endSession answers: the program ends at once (else it first ends
+    // what runs, with the window shown).
+    SHELL_TEST_PROPERTY(bool, endsAtOnce, endsAtOnceChanged)
     SHELL_TEST_PROPERTY(bool, importNeedPassword, importNeedPasswordChanged)
     Q_PROPERTY(bool importPasswordRefused MEMBER m_importPasswordRefused NOTIFY importNeedPasswordChanged)
     SHELL_TEST_PROPERTY(QString, importError, importErrorChanged)
@@ -158,7 +161,11 @@ public:
 
     Q_INVOKABLE bool screenRecordingSupported() const { return true; }
     Q_INVOKABLE void setWindow(const QVariant& window) { record("setWindow", {window}); }
-    Q_INVOKABLE void endSession() { record("endSession"); }
+    Q_INVOKABLE bool endSession()
+    {
+        record("endSession");
+        return m_endsAtOnce;
+    }
     Q_INVOKABLE void activateBrowserWindowIfAcquisitionRunning()
     {
         record("activateBrowserWindowIfAcquisitionRunning");

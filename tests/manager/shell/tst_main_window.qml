@@ -75,6 +75,7 @@ Item {
             controller.caseFiles.busy = false
             controller.evidenceExportInProgress = false
             controller.acquisitionBrowserShown = false
+            controller.endsAtOnce = true
             controller.reviewCleanupInProgress = false
             controller.reviewWindowControl.active = false
             controller.reviewWindowControl.closing = false
@@ -269,6 +270,20 @@ Item {
             win.close()
             tryVerify(function () { return !win.visible })
             compare(calls("endSession").length, 1)
+        }
+
+        // A browser runs or an acquisition is sealed: the controller ends it
+        // first, and the window stays to show it until the program ends.
+        function test_closeWhileTheControllerEndsWhatRunsKeepsTheWindow() {
+            controller.endsAtOnce = false
+            win.close()
+            compare(calls("endSession").length, 1)
+            verify(win.visible)
+            verify(win.visibility !== Window.Minimized)
+            verify(!win.canClose)
+            win.close()
+            compare(calls("endSession").length, 2)
+            verify(win.visible)
         }
 
         function test_twoMessagesBlockUntilBothClose() {

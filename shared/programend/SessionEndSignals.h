@@ -5,14 +5,16 @@
 
 class QSocketNotifier;
 
-// The signals that end a browser session from outside: SIGTERM (a logout, a
-// shutdown, the case manager), SIGHUP and SIGINT. Their handler only writes the
-// signal's number to a pipe that the interface thread reads; received() follows
-// on the next turn of its event loop. One instance per process.
+// The signals that ask a program to end from outside: SIGTERM (a logout, a
+// shutdown, the case manager ending a browser), SIGHUP and SIGINT. Their
+// handler only writes the signal's number to a pipe that the interface thread
+// reads; received() follows on the next turn of its event loop. One instance
+// per process.
 //
 // Firebird's client library puts handlers of its own on SIGINT and SIGTERM at
 // the first database attach: they shut its connections down and leave the
-// process running. install() is called after that attach and takes their place.
+// process running. The browser calls install() after that attach, so that its
+// handlers take their place.
 class SessionEndSignals : public QObject
 {
     Q_OBJECT

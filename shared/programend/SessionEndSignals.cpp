@@ -1,4 +1,4 @@
-#include "browser/app/SessionEndSignals.h"
+#include "shared/programend/SessionEndSignals.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "browser/controller/WindowDestroyWatch.h"
+#include "shared/programend/WindowDestroyWatch.h"
 
 #include <QCoreApplication>
 

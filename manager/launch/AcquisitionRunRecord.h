@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtGlobal>
+
+class Acquisition;
+
+// The record of an acquisition whose browser runs or whose sealing has begun:
+// "<acquisition id>-run.json" in the case folder, beside the acquisition's
+// folder. The case manager writes it once the browser's start-up is accepted
+// (the acquisition exists from then on) and again when the browser has ended,
+// and removes it once the acquisition is sealed or listed as corrupted. A
+// record that a start of the case manager finds names an acquisition that an
+// ended case manager (a crash, a kill, the loss of its display) left unsealed:
+// it holds what the sealing needs that the acquisition's own files do not (its
+// name, start, options, the browser's process), and the start seals it as
+// interrupted.
+namespace AcquisitionRunRecord {
+
+inline constexpr const char* Suffix = "-run.json";
+
+enum class Stage {
+    Running, // the browser runs
+    Sealing  // the browser has ended; the case manager seals the acquisition
+};
+
+struct Entry
+{
+    // Unreadable: something that cannot be read as a file of this user (a link,
+    // a folder, another user's file, a read error); Invalid: a file whose
+    // content is not a record of this acquisition.
+    enum class State { Absent, Present, Invalid, Unreadable };
+    State state = State::Absent;
+    QString problem; // Invalid, Unreadable: why
+    QString caseId;
+    QString acquisitionId;
+    Stage stage = Stage::Running;
+    // The browser's process and when it started (SessionProcesses::Leader).
+    qint64 browserPid = 0;
+    quint64 browserStartTicks = 0;
+    // The session's public address, which the rows the case manager adds carry.
+    QString publicAddress;
+    // When the acquisition started (milliseconds since the epoch, UTC).
+    qint64 startedAtMs = 0;
+    // The acquisition's options and texts, by property name (recordedProperties),
+    // and its meta facts.
+    QVariantMap properties;
+    QMap<QString, QString> meta;
+};
+
+QString path(const QString& caseFolder, const QString& acquisitionId);
+// The records in the case folders ("C-…") of the user folder, by path.
+QStringList find(const QString& userFolder);
+// The names of the acquisition's properties that a record holds: its texts,
+// switches and numbers, never a secret nor what the sealing sets.
+QStringList recordedProperties();
+
+// What the record says of the running acquisition.
+Entry describe(const Acquisition& acquisition, const QString& caseId, Stage stage, qint64 browserPid,
+               quint64 browserStartTicks, const QString& publicAddress);
+// Gives the acquisition what the record holds: its properties, start and meta.
+void applyTo(const Entry& entry, Acquisition* acquisition);
+
+// Absent when nothing is at the path; Invalid unless it names that case and
+// acquisition.
+Entry read(const QString& path, const QString& caseId, const QString& acquisitionId);
+// Through a checked file, synced with its folder; false with the reason in *error.
+bool write(const QString& path, const Entry& entry, QString* error);
+bool remove(const QString& path);
+
+} // namespace AcquisitionRunRecord
