@@ -1199,35 +1199,35 @@
     <message>
         <source>Capture Error: the %1 of evidence %2 could not be saved: %3</source>
         <extracomment>%1 is what was captured (&quot;screenshot&quot;, &quot;page shot (right side)&quot;), %2 the evidence&apos;s id, %3 the system&apos;s reason with its full stop.</extracomment>
-        <translation>خطأ في الالتقاط: تعذّر حفظ %1 الخاص بالدليل %2: %3</translation>
+        <translation>خطأ في الالتقاط: تعذّر حفظ %1 بالدليل %2: %3</translation>
     </message>
     <message>
         <source>screenshot</source>
-        <translation>لقطة الشاشة</translation>
+        <translation>لقطة الشاشة الخاصة</translation>
     </message>
     <message>
         <source>region shot</source>
-        <translation>لقطة المنطقة</translation>
+        <translation>لقطة المنطقة الخاصة</translation>
     </message>
     <message>
         <source>page shot</source>
-        <translation>لقطة الصفحة</translation>
+        <translation>لقطة الصفحة الخاصة</translation>
     </message>
     <message>
         <source>page source</source>
-        <translation>مصدر الصفحة</translation>
+        <translation>مصدر الصفحة الخاص</translation>
     </message>
     <message>
         <source>autoscroll capture</source>
-        <translation>الالتقاط بالتمرير التلقائي</translation>
+        <translation>الالتقاط بالتمرير التلقائي الخاص</translation>
     </message>
     <message>
         <source>video</source>
-        <translation>الفيديو</translation>
+        <translation>الفيديو الخاص</translation>
     </message>
     <message>
         <source>downloaded file</source>
-        <translation>الملف الذي تم تنزيله</translation>
+        <translation>الملف المُنزَّل الخاص</translation>
     </message>
     <message>
         <source>%1 (left side)</source>
