@@ -70,8 +70,8 @@ bool isViewWarning(const QByteArray& line)
     static const QRegularExpression connections{QLatin1String(ViewWarnings::ConnectionsPattern)};
     const QString text = QString::fromUtf8(line);
     return line.contains(ViewWarnings::BindingLoop) || line.contains(ViewWarnings::PolishLoop) ||
-           scriptError.match(text).hasMatch() || injectedParameter.match(text).hasMatch() ||
-           connections.match(text).hasMatch();
+           line.contains(ViewWarnings::BlockedVideoSurfaceText) || scriptError.match(text).hasMatch() ||
+           injectedParameter.match(text).hasMatch() || connections.match(text).hasMatch();
 }
 
 QStringList viewWarningsInLogs(const QString& folder)
@@ -95,8 +95,9 @@ void failOnViewWarnings(const QString& folder)
     for (const QString& line : found.mid(0, Shown))
         qWarning().noquote() << line;
     QTest::qFail(qPrintable(QStringLiteral("%1 lines of the programs' logs tell of a binding or polish loop, a "
-                                           "script error of a view, an undeclared signal parameter or a "
-                                           "Connections handler connected to nothing")
+                                           "script error of a view, an undeclared signal parameter, a "
+                                           "Connections handler connected to nothing or a video picture "
+                                           "that could not start behind a blocked interface thread")
                                 .arg(found.size())),
                  __FILE__, __LINE__);
 }

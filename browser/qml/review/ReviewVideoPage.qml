@@ -5,13 +5,24 @@ import Qt5Compat.GraphicalEffects
 import "ReviewWindowLogic.js" as Logic
 
 // VIDEO: the acquisition's recordings beside the player. The first one is
-// loaded, not playing, as soon as the window exists; leaving the tab neither
+// chosen as soon as the window exists and loaded, not playing, once the tab
+// first shows: a player that starts while the window is still being made
+// waits for an interface thread that is not free yet. Leaving the tab neither
 // pauses nor clears it.
 Item {
     id: page
 
     readonly property alias list: listVideos
     readonly property alias player: reviewVideoPlayer
+    // Set once the page first shows; from then on a chosen recording loads at once.
+    property bool shownOnce: false
+
+    onVisibleChanged: {
+        if (!visible || shownOnce)
+            return
+        shownOnce = true
+        listVideos.loadCurrentVideo()
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -35,7 +46,7 @@ Item {
             readonly property int rowTextPadding: 12
 
             function loadCurrentVideo() {
-                if (currentIndex < 0 || currentIndex >= count)
+                if (!page.shownOnce || currentIndex < 0 || currentIndex >= count)
                     return
                 const record = model[currentIndex]
                 if (!record || !record.value)

@@ -239,6 +239,15 @@ inline bool recording(const QString& path, int seconds)
     return ffmpeg(recordingSources(seconds) + codecs + QStringList{path});
 }
 
+// A recording of the test pattern alone, as the recorder makes one where no
+// sound server gives a source.
+inline bool recordingWithoutSound(const QString& path, int seconds)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    return ffmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=10:duration=" + QString::number(seconds), "-c:v",
+                   "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", path});
+}
+
 // A WebM written to a pipe, as a live stream is: no duration and no cues.
 inline bool streamedWebm(const QString& path, int seconds)
 {

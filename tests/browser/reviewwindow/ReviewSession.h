@@ -20,6 +20,8 @@
 #include <QWebEnginePage>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <functional>
+
 class ReviewSession
 {
 public:
@@ -44,13 +46,17 @@ public:
     QString certificatesFile() const { return m_storage->AcquisitionCertificatesDbFile(); }
     const Storage& storage() const { return *m_storage; }
 
-    // Starts the review; the window, shown and exposed, or null.
-    QQuickWindow* start()
+    // Starts the review; the window, shown and exposed, or null. afterLoad runs
+    // once the window is made, before the event loop turns again (as on a
+    // machine too busy to turn it).
+    QQuickWindow* start(const std::function<void()>& afterLoad = {})
     {
         m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
         m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
         m_controller->newSession(false);
+        if (afterLoad)
+            afterLoad();
         const QList<QObject*> roots = m_controller->engine()->rootObjects();
         auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constLast());
         if (!window || !QTest::qWaitForWindowExposed(window))

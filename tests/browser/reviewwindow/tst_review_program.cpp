@@ -1,6 +1,8 @@
 // The real browser program in the review role under an X server with openbox:
 // its window stays out of the taskbar and the pager, each tab as a person sees
-// it (pictures under SCREENSHOT_FOLDER), SUPPORT shows the stand-in's support
+// it (pictures under SCREENSHOT_FOLDER; the harness fails a test whose log
+// tells of a view warning, a player's picture left unstarted included),
+// SUPPORT shows the stand-in's support
 // page, and EXIT, closing the window, its loss to another client, SIGTERM and
 // the case manager's "close-review" each end the program with exit code 0,
 // leaving the folder as it was.
@@ -85,7 +87,8 @@ class TestReviewProgram : public QObject
     void startReview(Review& review)
     {
         BrowserHarness& browser = review.browser;
-        browser.writeConfiguration({});
+        // Recorded with video: the VIDEO tab has a recording to load.
+        browser.writeConfiguration({{QStringLiteral("video"), QJsonObject{{QStringLiteral("enabled"), true}}}});
         review.requestLog = browser.home.filePath(QStringLiteral("standin-requests.log"));
         QString error;
         QVERIFY2(browser.standin.start(browser.home.filePath(QStringLiteral("standin")), &error, 30000,
@@ -108,6 +111,7 @@ class TestReviewProgram : public QObject
         QVERIFY(writeFile(folder + "/Evidences/" + TextEvidence + "/notes.txt", "Notes of the investigator\n"));
         QVERIFY(writeFile(folder + "/Evidences/" + PdfEvidence + "/" + PdfName, pdf({"Screenshot of the page"})));
         QVERIFY(writeFile(folder + "/Evidences/" + MhtmlEvidence + "/page.mhtml", Mhtml));
+        QVERIFY(recordingWithoutSound(folder + QLatin1Char('/') + id + QStringLiteral("-Video001.mp4"), 3));
         review.digestsBefore = digestListing(folder);
         QVERIFY(review.closeServer.listen(QLatin1String(ReviewWindowProtocol::ServerNamePrefix) +
                                           QUuid::createUuid().toString(QUuid::WithoutBraces)));

@@ -20,6 +20,7 @@
 #include "shared/tables/TableViewModel.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ViewWarnings.h"
 #include "tests/support/X11TestSupport.h"
 #include "tests/support/XInputTestSupport.h"
 
@@ -31,6 +32,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickTextDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -38,6 +40,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QThread>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <sys/stat.h>
@@ -365,7 +368,11 @@ void TestReviewTabs::initTestCase()
     QVERIFY(ReviewFixtures::writeFile(
         m_home.filePath(FileSystemUtil::ConfigDirName + QLatin1Char('/') + FileSystemUtil::ConfigFileName),
         R"({"configuration":{"video":{"enabled":true}}})"));
-    m_window = m_review->start();
+    // Made on a machine too busy to turn the interface thread's loop for two
+    // seconds after the load: no player waits for it meanwhile, which would
+    // leave its picture unstarted.
+    QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(ViewWarnings::BlockedVideoSurfaceText)));
+    m_window = m_review->start([] { QThread::msleep(2000); });
     QVERIFY(m_window);
     QTRY_VERIFY_WITH_TIMEOUT(!m_review->controller()->rrModel()->loading(), 30000);
     m_window->requestActivate();
@@ -1100,15 +1107,17 @@ void TestReviewTabs::reportSaveCopiesOnly()
                               QStringList(), 10000);
 }
 
-// VIDEO lists the recordings named with "Video" only, the first loaded and
-// paused at its length; a screenshot's stored name shows as written.
+// VIDEO lists the recordings named with "Video" only, the first loaded once
+// the tab shows and paused at its length; a screenshot's stored name shows as
+// written.
 void TestReviewTabs::recordingsAndScreenshots()
 {
     const QList<QObject*> videos = m_review->controller()->videos();
     QCOMPARE(videos.size(), 1);
     QCOMPARE(videos.first()->property("name").toString(), QStringLiteral("screen-Video.mp4"));
-    showTab(QStringLiteral("videoTabButton"));
     QObject* player = named(QStringLiteral("videoTabPlayer"));
+    QCOMPARE(player->property("currentFile").toString(), QString());
+    showTab(QStringLiteral("videoTabButton"));
     const QString recording = folder() + "/Evidences/" + VideoEvidence + "/screen-Video.mp4";
     QTRY_COMPARE(QUrl(player->property("currentFile").toString()).toLocalFile(), recording);
     const qint64 probed = ReviewFixtures::probedDurationMs(recording);
