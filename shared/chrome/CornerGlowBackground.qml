@@ -1,7 +1,10 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
 
-// Flat base colour with four blue corner glows and a dark veil over the centre.
+// Flat base colour with four blue corner glows and a dark veil over the centre,
+// drawn once and kept as a picture until its size or colours change: five
+// gradients over the whole window cost a display without a GPU as much at
+// every frame as the rest of the window.
 Item {
     id: background
 
@@ -9,6 +12,7 @@ Item {
     property real strength: 1.0
 
     clip: true
+    layer.enabled: true
 
     Rectangle {
         anchors.fill: parent

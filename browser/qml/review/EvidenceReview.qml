@@ -138,27 +138,46 @@ Window {
         kalvent.hideWindowFromTaskbar()
     }
 
-    Rectangle {
+    // The frame: its background (fill, border and corner glow) is drawn
+    // through the rounded mask once and kept as a picture until the window
+    // changes its size or state; the content, which its margins keep inside
+    // the rounded corners, is drawn over it. Masking the content as well
+    // would draw the whole window twice at every change of any part of it.
+    Item {
         id: frame
         anchors.fill: parent
-        radius: window.reviewFrameRadius
-        color: window.reviewBackground
-        border.width: window.reviewFrameRadius > 0 ? 1 : 0
-        border.color: window.reviewBorder
-        layer.enabled: window.reviewFrameRadius > 0
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: frame.width
-                height: frame.height
-                radius: window.reviewFrameRadius
-            }
-        }
 
-        CornerGlowBackground {
+        Item {
             anchors.fill: parent
-            anchors.margins: frame.border.width
-            baseColor: window.reviewBackground
-            strength: 0.95
+            layer.enabled: true
+
+            Item {
+                id: roundedBackground
+                anchors.fill: parent
+                layer.enabled: window.reviewFrameRadius > 0
+                layer.effect: OpacityMask {
+                    maskSource: Rectangle {
+                        width: roundedBackground.width
+                        height: roundedBackground.height
+                        radius: window.reviewFrameRadius
+                    }
+                }
+
+                Rectangle {
+                    id: frameFill
+                    anchors.fill: parent
+                    radius: window.reviewFrameRadius
+                    color: window.reviewBackground
+                    border.width: window.reviewFrameRadius > 0 ? 1 : 0
+                    border.color: window.reviewBorder
+                }
+                CornerGlowBackground {
+                    anchors.fill: parent
+                    anchors.margins: frameFill.border.width
+                    baseColor: window.reviewBackground
+                    strength: 0.95
+                }
+            }
         }
 
         ColumnLayout {
