@@ -7,8 +7,9 @@
 // scrolled by the wheel, the keys and its scroll bar, a row chosen by a click;
 // then the view's layout of the full range against the model's eventsInRange
 // for the same window called from QML, in the same run: the layout, made on the
-// model's worker, timed from its request to its ticks. The last line is
-// "ratio: N.NN".
+// model's worker, timed from its request to its ticks. Then the worst of all
+// those steps, against the idle event loop's longest stall measured first. The
+// last line is "ratio: N.NN".
 
 #include "bench/support/InterfaceStall.h"
 #include "bench/support/ReviewBenchProcess.h"
@@ -47,6 +48,29 @@ QString evidenceRows()
         .arg(FirstStampMs + Events);
 }
 
+// The worst of the steps: the longest stall of any one step, and its step.
+class WorstStep
+{
+public:
+    void note(const QString& step, qint64 stallMs)
+    {
+        if (stallMs <= m_stallMs && !m_step.isEmpty())
+            return;
+        m_stallMs = stallMs;
+        m_step = step;
+    }
+    // "worst step: <step>, longest stall N ms, M ms above the idle floor".
+    void print(qint64 floorMs) const
+    {
+        std::printf("worst step: %s, longest stall %lld ms, %lld ms above the idle floor\n", qPrintable(m_step),
+                    m_stallMs, m_stallMs - floorMs);
+    }
+
+private:
+    QString m_step;
+    qint64 m_stallMs = 0;
+};
+
 // A wheel notch at that point of the window, stamped on the pointer's clock as
 // a device stamps it: a list drops a wheel event that is not later than the
 // one before it.
@@ -64,7 +88,9 @@ void sendWheel(QQuickWindow* window, QPointF at, int angle)
 class ClusterTableStalls
 {
 public:
-    ClusterTableStalls(QQuickWindow* window, QQuickItem* axis) : m_window(window), m_axis(axis) {}
+    ClusterTableStalls(QQuickWindow* window, QQuickItem* axis, WorstStep& worst)
+        : m_window(window), m_axis(axis), m_worst(worst)
+    {}
 
     bool run(int events, QQuickItem* timeline)
     {
@@ -99,6 +125,7 @@ public:
                 return fail(name);
             longestOfKind = std::max(longestOfKind, stall.longestMs());
             longest = std::max(longest, stall.longestMs());
+            m_worst.note(QStringLiteral("cluster table, %1").arg(QLatin1String(name)), stall.longestMs());
             return true;
         };
         const auto kindDone = [&](const char* kind) {
@@ -207,6 +234,7 @@ private:
 
     QQuickWindow* m_window;
     QQuickItem* m_axis;
+    WorstStep& m_worst;
 };
 
 } // namespace
@@ -262,6 +290,8 @@ int main(int argc, char* argv[])
     }
     std::printf("full range: %d events in view, longest stall %lld ms\n", timeline->property("eventsInView").toInt(),
                 fullStall.longestMs());
+    WorstStep worst;
+    worst.note(QStringLiteral("the tab opened at the full range"), fullStall.longestMs());
 
     // Ten wheel steps at the middle of the axis.
     auto* axis = qobject_cast<QQuickItem*>(XInput::findNamed(timeline, QStringLiteral("timelineAxis")));
@@ -284,6 +314,7 @@ int main(int argc, char* argv[])
             small = true;
             smallStall = std::max(smallStall, stall.longestMs());
         }
+        worst.note(QStringLiteral("wheel step %1").arg(step + 1), stall.longestMs());
         std::printf("wheel step %d: window %.0f ms, %d events in view, longest stall %lld ms\n", step + 1,
                     timeline->property("visibleEndMs").toDouble() - timeline->property("visibleStartMs").toDouble(),
                     inView, stall.longestMs());
@@ -302,7 +333,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the full range was not laid out again\n");
         return 1;
     }
-    ClusterTableStalls table(window, axis);
+    ClusterTableStalls table(window, axis, worst);
     if (!table.run(Events, timeline))
         return 1;
 
@@ -335,6 +366,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::printf("full-range layout %.1f ms, eventsInRange from QML %.1f ms\n", layoutMs, queryMs);
+    worst.print(idle.longestMs());
     std::printf("ratio: %.2f\n", layoutMs / queryMs);
     return 0;
 }
