@@ -546,6 +546,9 @@ private slots:
         cover.show();
         QVERIFY(QTest::qWaitForWindowExposed(&cover));
         const auto now = [this] { return m_host.configuration->formatDisplayTime(QDateTime::currentDateTime()); };
+        // The window rests once the window system has taken it away, which on a
+        // loaded machine comes a moment after the browser is shown.
+        QTRY_VERIFY(!clockTimer->property("running").toBool());
         const QString rested = clock->property("text").toString();
         QTRY_VERIFY_WITH_TIMEOUT(now() != rested, 5000);
         QCOMPARE(clock->property("text").toString(), rested);
