@@ -185,6 +185,21 @@ QByteArray runWithInput(const QString& program, const QStringList& arguments, co
     return process.readAllStandardOutput();
 }
 
+QString runMerged(const QString& program, const QStringList& arguments, int* exitCode)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(120000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    if (exitCode)
+        *exitCode = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromLocal8Bit(process.readAll());
+}
+
 void pressReturnOnWindowOf(qint64 pid)
 {
     QProcess search;

@@ -59,6 +59,11 @@ int runProgram(const QString& program, const QStringList& arguments, const QProc
 QByteArray runWithInput(const QString& program, const QStringList& arguments, const QByteArray& input,
                         int* exitCode = nullptr, int timeoutMs = 120000);
 
+// Runs a program to its end (two minutes at the most), in the test's
+// environment; its standard output and error together. *exitCode is -1 when it
+// did not finish or end normally.
+QString runMerged(const QString& program, const QStringList& arguments, int* exitCode = nullptr);
+
 // Starts the process with the environment and the secrets handed over as the
 // case manager and the browser hand them to their children (SecretHandover);
 // false when the hand-over could not be made.

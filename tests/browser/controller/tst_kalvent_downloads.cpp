@@ -27,10 +27,10 @@
 #include "core/services/ServiceSettings.h"
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/CapturePace.h"
-#include "tests/support/ClosedFolder.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/FullFileSystem.h"
 #include "tests/support/QuickViewLoad.h"
+#include "tests/support/RefusingFolder.h"
 #include "tests/support/SealedEvidence.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebEngineTestSupport.h"
@@ -257,6 +257,22 @@ class TestKalventDownloads : public QObject
         return nullptr;
     }
     QString errorsFile() const { return QString::fromUtf8(TestSupport::readBytes(m_storage->AcquisitionErrorsFile())); }
+
+    // The page at path loaded and a page source capture of its left side begun,
+    // as the capture's start does; returns the evidence's id.
+    QString startPageArchive(const QString& path)
+    {
+        if (!load(view(), m_site.url(path)))
+            return QString();
+        const QString evidenceId = TimeStamp::ForFileName(QStringLiteral("E-"));
+        m_session->setEvidenceId(evidenceId);
+        m_session->setEvidenceType(Enums::EvidenceType::PageSource);
+        Forensics* engine = m_controller->forensics();
+        engine->mshtmlRequestType = Enums::MSHTMLRequestTypes::Start;
+        engine->mhtmlDownloadSeen = false;
+        engine->CurrentSide = Enums::SideTypes::Left;
+        return evidenceId;
+    }
 
 private slots:
     void initTestCase()
@@ -598,14 +614,9 @@ private slots:
     {
         if (secureSession())
             QSKIP("covered by the plain session");
-        QVERIFY(load(view(), m_site.url(QStringLiteral("/plain.html?mhtml"))));
-        const QString evidenceId = TimeStamp::ForFileName(QStringLiteral("E-"));
-        m_session->setEvidenceId(evidenceId);
-        m_session->setEvidenceType(Enums::EvidenceType::PageSource);
+        const QString evidenceId = startPageArchive(QStringLiteral("/plain.html?mhtml"));
+        QVERIFY(!evidenceId.isEmpty());
         Forensics* engine = m_controller->forensics();
-        engine->mshtmlRequestType = Enums::MSHTMLRequestTypes::Start;
-        engine->mhtmlDownloadSeen = false;
-        engine->CurrentSide = Enums::SideTypes::Left;
         const QString before = lastCustodyId();
         QSignalSpy saved(engine, &Forensics::mhtmlSourceSaved);
         view()->triggerWebAction(QQuickWebEngineView::SavePage);
@@ -633,14 +644,9 @@ private slots:
     {
         if (secureSession())
             QSKIP("covered by the plain session");
-        QVERIFY(load(view(), m_site.url(QStringLiteral("/plain.html?unrecorded"))));
-        const QString evidenceId = TimeStamp::ForFileName(QStringLiteral("E-"));
-        m_session->setEvidenceId(evidenceId);
-        m_session->setEvidenceType(Enums::EvidenceType::PageSource);
+        const QString evidenceId = startPageArchive(QStringLiteral("/plain.html?unrecorded"));
+        QVERIFY(!evidenceId.isEmpty());
         Forensics* engine = m_controller->forensics();
-        engine->mshtmlRequestType = Enums::MSHTMLRequestTypes::Start;
-        engine->mhtmlDownloadSeen = false;
-        engine->CurrentSide = Enums::SideTypes::Left;
         // Where its summary goes stands a folder, which no file replaces.
         const QString archive =
             m_storage->EvidencePath(0, Enums::EvidenceType::PageSource, QString(), Enums::SideTypes::Left, false,
@@ -823,19 +829,11 @@ private slots:
         QVERIFY(load(view(), m_site.url(QStringLiteral("/downloads.html?stored"))));
         const QString root = m_storage->EvidenceRootDirectory();
         QVERIFY(QDir().mkpath(root));
-        std::unique_ptr<ClosedFolder> closed;
-        std::unique_ptr<TestSupport::FullFileSystem> full;
-        QString reason;
-        if (cause == QLatin1String("closed")) {
-            closed = std::make_unique<ClosedFolder>(root);
-            if (!closed->unavailable().isEmpty())
-                QSKIP(qPrintable(closed->unavailable()));
-            reason = QString::fromLocal8Bit(std::strerror(closed->errorNumber()));
-        } else {
-            full = std::make_unique<TestSupport::FullFileSystem>(root);
-            if (!full->unavailable().isEmpty())
-                QSKIP(qPrintable(full->unavailable()));
-            reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        TestSupport::RefusingFolder refusing(root, cause == QLatin1String("closed"));
+        if (!refusing.unavailable().isEmpty())
+            QSKIP(qPrintable(refusing.unavailable()));
+        const QString reason = refusing.reason();
+        if (TestSupport::FullFileSystem* full = refusing.fileSystem()) {
             if (cause == QLatin1String("full")) {
                 QVERIFY(full->fill());
             } else {
@@ -843,7 +841,7 @@ private slots:
                 // once the file is in memory and packed next.
                 const QString moment = secureSession() ? QStringLiteral("Secure download memory transfer completed")
                                                        : QStringLiteral("ready");
-                TestSupport::FullFileSystem* system = full.get();
+                TestSupport::FullFileSystem* system = full;
                 g_messageWatch = [system, moment](const QString& message) {
                     if (message.contains(moment) &&
                         (moment != QLatin1String("ready") || message.startsWith(QLatin1String("Evidence baseline"))))
@@ -892,9 +890,7 @@ private slots:
         QUORVEX_TRY_VERIFY(!notice()->property("opened").toBool());
 
         // The session goes on.
-        closed.reset();
-        if (full)
-            full->drain();
+        refusing.reopen();
         const QString again = standaloneDownload(linkScript(QStringLiteral("/attachment?name=again.tsv&size=3000")));
         QVERIFY(!again.isEmpty() && again != evidenceId);
         QVERIFY(!sealedFolder(again).isEmpty());

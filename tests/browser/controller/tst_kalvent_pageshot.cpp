@@ -20,6 +20,7 @@
 #include "core/records/Storage.h"
 #include "forensics/capture/Forensics.h"
 #include "tests/browser/KalventTestSession.h"
+#include "tests/browser/controller/BrowserLanguage.h"
 #include "tests/support/BandedPage.h"
 #include "tests/support/CapturePace.h"
 #include "tests/support/ClosedFolder.h"
@@ -66,39 +67,6 @@ void keepDeadlines(QtMsgType type, const QMessageLogContext& context, const QStr
     if (g_previousHandler)
         g_previousHandler(type, context, message);
 }
-
-// The window in a language for as long as it lives: the library's and the
-// browser's catalogues (English is the source, installed as none) and the
-// language's direction, by which the acquisition window mirrors.
-class ShownLanguage
-{
-public:
-    explicit ShownLanguage(const QString& language) : m_library(language, {QLatin1String(Catalogues::Library)})
-    {
-        const bool english = language == QLatin1String("en");
-        const bool loaded = english || m_browser.load(QLatin1String(Catalogues::Browser) + language,
-                                                      QStringLiteral(BROWSER_CATALOGUE_DIR));
-        m_installed = loaded && !english && QCoreApplication::installTranslator(&m_browser);
-        m_ready = loaded && m_library.missing().isEmpty() && (m_installed || english);
-        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
-    }
-    ~ShownLanguage()
-    {
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        if (m_installed)
-            QCoreApplication::removeTranslator(&m_browser);
-    }
-    ShownLanguage(const ShownLanguage&) = delete;
-    ShownLanguage& operator=(const ShownLanguage&) = delete;
-
-    bool ready() const { return m_ready; }
-
-private:
-    const InterfaceTranslators m_library;
-    QTranslator m_browser;
-    bool m_installed = false;
-    bool m_ready = false;
-};
 
 } // namespace
 
@@ -430,7 +398,7 @@ private slots:
         // The records are the controller's, not the compositing's.
         if (EngineCompositing::gpu())
             QSKIP("covered by the variant without GPU compositing");
-        const ShownLanguage shown(language);
+        const BrowserLanguage shown(language, BrowserLanguage::Direction::Language);
         QVERIFY(shown.ready());
         // As on a direct route, where the rows name the address their host resolves to.
         const Event::HostLookup lookup = Event::hostLookup();

@@ -21,6 +21,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/util/DisplayText.h"
+#include "tests/browser/controller/BrowserLanguage.h"
 #include "tests/support/ClosedFolder.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/DrawnText.h"
@@ -169,36 +170,6 @@ private:
     bool m_logging = false;
     static inline QtMessageHandler s_previous = nullptr;
     static inline QStringList s_lines;
-};
-
-// The library's and the browser's catalogues of a language, installed for as
-// long as it lives (English is the source: its browser catalogue holds only
-// plural forms, and is not installed).
-class ReviewLanguage
-{
-public:
-    explicit ReviewLanguage(const QString& language) : m_library(language, {QLatin1String(Catalogues::Library)})
-    {
-        const bool loaded =
-            m_browser.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR));
-        m_installed = loaded && language != QLatin1String("en") && QCoreApplication::installTranslator(&m_browser);
-        m_ready = loaded && m_library.missing().isEmpty() && (m_installed || language == QLatin1String("en"));
-    }
-    ~ReviewLanguage()
-    {
-        if (m_installed)
-            QCoreApplication::removeTranslator(&m_browser);
-    }
-    ReviewLanguage(const ReviewLanguage&) = delete;
-    ReviewLanguage& operator=(const ReviewLanguage&) = delete;
-
-    bool ready() const { return m_ready; }
-
-private:
-    const InterfaceTranslators m_library;
-    QTranslator m_browser;
-    bool m_installed = false;
-    bool m_ready = false;
 };
 
 } // namespace
@@ -786,7 +757,7 @@ private slots:
         const ClosedFolder closed(m_outside.filePath(QStringLiteral("closed-") + language));
         if (!closed.unavailable().isEmpty())
             QSKIP(qPrintable(closed.unavailable()));
-        const ReviewLanguage shown(language);
+        const BrowserLanguage shown(language);
         QVERIFY(shown.ready());
         const QString reason = label + (closed.errorNumber() == EACCES ? denied : notPermitted);
         const QString destination = closed.path() + QStringLiteral("/copy.pdf");
@@ -832,7 +803,7 @@ private slots:
         const ClosedFolder closed(m_outside.filePath(QStringLiteral("closed-whole-") + language));
         if (!closed.unavailable().isEmpty())
             QSKIP(qPrintable(closed.unavailable()));
-        const ReviewLanguage shown(language);
+        const BrowserLanguage shown(language);
         QVERIFY(shown.ready());
         if (language == QLatin1String("ar"))
             QApplication::setLayoutDirection(Qt::RightToLeft);
@@ -895,7 +866,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, written);
-        const ReviewLanguage shown(language);
+        const BrowserLanguage shown(language);
         QVERIFY(shown.ready());
         const QString destination = m_outside.filePath(QStringLiteral("written-%1.pdf").arg(language));
         const BrowserLogLines log;

@@ -23,10 +23,10 @@
 #include "core/records/Storage.h"
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/BandedPage.h"
-#include "tests/support/ClosedFolder.h"
 #include "tests/support/FullFileSystem.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/QuickViewLoad.h"
+#include "tests/support/RefusingFolder.h"
 #include "tests/support/SealedEvidence.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/TestSupport.h"
@@ -188,28 +188,20 @@ private slots:
         QFETCH(QString, what);
         const QString root = m_storage->EvidenceRootDirectory();
         QVERIFY(QDir().mkpath(root));
-        std::unique_ptr<ClosedFolder> closed;
-        std::unique_ptr<TestSupport::FullFileSystem> full;
-        QString reason;
+        TestSupport::RefusingFolder refusing(root, cause == QLatin1String("closed"));
+        if (!refusing.unavailable().isEmpty())
+            QSKIP(qPrintable(refusing.unavailable()));
+        const QString reason = refusing.reason();
         QMetaObject::Connection filling;
         QTimer watch;
-        if (cause == QLatin1String("closed")) {
-            closed = std::make_unique<ClosedFolder>(root);
-            if (!closed->unavailable().isEmpty())
-                QSKIP(qPrintable(closed->unavailable()));
-            reason = QString::fromLocal8Bit(std::strerror(closed->errorNumber()));
-        } else {
-            full = std::make_unique<TestSupport::FullFileSystem>(root);
-            if (!full->unavailable().isEmpty())
-                QSKIP(qPrintable(full->unavailable()));
-            reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        if (TestSupport::FullFileSystem* full = refusing.fileSystem()) {
             if (cause == QLatin1String("full")) {
                 QVERIFY(full->fill());
             } else if (cause == QLatin1String("fills at the download")) {
                 // Once yt-dlp has begun its partial file: the page's picture,
                 // archive and source are stored by then, and most of the clip
                 // is still to come.
-                TestSupport::FullFileSystem* system = full.get();
+                TestSupport::FullFileSystem* system = full;
                 watch.setInterval(20);
                 filling = connect(&watch, &QTimer::timeout, this, [this, system, &watch] {
                     if (QDir(m_storage->VideoDirectory()).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty())
@@ -220,7 +212,7 @@ private slots:
                 watch.start();
             } else if (cause == QLatin1String("fills at sealing")) {
                 // Its hash list is the last file written before its archive.
-                TestSupport::FullFileSystem* system = full.get();
+                TestSupport::FullFileSystem* system = full;
                 EventModel* model = m_controller->eventModel();
                 filling = connect(model, &QAbstractItemModel::rowsInserted, this,
                                   [system, model](const QModelIndex&, int first) {
@@ -230,7 +222,7 @@ private slots:
                                   });
             } else {
                 // The page archive is asked for once the first picture is stored.
-                TestSupport::FullFileSystem* system = full.get();
+                TestSupport::FullFileSystem* system = full;
                 filling = connect(view()->profile(), &QQuickWebEngineProfile::downloadRequested, this,
                                   [system] { system->fill(); });
             }
@@ -270,9 +262,7 @@ private slots:
                  QStringLiteral("0"));
         QVERIFY(!sealed(evidenceId));
 
-        closed.reset();
-        if (full)
-            full->drain();
+        refusing.reopen();
         const QString again = capture(kind);
         QVERIFY(again != evidenceId);
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 120000);

@@ -61,17 +61,6 @@ const QString AutomationAgent = QStringLiteral("QuorvexAutomation/1.0");
 // enough for a still screenshot of it.
 constexpr int EndWaitMs = 40000;
 
-QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    process.waitForFinished(120000);
-    if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromLocal8Bit(process.readAll());
-}
-
 using TestSupport::filesBelow;
 
 // What below the folder (itself included) its group or others may use, but for
@@ -284,31 +273,33 @@ class TestAutomatedRun : public QObject
         QVERIFY(QRegularExpression(QStringLiteral("^C-[0-9]{8}-[0-9]{9}UTC\\.zip$"))
                     .match(QFileInfo(packages.first()).fileName())
                     .hasMatch());
-        runTool(QStringLiteral("7zz"), {QStringLiteral("t"), packages.first()}, &code);
+        TestSupport::runMerged(QStringLiteral("7zz"), {QStringLiteral("t"), packages.first()}, &code);
         QCOMPARE(code, 0);
 
         // The closure keeps the acquisition's package inside the case archive of
         // the sealed package.
         const QString sealed = run.home.filePath(QStringLiteral("sealed"));
-        runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-o") + sealed, packages.first()}, &code);
+        TestSupport::runMerged(QStringLiteral("7zz"),
+                               {QStringLiteral("x"), QStringLiteral("-o") + sealed, packages.first()}, &code);
         QCOMPARE(code, 0);
         const QStringList caseArchives = filesBelow(sealed, QStringLiteral("C-*-archive.zip"));
         QCOMPARE(caseArchives.size(), 1);
         const QString caseCopy = run.home.filePath(QStringLiteral("case"));
-        runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-o") + caseCopy, caseArchives.first()},
-                &code);
+        TestSupport::runMerged(QStringLiteral("7zz"),
+                               {QStringLiteral("x"), QStringLiteral("-o") + caseCopy, caseArchives.first()}, &code);
         QCOMPARE(code, 0);
         const QStringList archives = filesBelow(caseCopy, QStringLiteral("A-*-archive.zip"));
         QCOMPARE(archives.size(), 1);
         const QString archive = archives.first();
         const QString uid = QFileInfo(archive).fileName().chopped(QStringLiteral("-archive.zip").size());
         const QString caseFolder = QFileInfo(archive).path();
-        runTool(QStringLiteral("7zz"), {QStringLiteral("t"), archive}, &code);
+        TestSupport::runMerged(QStringLiteral("7zz"), {QStringLiteral("t"), archive}, &code);
         QCOMPARE(code, 0);
 
         // Every line of the hash list matches sha256sum of the archived file.
         const QString unpacked = run.home.filePath(QStringLiteral("unpacked"));
-        runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-o") + unpacked, archive}, &code);
+        TestSupport::runMerged(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-o") + unpacked, archive},
+                               &code);
         QCOMPARE(code, 0);
         QFile list(unpacked + QLatin1Char('/') + uid + QStringLiteral("-hashlist.txt"));
         QVERIFY(list.open(QIODevice::ReadOnly));
@@ -316,8 +307,8 @@ class TestAutomatedRun : public QObject
         QVERIFY(AcquisitionHashList::parse(list.readAll(), &lines));
         QVERIFY(!lines.isEmpty());
         for (const AcquisitionHashList::Line& line : lines) {
-            const QString digest =
-                runTool(QStringLiteral("sha256sum"), {unpacked + line.name}).section(QLatin1Char(' '), 0, 0);
+            const QString digest = TestSupport::runMerged(QStringLiteral("sha256sum"), {unpacked + line.name})
+                                       .section(QLatin1Char(' '), 0, 0);
             QCOMPARE(digest, line.sha256);
         }
 
@@ -331,17 +322,18 @@ class TestAutomatedRun : public QObject
 
         const QString summary = caseFolder + QLatin1Char('/') + uid + QStringLiteral("-summary.json");
         const QString verified =
-            runTool(QStringLiteral("openssl"),
-                    {QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), summary,
-                     QStringLiteral("-in"), summary + QStringLiteral(".tsr"), QStringLiteral("-CAfile"),
-                     run.standin.dataDir() + QStringLiteral("/ca.pem"), QStringLiteral("-untrusted"),
-                     run.standin.dataDir() + QStringLiteral("/tsa.pem")});
+            TestSupport::runMerged(QStringLiteral("openssl"),
+                                   {QStringLiteral("ts"), QStringLiteral("-verify"), QStringLiteral("-data"), summary,
+                                    QStringLiteral("-in"), summary + QStringLiteral(".tsr"), QStringLiteral("-CAfile"),
+                                    run.standin.dataDir() + QStringLiteral("/ca.pem"), QStringLiteral("-untrusted"),
+                                    run.standin.dataDir() + QStringLiteral("/tsa.pem")});
         QVERIFY2(verified.contains(QLatin1String("Verification: OK")), qPrintable(verified));
         const QString acquisitionReport = caseFolder + QLatin1Char('/') + uid + QStringLiteral("-report.pdf");
-        runTool(QStringLiteral("pdfinfo"), {acquisitionReport}, &code);
+        TestSupport::runMerged(QStringLiteral("pdfinfo"), {acquisitionReport}, &code);
         QCOMPARE(code, 0);
         // The report names the agent the session used, the document's.
-        const QString report = runTool(QStringLiteral("pdftotext"), {acquisitionReport, QStringLiteral("-")}, &code);
+        const QString report =
+            TestSupport::runMerged(QStringLiteral("pdftotext"), {acquisitionReport, QStringLiteral("-")}, &code);
         QCOMPARE(code, 0);
         QVERIFY2(report.contains(AutomationAgent), qPrintable(report));
 
@@ -350,8 +342,8 @@ class TestAutomatedRun : public QObject
         const QStringList caseReports = filesBelow(sealed, QStringLiteral("C-*-report.pdf"));
         QCOMPARE(caseReports.size(), 1);
         const QString caseId = QFileInfo(caseReports.first()).fileName().chopped(QStringLiteral("-report.pdf").size());
-        const QString caseReport =
-            runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), caseReports.first(), QStringLiteral("-")});
+        const QString caseReport = TestSupport::runMerged(
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), caseReports.first(), QStringLiteral("-")});
         QVERIFY2(caseReport.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() > 10, qPrintable(caseReport));
         for (const QString& shown : {QStringLiteral("Case Report"), caseId, QStringLiteral("investigator@example.test"),
                                      uid + QStringLiteral("-archive.zip")})
@@ -388,7 +380,7 @@ class TestAutomatedRun : public QObject
         QVERIFY2(!evidenceId.contains(QLatin1Char('\n')), qPrintable(evidences));
         QVERIFY2(evidences.contains(QLatin1String("|Pageshot|")), qPrintable(evidences));
         QVERIFY(evidenceId.startsWith(QLatin1String("E-")));
-        const QString listed = runTool(QStringLiteral("7zz"), {QStringLiteral("l"), archive}, &code);
+        const QString listed = TestSupport::runMerged(QStringLiteral("7zz"), {QStringLiteral("l"), archive}, &code);
         QCOMPARE(code, 0);
         QVERIFY2(listed.contains(evidenceId), qPrintable(listed));
 
@@ -406,10 +398,10 @@ class TestAutomatedRun : public QObject
                 BandedPage::judge(BandedPage::images(shot, evidenceId, QStringLiteral("-Pageshot-")), run.bands, 1.0);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
-        const QString digest =
-            runTool(QStringLiteral("sha256sum"), {evidencePackages.first()}).section(QLatin1Char(' '), 0, 0);
-        const QString reportText =
-            runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), acquisitionReport, QStringLiteral("-")});
+        const QString digest = TestSupport::runMerged(QStringLiteral("sha256sum"), {evidencePackages.first()})
+                                   .section(QLatin1Char(' '), 0, 0);
+        const QString reportText = TestSupport::runMerged(
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), acquisitionReport, QStringLiteral("-")});
 
         // The batch run's option rows say what it did, as its report does (its
         // form offers no automatic tests), and its start row names the moment
@@ -443,9 +435,10 @@ class TestAutomatedRun : public QObject
         QVERIFY2(evidenceList.contains(digest), qPrintable(digest + QLatin1Char('\n') + evidenceList));
         const QStringList caseData = filesBelow(sealed, QStringLiteral("C-*-report.json"));
         QCOMPARE(caseData.size(), 1);
-        QCOMPARE(runTool(QStringLiteral("jq"),
-                         {QStringLiteral("-c"), QStringLiteral("[.acquisitions[].evidences[] | [.name, .sha256Hash]]"),
-                          caseData.first()})
+        QCOMPARE(TestSupport::runMerged(QStringLiteral("jq"),
+                                        {QStringLiteral("-c"),
+                                         QStringLiteral("[.acquisitions[].evidences[] | [.name, .sha256Hash]]"),
+                                         caseData.first()})
                      .trimmed(),
                  QStringLiteral("[[\"%1.zip\",\"%2\"]]").arg(evidenceId, digest));
         QVERIFY2(caseReport.contains(QRegularExpression(
@@ -528,11 +521,12 @@ class TestAutomatedRun : public QObject
         const QStringList archives = filesBelow(run.home.path(), QStringLiteral("A-*-archive.zip"));
         QCOMPARE(archives.size(), 1);
         int code = -1;
-        runTool(QStringLiteral("7zz"), {QStringLiteral("t"), archives.first()}, &code);
+        TestSupport::runMerged(QStringLiteral("7zz"), {QStringLiteral("t"), archives.first()}, &code);
         QCOMPARE(code, 0);
         const QString uid = QFileInfo(archives.first()).fileName().chopped(QStringLiteral("-archive.zip").size());
         const QString unpacked = run.home.filePath(QStringLiteral("unpacked"));
-        runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-o") + unpacked, archives.first()}, &code);
+        TestSupport::runMerged(QStringLiteral("7zz"),
+                               {QStringLiteral("x"), QStringLiteral("-o") + unpacked, archives.first()}, &code);
         QCOMPARE(code, 0);
         QVERIFY(!QFileInfo::exists(unpacked + QStringLiteral("/acquisition-packaging-errors.json")));
         const QString listName = QLatin1Char('/') + uid + QStringLiteral("-hashlist.txt");
@@ -541,7 +535,8 @@ class TestAutomatedRun : public QObject
         QStringList listed;
         for (const AcquisitionHashList::Line& line : std::as_const(lines)) {
             listed.append(line.name);
-            QCOMPARE(runTool(QStringLiteral("sha256sum"), {unpacked + line.name}).section(QLatin1Char(' '), 0, 0),
+            QCOMPARE(TestSupport::runMerged(QStringLiteral("sha256sum"), {unpacked + line.name})
+                         .section(QLatin1Char(' '), 0, 0),
                      line.sha256);
         }
         QStringList files;
@@ -563,11 +558,11 @@ class TestAutomatedRun : public QObject
         // The package holds the archive, the local report, the report data and the
         // summary, not the report that the service refused to make; the summary
         // holds the archive's digest and names no report.
-        runTool(QStringLiteral("7zz"), {QStringLiteral("t"), evidencePackages.first()}, &code);
+        TestSupport::runMerged(QStringLiteral("7zz"), {QStringLiteral("t"), evidencePackages.first()}, &code);
         QCOMPARE(code, 0);
         const QString evidence = run.home.filePath(QStringLiteral("evidence"));
-        runTool(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-o") + evidence, evidencePackages.first()},
-                &code);
+        TestSupport::runMerged(QStringLiteral("7zz"),
+                               {QStringLiteral("x"), QStringLiteral("-o") + evidence, evidencePackages.first()}, &code);
         QCOMPARE(code, 0);
         for (const QString& suffix :
              {QStringLiteral("-archive.zip"), QStringLiteral("-Evidence-Report.pdf"),
@@ -577,11 +572,13 @@ class TestAutomatedRun : public QObject
         QCOMPARE(filesBelow(evidence, evidenceId + QStringLiteral("-Evidence-Report-Redacted.pdf")), QStringList());
         const QString summary = filesBelow(evidence, evidenceId + QStringLiteral("-summary.json")).value(0);
         const QString archive = filesBelow(evidence, evidenceId + QStringLiteral("-archive.zip")).value(0);
-        QCOMPARE(runTool(QStringLiteral("jq"),
-                         {QStringLiteral("-r"), QStringLiteral(".\"File information\".\"SHA2_256 HASH\""), summary})
+        QCOMPARE(TestSupport::runMerged(
+                     QStringLiteral("jq"),
+                     {QStringLiteral("-r"), QStringLiteral(".\"File information\".\"SHA2_256 HASH\""), summary})
                      .trimmed(),
-                 runTool(QStringLiteral("sha256sum"), {archive}).section(QLatin1Char(' '), 0, 0));
-        QCOMPARE(runTool(QStringLiteral("jq"), {QStringLiteral("has(\"Report information\")"), summary}).trimmed(),
+                 TestSupport::runMerged(QStringLiteral("sha256sum"), {archive}).section(QLatin1Char(' '), 0, 0));
+        QCOMPARE(TestSupport::runMerged(QStringLiteral("jq"), {QStringLiteral("has(\"Report information\")"), summary})
+                     .trimmed(),
                  QStringLiteral("false"));
 
         // The chain of custody sealed with the acquisition names the missing report and why.

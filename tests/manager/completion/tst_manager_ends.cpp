@@ -44,17 +44,6 @@ constexpr int SessionRunsWithinMs = 240000;
 constexpr int SealedWithinMs = 240000;
 constexpr int EndsWithinMs = 120000;
 
-QString endsRunTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    process.waitForFinished(120000);
-    if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromLocal8Bit(process.readAll());
-}
-
 // The rows of the chain of custody, oldest first: "<milliseconds>|<description>".
 QStringList custodyRows(const QString& database)
 {
@@ -213,8 +202,9 @@ Sealed unpackSealed(const QString& home, const QString& caseFolder, const QStrin
     sealed.report = caseFolder + QLatin1Char('/') + acquisitionId + QStringLiteral("-report.pdf");
     const QString unpacked = home + QStringLiteral("/unpacked-") + acquisitionId;
     int code = -1;
-    endsRunTool(QStringLiteral("7zz"),
-                {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + unpacked, sealed.archive}, &code);
+    TestSupport::runMerged(QStringLiteral("7zz"),
+                           {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + unpacked, sealed.archive},
+                           &code);
     if (code == 0)
         sealed.database = TestSupport::filesBelow(unpacked, acquisitionId + QStringLiteral("-DB.sqlite")).value(0);
     return sealed;
@@ -412,7 +402,8 @@ private slots:
         QCOMPARE(meta.value(2).toLongLong(), rowTime(closed.first()));
         QVERIFY(QFileInfo(sealed.archive).size() > 0);
         int code = -1;
-        const QString report = endsRunTool(QStringLiteral("pdftotext"), {sealed.report, QStringLiteral("-")}, &code);
+        const QString report =
+            TestSupport::runMerged(QStringLiteral("pdftotext"), {sealed.report, QStringLiteral("-")}, &code);
         QCOMPARE(code, 0);
         QVERIFY2(report.simplified().contains(why.simplified()), qPrintable(report));
         QVERIFY2(run.log().contains(QLatin1String("Acquisition completed with warnings: ") + running.acquisitionId),
