@@ -10,8 +10,9 @@
 
 namespace TestSupport {
 
-// A folder that refuses what is stored in it, as an evidence folder may: closed
-// (it takes no new file) or on a small file system, full or to be filled later.
+// A folder (made with its parents) that refuses what is stored in it, as an
+// evidence folder may: closed (it takes no new file) or on a small file
+// system, full or to be filled later.
 class RefusingFolder
 {
 public:

@@ -64,12 +64,15 @@ inline QString toolOutput(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-// The first visible window of the process, or empty.
-inline QString visibleWindowOf(qint64 pid)
+// The first visible window of the process (whose title matches the pattern,
+// where one is given), or empty.
+inline QString visibleWindowOf(qint64 pid, const QString& title = QString())
 {
-    return toolOutput(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                  QStringLiteral("--pid"), QString::number(pid)})
-        .section(QLatin1Char('\n'), 0, 0);
+    QStringList arguments{QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--pid"), QString::number(pid)};
+    if (!title.isEmpty())
+        arguments << QStringLiteral("--name") << title;
+    return toolOutput(QStringLiteral("xdotool"), arguments).section(QLatin1Char('\n'), 0, 0);
 }
 
 // How long a test waits for a program to end once it asked its window to close:

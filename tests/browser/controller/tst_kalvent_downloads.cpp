@@ -828,7 +828,6 @@ private slots:
         QFETCH(QString, cause);
         QVERIFY(load(view(), m_site.url(QStringLiteral("/downloads.html?stored"))));
         const QString root = m_storage->EvidenceRootDirectory();
-        QVERIFY(QDir().mkpath(root));
         TestSupport::RefusingFolder refusing(root, cause == QLatin1String("closed"));
         if (!refusing.unavailable().isEmpty())
             QSKIP(qPrintable(refusing.unavailable()));

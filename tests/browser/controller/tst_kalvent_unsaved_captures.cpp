@@ -187,7 +187,6 @@ private slots:
         QFETCH(QString, cause);
         QFETCH(QString, what);
         const QString root = m_storage->EvidenceRootDirectory();
-        QVERIFY(QDir().mkpath(root));
         TestSupport::RefusingFolder refusing(root, cause == QLatin1String("closed"));
         if (!refusing.unavailable().isEmpty())
             QSKIP(qPrintable(refusing.unavailable()));

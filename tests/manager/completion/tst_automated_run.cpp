@@ -470,12 +470,7 @@ class TestAutomatedRun : public QObject
         QString window;
         QVERIFY(TestSupport::pollUntil(
             [&] {
-                window = TestSupport::toolOutput(QStringLiteral("xdotool"),
-                                                 {QStringLiteral("search"), QStringLiteral("--all"),
-                                                  QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                  QString::number(run.manager.processId()), QStringLiteral("--name"),
-                                                  QStringLiteral("^QUORVEX")})
-                             .section(QLatin1Char('\n'), 0, 0);
+                window = TestSupport::visibleWindowOf(run.manager.processId(), QStringLiteral("^QUORVEX"));
                 return !window.isEmpty();
             },
             30000, 250));

@@ -440,12 +440,7 @@ private slots:
             QString window;
             QVERIFY(TestSupport::pollUntil(
                 [&] {
-                    window = TestSupport::toolOutput(QStringLiteral("xdotool"),
-                                                     {QStringLiteral("search"), QStringLiteral("--all"),
-                                                      QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                      QString::number(run.manager.processId()),
-                                                      QStringLiteral("--name"), QStringLiteral("^QUORVEX")})
-                                 .section(QLatin1Char('\n'), 0, 0);
+                    window = TestSupport::visibleWindowOf(run.manager.processId(), QStringLiteral("^QUORVEX"));
                     return !window.isEmpty();
                 },
                 30000, 250));
@@ -497,12 +492,7 @@ private slots:
         QString window;
         QVERIFY(TestSupport::pollUntil(
             [&] {
-                window = TestSupport::toolOutput(QStringLiteral("xdotool"),
-                                                 {QStringLiteral("search"), QStringLiteral("--all"),
-                                                  QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                  QString::number(run.manager.processId()), QStringLiteral("--name"),
-                                                  QStringLiteral("^QUORVEX")})
-                             .section(QLatin1Char('\n'), 0, 0);
+                window = TestSupport::visibleWindowOf(run.manager.processId(), QStringLiteral("^QUORVEX"));
                 return !window.isEmpty() && run.log().contains(QLatin1String("\"action\":\"LoadDataFolder\""));
             },
             SessionRunsWithinMs, 250));
