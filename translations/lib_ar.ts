@@ -3559,6 +3559,20 @@ Host name: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>تعذّرت إعادة تسمية %1 إلى مكانه: %2</translation>
     </message>
+    <message>
+        <source>the transfer ended before the whole file arrived: %1</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>انتهى النقل قبل أن يصل الملف كاملاً: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than the in-memory limit of %1 bytes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>الملف أكبر من حدّ الذاكرة البالغ %1 بايت</translation>
+    </message>
+    <message>
+        <source>the page that offered the file was left before the file was stored</source>
+        <translation>تُركت الصفحة التي عرضت الملف قبل حفظ الملف</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

@@ -3551,6 +3551,20 @@ Hostname: %2</translation>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>%1 kann nicht an seinen Platz umbenannt werden: %2</translation>
     </message>
+    <message>
+        <source>the transfer ended before the whole file arrived: %1</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>die Übertragung endete, bevor die ganze Datei angekommen war: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than the in-memory limit of %1 bytes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>die Datei ist größer als die Speichergrenze von %1 Bytes</translation>
+    </message>
+    <message>
+        <source>the page that offered the file was left before the file was stored</source>
+        <translation>die Seite, die die Datei anbot, wurde verlassen, bevor die Datei gespeichert war</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

@@ -3551,6 +3551,20 @@ Nombre de host: %2</translation>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>no se puede renombrar %1 en su lugar: %2</translation>
     </message>
+    <message>
+        <source>the transfer ended before the whole file arrived: %1</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>la transferencia terminó antes de que llegara el archivo completo: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than the in-memory limit of %1 bytes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>el archivo supera el límite en memoria de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the page that offered the file was left before the file was stored</source>
+        <translation>se abandonó la página que ofrecía el archivo antes de guardar el archivo</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

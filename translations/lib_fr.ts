@@ -3551,6 +3551,20 @@ Nom d’hôte&#xa0;: %2</translation>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>impossible de renommer %1 à sa place : %2</translation>
     </message>
+    <message>
+        <source>the transfer ended before the whole file arrived: %1</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>le transfert s’est terminé avant l’arrivée du fichier complet : %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than the in-memory limit of %1 bytes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>le fichier dépasse la limite en mémoire de %1 octets</translation>
+    </message>
+    <message>
+        <source>the page that offered the file was left before the file was stored</source>
+        <translation>la page qui proposait le fichier a été quittée avant l’enregistrement du fichier</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

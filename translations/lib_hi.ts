@@ -3551,6 +3551,20 @@ Host name: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>%1 को उसके स्थान पर नाम बदला नहीं जा सकता: %2</translation>
     </message>
+    <message>
+        <source>the transfer ended before the whole file arrived: %1</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>पूरी फ़ाइल पहुँचने से पहले स्थानांतरण समाप्त हो गया: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than the in-memory limit of %1 bytes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>फ़ाइल %1 बाइट की मेमोरी सीमा से बड़ी है</translation>
+    </message>
+    <message>
+        <source>the page that offered the file was left before the file was stored</source>
+        <translation>फ़ाइल को सहेजे जाने से पहले उसे देने वाला पृष्ठ छोड़ दिया गया</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

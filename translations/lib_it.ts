@@ -3551,6 +3551,20 @@ Nome host: %2</translation>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>impossibile rinominare %1 al suo posto: %2</translation>
     </message>
+    <message>
+        <source>the transfer ended before the whole file arrived: %1</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>il trasferimento è terminato prima che arrivasse l’intero file: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than the in-memory limit of %1 bytes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>il file supera il limite in memoria di %1 byte</translation>
+    </message>
+    <message>
+        <source>the page that offered the file was left before the file was stored</source>
+        <translation>la pagina che offriva il file è stata lasciata prima che il file fosse salvato</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

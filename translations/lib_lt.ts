@@ -3553,6 +3553,20 @@ Serverio vardas: %2</translation>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>nepavyksta pervadinti %1 į jo vietą: %2</translation>
     </message>
+    <message>
+        <source>the transfer ended before the whole file arrived: %1</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>perdavimas baigėsi anksčiau, nei atkeliavo visas failas: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than the in-memory limit of %1 bytes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>failas viršija %1 baitų atminties ribą</translation>
+    </message>
+    <message>
+        <source>the page that offered the file was left before the file was stored</source>
+        <translation>puslapis, kuris siūlė failą, buvo paliktas anksčiau, nei failas buvo išsaugotas</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

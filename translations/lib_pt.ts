@@ -3551,6 +3551,20 @@ Nome de anfitrião: %2</translation>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>não é possível mudar o nome de %1 para o seu lugar: %2</translation>
     </message>
+    <message>
+        <source>the transfer ended before the whole file arrived: %1</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>a transferência terminou antes de o ficheiro completo chegar: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than the in-memory limit of %1 bytes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>o ficheiro excede o limite em memória de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the page that offered the file was left before the file was stored</source>
+        <translation>a página que oferecia o ficheiro foi abandonada antes de o ficheiro ser guardado</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

@@ -3553,6 +3553,20 @@ Nume de gazdă: %2</translation>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>nu se poate redenumi %1 în locul său: %2</translation>
     </message>
+    <message>
+        <source>the transfer ended before the whole file arrived: %1</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>transferul s-a încheiat înainte ca întregul fișier să sosească: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than the in-memory limit of %1 bytes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>fișierul depășește limita din memorie de %1 octeți</translation>
+    </message>
+    <message>
+        <source>the page that offered the file was left before the file was stored</source>
+        <translation>pagina care oferea fișierul a fost părăsită înainte ca fișierul să fie salvat</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

@@ -3549,6 +3549,20 @@ Host name: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>无法将 %1 重命名到位：%2</translation>
     </message>
+    <message>
+        <source>the transfer ended before the whole file arrived: %1</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>整个文件到达之前传输已结束：%1</translation>
+    </message>
+    <message>
+        <source>the file is larger than the in-memory limit of %1 bytes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>文件超出 %1 字节的内存限制</translation>
+    </message>
+    <message>
+        <source>the page that offered the file was left before the file was stored</source>
+        <translation>文件保存之前已离开提供该文件的页面</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

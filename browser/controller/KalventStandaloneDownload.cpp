@@ -266,10 +266,14 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
     }
     const QPointer<Kalvent> self(this);
     // Each of the handlers below runs at most once the download is still open.
-    const auto abandon = [self, d](const QString& reason) {
+    // A failure that the person did not ask for is told (told: why, in the
+    // records' words), as a capture's is.
+    const auto abandon = [self, d](const QString& reason, const QString& told = QString()) {
         if (!self || d->finished)
             return;
         Kalvent* k = self;
+        if (!told.isEmpty() && k->baselineOwns(d->evidenceId, d->generation))
+            k->captureNotStored(d->evidenceId, told);
         d->finished = true;
         d->cancelled->store(true);
         d->failed = true;
@@ -316,7 +320,7 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         if (!owned())
             return abandon(QStringLiteral("evidence_replaced"));
         if (!pageUnchanged())
-            return abandon(QStringLiteral("document_changed"));
+            return abandon(QStringLiteral("document_changed"), QString::fromLatin1(StoredReason::PageLeft));
         const QSharedPointer<const EvidenceBaseline> baseline = k->m_evidence->baseline(d->evidenceId);
         if (!baseline || !isNonEmptyArtifact(d->finalPath, QStringLiteral("downloaded file artifact")))
             return abandon(QStringLiteral("download_artifact_unavailable"));
@@ -336,11 +340,8 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         const QString summary =
             file->fileInfo()->saveSummaryJson(d->finalPath, QString(), k->m_session.get(), true, d->downloadUrl, domain,
                                               QString(), QString(), false, &summaryError);
-        if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("file download summary"))) {
-            if (!summaryError.isEmpty())
-                k->captureNotStored(d->evidenceId, summaryError);
-            return abandon(QStringLiteral("download_summary_failed"));
-        }
+        if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("file download summary")))
+            return abandon(QStringLiteral("download_summary_failed"), summaryError);
         QString error;
         if (!DownloadedFileNaming::enrichSummary(summary, d->proposedName, d->stamp, &error,
                                                  d->secure ? d->password : QString())) {
@@ -419,17 +420,13 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
                 d->cancelled->load()
                     ? QString()
                     : SystemReason::storeRefusal(d->temporaryFolder->path(), archive, SystemReason::TrialBytes);
-            if (!refused.isEmpty())
-                self->captureNotStored(d->evidenceId, refused);
-            else if (!archiveError.isEmpty())
+            if (refused.isEmpty() && !archiveError.isEmpty())
                 qWarning().noquote() << "Secure download archive not packed:" << archiveError;
-            return abandon(QStringLiteral("secure_download_archive_failed"));
+            return abandon(QStringLiteral("secure_download_archive_failed"), refused);
         }
         QString refused;
-        if (!standalonePublish(archive, d->finalPath, &refused)) {
-            self->captureNotStored(d->evidenceId, refused);
-            return abandon(QStringLiteral("secure_download_publish_failed"));
-        }
+        if (!standalonePublish(archive, d->finalPath, &refused))
+            return abandon(QStringLiteral("secure_download_publish_failed"), refused);
         complete();
     };
 
@@ -445,7 +442,7 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         if (!d->secure)
             return complete();
         if (!pageUnchanged())
-            return abandon(QStringLiteral("document_changed"));
+            return abandon(QStringLiteral("document_changed"), QString::fromLatin1(StoredReason::PageLeft));
         QByteArray bytes;
         if (!d->request || !d->profile ||
             !WebEngineProfileExtension::of(d->profile)->takeMemoryDownloadData(d->request, bytes))
@@ -495,32 +492,41 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             // cannot make ends the download as if the user had cancelled it).
             const QString notStored =
                 d->request && !d->secure ? DownloadInterruptReason::storeFailure(*d->request, d->finalPath) : QString();
-            if (!notStored.isEmpty()) {
-                if (owned())
-                    self->captureNotStored(d->evidenceId, notStored);
-                return abandon(QStringLiteral("download_not_stored"));
-            }
+            if (!notStored.isEmpty())
+                return abandon(QStringLiteral("download_not_stored"), notStored);
+            // Else the engine ended the transfer (the network, the server) or,
+            // in a secure session, the in-memory limit did; a cancel of the
+            // program's own (its end, the capture's cancel) is no failure.
+            QString ended;
             if (d->request) {
                 QQuickWebEngineProfile* profile = d->profile;
+                const QString memoryReason =
+                    profile ? WebEngineProfileExtension::of(profile)->memoryDownloadError(d->request) : QString();
                 qWarning() << "File download transport ended"
                            << "state"
                            << standaloneEnumKey(QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadState>(), state)
                            << "reason" << DownloadInterruptReason::name(*d->request)
-                           << DownloadInterruptReason::text(*d->request) << "memoryReason"
-                           << (profile ? WebEngineProfileExtension::of(profile)->memoryDownloadError(d->request)
-                                       : QString());
+                           << DownloadInterruptReason::text(*d->request) << "memoryReason" << memoryReason;
+                if (!memoryReason.isEmpty())
+                    ended = memoryReason;
+                else if (d->request->interruptReason() != QWebEngineDownloadRequest::UserCanceled)
+                    ended = QString::fromLatin1(StoredReason::TransferEnded)
+                                .arg(DownloadInterruptReason::text(*d->request));
             }
-            abandon(QStringLiteral("download_terminal_failure"));
+            abandon(QStringLiteral("download_terminal_failure"), ended);
         }
     });
 
     m_pendingSecureDownloadCancel = [abandon] { abandon(QStringLiteral("capture_cancelled")); };
     m_standaloneRequestId = request->id();
-    m_standaloneTransportRestarted = [abandon] {
+    // The engine begins a transfer that broke off (the network, the server) anew.
+    m_standaloneTransportRestarted = [abandon, d] {
+        const QString engineReason = d->request ? DownloadInterruptReason::text(*d->request) : QString();
         qWarning() << "File download transport ended"
                    << "state"
-                   << "restarted";
-        abandon(QStringLiteral("download_terminal_failure"));
+                   << "restarted" << engineReason;
+        abandon(QStringLiteral("download_terminal_failure"),
+                QString::fromLatin1(StoredReason::TransferEnded).arg(engineReason));
     };
     m_standaloneDownloadId = d->evidenceId;
     m_standaloneDownloadGeneration = d->generation;
@@ -531,10 +537,10 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             [abandon] { abandon(QStringLiteral("download_profile_destroyed")); });
     connect(view, &QObject::destroyed, context, [abandon] { abandon(QStringLiteral("document_destroyed")); });
     connect(view, &QQuickWebEngineView::urlChanged, context,
-            [abandon] { abandon(QStringLiteral("document_changed")); });
+            [abandon] { abandon(QStringLiteral("document_changed"), QString::fromLatin1(StoredReason::PageLeft)); });
     connect(view, &QQuickWebEngineView::loadingChanged, context, [abandon](const QWebEngineLoadingInfo& info) {
         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
-            abandon(QStringLiteral("document_reload"));
+            abandon(QStringLiteral("document_reload"), QString::fromLatin1(StoredReason::PageLeft));
     });
     connect(view, &QQuickWebEngineView::renderProcessTerminated, context,
             [abandon] { abandon(QStringLiteral("renderer_unavailable")); });

@@ -20,15 +20,44 @@ inline const char* key(const QWebEngineDownloadRequest& download)
         int(download.interruptReason()));
 }
 
+// Chromium's name of an interrupt reason that Qt 6.4 does not list; null for
+// another.
+inline const char* unlistedName(int reason)
+{
+    switch (reason) {
+    case 15:
+        return "FILE_SAME_AS_SOURCE";
+    case 31:
+        return "SERVER_NO_RANGE";
+    case 32:
+        return "SERVER_PRECONDITION";
+    case 38:
+        return "SERVER_CONTENT_LENGTH_MISMATCH";
+    case 39:
+        return "SERVER_CROSS_ORIGIN_REDIRECT";
+    case 41:
+        return "USER_SHUTDOWN";
+    case 50:
+        return "CRASH";
+    default:
+        return nullptr;
+    }
+}
+
 // Why the engine interrupted a download, in its words: the text of a reason
-// that Qt names, the number of one it does not. The engine's text is asked for
-// a named reason only: Chromium also interrupts for reasons that Qt 6.4 does
-// not list (41, the browser's shutdown, when a download fails on a full disk),
-// and for those Qt's text function runs off its end and crashes.
+// that Qt names, the number (and Chromium's name) of one it does not. The
+// engine's text is asked for a named reason only: Chromium also interrupts for
+// reasons that Qt 6.4 does not list (41, the browser's shutdown, when a
+// download fails on a full disk; 38 for a body shorter than announced), and
+// for those Qt's text function runs off its end and crashes.
 inline QString text(const QWebEngineDownloadRequest& download)
 {
-    return key(download) ? download.interruptReasonString()
-                         : QStringLiteral("interrupt reason %1").arg(int(download.interruptReason()));
+    if (key(download))
+        return download.interruptReasonString();
+    const int reason = int(download.interruptReason());
+    const char* chromium = unlistedName(reason);
+    return chromium ? QStringLiteral("interrupt reason %1 (%2)").arg(reason).arg(QLatin1String(chromium))
+                    : QStringLiteral("interrupt reason %1").arg(reason);
 }
 
 // The reason's name ("FileNoSpace"), or its number when Qt does not name it.

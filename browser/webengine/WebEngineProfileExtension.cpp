@@ -1,6 +1,7 @@
 #include "browser/webengine/WebEngineProfileExtension.h"
 
 #include "browser/webengine/DownloadInterruptReason.h"
+#include "core/util/StoredReasons.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,7 +200,7 @@ void WebEngineProfileExtension::handleDownloadRequest(QWebEngineDownloadRequest*
     connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, [this, download] {
         if (m_memoryByteLimit > 0 && download->receivedBytes() > m_memoryByteLimit) {
             m_memoryDownloads[download].error =
-                QStringLiteral("download exceeds the in-memory limit of %1 bytes").arg(m_memoryByteLimit);
+                QString::fromLatin1(StoredReason::BeyondMemoryLimit).arg(m_memoryByteLimit);
             download->cancel();
         }
     });
@@ -225,7 +226,7 @@ void WebEngineProfileExtension::finishMemoryDownload(QWebEngineDownloadRequest* 
         if (!file.open(QIODevice::ReadOnly))
             it->error = QStringLiteral("in-memory download could not be read back: %1").arg(file.errorString());
         else if (m_memoryByteLimit > 0 && file.size() > m_memoryByteLimit)
-            it->error = QStringLiteral("download exceeds the in-memory limit of %1 bytes").arg(m_memoryByteLimit);
+            it->error = QString::fromLatin1(StoredReason::BeyondMemoryLimit).arg(m_memoryByteLimit);
         else
             it->data = file.readAll();
         file.close();

@@ -31,4 +31,13 @@ inline constexpr const char* CannotSync = QT_TRANSLATE_NOOP("StoredReason", "can
 inline constexpr const char* CannotReadBack = QT_TRANSLATE_NOOP("StoredReason", "cannot read back %1: %2");
 //: %1 is a file's path, %2 the system's reason.
 inline constexpr const char* CannotRename = QT_TRANSLATE_NOOP("StoredReason", "cannot rename into place %1: %2");
+// Why a downloaded file was not stored where its folder took it.
+//: %1 is the web engine's reason (its own words).
+inline constexpr const char* TransferEnded =
+    QT_TRANSLATE_NOOP("StoredReason", "the transfer ended before the whole file arrived: %1");
+//: %1 is a number of bytes.
+inline constexpr const char* BeyondMemoryLimit =
+    QT_TRANSLATE_NOOP("StoredReason", "the file is larger than the in-memory limit of %1 bytes");
+inline constexpr const char* PageLeft =
+    QT_TRANSLATE_NOOP("StoredReason", "the page that offered the file was left before the file was stored");
 } // namespace StoredReason

@@ -470,10 +470,14 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("navigate");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("body cut off") << "/cutoff-attachment?name=cut.bin&size=80000" << false
-                                      << "download_terminal_failure";
+        // What the records tell, a pattern.
+        QTest::addColumn<QString>("told");
+        QTest::newRow("body cut off")
+            << "/cutoff-attachment?name=cut.bin&size=80000" << false << "download_terminal_failure"
+            << "the transfer ended before the whole file arrived: .*SERVER_CONTENT_LENGTH_MISMATCH.*";
         QTest::newRow("page navigates away")
-            << "/slow-attachment?name=slow.bin&size=80000" << true << "document_(changed|reload)";
+            << "/slow-attachment?name=slow.bin&size=80000" << true << "document_(changed|reload)"
+            << "the page that offered the file was left before the file was stored";
     }
 
     void abandonedDownloadLeavesNoFile()
@@ -481,7 +485,9 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, navigate);
         QFETCH(QString, reason);
+        QFETCH(QString, told);
         QVERIFY(load(view(), m_site.url(QStringLiteral("/downloads.html"))));
+        const QString custodyBefore = lastCustodyId();
         const QString before = m_session->evidenceId();
         g_warnings.clear();
         // A transfer that fails at once is abandoned before a poll could see it.
@@ -505,6 +511,22 @@ private slots:
                  qPrintable(g_warnings.join(QLatin1Char('\n'))));
         const QStringList left = evidenceEntries(evidenceId);
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left: ") + left.join(QStringLiteral(", "))));
+        // Told in the custody, the errors file and the window, never as listed evidence.
+        const QStringList failed = custodyAfter(custodyBefore).filter(QStringLiteral("Capture Error:"));
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^Capture Error: the downloaded file of evidence %1 could not be "
+                                                   "saved: %2\\.$")
+                                        .arg(evidenceId, told))
+                     .match(failed.first())
+                     .hasMatch(),
+                 qPrintable(failed.first()));
+        QVERIFY2(errorsFile().split(QLatin1Char('\n')).contains(failed.first()), qPrintable(errorsFile()));
+        QCOMPARE(sqlite(m_storage->AcquisitionDbFile(),
+                        QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
+                 QStringLiteral("0"));
+        QUORVEX_TRY_VERIFY(notice()->property("opened").toBool());
+        QMetaObject::invokeMethod(notice(), "close");
+        QUORVEX_TRY_VERIFY(!notice()->property("opened").toBool());
     }
 
     // The files a capture waits for land in its evidence's "Downloads" with
@@ -948,11 +970,23 @@ private slots:
                                         ownSharedMemoryFiles());
         QCOMPARE(found.trimmed(), QString());
 
-        // Beyond what a secure session keeps in memory.
+        // Beyond what a secure session keeps in memory: told, as a capture
+        // that cannot be stored is.
+        const QString beforeLarge = lastCustodyId();
         const QString large = standaloneDownload(linkScript(
             QStringLiteral("/large-attachment?name=large.bin&size=%1").arg(LargeDownloadLimit + 2 * 1024 * 1024)));
         QVERIFY(!large.isEmpty());
         QCOMPARE(evidenceEntries(large), QStringList());
+        const QString told = QStringLiteral("Capture Error: the downloaded file of evidence %1 could not be saved: the "
+                                            "file is larger than the in-memory limit of %2 bytes.")
+                                 .arg(large)
+                                 .arg(LargeDownloadLimit);
+        QCOMPARE(custodyAfter(beforeLarge).filter(QStringLiteral("Capture Error:")), QStringList{told});
+        QVERIFY2(errorsFile().split(QLatin1Char('\n')).contains(told), qPrintable(errorsFile()));
+        QUORVEX_TRY_VERIFY(notice()->property("opened").toBool());
+        QVERIFY(notice()->property("message").toString().contains(large));
+        QMetaObject::invokeMethod(notice(), "close");
+        QUORVEX_TRY_VERIFY(!notice()->property("opened").toBool());
     }
 };
 

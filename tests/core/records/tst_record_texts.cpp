@@ -149,7 +149,17 @@ private slots:
                     QStringLiteral("E-20270102-073428827UTC"),
                     endedSentence(QString::fromLatin1(StoredReason::CannotWrite)
                                       .arg(png, QStringLiteral("No space left on device"))));
+        // A download whose transfer broke off, in the engine's words.
+        const QString engineWords = QStringLiteral("interrupt reason 38 (SERVER_CONTENT_LENGTH_MISMATCH)");
+        const QString cut =
+            QString::fromLatin1(CustodyText::CaptureNotSaved)
+                .arg(QLatin1String(CustodyText::DownloadCapture), QStringLiteral("E-20270102-073428827UTC"),
+                     endedSentence(QString::fromLatin1(StoredReason::TransferEnded).arg(engineWords)));
         for (const QString& language : {QStringLiteral("de"), QStringLiteral("ar")}) {
+            QTest::addRow("%s download whose transfer broke off", qPrintable(language))
+                << language << cut << QStringLiteral("Capture Error: the")
+                << QStringList{isolate(engineWords + QLatin1Char('.'))}
+                << QStringList{QStringLiteral("the transfer ended"), QStringLiteral("downloaded file")} << cut;
             QTest::addRow("%s capture not saved in a folder that cannot be made", qPrintable(language))
                 << language << refused << QStringLiteral("Capture Error: the")
                 << QStringList{isolate(png), isolate(folder), isolate(QStringLiteral("Permission denied."))}
