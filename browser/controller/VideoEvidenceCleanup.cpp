@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -35,8 +36,10 @@ bool VideoEvidenceCleanup::removeTree(const QFileInfo& entry)
         }
         return true;
     }
+    // A file that went meanwhile is removed too: the web engine deletes a
+    // cancelled download's partial file on its own thread.
     QFile file(entry.absoluteFilePath());
-    if (!file.remove()) {
+    if (!file.remove() && (QFileInfo::exists(file.fileName()) || QFileInfo(file.fileName()).isSymLink())) {
         qWarning().noquote() << "Cancelled video cleanup could not remove" << entry.fileName() << file.errorString();
         return false;
     }

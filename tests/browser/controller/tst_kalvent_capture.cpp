@@ -1117,6 +1117,20 @@ private slots:
         QVERIFY(QFileInfo::exists(kept.fileName()));
     }
 
+    // A file that another thread deletes while the folder is cleaned (the web
+    // engine's partial file of a cancelled download) counts as removed.
+    void cleanupTakesAFileAlreadyGoneAsRemoved()
+    {
+        QTemporaryDir root;
+        const QString partial = QDir(root.path()).filePath(QStringLiteral("E-20261217-100000000UTC.bin.download"));
+        QFile file(partial);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QFileInfo listed(partial);
+        QVERIFY(QFile::remove(partial));
+        QVERIFY(VideoEvidenceCleanup::removeTree(listed));
+    }
+
     // The application HAR counts as available only as a non-empty file inside
     // the acquisition folder, also when reached through a link.
     void applicationHarAvailability_data()
