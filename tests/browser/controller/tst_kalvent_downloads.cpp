@@ -258,6 +258,22 @@ class TestKalventDownloads : public QObject
     }
     QString errorsFile() const { return QString::fromUtf8(TestSupport::readBytes(m_storage->AcquisitionErrorsFile())); }
 
+    // An autoscroll capture of the evidence begun as the window begins one: its
+    // baseline ready and the window busy; false when the baseline failed.
+    bool startWaitingCapture(const QString& evidenceId)
+    {
+        m_session->setEvidenceId(evidenceId);
+        m_session->setEvidenceType(Enums::EvidenceType::AutoScrollPageshot);
+        bool ready = false;
+        m_controller->prepareEvidenceBaseline(
+            window()->contentItem(), view(), nullptr, [&](bool ok) { ready = ok; }, QRect(), QSize(-1, -1), false,
+            false, false, 0);
+        if (!TestSupport::waitUntil([&] { return ready; }, 30000))
+            return false;
+        m_controller->setIsBusy(true);
+        return true;
+    }
+
     // The page at path loaded and a page source capture of its left side begun,
     // as the capture's start does; returns the evidence's id.
     QString startPageArchive(const QString& path)
@@ -538,14 +554,7 @@ private slots:
             QSKIP("covered by the plain session");
         QVERIFY(load(view(), m_site.url(QStringLiteral("/downloads.html"))));
         const QString evidenceId = TimeStamp::ForFileName(QStringLiteral("E-"));
-        m_session->setEvidenceId(evidenceId);
-        m_session->setEvidenceType(Enums::EvidenceType::AutoScrollPageshot);
-        bool ready = false;
-        m_controller->prepareEvidenceBaseline(
-            window()->contentItem(), view(), nullptr, [&](bool ok) { ready = ok; }, QRect(), QSize(-1, -1), false,
-            false, false, 0);
-        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(ready, 30000);
-        m_controller->setIsBusy(true);
+        QVERIFY(startWaitingCapture(evidenceId));
 
         // Not waited for: refused.
         g_warnings.clear();
@@ -596,14 +605,7 @@ private slots:
         if (!full.unavailable().isEmpty())
             QSKIP(qPrintable(full.unavailable()));
         const QString evidenceId = TimeStamp::ForFileName(QStringLiteral("E-"));
-        m_session->setEvidenceId(evidenceId);
-        m_session->setEvidenceType(Enums::EvidenceType::AutoScrollPageshot);
-        bool ready = false;
-        m_controller->prepareEvidenceBaseline(
-            window()->contentItem(), view(), nullptr, [&](bool ok) { ready = ok; }, QRect(), QSize(-1, -1), false,
-            false, false, 0);
-        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(ready, 30000);
-        m_controller->setIsBusy(true);
+        QVERIFY(startWaitingCapture(evidenceId));
         QVERIFY(full.fill());
 
         const QString before = lastCustodyId();
