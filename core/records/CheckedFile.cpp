@@ -177,3 +177,43 @@ bool CheckedFileWriter::isTemporaryNameOf(const QString& fileName, const QString
     const QString prefix = targetName + TemporaryInfix;
     return fileName.startsWith(prefix) && uuid.match(fileName.mid(prefix.size())).hasMatch();
 }
+
+OwnFileRead readOwnFile(const QString& path, qint64 maxBytes)
+{
+    OwnFileRead file;
+    const auto unreadable = [&file](const QString& problem) {
+        file.outcome = OwnFileRead::Outcome::Unreadable;
+        file.problem = problem;
+        return file;
+    };
+    struct stat info
+    {
+    };
+    const QByteArray name = QFile::encodeName(path);
+    if (::lstat(name.constData(), &info) != 0)
+        return errno == ENOENT ? file : unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(info.st_mode))
+        return unreadable(QStringLiteral("it is not a regular file"));
+    if (info.st_uid != ::geteuid())
+        return unreadable(QStringLiteral("it belongs to another user"));
+    file.outcome = OwnFileRead::Outcome::TooLarge;
+    if (info.st_size > maxBytes)
+        return file;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+    char buffer[8192];
+    ssize_t got = 0;
+    while (file.bytes.size() <= maxBytes && (got = ::read(fd, buffer, sizeof buffer)) > 0)
+        file.bytes.append(buffer, got);
+    const int readError = got < 0 ? errno : 0;
+    ::close(fd);
+    if (readError != 0)
+        return unreadable(QString::fromLocal8Bit(std::strerror(readError)));
+    if (file.bytes.size() > maxBytes) {
+        file.bytes.clear();
+        return file;
+    }
+    file.outcome = OwnFileRead::Outcome::Read;
+    return file;
+}

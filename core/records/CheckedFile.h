@@ -62,3 +62,14 @@ private:
 // Makes the entries of a folder durable (renames and removals in it); false when
 // the folder cannot be opened or synced.
 VELMO_LIB_EXPORT bool syncFolder(const QString& folder);
+
+// A small record of this user's read back whole: a regular file (no link is
+// followed) that the user owns, of at most maxBytes.
+struct OwnFileRead
+{
+    enum class Outcome { Read, Absent, Unreadable, TooLarge };
+    Outcome outcome = Outcome::Absent;
+    QByteArray bytes;
+    QString problem; // Unreadable: why, in the system's words or ours
+};
+VELMO_LIB_EXPORT OwnFileRead readOwnFile(const QString& path, qint64 maxBytes);

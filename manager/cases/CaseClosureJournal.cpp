@@ -171,34 +171,18 @@ QString path(const QString& userFolder, const QString& caseId)
 
 Entry read(const QString& path, const QString& caseId)
 {
-    Entry entry;
-    struct stat info
-    {
-    };
-    const QByteArray name = QFile::encodeName(path);
-    if (::lstat(name.constData(), &info) != 0)
-        return errno == ENOENT ? entry : journalUnreadable(entry, journalErrno(errno));
-    if (!S_ISREG(info.st_mode))
-        return journalUnreadable(entry, QStringLiteral("it is not a regular file"));
-    if (info.st_uid != ::geteuid())
-        return journalUnreadable(entry, QStringLiteral("it belongs to another user"));
-    if (info.st_size > journalMaxBytes)
-        return journalInvalid(entry, QStringLiteral("it is larger than any closure record"));
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return journalUnreadable(entry, journalErrno(errno));
-    QByteArray bytes;
-    char buffer[8192];
-    ssize_t got = 0;
-    while (bytes.size() <= journalMaxBytes && (got = ::read(fd, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, got);
-    const int readError = got < 0 ? errno : 0;
-    ::close(fd);
-    if (readError != 0)
-        return journalUnreadable(entry, journalErrno(readError));
-    if (bytes.size() > journalMaxBytes)
-        return journalInvalid(entry, QStringLiteral("it is larger than any closure record"));
-    return journalParse(bytes, caseId);
+    const OwnFileRead file = readOwnFile(path, journalMaxBytes);
+    switch (file.outcome) {
+    case OwnFileRead::Outcome::Absent:
+        return {};
+    case OwnFileRead::Outcome::Unreadable:
+        return journalUnreadable({}, file.problem);
+    case OwnFileRead::Outcome::TooLarge:
+        return journalInvalid({}, QStringLiteral("it is larger than any closure record"));
+    case OwnFileRead::Outcome::Read:
+        break;
+    }
+    return journalParse(file.bytes, caseId);
 }
 
 bool write(const QString& path, const Entry& entry, QString* error)

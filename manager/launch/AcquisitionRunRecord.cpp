@@ -7,20 +7,14 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaProperty>
 #include <QTimeZone>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace AcquisitionRunRecord {
 
@@ -231,34 +225,18 @@ void applyTo(const Entry& entry, Acquisition* acquisition)
 
 Entry read(const QString& path, const QString& caseId, const QString& acquisitionId)
 {
-    Entry entry;
-    struct stat info
-    {
-    };
-    const QByteArray name = QFile::encodeName(path);
-    if (::lstat(name.constData(), &info) != 0)
-        return errno == ENOENT ? entry : runRecordUnreadable(entry, QString::fromLocal8Bit(std::strerror(errno)));
-    if (!S_ISREG(info.st_mode))
-        return runRecordUnreadable(entry, QStringLiteral("it is not a regular file"));
-    if (info.st_uid != ::geteuid())
-        return runRecordUnreadable(entry, QStringLiteral("it belongs to another user"));
-    if (info.st_size > runRecordMaxBytes)
-        return runRecordInvalid(entry, QStringLiteral("it is larger than any run record"));
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return runRecordUnreadable(entry, QString::fromLocal8Bit(std::strerror(errno)));
-    QByteArray bytes;
-    char buffer[8192];
-    ssize_t got = 0;
-    while (bytes.size() <= runRecordMaxBytes && (got = ::read(fd, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, got);
-    const int readError = got < 0 ? errno : 0;
-    ::close(fd);
-    if (readError != 0)
-        return runRecordUnreadable(entry, QString::fromLocal8Bit(std::strerror(readError)));
-    if (bytes.size() > runRecordMaxBytes)
-        return runRecordInvalid(entry, QStringLiteral("it is larger than any run record"));
-    return runRecordParse(bytes, caseId, acquisitionId);
+    const OwnFileRead file = readOwnFile(path, runRecordMaxBytes);
+    switch (file.outcome) {
+    case OwnFileRead::Outcome::Absent:
+        return {};
+    case OwnFileRead::Outcome::Unreadable:
+        return runRecordUnreadable({}, file.problem);
+    case OwnFileRead::Outcome::TooLarge:
+        return runRecordInvalid({}, QStringLiteral("it is larger than any run record"));
+    case OwnFileRead::Outcome::Read:
+        break;
+    }
+    return runRecordParse(file.bytes, caseId, acquisitionId);
 }
 
 bool write(const QString& path, const Entry& entry, QString* error)
