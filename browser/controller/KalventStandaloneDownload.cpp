@@ -509,9 +509,8 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
                            << DownloadInterruptReason::text(*d->request) << "memoryReason" << memoryReason;
                 if (!memoryReason.isEmpty())
                     ended = memoryReason;
-                else if (d->request->interruptReason() != QWebEngineDownloadRequest::UserCanceled)
-                    ended = QString::fromLatin1(StoredReason::TransferEnded)
-                                .arg(DownloadInterruptReason::text(*d->request));
+                else
+                    ended = DownloadInterruptReason::transferFailure(*d->request);
             }
             abandon(QStringLiteral("download_terminal_failure"), ended);
         }

@@ -101,4 +101,14 @@ inline QString storeFailure(const QWebEngineDownloadRequest& download, const QSt
     }
 }
 
+// Why a download that ended without its file broke off, as a capture's failure
+// names it, for an interruption of the engine's (the network, the server);
+// empty for a cancel (the program's own: its end, the capture's cancel).
+inline QString transferFailure(const QWebEngineDownloadRequest& download)
+{
+    if (download.interruptReason() == QWebEngineDownloadRequest::UserCanceled)
+        return {};
+    return QString::fromLatin1(StoredReason::TransferEnded).arg(text(download));
+}
+
 } // namespace DownloadInterruptReason

@@ -191,7 +191,7 @@ OwnFileRead readOwnFile(const QString& path, qint64 maxBytes)
     };
     const QByteArray name = QFile::encodeName(path);
     if (::lstat(name.constData(), &info) != 0)
-        return errno == ENOENT ? file : unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+        return errno == ENOENT ? file : unreadable(errnoText(errno));
     if (!S_ISREG(info.st_mode))
         return unreadable(QStringLiteral("it is not a regular file"));
     if (info.st_uid != ::geteuid())
@@ -201,7 +201,7 @@ OwnFileRead readOwnFile(const QString& path, qint64 maxBytes)
         return file;
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+        return unreadable(errnoText(errno));
     char buffer[8192];
     ssize_t got = 0;
     while (file.bytes.size() <= maxBytes && (got = ::read(fd, buffer, sizeof buffer)) > 0)
@@ -209,7 +209,7 @@ OwnFileRead readOwnFile(const QString& path, qint64 maxBytes)
     const int readError = got < 0 ? errno : 0;
     ::close(fd);
     if (readError != 0)
-        return unreadable(QString::fromLocal8Bit(std::strerror(readError)));
+        return unreadable(errnoText(readError));
     if (file.bytes.size() > maxBytes) {
         file.bytes.clear();
         return file;
