@@ -66,7 +66,9 @@ Popup {
                     height: 36
                     fillMode: Image.PreserveAspectFit
                     source: popup.animationSource
-                    playing: popup.visible && !popup.resting
+                    // While the review browser runs nothing is processed here: the
+                    // pop-up waits for the person, who works in the review window.
+                    playing: popup.visible && !popup.resting && !popup.reviewActive
                 }
             }
             ColumnLayout {

@@ -667,15 +667,19 @@ Item {
             const spinner = waitPopup("spinner")
             const cancel = child(spinner, "cancelPreparationButton")
             const closeReview = child(spinner, "closeReviewButton")
+            const animation = child(spinner, "spinnerAnimation")
             verify(cancel.visible)
             verify(!closeReview.visible)
-            // The review package is ready and the browser starts.
+            verify(animation.playing)
+            // The review package is ready and the browser starts: the pop-up
+            // waits for the person, its animation at rest.
             win.disableSpinnerCancel()
             controller.reviewWindowControl.active = true
             controller.reviewWindowControl.changed()
             verify(!cancel.visible)
             verify(closeReview.visible)
             verify(closeReview.enabled)
+            verify(!animation.playing)
             closeReview.clicked()
             compare(controller.reviewWindowControl.closeRequests, 1)
             controller.reviewWindowControl.closing = true
