@@ -1063,8 +1063,10 @@ void TestReviewTabs::reportLoadsOnce()
     // screen: a grab of the window would draw the whole scene on each round).
     auto* reportItem = qobject_cast<QQuickItem*>(report);
     const QPoint page = reportItem->mapToScene(QPointF(reportItem->width() / 2, reportItem->height() / 3)).toPoint();
+    TestSupport::SeenOnce drawn;
     QTRY_VERIFY_WITH_TIMEOUT(
-        XInput::colourNear(TestSupport::shownPixel(QString::number(m_window->winId()), page), "#FFFFFF", 12), 30000);
+        drawn(XInput::colourNear(TestSupport::shownPixel(QString::number(m_window->winId()), page), "#FFFFFF", 12)),
+        30000);
     screenshot(QStringLiteral("report"));
     showTab(QStringLiteral("cocTabButton"));
     showTab(QStringLiteral("reportTabButton"));

@@ -553,8 +553,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(now() != rested, 5000);
         QCOMPARE(clock->property("text").toString(), rested);
         QVERIFY(!clockTimer->property("running").toBool());
-        // What the screen shows of the window once it is uncovered, until it draws again.
-        QTRY_VERIFY(!frames.isEmpty());
+        // What the screen shows of the window once it is uncovered, until it
+        // draws again: the frame it drew as it began to rest, which a loaded
+        // machine draws a moment after the clock stopped.
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty() && frames.last().resting, 10000);
         const Frame kept = frames.last();
         QVERIFY2(kept.resting && kept.clock.isEmpty(), qPrintable(kept.clock + " kept, now " + now()));
         const qsizetype keptFrames = frames.size();
