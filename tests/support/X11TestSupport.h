@@ -157,19 +157,6 @@ inline QColor shownPixel(const QString& window, QPoint at)
     return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
 }
 
-// A poll of the screen that holds once it has seen what it waits for. Qt Test's
-// retry evaluates its expression again after the round that saw it hold, and a
-// page still settling (a viewer laying out its document again) may show its
-// background at that moment: the retry then fails well within its bound.
-class SeenOnce
-{
-public:
-    bool operator()(bool now) { return m_seen = m_seen || now; }
-
-private:
-    bool m_seen = false;
-};
-
 // The window's size as the X server has it; empty when it cannot be read.
 inline QSize windowSize(const QString& window)
 {

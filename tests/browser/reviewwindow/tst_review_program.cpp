@@ -11,6 +11,7 @@
 #include "ReviewFixtures.h"
 
 #include "shared/reviewwindow/ReviewWindowProtocol.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/X11TestSupport.h"
 #include "tests/support/XInputTestSupport.h"
@@ -251,9 +252,8 @@ private slots:
         clickAt(review.window, QPoint(200, 174 + row * 62));
         // The document drawn: the page is white where the preview stands dark
         // before.
-        TestSupport::SeenOnce drawn;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            drawn(XInput::colourNear(TestSupport::shownPixel(review.window, QPoint(1000, 500)), "#FFFFFF", 8)), 60000);
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
+            XInput::colourNear(TestSupport::shownPixel(review.window, QPoint(1000, 500)), "#FFFFFF", 8), 60000);
         picture(review.window, QStringLiteral("shown-%1-%2").arg(row ? "pdf" : "mhtml", byExit ? "exit" : "close"));
         if (byExit)
             clickAt(review.window, QPoint(10 + 28 + 5, 700 - 8 - 30 - 32));

@@ -19,6 +19,7 @@
 #include "core/util/DisplayText.h"
 #include "shared/tables/TableViewModel.h"
 #include "tests/support/DialogAnswer.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ViewWarnings.h"
 #include "tests/support/X11TestSupport.h"
@@ -1063,10 +1064,8 @@ void TestReviewTabs::reportLoadsOnce()
     // screen: a grab of the window would draw the whole scene on each round).
     auto* reportItem = qobject_cast<QQuickItem*>(report);
     const QPoint page = reportItem->mapToScene(QPointF(reportItem->width() / 2, reportItem->height() / 3)).toPoint();
-    TestSupport::SeenOnce drawn;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        drawn(XInput::colourNear(TestSupport::shownPixel(QString::number(m_window->winId()), page), "#FFFFFF", 12)),
-        30000);
+    QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
+        XInput::colourNear(TestSupport::shownPixel(QString::number(m_window->winId()), page), "#FFFFFF", 12), 30000);
     screenshot(QStringLiteral("report"));
     showTab(QStringLiteral("cocTabButton"));
     showTab(QStringLiteral("reportTabButton"));

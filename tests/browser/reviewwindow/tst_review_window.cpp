@@ -19,6 +19,7 @@
 #include "core/util/DisplayText.h"
 #include "tests/support/ClosedFolder.h"
 #include "tests/support/DialogAnswer.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/IconButtonTips.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/StandinServer.h"
@@ -942,17 +943,13 @@ void TestReviewWindow::mhtmlViews()
     // screen: a grab of the window would draw the whole scene on each round).
     auto* viewItem = qobject_cast<QQuickItem*>(view);
     const QPoint picture = viewItem->mapToScene(QPointF(24, 300 + 30)).toPoint();
-    TestSupport::SeenOnce pictureDrawn;
-    QTRY_VERIFY_WITH_TIMEOUT(pictureDrawn(XInput::colourNear(
-                                 TestSupport::shownPixel(QString::number(m_window->winId()), picture), "#2E6DB4", 12)),
-                             20000);
+    QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
+        XInput::colourNear(TestSupport::shownPixel(QString::number(m_window->winId()), picture), "#2E6DB4", 12), 20000);
     // The page has no background of its own: it is drawn on a white canvas,
     // as it was captured, not on the dark pane, which hides dark text.
     const QPoint canvas = viewItem->mapToScene(QPointF(200, 300 + 30)).toPoint();
-    TestSupport::SeenOnce canvasDrawn;
-    QTRY_VERIFY_WITH_TIMEOUT(canvasDrawn(XInput::colourNear(
-                                 TestSupport::shownPixel(QString::number(m_window->winId()), canvas), "#FFFFFF", 12)),
-                             10000);
+    QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
+        XInput::colourNear(TestSupport::shownPixel(QString::number(m_window->winId()), canvas), "#FFFFFF", 12), 10000);
     screenshot(QStringLiteral("evidences-mhtml"));
     QSignalSpy navigations(view, SIGNAL(navigationRequested(QWebEngineNavigationRequest*)));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, viewItem->mapToScene(QPointF(40, 40)).toPoint());
