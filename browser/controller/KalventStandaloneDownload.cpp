@@ -507,10 +507,7 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
                            << standaloneEnumKey(QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadState>(), state)
                            << "reason" << DownloadInterruptReason::name(*d->request)
                            << DownloadInterruptReason::text(*d->request) << "memoryReason" << memoryReason;
-                if (!memoryReason.isEmpty())
-                    ended = memoryReason;
-                else
-                    ended = DownloadInterruptReason::transferFailure(*d->request);
+                ended = memoryReason.isEmpty() ? DownloadInterruptReason::transferFailure(*d->request) : memoryReason;
             }
             abandon(QStringLiteral("download_terminal_failure"), ended);
         }

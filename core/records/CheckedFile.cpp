@@ -196,9 +196,13 @@ OwnFileRead readOwnFile(const QString& path, qint64 maxBytes)
         return unreadable(QStringLiteral("it is not a regular file"));
     if (info.st_uid != ::geteuid())
         return unreadable(QStringLiteral("it belongs to another user"));
-    file.outcome = OwnFileRead::Outcome::TooLarge;
-    if (info.st_size > maxBytes)
+    const auto tooLarge = [&file] {
+        file.outcome = OwnFileRead::Outcome::TooLarge;
+        file.bytes.clear();
         return file;
+    };
+    if (info.st_size > maxBytes)
+        return tooLarge();
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return unreadable(errnoText(errno));
@@ -210,10 +214,8 @@ OwnFileRead readOwnFile(const QString& path, qint64 maxBytes)
     ::close(fd);
     if (readError != 0)
         return unreadable(errnoText(readError));
-    if (file.bytes.size() > maxBytes) {
-        file.bytes.clear();
-        return file;
-    }
+    if (file.bytes.size() > maxBytes)
+        return tooLarge();
     file.outcome = OwnFileRead::Outcome::Read;
     return file;
 }

@@ -31,7 +31,8 @@ inline constexpr const char* CannotSync = QT_TRANSLATE_NOOP("StoredReason", "can
 inline constexpr const char* CannotReadBack = QT_TRANSLATE_NOOP("StoredReason", "cannot read back %1: %2");
 //: %1 is a file's path, %2 the system's reason.
 inline constexpr const char* CannotRename = QT_TRANSLATE_NOOP("StoredReason", "cannot rename into place %1: %2");
-// Why a downloaded file was not stored where its folder took it.
+// Why a download left no file although its folder takes files: its transfer
+// broke off, it outgrew a secure session's memory, or its page was left.
 //: %1 is the web engine's reason (its own words).
 inline constexpr const char* TransferEnded =
     QT_TRANSLATE_NOOP("StoredReason", "the transfer ended before the whole file arrived: %1");
