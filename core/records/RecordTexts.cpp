@@ -253,6 +253,7 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::LackOfSpace, 0},
     {CustodyText::Context, CustodyText::CaptureStopped, value(1)},
     {CustodyText::Context, CustodyText::CaptureNotSaved, value(1) | value(3)},
+    {CustodyText::Context, CustodyText::EvidenceFileRemoved, value(2)},
     {CustodyText::Context, CustodyText::NotRecorded, 0},
     {CustodyText::Context, CustodyText::FileMissingOrEmpty, 0},
     {CustodyText::Context, CustodyText::PageArchiveNotWritten, 0},

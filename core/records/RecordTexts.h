@@ -351,6 +351,21 @@ inline constexpr const char* CaptureStopped =
 //: evidence's id, %3 the system's reason with its full stop.
 inline constexpr const char* CaptureNotSaved =
     QT_TRANSLATE_NOOP("CustodyEvent", "Capture Error: the %1 of evidence %2 could not be saved: %3");
+// A file that a row of the chain of custody recorded and that was then taken
+// away with its evidence, which was not completed: the row names the file as
+// the row that recorded it did (its path and SHA-256) and why it went. A
+// sealed package holds every file that a row names, except those a later row
+// of this kind names.
+//: %1 is the evidence's id, %2 why the evidence was not completed, with its
+//: full stop.
+inline constexpr const char* EvidenceFileRemoved =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Evidence File Removed: this file of evidence %1 was removed, because the "
+                                      "evidence could not be completed: %2");
+// Whether a stored description is a row of EvidenceFileRemoved.
+inline bool isEvidenceFileRemoval(const QString& description)
+{
+    return description.startsWith(QLatin1String("Evidence File Removed: "));
+}
 // Why a captured file is no evidence, as the capture error names it (besides
 // the words of StoredReasons.h, which name the system's own reason).
 //: %1 is a file's path.
