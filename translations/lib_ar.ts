@@ -1287,6 +1287,11 @@
         <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
         <translation>انتهى بعد أن أنهى المتصفح الجلسة، أثناء ختمه الاستحواذ</translation>
     </message>
+    <message>
+        <source>Evidence File Removed: this file of evidence %1 was removed, because the evidence could not be completed: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
+        <translation>إزالة ملف دليل: أُزيل هذا الملف من الدليل %1، لأنه تعذّر إكمال الدليل: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1287,6 +1287,11 @@
         <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
         <translation>sie wurde beendet, nachdem der Browser die Sitzung beendet hatte, während sie die Sicherung versiegelte</translation>
     </message>
+    <message>
+        <source>Evidence File Removed: this file of evidence %1 was removed, because the evidence could not be completed: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
+        <translation>Beweismitteldatei entfernt: Diese Datei des Beweismittels %1 wurde entfernt, weil das Beweismittel nicht abgeschlossen werden konnte: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1287,6 +1287,11 @@
         <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
         <translation>terminó después de que el navegador cerrara la sesión, mientras sellaba la adquisición</translation>
     </message>
+    <message>
+        <source>Evidence File Removed: this file of evidence %1 was removed, because the evidence could not be completed: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
+        <translation>Archivo de evidencia eliminado: este archivo de la evidencia %1 se eliminó porque no se pudo completar la evidencia: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

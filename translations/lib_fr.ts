@@ -1287,6 +1287,11 @@
         <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
         <translation>il s’est arrêté après que le navigateur a terminé la session, pendant qu’il scellait l’acquisition</translation>
     </message>
+    <message>
+        <source>Evidence File Removed: this file of evidence %1 was removed, because the evidence could not be completed: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
+        <translation>Fichier de preuve supprimé : ce fichier de la preuve %1 a été supprimé, car la preuve n’a pas pu être complétée : %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1287,6 +1287,11 @@
         <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
         <translation>वह ब्राउज़र द्वारा सत्र समाप्त करने के बाद, अधिग्रहण सील करते समय बंद हुआ</translation>
     </message>
+    <message>
+        <source>Evidence File Removed: this file of evidence %1 was removed, because the evidence could not be completed: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
+        <translation>साक्ष्य फ़ाइल हटाई गई: साक्ष्य %1 की यह फ़ाइल हटा दी गई, क्योंकि साक्ष्य पूरा नहीं हो सका: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1287,6 +1287,11 @@
         <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
         <translation>è terminata dopo che il browser aveva chiuso la sessione, mentre sigillava l&apos;acquisizione</translation>
     </message>
+    <message>
+        <source>Evidence File Removed: this file of evidence %1 was removed, because the evidence could not be completed: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
+        <translation>File dell&apos;evidenza rimosso: questo file dell&apos;evidenza %1 è stato rimosso perché non è stato possibile completare l&apos;evidenza: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

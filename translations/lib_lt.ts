@@ -1287,6 +1287,11 @@
         <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
         <translation>ji baigė darbą, kai naršyklė jau buvo baigusi seansą, užantspauduodama fiksavimą</translation>
     </message>
+    <message>
+        <source>Evidence File Removed: this file of evidence %1 was removed, because the evidence could not be completed: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
+        <translation>Įrodymo failas pašalintas: šis įrodymo %1 failas pašalintas, nes įrodymo nepavyko užbaigti: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

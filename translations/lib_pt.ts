@@ -1287,6 +1287,11 @@
         <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
         <translation>terminou depois de o navegador ter terminado a sessão, enquanto selava a aquisição</translation>
     </message>
+    <message>
+        <source>Evidence File Removed: this file of evidence %1 was removed, because the evidence could not be completed: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
+        <translation>Ficheiro da prova removido: este ficheiro da prova %1 foi removido porque não foi possível concluir a prova: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1287,6 +1287,11 @@
         <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
         <translation>s-a încheiat după ce browserul încheiase sesiunea, în timp ce sigila achiziția</translation>
     </message>
+    <message>
+        <source>Evidence File Removed: this file of evidence %1 was removed, because the evidence could not be completed: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
+        <translation>Fișier al probei eliminat: acest fișier al probei %1 a fost eliminat, deoarece proba nu a putut fi finalizată: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

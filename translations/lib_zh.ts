@@ -1287,6 +1287,11 @@
         <extracomment>Stands for %1 of &quot;Interrupted Acquisition: ...&quot;.</extracomment>
         <translation>它在浏览器结束会话之后、封存采集期间结束</translation>
     </message>
+    <message>
+        <source>Evidence File Removed: this file of evidence %1 was removed, because the evidence could not be completed: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
+        <translation>证据文件已移除：证据 %1 的此文件已被移除，因为该证据无法完成：%2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
