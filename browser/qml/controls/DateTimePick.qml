@@ -164,7 +164,10 @@ Popup {
                 id: monthBox
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                model: ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"]
+                // The interface language's names; the grid keeps its Latin digits.
+                model: [qsTr("Jan"), qsTr("Feb"), qsTr("Mar"), qsTr("Apr"), qsTr("May"), qsTr("Jun"), qsTr("Jul"),
+                    qsTr("Aug"), qsTr("Sept"), qsTr("Oct"), qsTr("Nov"), qsTr("Dec")]
+                wheelEnabled: true
                 currentIndex: 0
             }
 
@@ -175,6 +178,7 @@ Popup {
                 model: years
                 textRole: "yearVal"
                 currentIndex: 0
+                wheelEnabled: true
             }
         }
 
@@ -191,8 +195,10 @@ Popup {
                 Layout.fillWidth: true
                 locale: grid.locale
                 delegate: Text {
-                    required property string shortName
-                    text: shortName
+                    // Qt.DayOfWeek: Monday 1 to Sunday 7.
+                    required property int day
+                    text: [qsTr("Sun"), qsTr("Mon"), qsTr("Tue"), qsTr("Wed"), qsTr("Thu"), qsTr("Fri"),
+                        qsTr("Sat")][day % 7]
                     font.bold: true
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
