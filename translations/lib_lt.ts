@@ -1295,22 +1295,22 @@
     <message>
         <source>Logged in to %1 %2</source>
         <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 the server&apos;s address and port (&quot;127.0.0.1:993&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungta prie %1 %2</translation>
     </message>
     <message>
         <source>Mail login to %1 refused: %2 The server answered: %3</source>
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 why the server refused the login, %3 the server&apos;s answer as sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prisijungimas prie pašto %1 atmestas: %2 Serverio atsakymas: %3</translation>
     </message>
     <message>
         <source>Mail connection to %1 failed: %2</source>
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pašto ryšys su %1 nepavyko: %2</translation>
     </message>
     <message>
         <source>Mail search on %1 failed: %2</source>
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pašto paieška %1 nepavyko: %2</translation>
     </message>
 </context>
 <context>
@@ -1572,148 +1572,148 @@
     <message>
         <source>The secure connection could not be made: %1.</source>
         <extracomment>%1 is the reason, a text of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko užmegzti saugaus ryšio: %1.</translation>
     </message>
     <message>
         <source>The connection to the server failed: %1.</source>
         <extracomment>%1 is the reason, a text of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ryšys su serveriu nepavyko: %1.</translation>
     </message>
     <message>
         <source>The command could not be sent: %1.</source>
         <extracomment>%1 is the reason, a text of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko išsiųsti komandos: %1.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris neatsakė laiku.</translation>
     </message>
     <message>
         <source>The server&apos;s answer is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverio atsakymas per ilgas.</translation>
     </message>
     <message>
         <source>The server or port is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris arba prievadas netinkamas.</translation>
     </message>
     <message>
         <source>The server, user name or password holds a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveryje, naudotojo varde arba slaptažodyje yra eilutės lūžis.</translation>
     </message>
     <message>
         <source>The server did not open the session; it answered: %1</source>
         <extracomment>%1 is the server&apos;s first line as sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serveris neatidarė sesijos; jis atsakė: %1</translation>
     </message>
     <message>
         <source>the server refused the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>serveris atmetė ryšį</translation>
     </message>
     <message>
         <source>the server&apos;s name was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>serverio vardas nerastas</translation>
     </message>
     <message>
         <source>the server closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>serveris nutraukė ryšį</translation>
     </message>
     <message>
         <source>no answer came in time</source>
-        <translation type="unfinished"></translation>
+        <translation>atsakymas negautas laiku</translation>
     </message>
     <message>
         <source>the network cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>tinklas nepasiekiamas</translation>
     </message>
     <message>
         <source>the TLS handshake failed</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS ryšio suderinimas nepavyko</translation>
     </message>
     <message>
         <source>the system gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema nenurodė priežasties</translation>
     </message>
     <message>
         <source>the server sent no certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>serveris neatsiuntė sertifikato</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is self-signed and not trusted</source>
-        <translation type="unfinished"></translation>
+        <translation>serverio sertifikatas pasirašytas paties ir nepatikimas</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is not issued by a trusted authority</source>
-        <translation type="unfinished"></translation>
+        <translation>serverio sertifikato neišdavė patikima įstaiga</translation>
     </message>
     <message>
         <source>the server&apos;s certificate has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>serverio sertifikato galiojimas baigėsi</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is not valid yet</source>
-        <translation type="unfinished"></translation>
+        <translation>serverio sertifikatas dar negalioja</translation>
     </message>
     <message>
         <source>the server&apos;s certificate has been revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>serverio sertifikatas atšauktas</translation>
     </message>
     <message>
         <source>the server&apos;s certificate is issued for another name than %1</source>
         <extracomment>%1 is the server&apos;s name as the account names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>serverio sertifikatas išduotas kitam vardui nei %1</translation>
     </message>
     <message>
         <source>the server&apos;s certificate was refused: %1</source>
         <extracomment>%1 is the TLS library&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>serverio sertifikatas atmestas: %1</translation>
     </message>
     <message>
         <source>%1 refused: %2</source>
         <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 atmesta: %2</translation>
     </message>
 </context>
 <context>
     <name>MailRefusal</name>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris atmetė naudotojo vardą arba slaptažodį.</translation>
     </message>
     <message>
         <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris priėmė naudotojo vardą ir slaptažodį, bet neleidžia šiam naudotojui atidaryti pašto dėžutės.</translation>
     </message>
     <message>
         <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris atmetė prisijungimą: paskyros slaptažodžio galiojimas baigėsi.</translation>
     </message>
     <message>
         <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris atmetė prisijungimą: paskyrą užblokavo arba išjungė jos administratorius.</translation>
     </message>
     <message>
         <source>The server cannot open the account at present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris šiuo metu negali atidaryti paskyros.</translation>
     </message>
     <message>
         <source>The mailbox is locked by another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pašto dėžutę užrakino kitas seansas.</translation>
     </message>
     <message>
         <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris dar neleidžia naujo prisijungimo: paskutinis buvo per neseniai.</translation>
     </message>
     <message>
         <source>The server refuses the login over this connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris atmeta prisijungimą per šį ryšį.</translation>
     </message>
     <message>
         <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris negali atidaryti pašto dėžutės: ji išjungta arba turi ilgalaikį gedimą.</translation>
     </message>
     <message>
         <source>The server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris atmetė prisijungimą.</translation>
     </message>
 </context>
 <context>
@@ -2626,7 +2626,7 @@
     <message>
         <source>%1 (%2 over TLS)</source>
         <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 per TLS)</translation>
     </message>
 </context>
 <context>

@@ -831,8 +831,8 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 जो कैप्चर किया गया था वह सुरक्षित है: केस मैनेजर फिर से शुरू होने पर उसे बाधित अधिग्रहण के रूप में सील करता है। सत्र अब समाप्त होता है; अधिग्रहण सील करने के लिए केस मैनेजर फिर से शुरू करें।</translation>
     </message>
     <message>
-        <source>The session goes on; the chain of custody names the failure. SEARCH logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
-        <translation type="unfinished"></translation>
+        <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
+        <translation>सत्र जारी है; अभिरक्षा शृंखला इस विफलता का उल्लेख करती है। खोजें फिर से लॉग इन करता है: सर्वर के लॉगिन स्वीकार करने पर मेल सूचीबद्ध और डाउनलोड किए जा सकते हैं। अन्य खाता मान उपयोग करने के लिए यह अधिग्रहण समाप्त करें और उनके साथ नया अधिग्रहण शुरू करें।</translation>
     </message>
 </context>
 <context>
@@ -1874,79 +1874,79 @@ the tool will go and collect one by one every product page.</source>
     <name>DateTimePick</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>जन॰</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़र॰</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>मार्च</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>अप्रैल</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>मई</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>जून</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>जुल॰</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>अग॰</translation>
     </message>
     <message>
         <source>Sept</source>
-        <translation type="unfinished"></translation>
+        <translation>सित॰</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>अक्तू॰</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>नव॰</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>दिस॰</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>रवि</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>सोम</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>मंगल</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>बुध</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>गुरु</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>शुक्र</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>शनि</translation>
     </message>
 </context>
 <context>
@@ -3007,27 +3007,27 @@ Mail</source>
     <name>MailTableModel</name>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>चिह्न</translation>
     </message>
     <message>
         <source>TimeStamp</source>
-        <translation type="unfinished">टाइमस्टैम्प</translation>
+        <translation>टाइमस्टैम्प</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रेषक</translation>
     </message>
     <message>
         <source>Receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>प्राप्तकर्ता</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">फ़ोल्डर</translation>
+        <translation>फ़ोल्डर</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>विषय</translation>
     </message>
 </context>
 <context>

@@ -114,7 +114,7 @@ void CaptureProblemNotices::mailSessionFailed(const QString& note)
 QString CaptureProblemNotices::mailSessionFailedText(const QString& note)
 {
     return RecordTexts::shown(note) + QStringLiteral("\n\n") +
-           tr("The session goes on; the chain of custody names the failure. SEARCH logs in again: mails can be listed "
+           tr("The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed "
               "and downloaded once the server accepts the login. To use other account values, end this acquisition "
               "and start a new one with them.");
 }

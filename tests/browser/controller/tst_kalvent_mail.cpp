@@ -572,7 +572,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("note");   // %1: the IMAP port
-        QTest::addColumn<QString>("status"); // the window's, and the notice's first paragraph's end
+        QTest::addColumn<QString>("status"); // the window's
+        QTest::addColumn<QString>("notice"); // the notice's first paragraph, %1 the port; empty: the note
         const QString refused = QStringLiteral("Mail login to IMAP localhost:%1 refused: The server refused the user "
                                                "name or password. The server answered: NO [AUTHENTICATIONFAILED] "
                                                "Authentication failed.");
@@ -585,30 +586,41 @@ private slots:
         QTest::newRow("password changed") << "en"
                                           << "password" << refused
                                           << "The server refused the user name or password. The server answered: "
-                                             "\u2068NO [AUTHENTICATIONFAILED] Authentication failed.\u2069";
+                                             "\u2068NO [AUTHENTICATIONFAILED] Authentication failed.\u2069"
+                                          << "";
         QTest::newRow("closed port") << "en"
                                      << "port" << closed
-                                     << "The secure connection could not be made: the server refused the connection.";
+                                     << "The secure connection could not be made: the server refused the connection."
+                                     << "";
         QTest::newRow("untrusted certificate")
             << "en"
             << "certificate" << untrusted
             << "The secure connection could not be made: the server's certificate is not issued by a trusted "
-               "authority.";
+               "authority."
+            << "";
         QTest::newRow("German, password changed")
             << "de"
             << "password" << refused
-            << "Der Server hat den Benutzernamen oder das Passwort abgelehnt. Der Server antwortete: "
-               "\u2068NO [AUTHENTICATIONFAILED] Authentication failed.\u2069";
+            << "Der Server hat den Benutzernamen oder das Passwort abgelehnt. Antwort des Servers: "
+               "\u2068NO [AUTHENTICATIONFAILED] Authentication failed.\u2069"
+            << "Mail-Anmeldung bei \u2068IMAP localhost:%1\u2069 abgelehnt: \u2068Der Server hat den Benutzernamen "
+               "oder das Passwort abgelehnt.\u2069 Antwort des Servers: \u2068NO [AUTHENTICATIONFAILED] "
+               "Authentication failed.\u2069";
         QTest::newRow("German, closed port")
             << "de"
             << "port" << closed
             << "Die sichere Verbindung konnte nicht hergestellt werden: \u2068der Server hat die Verbindung "
-               "abgelehnt\u2069.";
+               "abgelehnt\u2069."
+            << "Mail-Verbindung zu \u2068IMAP localhost:%1\u2069 fehlgeschlagen: \u2068Die sichere Verbindung "
+               "konnte nicht hergestellt werden: \u2068der Server hat die Verbindung abgelehnt\u2069.\u2069";
         QTest::newRow("German, untrusted certificate")
             << "de"
             << "certificate" << untrusted
             << "Die sichere Verbindung konnte nicht hergestellt werden: \u2068das Zertifikat des Servers stammt "
-               "nicht von einer vertrauenswürdigen Stelle\u2069.";
+               "nicht von einer vertrauenswürdigen Stelle\u2069."
+            << "Mail-Verbindung zu \u2068IMAP localhost:%1\u2069 fehlgeschlagen: \u2068Die sichere Verbindung "
+               "konnte nicht hergestellt werden: \u2068das Zertifikat des Servers stammt nicht von einer "
+               "vertrauenswürdigen Stelle\u2069.\u2069";
     }
 
     void failedSessionsAreRecordedAndTold()
@@ -617,13 +629,10 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(QString, note);
         QFETCH(QString, status);
+        QFETCH(QString, notice);
         const BrowserLanguage shown(language);
         QVERIFY(shown.ready());
         const QString password = LoopbackDovecotSupport::MailPassword;
-        // The case manager's check passes.
-        QCOMPARE(MailAccountCheck::run(QStringLiteral("localhost"), QStringLiteral("ada"), password,
-                                       QStringLiteral("IMAP"), m_dovecot.imapPort()),
-                 QString());
         int port = m_dovecot.imapPort();
         // Restored at the end, whatever the end.
         const auto restore = qScopeGuard([this, password] {
@@ -635,8 +644,11 @@ private slots:
             return MailAccountCheck::run(QStringLiteral("localhost"), QStringLiteral("ada"), tried,
                                          QStringLiteral("IMAP"), m_dovecot.imapPort());
         };
+        // The case manager's check passes (Dovecot reads its users file anew at
+        // most once a second: a password given back by the last case may be
+        // taken a moment later).
+        QTRY_COMPARE_WITH_TIMEOUT(checked(password), QString(), 20000);
         if (failure == QLatin1String("password")) {
-            // Dovecot reads its users file anew at most once a second.
             const QString changed = QStringLiteral("changed-by-the-administrator");
             QVERIFY(m_dovecot.setPassword(changed));
             QTRY_VERIFY_WITH_TIMEOUT(checked(changed).isEmpty(), 20000);
@@ -670,7 +682,7 @@ private slots:
         QCOMPARE(errorLines(), errorsBefore + 1);
         QCOMPARE(notices.count(), 1);
         const QString told = notices.at(0).at(0).toString();
-        QVERIFY2(told.contains(status.mid(status.indexOf(QLatin1Char(' ')))), qPrintable(told));
+        QCOMPARE(told.section(QStringLiteral("\n\n"), 0, 0), notice.isEmpty() ? note : notice.arg(port));
         QVERIFY(!told.contains(password));
 
         // SEARCH asks again, and is told again.
