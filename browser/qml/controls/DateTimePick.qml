@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material as M
 import QtQuick.Layouts
 
-// Modal calendar: a month and a year box over the days of one month. Choosing a
+// Modal calendar: a month and a year box over the days of one month (the wheel
+// over a box steps it), the names in the interface language. Choosing a
 // day (click; Return, Enter or Space on a focused day) emits ok(date) and closes;
 // Escape or a press outside closes without it. Views create one from
 // "qrc:/DateTimePick.qml" with currentDate (and the year range) as initial
