@@ -1292,6 +1292,26 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>إزالة ملف دليل: أُزيل هذا الملف من الدليل %1، لأنه تعذّر إكمال الدليل: %2</translation>
     </message>
+    <message>
+        <source>Logged in to %1 %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 the server&apos;s address and port (&quot;127.0.0.1:993&quot;).</extracomment>
+        <translation>تم تسجيل الدخول إلى %1 %2</translation>
+    </message>
+    <message>
+        <source>Mail login to %1 refused: %2 The server answered: %3</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 why the server refused the login, %3 the server&apos;s answer as sent.</extracomment>
+        <translation>رُفض تسجيل الدخول إلى البريد %1: %2 رد الخادم: %3</translation>
+    </message>
+    <message>
+        <source>Mail connection to %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>فشل الاتصال بالبريد %1: %2</translation>
+    </message>
+    <message>
+        <source>Mail search on %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>فشل البحث في البريد على %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1548,6 +1568,155 @@
     <message>
         <source>Select All</source>
         <translation>تحديد الكل</translation>
+    </message>
+</context>
+<context>
+    <name>MailFailure</name>
+    <message>
+        <source>The secure connection could not be made: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>تعذّر إنشاء الاتصال الآمن: %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>فشل الاتصال بالخادم: %1.</translation>
+    </message>
+    <message>
+        <source>The command could not be sent: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>تعذّر إرسال الأمر: %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>لم يردّ الخادم في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is too long.</source>
+        <translation>رد الخادم طويل جدًا.</translation>
+    </message>
+    <message>
+        <source>The server or port is not valid.</source>
+        <translation>الخادم أو المنفذ غير صالح.</translation>
+    </message>
+    <message>
+        <source>The server, user name or password holds a line break.</source>
+        <translation>يحتوي الخادم أو اسم المستخدم أو كلمة المرور على فاصل أسطر.</translation>
+    </message>
+    <message>
+        <source>The server did not open the session; it answered: %1</source>
+        <extracomment>%1 is the server&apos;s first line as sent.</extracomment>
+        <translation>لم يفتح الخادم الجلسة؛ وكان رده: %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>رفض الخادم الاتصال</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name was not found</source>
+        <translation>لم يُعثر على اسم الخادم</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>أغلق الخادم الاتصال</translation>
+    </message>
+    <message>
+        <source>no answer came in time</source>
+        <translation>لم يصل أي رد في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>the network cannot be reached</source>
+        <translation>لا يمكن الوصول إلى الشبكة</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed</source>
+        <translation>فشلت مصافحة TLS</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>لم يذكر النظام أي سبب</translation>
+    </message>
+    <message>
+        <source>the server sent no certificate</source>
+        <translation>لم يرسل الخادم أي شهادة</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is self-signed and not trusted</source>
+        <translation>شهادة الخادم موقّعة ذاتيًا وغير موثوق بها</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not issued by a trusted authority</source>
+        <translation>شهادة الخادم ليست صادرة عن جهة موثوق بها</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>انتهت صلاحية شهادة الخادم</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid yet</source>
+        <translation>شهادة الخادم غير صالحة بعد</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has been revoked</source>
+        <translation>أُلغيت شهادة الخادم</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is issued for another name than %1</source>
+        <extracomment>%1 is the server&apos;s name as the account names it.</extracomment>
+        <translation>شهادة الخادم صادرة لاسم غير %1</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was refused: %1</source>
+        <extracomment>%1 is the TLS library&apos;s own words.</extracomment>
+        <translation>رُفضت شهادة الخادم: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
+        <translation>رُفض %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailRefusal</name>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>رفض الخادم اسم المستخدم أو كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
+        <translation>قبل الخادم اسم المستخدم وكلمة المرور لكنه لا يسمح لهذا المستخدم بفتح صندوق البريد.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account&apos;s password has expired.</source>
+        <translation>رفض الخادم تسجيل الدخول: انتهت صلاحية كلمة مرور الحساب.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
+        <translation>رفض الخادم تسجيل الدخول: الحساب مقفل أو معطّل من قِبل مسؤوله.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the account at present.</source>
+        <translation>لا يستطيع الخادم فتح الحساب في الوقت الحالي.</translation>
+    </message>
+    <message>
+        <source>The mailbox is locked by another session.</source>
+        <translation>صندوق البريد مقفل من قِبل جلسة أخرى.</translation>
+    </message>
+    <message>
+        <source>The server allows no new login yet: the last one was too recent.</source>
+        <translation>لا يسمح الخادم بتسجيل دخول جديد بعد: كان آخر تسجيل دخول حديثًا جدًا.</translation>
+    </message>
+    <message>
+        <source>The server refuses the login over this connection.</source>
+        <translation>يرفض الخادم تسجيل الدخول عبر هذا الاتصال.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
+        <translation>لا يستطيع الخادم فتح صندوق البريد: إنه معطّل أو به عطل دائم.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>رفض الخادم تسجيل الدخول.</translation>
     </message>
 </context>
 <context>
@@ -2459,6 +2628,11 @@
     <message>
         <source>Creation Date</source>
         <translation>تاريخ الإنشاء</translation>
+    </message>
+    <message>
+        <source>%1 (%2 over TLS)</source>
+        <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
+        <translation>%1 (%2 عبر TLS)</translation>
     </message>
 </context>
 <context>

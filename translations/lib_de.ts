@@ -1292,6 +1292,26 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Beweismitteldatei entfernt: Diese Datei des Beweismittels %1 wurde entfernt, weil das Beweismittel nicht abgeschlossen werden konnte: %2</translation>
     </message>
+    <message>
+        <source>Logged in to %1 %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 the server&apos;s address and port (&quot;127.0.0.1:993&quot;).</extracomment>
+        <translation>Angemeldet bei %1 %2</translation>
+    </message>
+    <message>
+        <source>Mail login to %1 refused: %2 The server answered: %3</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 why the server refused the login, %3 the server&apos;s answer as sent.</extracomment>
+        <translation>Mail-Anmeldung bei %1 abgelehnt: %2 Antwort des Servers: %3</translation>
+    </message>
+    <message>
+        <source>Mail connection to %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>Mail-Verbindung zu %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Mail search on %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>Mail-Suche auf %1 fehlgeschlagen: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1544,6 +1564,155 @@
     <message>
         <source>Select All</source>
         <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>MailFailure</name>
+    <message>
+        <source>The secure connection could not be made: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>Die sichere Verbindung konnte nicht hergestellt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>The command could not be sent: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>Der Befehl konnte nicht gesendet werden: %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is too long.</source>
+        <translation>Die Antwort des Servers ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The server or port is not valid.</source>
+        <translation>Der Server oder der Port ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The server, user name or password holds a line break.</source>
+        <translation>Server, Benutzername oder Passwort enthält einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>The server did not open the session; it answered: %1</source>
+        <extracomment>%1 is the server&apos;s first line as sent.</extracomment>
+        <translation>Der Server hat die Sitzung nicht geöffnet; er antwortete: %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>der Server hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name was not found</source>
+        <translation>der Name des Servers wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>der Server hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>no answer came in time</source>
+        <translation>keine Antwort kam rechtzeitig</translation>
+    </message>
+    <message>
+        <source>the network cannot be reached</source>
+        <translation>das Netzwerk ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed</source>
+        <translation>der TLS-Handshake ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>das System hat keinen Grund genannt</translation>
+    </message>
+    <message>
+        <source>the server sent no certificate</source>
+        <translation>der Server hat kein Zertifikat gesendet</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is self-signed and not trusted</source>
+        <translation>das Zertifikat des Servers ist selbstsigniert und nicht vertrauenswürdig</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not issued by a trusted authority</source>
+        <translation>das Zertifikat des Servers stammt nicht von einer vertrauenswürdigen Stelle</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>das Zertifikat des Servers ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid yet</source>
+        <translation>das Zertifikat des Servers ist noch nicht gültig</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has been revoked</source>
+        <translation>das Zertifikat des Servers wurde widerrufen</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is issued for another name than %1</source>
+        <extracomment>%1 is the server&apos;s name as the account names it.</extracomment>
+        <translation>das Zertifikat des Servers ist für einen anderen Namen als %1 ausgestellt</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was refused: %1</source>
+        <extracomment>%1 is the TLS library&apos;s own words.</extracomment>
+        <translation>das Zertifikat des Servers wurde abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 abgelehnt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailRefusal</name>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
+        <translation>Der Server hat Benutzernamen und Passwort angenommen, lässt diesen Benutzer das Postfach aber nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account&apos;s password has expired.</source>
+        <translation>Der Server hat die Anmeldung abgelehnt: Das Passwort des Kontos ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
+        <translation>Der Server hat die Anmeldung abgelehnt: Das Konto ist von seinem Administrator gesperrt oder deaktiviert.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the account at present.</source>
+        <translation>Der Server kann das Konto zurzeit nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The mailbox is locked by another session.</source>
+        <translation>Das Postfach ist von einer anderen Sitzung gesperrt.</translation>
+    </message>
+    <message>
+        <source>The server allows no new login yet: the last one was too recent.</source>
+        <translation>Der Server lässt noch keine neue Anmeldung zu: Die letzte liegt zu kurz zurück.</translation>
+    </message>
+    <message>
+        <source>The server refuses the login over this connection.</source>
+        <translation>Der Server lehnt die Anmeldung über diese Verbindung ab.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
+        <translation>Der Server kann das Postfach nicht öffnen: Es ist deaktiviert oder dauerhaft gestört.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>Der Server hat die Anmeldung abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2620,11 @@
     <message>
         <source>Creation Date</source>
         <translation>Erstellungsdatum</translation>
+    </message>
+    <message>
+        <source>%1 (%2 over TLS)</source>
+        <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
+        <translation>%1 (%2 über TLS)</translation>
     </message>
 </context>
 <context>

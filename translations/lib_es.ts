@@ -1292,6 +1292,26 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Archivo de evidencia eliminado: este archivo de la evidencia %1 se eliminó porque no se pudo completar la evidencia: %2</translation>
     </message>
+    <message>
+        <source>Logged in to %1 %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 the server&apos;s address and port (&quot;127.0.0.1:993&quot;).</extracomment>
+        <translation>Sesión iniciada en %1 %2</translation>
+    </message>
+    <message>
+        <source>Mail login to %1 refused: %2 The server answered: %3</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 why the server refused the login, %3 the server&apos;s answer as sent.</extracomment>
+        <translation>Inicio de sesión de correo en %1 rechazado: %2 Respuesta del servidor: %3</translation>
+    </message>
+    <message>
+        <source>Mail connection to %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>La conexión de correo con %1 falló: %2</translation>
+    </message>
+    <message>
+        <source>Mail search on %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>La búsqueda de correo en %1 falló: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1544,6 +1564,155 @@
     <message>
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>MailFailure</name>
+    <message>
+        <source>The secure connection could not be made: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>No se pudo establecer la conexión segura: %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>La conexión con el servidor falló: %1.</translation>
+    </message>
+    <message>
+        <source>The command could not be sent: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>No se pudo enviar el comando: %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>El servidor no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is too long.</source>
+        <translation>La respuesta del servidor es demasiado larga.</translation>
+    </message>
+    <message>
+        <source>The server or port is not valid.</source>
+        <translation>El servidor o el puerto no es válido.</translation>
+    </message>
+    <message>
+        <source>The server, user name or password holds a line break.</source>
+        <translation>El servidor, el nombre de usuario o la contraseña contiene un salto de línea.</translation>
+    </message>
+    <message>
+        <source>The server did not open the session; it answered: %1</source>
+        <extracomment>%1 is the server&apos;s first line as sent.</extracomment>
+        <translation>El servidor no abrió la sesión; respondió: %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>el servidor rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name was not found</source>
+        <translation>no se encontró el nombre del servidor</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>el servidor cerró la conexión</translation>
+    </message>
+    <message>
+        <source>no answer came in time</source>
+        <translation>no llegó ninguna respuesta a tiempo</translation>
+    </message>
+    <message>
+        <source>the network cannot be reached</source>
+        <translation>no se puede acceder a la red</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed</source>
+        <translation>falló el protocolo de enlace TLS</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>el sistema no indicó ningún motivo</translation>
+    </message>
+    <message>
+        <source>the server sent no certificate</source>
+        <translation>el servidor no envió ningún certificado</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is self-signed and not trusted</source>
+        <translation>el certificado del servidor está autofirmado y no es de confianza</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not issued by a trusted authority</source>
+        <translation>el certificado del servidor no lo ha emitido una autoridad de confianza</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>el certificado del servidor ha caducado</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid yet</source>
+        <translation>el certificado del servidor aún no es válido</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has been revoked</source>
+        <translation>el certificado del servidor ha sido revocado</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is issued for another name than %1</source>
+        <extracomment>%1 is the server&apos;s name as the account names it.</extracomment>
+        <translation>el certificado del servidor se emitió para un nombre distinto de %1</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was refused: %1</source>
+        <extracomment>%1 is the TLS library&apos;s own words.</extracomment>
+        <translation>se rechazó el certificado del servidor: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 rechazado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailRefusal</name>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>El servidor rechazó el nombre de usuario o la contraseña.</translation>
+    </message>
+    <message>
+        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
+        <translation>El servidor aceptó el nombre de usuario y la contraseña, pero no permite a este usuario abrir el buzón.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account&apos;s password has expired.</source>
+        <translation>El servidor rechazó el inicio de sesión: la contraseña de la cuenta ha caducado.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
+        <translation>El servidor rechazó el inicio de sesión: la cuenta está bloqueada o desactivada por su administrador.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the account at present.</source>
+        <translation>El servidor no puede abrir la cuenta en este momento.</translation>
+    </message>
+    <message>
+        <source>The mailbox is locked by another session.</source>
+        <translation>El buzón está bloqueado por otra sesión.</translation>
+    </message>
+    <message>
+        <source>The server allows no new login yet: the last one was too recent.</source>
+        <translation>El servidor aún no permite un nuevo inicio de sesión: el último fue demasiado reciente.</translation>
+    </message>
+    <message>
+        <source>The server refuses the login over this connection.</source>
+        <translation>El servidor rechaza el inicio de sesión a través de esta conexión.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
+        <translation>El servidor no puede abrir el buzón: está desactivado o tiene un fallo persistente.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>El servidor rechazó el inicio de sesión.</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2620,11 @@
     <message>
         <source>Creation Date</source>
         <translation>Fecha de creación</translation>
+    </message>
+    <message>
+        <source>%1 (%2 over TLS)</source>
+        <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
+        <translation>%1 (%2 sobre TLS)</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,26 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>साक्ष्य फ़ाइल हटाई गई: साक्ष्य %1 की यह फ़ाइल हटा दी गई, क्योंकि साक्ष्य पूरा नहीं हो सका: %2</translation>
     </message>
+    <message>
+        <source>Logged in to %1 %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 the server&apos;s address and port (&quot;127.0.0.1:993&quot;).</extracomment>
+        <translation>%1 %2 में लॉग इन किया गया</translation>
+    </message>
+    <message>
+        <source>Mail login to %1 refused: %2 The server answered: %3</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 why the server refused the login, %3 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 पर मेल लॉगिन अस्वीकार: %2 सर्वर का उत्तर: %3</translation>
+    </message>
+    <message>
+        <source>Mail connection to %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>%1 से मेल कनेक्शन विफल: %2</translation>
+    </message>
+    <message>
+        <source>Mail search on %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>%1 पर मेल खोज विफल: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1544,6 +1564,155 @@
     <message>
         <source>Select All</source>
         <translation>सभी चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>MailFailure</name>
+    <message>
+        <source>The secure connection could not be made: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>सुरक्षित कनेक्शन नहीं बन सका: %1।</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>सर्वर से कनेक्शन विफल हुआ: %1।</translation>
+    </message>
+    <message>
+        <source>The command could not be sent: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>आदेश नहीं भेजा जा सका: %1।</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>सर्वर ने समय पर उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is too long.</source>
+        <translation>सर्वर का उत्तर बहुत लंबा है।</translation>
+    </message>
+    <message>
+        <source>The server or port is not valid.</source>
+        <translation>सर्वर या पोर्ट मान्य नहीं है।</translation>
+    </message>
+    <message>
+        <source>The server, user name or password holds a line break.</source>
+        <translation>सर्वर, उपयोगकर्ता नाम या पासवर्ड में पंक्ति विराम है।</translation>
+    </message>
+    <message>
+        <source>The server did not open the session; it answered: %1</source>
+        <extracomment>%1 is the server&apos;s first line as sent.</extracomment>
+        <translation>सर्वर ने सत्र नहीं खोला; उसका उत्तर: %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>सर्वर ने कनेक्शन अस्वीकार किया</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name was not found</source>
+        <translation>सर्वर का नाम नहीं मिला</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>सर्वर ने कनेक्शन बंद कर दिया</translation>
+    </message>
+    <message>
+        <source>no answer came in time</source>
+        <translation>समय पर कोई उत्तर नहीं आया</translation>
+    </message>
+    <message>
+        <source>the network cannot be reached</source>
+        <translation>नेटवर्क तक नहीं पहुँचा जा सकता</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed</source>
+        <translation>TLS हैंडशेक विफल हुआ</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>सिस्टम ने कोई कारण नहीं बताया</translation>
+    </message>
+    <message>
+        <source>the server sent no certificate</source>
+        <translation>सर्वर ने कोई प्रमाणपत्र नहीं भेजा</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is self-signed and not trusted</source>
+        <translation>सर्वर का प्रमाणपत्र स्व-हस्ताक्षरित है और विश्वसनीय नहीं है</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not issued by a trusted authority</source>
+        <translation>सर्वर का प्रमाणपत्र किसी विश्वसनीय प्राधिकरण द्वारा जारी नहीं है</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>सर्वर का प्रमाणपत्र समाप्त हो चुका है</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid yet</source>
+        <translation>सर्वर का प्रमाणपत्र अभी मान्य नहीं है</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has been revoked</source>
+        <translation>सर्वर का प्रमाणपत्र रद्द कर दिया गया है</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is issued for another name than %1</source>
+        <extracomment>%1 is the server&apos;s name as the account names it.</extracomment>
+        <translation>सर्वर का प्रमाणपत्र %1 के बजाय किसी अन्य नाम के लिए जारी है</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was refused: %1</source>
+        <extracomment>%1 is the TLS library&apos;s own words.</extracomment>
+        <translation>सर्वर का प्रमाणपत्र अस्वीकार किया गया: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 अस्वीकार: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailRefusal</name>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>सर्वर ने उपयोगकर्ता नाम या पासवर्ड अस्वीकार कर दिया।</translation>
+    </message>
+    <message>
+        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
+        <translation>सर्वर ने उपयोगकर्ता नाम और पासवर्ड स्वीकार कर लिया, पर इस उपयोगकर्ता को मेलबॉक्स खोलने नहीं देता।</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account&apos;s password has expired.</source>
+        <translation>सर्वर ने लॉगिन अस्वीकार कर दिया: खाते का पासवर्ड समाप्त हो गया है।</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
+        <translation>सर्वर ने लॉगिन अस्वीकार कर दिया: खाता उसके व्यवस्थापक द्वारा लॉक या अक्षम किया गया है।</translation>
+    </message>
+    <message>
+        <source>The server cannot open the account at present.</source>
+        <translation>सर्वर अभी खाता नहीं खोल सकता।</translation>
+    </message>
+    <message>
+        <source>The mailbox is locked by another session.</source>
+        <translation>मेलबॉक्स किसी अन्य सत्र द्वारा लॉक है।</translation>
+    </message>
+    <message>
+        <source>The server allows no new login yet: the last one was too recent.</source>
+        <translation>सर्वर अभी नया लॉगिन नहीं होने देता: पिछला लॉगिन बहुत हाल में हुआ था।</translation>
+    </message>
+    <message>
+        <source>The server refuses the login over this connection.</source>
+        <translation>सर्वर इस कनेक्शन पर लॉगिन अस्वीकार करता है।</translation>
+    </message>
+    <message>
+        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
+        <translation>सर्वर मेलबॉक्स नहीं खोल सकता: यह अक्षम है या इसमें स्थायी खराबी है।</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>सर्वर ने लॉगिन अस्वीकार कर दिया।</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2620,11 @@
     <message>
         <source>Creation Date</source>
         <translation>निर्माण तिथि</translation>
+    </message>
+    <message>
+        <source>%1 (%2 over TLS)</source>
+        <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
+        <translation>%1 (TLS पर %2)</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,26 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>File dell&apos;evidenza rimosso: questo file dell&apos;evidenza %1 è stato rimosso perché non è stato possibile completare l&apos;evidenza: %2</translation>
     </message>
+    <message>
+        <source>Logged in to %1 %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 the server&apos;s address and port (&quot;127.0.0.1:993&quot;).</extracomment>
+        <translation>Accesso eseguito a %1 %2</translation>
+    </message>
+    <message>
+        <source>Mail login to %1 refused: %2 The server answered: %3</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 why the server refused the login, %3 the server&apos;s answer as sent.</extracomment>
+        <translation>Accesso alla posta su %1 rifiutato: %2 Risposta del server: %3</translation>
+    </message>
+    <message>
+        <source>Mail connection to %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>Connessione alla posta %1 non riuscita: %2</translation>
+    </message>
+    <message>
+        <source>Mail search on %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>Ricerca della posta su %1 non riuscita: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1544,6 +1564,155 @@
     <message>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>MailFailure</name>
+    <message>
+        <source>The secure connection could not be made: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>Non è stato possibile stabilire la connessione sicura: %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>La connessione al server non è riuscita: %1.</translation>
+    </message>
+    <message>
+        <source>The command could not be sent: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>Non è stato possibile inviare il comando: %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Il server non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is too long.</source>
+        <translation>La risposta del server è troppo lunga.</translation>
+    </message>
+    <message>
+        <source>The server or port is not valid.</source>
+        <translation>Il server o la porta non è valido.</translation>
+    </message>
+    <message>
+        <source>The server, user name or password holds a line break.</source>
+        <translation>Il server, il nome utente o la password contiene un a capo.</translation>
+    </message>
+    <message>
+        <source>The server did not open the session; it answered: %1</source>
+        <extracomment>%1 is the server&apos;s first line as sent.</extracomment>
+        <translation>Il server non ha aperto la sessione; ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>il server ha rifiutato la connessione</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name was not found</source>
+        <translation>il nome del server non è stato trovato</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>il server ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>no answer came in time</source>
+        <translation>nessuna risposta è arrivata in tempo</translation>
+    </message>
+    <message>
+        <source>the network cannot be reached</source>
+        <translation>la rete non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed</source>
+        <translation>l&apos;handshake TLS non è riuscito</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>il sistema non ha indicato alcun motivo</translation>
+    </message>
+    <message>
+        <source>the server sent no certificate</source>
+        <translation>il server non ha inviato alcun certificato</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is self-signed and not trusted</source>
+        <translation>il certificato del server è autofirmato e non attendibile</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not issued by a trusted authority</source>
+        <translation>il certificato del server non è emesso da un&apos;autorità attendibile</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>il certificato del server è scaduto</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid yet</source>
+        <translation>il certificato del server non è ancora valido</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has been revoked</source>
+        <translation>il certificato del server è stato revocato</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is issued for another name than %1</source>
+        <extracomment>%1 is the server&apos;s name as the account names it.</extracomment>
+        <translation>il certificato del server è emesso per un nome diverso da %1</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was refused: %1</source>
+        <extracomment>%1 is the TLS library&apos;s own words.</extracomment>
+        <translation>il certificato del server è stato rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 rifiutato: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailRefusal</name>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Il server ha rifiutato il nome utente o la password.</translation>
+    </message>
+    <message>
+        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
+        <translation>Il server ha accettato nome utente e password, ma non consente a questo utente di aprire la casella di posta.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account&apos;s password has expired.</source>
+        <translation>Il server ha rifiutato l&apos;accesso: la password dell&apos;account è scaduta.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
+        <translation>Il server ha rifiutato l&apos;accesso: l&apos;account è bloccato o disattivato dal suo amministratore.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the account at present.</source>
+        <translation>Il server non può aprire l&apos;account al momento.</translation>
+    </message>
+    <message>
+        <source>The mailbox is locked by another session.</source>
+        <translation>La casella di posta è bloccata da un&apos;altra sessione.</translation>
+    </message>
+    <message>
+        <source>The server allows no new login yet: the last one was too recent.</source>
+        <translation>Il server non consente ancora un nuovo accesso: l&apos;ultimo è troppo recente.</translation>
+    </message>
+    <message>
+        <source>The server refuses the login over this connection.</source>
+        <translation>Il server rifiuta l&apos;accesso su questa connessione.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
+        <translation>Il server non può aprire la casella di posta: è disattivata o ha un guasto persistente.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>Il server ha rifiutato l&apos;accesso.</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2620,11 @@
     <message>
         <source>Creation Date</source>
         <translation>Data di creazione</translation>
+    </message>
+    <message>
+        <source>%1 (%2 over TLS)</source>
+        <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
+        <translation>%1 (%2 su TLS)</translation>
     </message>
 </context>
 <context>

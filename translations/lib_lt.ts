@@ -1292,6 +1292,26 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Įrodymo failas pašalintas: šis įrodymo %1 failas pašalintas, nes įrodymo nepavyko užbaigti: %2</translation>
     </message>
+    <message>
+        <source>Logged in to %1 %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 the server&apos;s address and port (&quot;127.0.0.1:993&quot;).</extracomment>
+        <translation>Prisijungta prie %1 %2</translation>
+    </message>
+    <message>
+        <source>Mail login to %1 refused: %2 The server answered: %3</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 why the server refused the login, %3 the server&apos;s answer as sent.</extracomment>
+        <translation>Prisijungimas prie pašto %1 atmestas: %2 Serverio atsakymas: %3</translation>
+    </message>
+    <message>
+        <source>Mail connection to %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>Pašto ryšys su %1 nepavyko: %2</translation>
+    </message>
+    <message>
+        <source>Mail search on %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>Pašto paieška %1 nepavyko: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1545,6 +1565,155 @@
     <message>
         <source>Select All</source>
         <translation>Žymėti viską</translation>
+    </message>
+</context>
+<context>
+    <name>MailFailure</name>
+    <message>
+        <source>The secure connection could not be made: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>Nepavyko užmegzti saugaus ryšio: %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>Ryšys su serveriu nepavyko: %1.</translation>
+    </message>
+    <message>
+        <source>The command could not be sent: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>Nepavyko išsiųsti komandos: %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Serveris neatsakė laiku.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is too long.</source>
+        <translation>Serverio atsakymas per ilgas.</translation>
+    </message>
+    <message>
+        <source>The server or port is not valid.</source>
+        <translation>Serveris arba prievadas netinkamas.</translation>
+    </message>
+    <message>
+        <source>The server, user name or password holds a line break.</source>
+        <translation>Serveryje, naudotojo varde arba slaptažodyje yra eilutės lūžis.</translation>
+    </message>
+    <message>
+        <source>The server did not open the session; it answered: %1</source>
+        <extracomment>%1 is the server&apos;s first line as sent.</extracomment>
+        <translation>Serveris neatidarė sesijos; jis atsakė: %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>serveris atmetė ryšį</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name was not found</source>
+        <translation>serverio vardas nerastas</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>serveris nutraukė ryšį</translation>
+    </message>
+    <message>
+        <source>no answer came in time</source>
+        <translation>atsakymas negautas laiku</translation>
+    </message>
+    <message>
+        <source>the network cannot be reached</source>
+        <translation>tinklas nepasiekiamas</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed</source>
+        <translation>TLS ryšio suderinimas nepavyko</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>sistema nenurodė priežasties</translation>
+    </message>
+    <message>
+        <source>the server sent no certificate</source>
+        <translation>serveris neatsiuntė sertifikato</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is self-signed and not trusted</source>
+        <translation>serverio sertifikatas pasirašytas paties ir nepatikimas</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not issued by a trusted authority</source>
+        <translation>serverio sertifikato neišdavė patikima įstaiga</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>serverio sertifikato galiojimas baigėsi</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid yet</source>
+        <translation>serverio sertifikatas dar negalioja</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has been revoked</source>
+        <translation>serverio sertifikatas atšauktas</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is issued for another name than %1</source>
+        <extracomment>%1 is the server&apos;s name as the account names it.</extracomment>
+        <translation>serverio sertifikatas išduotas kitam vardui nei %1</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was refused: %1</source>
+        <extracomment>%1 is the TLS library&apos;s own words.</extracomment>
+        <translation>serverio sertifikatas atmestas: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 atmesta: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailRefusal</name>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Serveris atmetė naudotojo vardą arba slaptažodį.</translation>
+    </message>
+    <message>
+        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
+        <translation>Serveris priėmė naudotojo vardą ir slaptažodį, bet neleidžia šiam naudotojui atidaryti pašto dėžutės.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account&apos;s password has expired.</source>
+        <translation>Serveris atmetė prisijungimą: paskyros slaptažodžio galiojimas baigėsi.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
+        <translation>Serveris atmetė prisijungimą: paskyrą užblokavo arba išjungė jos administratorius.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the account at present.</source>
+        <translation>Serveris šiuo metu negali atidaryti paskyros.</translation>
+    </message>
+    <message>
+        <source>The mailbox is locked by another session.</source>
+        <translation>Pašto dėžutę užrakino kitas seansas.</translation>
+    </message>
+    <message>
+        <source>The server allows no new login yet: the last one was too recent.</source>
+        <translation>Serveris dar neleidžia naujo prisijungimo: paskutinis buvo per neseniai.</translation>
+    </message>
+    <message>
+        <source>The server refuses the login over this connection.</source>
+        <translation>Serveris atmeta prisijungimą per šį ryšį.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
+        <translation>Serveris negali atidaryti pašto dėžutės: ji išjungta arba turi ilgalaikį gedimą.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>Serveris atmetė prisijungimą.</translation>
     </message>
 </context>
 <context>
@@ -2453,6 +2622,11 @@
     <message>
         <source>Creation Date</source>
         <translation>Sukūrimo data</translation>
+    </message>
+    <message>
+        <source>%1 (%2 over TLS)</source>
+        <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
+        <translation>%1 (%2 per TLS)</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,26 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Ficheiro da prova removido: este ficheiro da prova %1 foi removido porque não foi possível concluir a prova: %2</translation>
     </message>
+    <message>
+        <source>Logged in to %1 %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 the server&apos;s address and port (&quot;127.0.0.1:993&quot;).</extracomment>
+        <translation>Sessão iniciada em %1 %2</translation>
+    </message>
+    <message>
+        <source>Mail login to %1 refused: %2 The server answered: %3</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 why the server refused the login, %3 the server&apos;s answer as sent.</extracomment>
+        <translation>Início de sessão de e-mail em %1 recusado: %2 Resposta do servidor: %3</translation>
+    </message>
+    <message>
+        <source>Mail connection to %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>A ligação de e-mail a %1 falhou: %2</translation>
+    </message>
+    <message>
+        <source>Mail search on %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>A pesquisa de e-mail em %1 falhou: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1544,6 +1564,155 @@
     <message>
         <source>Select All</source>
         <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>MailFailure</name>
+    <message>
+        <source>The secure connection could not be made: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>Não foi possível estabelecer a ligação segura: %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>A ligação ao servidor falhou: %1.</translation>
+    </message>
+    <message>
+        <source>The command could not be sent: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>Não foi possível enviar o comando: %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>O servidor não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is too long.</source>
+        <translation>A resposta do servidor é demasiado longa.</translation>
+    </message>
+    <message>
+        <source>The server or port is not valid.</source>
+        <translation>O servidor ou a porta não é válido.</translation>
+    </message>
+    <message>
+        <source>The server, user name or password holds a line break.</source>
+        <translation>O servidor, o nome de utilizador ou a palavra-passe contém uma quebra de linha.</translation>
+    </message>
+    <message>
+        <source>The server did not open the session; it answered: %1</source>
+        <extracomment>%1 is the server&apos;s first line as sent.</extracomment>
+        <translation>O servidor não abriu a sessão; respondeu: %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>o servidor recusou a ligação</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name was not found</source>
+        <translation>o nome do servidor não foi encontrado</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>o servidor fechou a ligação</translation>
+    </message>
+    <message>
+        <source>no answer came in time</source>
+        <translation>nenhuma resposta chegou a tempo</translation>
+    </message>
+    <message>
+        <source>the network cannot be reached</source>
+        <translation>a rede não está acessível</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed</source>
+        <translation>o handshake TLS falhou</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>o sistema não indicou nenhum motivo</translation>
+    </message>
+    <message>
+        <source>the server sent no certificate</source>
+        <translation>o servidor não enviou nenhum certificado</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is self-signed and not trusted</source>
+        <translation>o certificado do servidor é autoassinado e não é fidedigno</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not issued by a trusted authority</source>
+        <translation>o certificado do servidor não foi emitido por uma autoridade fidedigna</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>o certificado do servidor expirou</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid yet</source>
+        <translation>o certificado do servidor ainda não é válido</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has been revoked</source>
+        <translation>o certificado do servidor foi revogado</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is issued for another name than %1</source>
+        <extracomment>%1 is the server&apos;s name as the account names it.</extracomment>
+        <translation>o certificado do servidor foi emitido para um nome diferente de %1</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was refused: %1</source>
+        <extracomment>%1 is the TLS library&apos;s own words.</extracomment>
+        <translation>o certificado do servidor foi recusado: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 recusado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailRefusal</name>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>O servidor recusou o nome de utilizador ou a palavra-passe.</translation>
+    </message>
+    <message>
+        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
+        <translation>O servidor aceitou o nome de utilizador e a palavra-passe, mas não permite que este utilizador abra a caixa de correio.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account&apos;s password has expired.</source>
+        <translation>O servidor recusou o início de sessão: a palavra-passe da conta expirou.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
+        <translation>O servidor recusou o início de sessão: a conta está bloqueada ou desativada pelo seu administrador.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the account at present.</source>
+        <translation>O servidor não consegue abrir a conta neste momento.</translation>
+    </message>
+    <message>
+        <source>The mailbox is locked by another session.</source>
+        <translation>A caixa de correio está bloqueada por outra sessão.</translation>
+    </message>
+    <message>
+        <source>The server allows no new login yet: the last one was too recent.</source>
+        <translation>O servidor ainda não permite um novo início de sessão: o último foi demasiado recente.</translation>
+    </message>
+    <message>
+        <source>The server refuses the login over this connection.</source>
+        <translation>O servidor recusa o início de sessão através desta ligação.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
+        <translation>O servidor não consegue abrir a caixa de correio: está desativada ou tem uma avaria persistente.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>O servidor recusou o início de sessão.</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2620,11 @@
     <message>
         <source>Creation Date</source>
         <translation>Data de criação</translation>
+    </message>
+    <message>
+        <source>%1 (%2 over TLS)</source>
+        <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
+        <translation>%1 (%2 sobre TLS)</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,26 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Fișier al probei eliminat: acest fișier al probei %1 a fost eliminat, deoarece proba nu a putut fi finalizată: %2</translation>
     </message>
+    <message>
+        <source>Logged in to %1 %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 the server&apos;s address and port (&quot;127.0.0.1:993&quot;).</extracomment>
+        <translation>Autentificat la %1 %2</translation>
+    </message>
+    <message>
+        <source>Mail login to %1 refused: %2 The server answered: %3</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 why the server refused the login, %3 the server&apos;s answer as sent.</extracomment>
+        <translation>Autentificarea la e-mail %1 a fost refuzată: %2 Răspunsul serverului: %3</translation>
+    </message>
+    <message>
+        <source>Mail connection to %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>Conexiunea de e-mail la %1 a eșuat: %2</translation>
+    </message>
+    <message>
+        <source>Mail search on %1 failed: %2</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
+        <translation>Căutarea de e-mail pe %1 a eșuat: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1545,6 +1565,155 @@
     <message>
         <source>Select All</source>
         <translation>Selectează tot</translation>
+    </message>
+</context>
+<context>
+    <name>MailFailure</name>
+    <message>
+        <source>The secure connection could not be made: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>Conexiunea securizată nu a putut fi stabilită: %1.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>Conexiunea la server a eșuat: %1.</translation>
+    </message>
+    <message>
+        <source>The command could not be sent: %1.</source>
+        <extracomment>%1 is the reason, a text of its own.</extracomment>
+        <translation>Comanda nu a putut fi trimisă: %1.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Serverul nu a răspuns la timp.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is too long.</source>
+        <translation>Răspunsul serverului este prea lung.</translation>
+    </message>
+    <message>
+        <source>The server or port is not valid.</source>
+        <translation>Serverul sau portul nu este valid.</translation>
+    </message>
+    <message>
+        <source>The server, user name or password holds a line break.</source>
+        <translation>Serverul, numele de utilizator sau parola conține un salt de linie.</translation>
+    </message>
+    <message>
+        <source>The server did not open the session; it answered: %1</source>
+        <extracomment>%1 is the server&apos;s first line as sent.</extracomment>
+        <translation>Serverul nu a deschis sesiunea; a răspuns: %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>serverul a refuzat conexiunea</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name was not found</source>
+        <translation>numele serverului nu a fost găsit</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>serverul a închis conexiunea</translation>
+    </message>
+    <message>
+        <source>no answer came in time</source>
+        <translation>niciun răspuns nu a sosit la timp</translation>
+    </message>
+    <message>
+        <source>the network cannot be reached</source>
+        <translation>rețeaua nu poate fi accesată</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed</source>
+        <translation>negocierea TLS a eșuat</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>sistemul nu a indicat niciun motiv</translation>
+    </message>
+    <message>
+        <source>the server sent no certificate</source>
+        <translation>serverul nu a trimis niciun certificat</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is self-signed and not trusted</source>
+        <translation>certificatul serverului este autosemnat și nu este de încredere</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not issued by a trusted authority</source>
+        <translation>certificatul serverului nu este emis de o autoritate de încredere</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has expired</source>
+        <translation>certificatul serverului a expirat</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid yet</source>
+        <translation>certificatul serverului nu este încă valid</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate has been revoked</source>
+        <translation>certificatul serverului a fost revocat</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is issued for another name than %1</source>
+        <extracomment>%1 is the server&apos;s name as the account names it.</extracomment>
+        <translation>certificatul serverului este emis pentru alt nume decât %1</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was refused: %1</source>
+        <extracomment>%1 is the TLS library&apos;s own words.</extracomment>
+        <translation>certificatul serverului a fost refuzat: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 refuzat: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailRefusal</name>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Serverul a refuzat numele de utilizator sau parola.</translation>
+    </message>
+    <message>
+        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
+        <translation>Serverul a acceptat numele de utilizator și parola, dar nu permite acestui utilizator să deschidă căsuța poștală.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account&apos;s password has expired.</source>
+        <translation>Serverul a refuzat autentificarea: parola contului a expirat.</translation>
+    </message>
+    <message>
+        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
+        <translation>Serverul a refuzat autentificarea: contul este blocat sau dezactivat de administratorul său.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the account at present.</source>
+        <translation>Serverul nu poate deschide contul în acest moment.</translation>
+    </message>
+    <message>
+        <source>The mailbox is locked by another session.</source>
+        <translation>Căsuța poștală este blocată de o altă sesiune.</translation>
+    </message>
+    <message>
+        <source>The server allows no new login yet: the last one was too recent.</source>
+        <translation>Serverul nu permite încă o nouă autentificare: ultima a fost prea recentă.</translation>
+    </message>
+    <message>
+        <source>The server refuses the login over this connection.</source>
+        <translation>Serverul refuză autentificarea prin această conexiune.</translation>
+    </message>
+    <message>
+        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
+        <translation>Serverul nu poate deschide căsuța poștală: este dezactivată sau are o defecțiune de durată.</translation>
+    </message>
+    <message>
+        <source>The server refused the login.</source>
+        <translation>Serverul a refuzat autentificarea.</translation>
     </message>
 </context>
 <context>
@@ -2453,6 +2622,11 @@
     <message>
         <source>Creation Date</source>
         <translation>Data creării</translation>
+    </message>
+    <message>
+        <source>%1 (%2 over TLS)</source>
+        <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
+        <translation>%1 (%2 prin TLS)</translation>
     </message>
 </context>
 <context>

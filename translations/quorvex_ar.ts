@@ -3177,46 +3177,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>رفض الخادم اسم المستخدم أو كلمة المرور.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>قبل الخادم اسم المستخدم وكلمة المرور لكنه لا يسمح لهذا المستخدم بفتح صندوق البريد.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>رفض الخادم تسجيل الدخول: انتهت صلاحية كلمة مرور الحساب.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>رفض الخادم تسجيل الدخول: الحساب مقفل أو معطّل من قِبل مسؤوله.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>لا يستطيع الخادم فتح الحساب في الوقت الحالي.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>صندوق البريد مقفل من قِبل جلسة أخرى.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>لا يسمح الخادم بتسجيل دخول جديد بعد: كان آخر تسجيل دخول حديثًا جدًا.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>يرفض الخادم تسجيل الدخول عبر هذا الاتصال.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>لا يستطيع الخادم فتح صندوق البريد: إنه معطّل أو به عطل دائم.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>رفض الخادم تسجيل الدخول.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 رد الخادم: %2</translation>

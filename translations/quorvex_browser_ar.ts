@@ -850,6 +850,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 ما التُقط محفوظ: يختمه مدير القضايا استحواذًا مُقاطَعًا عند بدء تشغيله مجددًا. تنتهي الجلسة الآن؛ شغّل مدير القضايا مجددًا لختم الاستحواذ.</translation>
     </message>
+    <message>
+        <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
+        <translation>تستمر الجلسة؛ وتذكر سلسلة الحيازة هذا الفشل. يعيد البحث تسجيل الدخول: يمكن سرد الرسائل وتنزيلها بعد أن يقبل الخادم تسجيل الدخول. لاستخدام قيم حساب أخرى، أنهِ هذا الاستحواذ وابدأ استحواذًا جديدًا بها.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -1895,6 +1899,85 @@ the tool will go and collect one by one every product page.</source>
     </message>
 </context>
 <context>
+    <name>DateTimePick</name>
+    <message>
+        <source>Jan</source>
+        <translation>يناير</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>فبراير</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>مارس</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>أبريل</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>مايو</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>يونيو</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>يوليو</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>أغسطس</translation>
+    </message>
+    <message>
+        <source>Sept</source>
+        <translation>سبتمبر</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>أكتوبر</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>نوفمبر</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>ديسمبر</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>الأحد</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>الاثنين</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>الثلاثاء</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>الأربعاء</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>الخميس</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>السبت</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
@@ -2849,10 +2932,6 @@ Video %1%</source>
 <context>
     <name>MailController</name>
     <message>
-        <source>connection failed</source>
-        <translation>فشل الاتصال</translation>
-    </message>
-    <message>
         <source>%3 Total: %1 Filtered: %2</source>
         <translation>%3 الإجمالي: %1 المُصفّى: %2</translation>
     </message>
@@ -2947,49 +3026,36 @@ Mail</source>
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>رفض الخادم اسم المستخدم أو كلمة المرور.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>قبل الخادم اسم المستخدم وكلمة المرور لكنه لا يسمح لهذا المستخدم بفتح صندوق البريد.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>رفض الخادم تسجيل الدخول: انتهت صلاحية كلمة مرور الحساب.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>رفض الخادم تسجيل الدخول: الحساب مقفل أو معطّل من قِبل مسؤوله.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>لا يستطيع الخادم فتح الحساب في الوقت الحالي.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>صندوق البريد مقفل من قِبل جلسة أخرى.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>لا يسمح الخادم بتسجيل دخول جديد بعد: كان آخر تسجيل دخول حديثًا جدًا.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>يرفض الخادم تسجيل الدخول عبر هذا الاتصال.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>لا يستطيع الخادم فتح صندوق البريد: إنه معطّل أو به عطل دائم.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>رفض الخادم تسجيل الدخول.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 رد الخادم: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailTableModel</name>
+    <message>
+        <source>Mark</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>TimeStamp</source>
+        <translation>الطابع الزمني</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>المرسل</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>المستلم</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>المجلد</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>الموضوع</translation>
     </message>
 </context>
 <context>

@@ -830,6 +830,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 Was erfasst wurde, bleibt erhalten: Die Fallverwaltung versiegelt es als unterbrochene Sicherung, wenn sie wieder startet. Die Sitzung endet jetzt; starten Sie die Fallverwaltung erneut, um die Sicherung zu versiegeln.</translation>
     </message>
+    <message>
+        <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
+        <translation>Die Sitzung läuft weiter; die Beweismittelkette nennt den Fehler. Suchen meldet sich erneut an: Mails lassen sich auflisten und herunterladen, sobald der Server die Anmeldung annimmt. Um andere Kontowerte zu verwenden, beenden Sie diese Sicherung und starten Sie eine neue mit ihnen.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -1867,6 +1871,85 @@ nacheinander jede Produktseite auf und sichert sie.</translation>
     </message>
 </context>
 <context>
+    <name>DateTimePick</name>
+    <message>
+        <source>Jan</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>Sept</source>
+        <translation>Sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
@@ -2821,10 +2904,6 @@ heruntergeladen %1%</translation>
 <context>
     <name>MailController</name>
     <message>
-        <source>connection failed</source>
-        <translation>Verbindung fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>%3 Total: %1 Filtered: %2</source>
         <translation>%3 Gesamt: %1 Gefiltert: %2</translation>
     </message>
@@ -2919,49 +2998,36 @@ heruntergeladen</translation>
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>Der Server hat Benutzernamen und Passwort angenommen, lässt diesen Benutzer das Postfach aber nicht öffnen.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>Der Server hat die Anmeldung abgelehnt: Das Passwort des Kontos ist abgelaufen.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>Der Server hat die Anmeldung abgelehnt: Das Konto ist von seinem Administrator gesperrt oder deaktiviert.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>Der Server kann das Konto zurzeit nicht öffnen.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>Das Postfach ist von einer anderen Sitzung gesperrt.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>Der Server lässt noch keine neue Anmeldung zu: Die letzte liegt zu kurz zurück.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>Der Server lehnt die Anmeldung über diese Verbindung ab.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>Der Server kann das Postfach nicht öffnen: Es ist deaktiviert oder dauerhaft gestört.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>Der Server hat die Anmeldung abgelehnt.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Antwort des Servers: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailTableModel</name>
+    <message>
+        <source>Mark</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>TimeStamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Empfänger</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
     </message>
 </context>
 <context>

@@ -830,6 +830,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 Ce qui a été capturé est conservé : le gestionnaire d’affaires le scelle comme acquisition interrompue à son prochain démarrage. La session se termine maintenant ; redémarrez le gestionnaire d’affaires pour sceller l’acquisition.</translation>
     </message>
+    <message>
+        <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
+        <translation>La session continue ; la traçabilité nomme l’échec. Rechercher se reconnecte : les e-mails peuvent être listés et téléchargés dès que le serveur accepte la connexion. Pour utiliser d’autres valeurs de compte, terminez cette acquisition et démarrez-en une nouvelle avec elles.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -1867,6 +1871,85 @@ il visite et collecte une à une chaque page de produit.</translation>
     </message>
 </context>
 <context>
+    <name>DateTimePick</name>
+    <message>
+        <source>Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sept</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
@@ -2821,10 +2904,6 @@ de la vidéo %1%</translation>
 <context>
     <name>MailController</name>
     <message>
-        <source>connection failed</source>
-        <translation>échec de la connexion</translation>
-    </message>
-    <message>
         <source>%3 Total: %1 Filtered: %2</source>
         <translation>%3 Total&#xa0;: %1 Filtrés&#xa0;: %2</translation>
     </message>
@@ -2919,49 +2998,36 @@ des e-mails</translation>
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>Le serveur a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>Le serveur a accepté le nom d&apos;utilisateur et le mot de passe, mais ne permet pas à cet utilisateur d&apos;ouvrir la boîte aux lettres.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>Le serveur a refusé la connexion : le mot de passe du compte a expiré.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>Le serveur a refusé la connexion : le compte est verrouillé ou désactivé par son administrateur.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>Le serveur ne peut pas ouvrir le compte pour le moment.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>La boîte aux lettres est verrouillée par une autre session.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>Le serveur n&apos;autorise pas encore de nouvelle connexion : la dernière est trop récente.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>Le serveur refuse la connexion par cette liaison.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>Le serveur ne peut pas ouvrir la boîte aux lettres : elle est désactivée ou présente une panne durable.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>Le serveur a refusé la connexion.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Réponse du serveur : %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailTableModel</name>
+    <message>
+        <source>Mark</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>TimeStamp</source>
+        <translation>Horodatage</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Expéditeur</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Destinataire</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Objet</translation>
     </message>
 </context>
 <context>

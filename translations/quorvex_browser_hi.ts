@@ -830,6 +830,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 जो कैप्चर किया गया था वह सुरक्षित है: केस मैनेजर फिर से शुरू होने पर उसे बाधित अधिग्रहण के रूप में सील करता है। सत्र अब समाप्त होता है; अधिग्रहण सील करने के लिए केस मैनेजर फिर से शुरू करें।</translation>
     </message>
+    <message>
+        <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
+        <translation>सत्र जारी है; अभिरक्षा शृंखला इस विफलता का उल्लेख करती है। खोजें फिर से लॉग इन करता है: सर्वर के लॉगिन स्वीकार करने पर मेल सूचीबद्ध और डाउनलोड किए जा सकते हैं। अन्य खाता मान उपयोग करने के लिए यह अधिग्रहण समाप्त करें और उनके साथ नया अधिग्रहण शुरू करें।</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -1867,6 +1871,85 @@ the tool will go and collect one by one every product page.</source>
     </message>
 </context>
 <context>
+    <name>DateTimePick</name>
+    <message>
+        <source>Jan</source>
+        <translation>जन॰</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>फ़र॰</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>मार्च</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>अप्रैल</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>मई</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>जून</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>जुल॰</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>अग॰</translation>
+    </message>
+    <message>
+        <source>Sept</source>
+        <translation>सित॰</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>अक्तू॰</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>नव॰</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>दिस॰</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>रवि</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>सोम</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>मंगल</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>बुध</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>गुरु</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>शुक्र</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>शनि</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
@@ -2821,10 +2904,6 @@ Video %1%</source>
 <context>
     <name>MailController</name>
     <message>
-        <source>connection failed</source>
-        <translation>कनेक्शन विफल</translation>
-    </message>
-    <message>
         <source>%3 Total: %1 Filtered: %2</source>
         <translation>%3 कुल: %1 फ़िल्टर किए गए: %2</translation>
     </message>
@@ -2919,49 +2998,36 @@ Mail</source>
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>सर्वर ने उपयोगकर्ता नाम या पासवर्ड अस्वीकार कर दिया।</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>सर्वर ने उपयोगकर्ता नाम और पासवर्ड स्वीकार कर लिया, पर इस उपयोगकर्ता को मेलबॉक्स खोलने नहीं देता।</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>सर्वर ने लॉगिन अस्वीकार कर दिया: खाते का पासवर्ड समाप्त हो गया है।</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>सर्वर ने लॉगिन अस्वीकार कर दिया: खाता उसके व्यवस्थापक द्वारा लॉक या अक्षम किया गया है।</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>सर्वर अभी खाता नहीं खोल सकता।</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>मेलबॉक्स किसी अन्य सत्र द्वारा लॉक है।</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>सर्वर अभी नया लॉगिन नहीं होने देता: पिछला लॉगिन बहुत हाल में हुआ था।</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>सर्वर इस कनेक्शन पर लॉगिन अस्वीकार करता है।</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>सर्वर मेलबॉक्स नहीं खोल सकता: यह अक्षम है या इसमें स्थायी खराबी है।</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>सर्वर ने लॉगिन अस्वीकार कर दिया।</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 सर्वर का उत्तर: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailTableModel</name>
+    <message>
+        <source>Mark</source>
+        <translation>चिह्न</translation>
+    </message>
+    <message>
+        <source>TimeStamp</source>
+        <translation>टाइमस्टैम्प</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>प्रेषक</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>प्राप्तकर्ता</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>विषय</translation>
     </message>
 </context>
 <context>

@@ -830,6 +830,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 Ciò che è stato catturato viene conservato: la gestione casi lo sigilla come acquisizione interrotta al suo prossimo avvio. La sessione termina ora; avvia di nuovo la gestione casi per sigillare l&apos;acquisizione.</translation>
     </message>
+    <message>
+        <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
+        <translation>La sessione continua; la catena di custodia indica l&apos;errore. Cerca accede di nuovo: le mail si possono elencare e scaricare quando il server accetta l&apos;accesso. Per usare altri valori dell&apos;account, termina questa acquisizione e avviane una nuova con essi.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -1867,6 +1871,85 @@ visiterà e acquisirà una per una ogni pagina di prodotto.</translation>
     </message>
 </context>
 <context>
+    <name>DateTimePick</name>
+    <message>
+        <source>Jan</source>
+        <translation>gen</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mag</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>giu</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>lug</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>ago</translation>
+    </message>
+    <message>
+        <source>Sept</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>ott</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dic</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>gio</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sab</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
@@ -2821,10 +2904,6 @@ video %1%</translation>
 <context>
     <name>MailController</name>
     <message>
-        <source>connection failed</source>
-        <translation>connessione non riuscita</translation>
-    </message>
-    <message>
         <source>%3 Total: %1 Filtered: %2</source>
         <translation>%3 Totale: %1 Filtrati: %2</translation>
     </message>
@@ -2919,49 +2998,36 @@ messaggi</translation>
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>Il server ha rifiutato il nome utente o la password.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>Il server ha accettato nome utente e password, ma non consente a questo utente di aprire la casella di posta.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>Il server ha rifiutato l&apos;accesso: la password dell&apos;account è scaduta.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>Il server ha rifiutato l&apos;accesso: l&apos;account è bloccato o disattivato dal suo amministratore.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>Il server non può aprire l&apos;account al momento.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>La casella di posta è bloccata da un&apos;altra sessione.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>Il server non consente ancora un nuovo accesso: l&apos;ultimo è troppo recente.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>Il server rifiuta l&apos;accesso su questa connessione.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>Il server non può aprire la casella di posta: è disattivata o ha un guasto persistente.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>Il server ha rifiutato l&apos;accesso.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Risposta del server: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailTableModel</name>
+    <message>
+        <source>Mark</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>TimeStamp</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Mittente</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Oggetto</translation>
     </message>
 </context>
 <context>

@@ -835,6 +835,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 Tai, kas užfiksuota, išsaugoma: bylų tvarkyklė tai užantspauduos kaip nutrauktą fiksavimą, kai vėl pasileis. Seansas baigiamas dabar; vėl paleiskite bylų tvarkyklę, kad fiksavimas būtų užantspauduotas.</translation>
     </message>
+    <message>
+        <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
+        <translation>Sesija tęsiasi; saugojimo grandinė nurodo gedimą. Ieškoti vėl prisijungia: laiškus galima išvardyti ir atsisiųsti, kai serveris priima prisijungimą. Kad naudotumėte kitas paskyros reikšmes, baikite šį fiksavimą ir pradėkite naują su jomis.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -1874,6 +1878,85 @@ po vieną užfiksuos kiekvieną prekės puslapį.</translation>
     </message>
 </context>
 <context>
+    <name>DateTimePick</name>
+    <message>
+        <source>Jan</source>
+        <translation>saus.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>vas.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>kov.</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>bal.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>geg.</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>birž.</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>liep.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>rugp.</translation>
+    </message>
+    <message>
+        <source>Sept</source>
+        <translation>rugs.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>spal.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>lapkr.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>gruod.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>sk</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>pr</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>tr</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>kt</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>pn</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>št</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
@@ -2828,10 +2911,6 @@ vaizdo įrašas %1%</translation>
 <context>
     <name>MailController</name>
     <message>
-        <source>connection failed</source>
-        <translation>ryšys nepavyko</translation>
-    </message>
-    <message>
         <source>%3 Total: %1 Filtered: %2</source>
         <translation>%3 Iš viso: %1 Atfiltruota: %2</translation>
     </message>
@@ -2926,49 +3005,36 @@ laiškai</translation>
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>Serveris atmetė naudotojo vardą arba slaptažodį.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>Serveris priėmė naudotojo vardą ir slaptažodį, bet neleidžia šiam naudotojui atidaryti pašto dėžutės.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>Serveris atmetė prisijungimą: paskyros slaptažodžio galiojimas baigėsi.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>Serveris atmetė prisijungimą: paskyrą užblokavo arba išjungė jos administratorius.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>Serveris šiuo metu negali atidaryti paskyros.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>Pašto dėžutę užrakino kitas seansas.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>Serveris dar neleidžia naujo prisijungimo: paskutinis buvo per neseniai.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>Serveris atmeta prisijungimą per šį ryšį.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>Serveris negali atidaryti pašto dėžutės: ji išjungta arba turi ilgalaikį gedimą.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>Serveris atmetė prisijungimą.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Serverio atsakymas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailTableModel</name>
+    <message>
+        <source>Mark</source>
+        <translation>Žymė</translation>
+    </message>
+    <message>
+        <source>TimeStamp</source>
+        <translation>Laiko žyma</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Siuntėjas</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Gavėjas</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Aplankas</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Tema</translation>
     </message>
 </context>
 <context>

@@ -830,6 +830,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 O que foi capturado é mantido: o gestor de casos sela-o como aquisição interrompida quando voltar a iniciar. A sessão termina agora; inicie novamente o gestor de casos para selar a aquisição.</translation>
     </message>
+    <message>
+        <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
+        <translation>A sessão continua; a cadeia de custódia indica a falha. Pesquisar inicia sessão de novo: os e-mails podem ser listados e transferidos quando o servidor aceitar o início de sessão. Para usar outros valores de conta, termine esta aquisição e inicie uma nova com eles.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -1867,6 +1871,85 @@ recolhe uma a uma cada página de produto.</translation>
     </message>
 </context>
 <context>
+    <name>DateTimePick</name>
+    <message>
+        <source>Jan</source>
+        <translation>jan.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>fev.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>abr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai.</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun.</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>ago.</translation>
+    </message>
+    <message>
+        <source>Sept</source>
+        <translation>set.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>out.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dez.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dom.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>seg.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ter.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>qua.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>qui.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>sex.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sáb.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
@@ -2821,10 +2904,6 @@ o vídeo %1%</translation>
 <context>
     <name>MailController</name>
     <message>
-        <source>connection failed</source>
-        <translation>falha na ligação</translation>
-    </message>
-    <message>
         <source>%3 Total: %1 Filtered: %2</source>
         <translation>%3 Total: %1 Filtrados: %2</translation>
     </message>
@@ -2919,49 +2998,36 @@ o correio</translation>
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>O servidor recusou o nome de utilizador ou a palavra-passe.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>O servidor aceitou o nome de utilizador e a palavra-passe, mas não permite que este utilizador abra a caixa de correio.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>O servidor recusou o início de sessão: a palavra-passe da conta expirou.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>O servidor recusou o início de sessão: a conta está bloqueada ou desativada pelo seu administrador.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>O servidor não consegue abrir a conta neste momento.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>A caixa de correio está bloqueada por outra sessão.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>O servidor ainda não permite um novo início de sessão: o último foi demasiado recente.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>O servidor recusa o início de sessão através desta ligação.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>O servidor não consegue abrir a caixa de correio: está desativada ou tem uma avaria persistente.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>O servidor recusou o início de sessão.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Resposta do servidor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailTableModel</name>
+    <message>
+        <source>Mark</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>TimeStamp</source>
+        <translation>Carimbo de data/hora</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Remetente</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Destinatário</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Assunto</translation>
     </message>
 </context>
 <context>

@@ -835,6 +835,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 Ce a fost capturat se păstrează: managerul de cazuri îl sigilează ca achiziție întreruptă când pornește din nou. Sesiunea se încheie acum; porniți din nou managerul de cazuri pentru a sigila achiziția.</translation>
     </message>
+    <message>
+        <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
+        <translation>Sesiunea continuă; lanțul de custodie numește eșecul. Caută se autentifică din nou: e-mailurile pot fi listate și descărcate după ce serverul acceptă autentificarea. Pentru a folosi alte valori ale contului, încheiați această achiziție și porniți una nouă cu ele.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -1874,6 +1878,85 @@ colectează pe rând fiecare pagină de produs.</translation>
     </message>
 </context>
 <context>
+    <name>DateTimePick</name>
+    <message>
+        <source>Jan</source>
+        <translation>ian.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>apr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>iun.</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>iul.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>aug.</translation>
+    </message>
+    <message>
+        <source>Sept</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dec.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dum.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mie.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>joi</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>vin.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sâm.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
@@ -2828,10 +2911,6 @@ videoclipul %1%</translation>
 <context>
     <name>MailController</name>
     <message>
-        <source>connection failed</source>
-        <translation>conexiunea a eșuat</translation>
-    </message>
-    <message>
         <source>%3 Total: %1 Filtered: %2</source>
         <translation>%3 Total: %1 Filtrate: %2</translation>
     </message>
@@ -2926,49 +3005,36 @@ e-mailurile</translation>
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>Serverul a refuzat numele de utilizator sau parola.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>Serverul a acceptat numele de utilizator și parola, dar nu permite acestui utilizator să deschidă căsuța poștală.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>Serverul a refuzat autentificarea: parola contului a expirat.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>Serverul a refuzat autentificarea: contul este blocat sau dezactivat de administratorul său.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>Serverul nu poate deschide contul în acest moment.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>Căsuța poștală este blocată de o altă sesiune.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>Serverul nu permite încă o nouă autentificare: ultima a fost prea recentă.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>Serverul refuză autentificarea prin această conexiune.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>Serverul nu poate deschide căsuța poștală: este dezactivată sau are o defecțiune de durată.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>Serverul a refuzat autentificarea.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Răspunsul serverului: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailTableModel</name>
+    <message>
+        <source>Mark</source>
+        <translation>Marcaj</translation>
+    </message>
+    <message>
+        <source>TimeStamp</source>
+        <translation>Marcaj temporal</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Expeditor</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Destinatar</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Subiect</translation>
     </message>
 </context>
 <context>

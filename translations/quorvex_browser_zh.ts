@@ -825,6 +825,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 已捕获的内容会保留：案件管理器再次启动时会将其封存为中断的采集。会话现在结束；请再次启动案件管理器以封存该采集。</translation>
     </message>
+    <message>
+        <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
+        <translation>会话继续进行；保管链记载此失败。搜索会重新登录：服务器接受登录后即可列出并下载邮件。若要使用其他账户值，请结束本次采集，并用这些值开始新的采集。</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -1860,6 +1864,85 @@ the tool will go and collect one by one every product page.</source>
     </message>
 </context>
 <context>
+    <name>DateTimePick</name>
+    <message>
+        <source>Jan</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>Sept</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>12月</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>周六</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAcquisitionWindow</name>
     <message>
         <source>Capture</source>
@@ -2814,10 +2897,6 @@ Video %1%</source>
 <context>
     <name>MailController</name>
     <message>
-        <source>connection failed</source>
-        <translation>连接失败</translation>
-    </message>
-    <message>
         <source>%3 Total: %1 Filtered: %2</source>
         <translation>%3 总计：%1 已筛选：%2</translation>
     </message>
@@ -2912,49 +2991,36 @@ Mail</source>
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>服务器拒绝了用户名或密码。</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>服务器接受了用户名和密码，但不允许此用户打开邮箱。</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>服务器拒绝了登录：账户的密码已过期。</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>服务器拒绝了登录：账户已被其管理员锁定或停用。</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>服务器目前无法打开该账户。</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>邮箱已被另一个会话锁定。</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>服务器暂不允许新的登录：上次登录时间太近。</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>服务器拒绝通过此连接登录。</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>服务器无法打开邮箱：邮箱已停用或存在持久故障。</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>服务器拒绝了登录。</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 服务器的回答：%2</translation>
+    </message>
+</context>
+<context>
+    <name>MailTableModel</name>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>TimeStamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>发件人</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>收件人</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>主题</translation>
     </message>
 </context>
 <context>

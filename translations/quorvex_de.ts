@@ -3177,46 +3177,6 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>Der Server hat Benutzernamen und Passwort angenommen, lässt diesen Benutzer das Postfach aber nicht öffnen.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>Der Server hat die Anmeldung abgelehnt: Das Passwort des Kontos ist abgelaufen.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>Der Server hat die Anmeldung abgelehnt: Das Konto ist von seinem Administrator gesperrt oder deaktiviert.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>Der Server kann das Konto zurzeit nicht öffnen.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>Das Postfach ist von einer anderen Sitzung gesperrt.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>Der Server lässt noch keine neue Anmeldung zu: Die letzte liegt zu kurz zurück.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>Der Server lehnt die Anmeldung über diese Verbindung ab.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>Der Server kann das Postfach nicht öffnen: Es ist deaktiviert oder dauerhaft gestört.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>Der Server hat die Anmeldung abgelehnt.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Antwort des Servers: %2</translation>

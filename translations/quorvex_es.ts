@@ -3177,46 +3177,6 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>El servidor rechazó el nombre de usuario o la contraseña.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>El servidor aceptó el nombre de usuario y la contraseña, pero no permite a este usuario abrir el buzón.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>El servidor rechazó el inicio de sesión: la contraseña de la cuenta ha caducado.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>El servidor rechazó el inicio de sesión: la cuenta está bloqueada o desactivada por su administrador.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>El servidor no puede abrir la cuenta en este momento.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>El buzón está bloqueado por otra sesión.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>El servidor aún no permite un nuevo inicio de sesión: el último fue demasiado reciente.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>El servidor rechaza el inicio de sesión a través de esta conexión.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>El servidor no puede abrir el buzón: está desactivado o tiene un fallo persistente.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>El servidor rechazó el inicio de sesión.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Respuesta del servidor: %2</translation>

@@ -3177,46 +3177,6 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>Le serveur a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>Le serveur a accepté le nom d&apos;utilisateur et le mot de passe, mais ne permet pas à cet utilisateur d&apos;ouvrir la boîte aux lettres.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>Le serveur a refusé la connexion : le mot de passe du compte a expiré.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>Le serveur a refusé la connexion : le compte est verrouillé ou désactivé par son administrateur.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>Le serveur ne peut pas ouvrir le compte pour le moment.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>La boîte aux lettres est verrouillée par une autre session.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>Le serveur n&apos;autorise pas encore de nouvelle connexion : la dernière est trop récente.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>Le serveur refuse la connexion par cette liaison.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>Le serveur ne peut pas ouvrir la boîte aux lettres : elle est désactivée ou présente une panne durable.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>Le serveur a refusé la connexion.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Réponse du serveur : %2</translation>

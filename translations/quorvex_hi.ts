@@ -3177,46 +3177,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>सर्वर ने उपयोगकर्ता नाम या पासवर्ड अस्वीकार कर दिया।</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>सर्वर ने उपयोगकर्ता नाम और पासवर्ड स्वीकार कर लिया, पर इस उपयोगकर्ता को मेलबॉक्स खोलने नहीं देता।</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>सर्वर ने लॉगिन अस्वीकार कर दिया: खाते का पासवर्ड समाप्त हो गया है।</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>सर्वर ने लॉगिन अस्वीकार कर दिया: खाता उसके व्यवस्थापक द्वारा लॉक या अक्षम किया गया है।</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>सर्वर अभी खाता नहीं खोल सकता।</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>मेलबॉक्स किसी अन्य सत्र द्वारा लॉक है।</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>सर्वर अभी नया लॉगिन नहीं होने देता: पिछला लॉगिन बहुत हाल में हुआ था।</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>सर्वर इस कनेक्शन पर लॉगिन अस्वीकार करता है।</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>सर्वर मेलबॉक्स नहीं खोल सकता: यह अक्षम है या इसमें स्थायी खराबी है।</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>सर्वर ने लॉगिन अस्वीकार कर दिया।</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 सर्वर का उत्तर: %2</translation>

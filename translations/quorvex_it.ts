@@ -3177,46 +3177,6 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>Il server ha rifiutato il nome utente o la password.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>Il server ha accettato nome utente e password, ma non consente a questo utente di aprire la casella di posta.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>Il server ha rifiutato l&apos;accesso: la password dell&apos;account è scaduta.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>Il server ha rifiutato l&apos;accesso: l&apos;account è bloccato o disattivato dal suo amministratore.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>Il server non può aprire l&apos;account al momento.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>La casella di posta è bloccata da un&apos;altra sessione.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>Il server non consente ancora un nuovo accesso: l&apos;ultimo è troppo recente.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>Il server rifiuta l&apos;accesso su questa connessione.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>Il server non può aprire la casella di posta: è disattivata o ha un guasto persistente.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>Il server ha rifiutato l&apos;accesso.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Risposta del server: %2</translation>

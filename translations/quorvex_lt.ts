@@ -3177,46 +3177,6 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>Serveris atmetė naudotojo vardą arba slaptažodį.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>Serveris priėmė naudotojo vardą ir slaptažodį, bet neleidžia šiam naudotojui atidaryti pašto dėžutės.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>Serveris atmetė prisijungimą: paskyros slaptažodžio galiojimas baigėsi.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>Serveris atmetė prisijungimą: paskyrą užblokavo arba išjungė jos administratorius.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>Serveris šiuo metu negali atidaryti paskyros.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>Pašto dėžutę užrakino kitas seansas.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>Serveris dar neleidžia naujo prisijungimo: paskutinis buvo per neseniai.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>Serveris atmeta prisijungimą per šį ryšį.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>Serveris negali atidaryti pašto dėžutės: ji išjungta arba turi ilgalaikį gedimą.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>Serveris atmetė prisijungimą.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Serverio atsakymas: %2</translation>

@@ -3177,46 +3177,6 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>O servidor recusou o nome de utilizador ou a palavra-passe.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>O servidor aceitou o nome de utilizador e a palavra-passe, mas não permite que este utilizador abra a caixa de correio.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>O servidor recusou o início de sessão: a palavra-passe da conta expirou.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>O servidor recusou o início de sessão: a conta está bloqueada ou desativada pelo seu administrador.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>O servidor não consegue abrir a conta neste momento.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>A caixa de correio está bloqueada por outra sessão.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>O servidor ainda não permite um novo início de sessão: o último foi demasiado recente.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>O servidor recusa o início de sessão através desta ligação.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>O servidor não consegue abrir a caixa de correio: está desativada ou tem uma avaria persistente.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>O servidor recusou o início de sessão.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Resposta do servidor: %2</translation>

@@ -3177,46 +3177,6 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>Serverul a refuzat numele de utilizator sau parola.</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>Serverul a acceptat numele de utilizator și parola, dar nu permite acestui utilizator să deschidă căsuța poștală.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>Serverul a refuzat autentificarea: parola contului a expirat.</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>Serverul a refuzat autentificarea: contul este blocat sau dezactivat de administratorul său.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>Serverul nu poate deschide contul în acest moment.</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>Căsuța poștală este blocată de o altă sesiune.</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>Serverul nu permite încă o nouă autentificare: ultima a fost prea recentă.</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>Serverul refuză autentificarea prin această conexiune.</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>Serverul nu poate deschide căsuța poștală: este dezactivată sau are o defecțiune de durată.</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>Serverul a refuzat autentificarea.</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Răspunsul serverului: %2</translation>

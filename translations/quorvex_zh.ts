@@ -3177,46 +3177,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
 <context>
     <name>MailRefusal</name>
     <message>
-        <source>The server refused the user name or password.</source>
-        <translation>服务器拒绝了用户名或密码。</translation>
-    </message>
-    <message>
-        <source>The server accepted the user name and password but does not let this user open the mailbox.</source>
-        <translation>服务器接受了用户名和密码，但不允许此用户打开邮箱。</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account&apos;s password has expired.</source>
-        <translation>服务器拒绝了登录：账户的密码已过期。</translation>
-    </message>
-    <message>
-        <source>The server refused the login: the account is locked or disabled by its administrator.</source>
-        <translation>服务器拒绝了登录：账户已被其管理员锁定或停用。</translation>
-    </message>
-    <message>
-        <source>The server cannot open the account at present.</source>
-        <translation>服务器目前无法打开该账户。</translation>
-    </message>
-    <message>
-        <source>The mailbox is locked by another session.</source>
-        <translation>邮箱已被另一个会话锁定。</translation>
-    </message>
-    <message>
-        <source>The server allows no new login yet: the last one was too recent.</source>
-        <translation>服务器暂不允许新的登录：上次登录时间太近。</translation>
-    </message>
-    <message>
-        <source>The server refuses the login over this connection.</source>
-        <translation>服务器拒绝通过此连接登录。</translation>
-    </message>
-    <message>
-        <source>The server cannot open the mailbox: it is disabled or has a lasting fault.</source>
-        <translation>服务器无法打开邮箱：邮箱已停用或存在持久故障。</translation>
-    </message>
-    <message>
-        <source>The server refused the login.</source>
-        <translation>服务器拒绝了登录。</translation>
-    </message>
-    <message>
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 服务器的回答：%2</translation>

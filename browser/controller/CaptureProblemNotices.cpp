@@ -102,6 +102,23 @@ void CaptureProblemNotices::caseManagerEnded(const QDateTime& time)
     requestMessage(caseManagerEndedText(time));
 }
 
+void CaptureProblemNotices::mailSessionFailed(const QString& note)
+{
+    // One text in every form, as a capture that was not stored.
+    qWarning().noquote() << note;
+    recordNote(note);
+    noteInErrorsFile(note);
+    requestMessage(mailSessionFailedText(note));
+}
+
+QString CaptureProblemNotices::mailSessionFailedText(const QString& note)
+{
+    return RecordTexts::shown(note) + QStringLiteral("\n\n") +
+           tr("The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed "
+              "and downloaded once the server accepts the login. To use other account values, end this acquisition "
+              "and start a new one with them.");
+}
+
 QString CaptureProblemNotices::caseManagerEndedNote(const QDateTime& time)
 {
     return QString::fromLatin1(CustodyText::CaseManagerEnded).arg(TimeStamp::ForCustody(time));

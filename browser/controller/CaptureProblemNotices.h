@@ -20,7 +20,8 @@ class SessionInfo;
 // What the investigator must hear at once while a session runs: the system
 // traffic capture failed (the case manager says so), the traffic store
 // stopped writing bodies, a tab's traffic is not captured, a capture's files
-// could not be stored, or the case manager ended. Each is recorded in the chain of custody at once,
+// could not be stored, the case manager ended, or a mail server refused the
+// login or could not be reached. Each is recorded in the chain of custody at once,
 // with its time and reason, and asks the window for a notice; the store's stop
 // and the tab also go to the acquisition's meta (the case manager keeps the
 // capture's failure there), a capture that was not stored to the
@@ -53,6 +54,10 @@ public:
     // The case manager ended at the time, while the session ran: recorded in
     // the chain of custody and the errors file, and told in the window.
     void caseManagerEnded(const QDateTime& time);
+    // A mail login that the server refused or a mail connection that failed
+    // (the stored note): recorded in the chain of custody and the errors file,
+    // and told in the window.
+    void mailSessionFailed(const QString& note);
     // Whether the window shows a notice that it asked for: from the request
     // until the window tells that its notice was closed (noticeClosed).
     bool noticeOpen() const { return m_noticeOpen; }
@@ -70,6 +75,7 @@ public:
     static QString captureNotSavedText(const QString& note);
     static QString caseManagerEndedNote(const QDateTime& time);
     static QString caseManagerEndedText(const QDateTime& time);
+    static QString mailSessionFailedText(const QString& note);
 
 signals:
     void messageRequested(const QString& message);

@@ -401,6 +401,7 @@ public:
         userAction(controlName, web, web2);
     }
     bool recordMailEvent(Event* event, bool history) override { return recordEvent(event, history); }
+    void mailSessionFailed(const QString& note) override;
 
     // --- Members for the session start and the evidence pipeline ---
     QSharedPointer<SessionInfo> session() const { return m_session; }

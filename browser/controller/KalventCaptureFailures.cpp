@@ -108,3 +108,11 @@ void Kalvent::pageshotNotCompleted(const QString& evidenceId)
                                : m_forensics->endStatusAsString();
     captureNotStored(evidenceId, reason);
 }
+
+void Kalvent::mailSessionFailed(const QString& note)
+{
+    if (m_captureProblems)
+        m_captureProblems->mailSessionFailed(note);
+    else
+        qWarning().noquote() << note;
+}

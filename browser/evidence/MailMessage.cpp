@@ -5,8 +5,9 @@
 
 MailMessage::MailMessage(const QString& uid, const QString& folder, const QString& sender, const QString& receiver,
                          const QString& subject, const QDateTime& date, QObject* parent)
-    : QObject(parent), folder(folder), sender(sender), receiver(receiver.trimmed()), subject(subject),
-      date(date.isValid() ? date.toUTC() : QDateTime()), dateText(TimeStamp::ForGUIUTC(this->date, true)), uid(uid)
+    : QObject(parent), folder(folder), sender(sender), senderShown(sender), receiver(receiver.trimmed()),
+      subject(subject), date(date.isValid() ? date.toUTC() : QDateTime()),
+      dateText(TimeStamp::ForGUIUTC(this->date, true)), uid(uid)
 {}
 
 MailMessage::MailMessage(const MailClient::MailId& id, const QString& folder, const MailContent::HeaderFields& header,
@@ -15,4 +16,6 @@ MailMessage::MailMessage(const MailClient::MailId& id, const QString& folder, co
                   header.date, parent)
 {
     serverId = id;
+    if (!header.from.isEmpty())
+        senderShown = header.from;
 }

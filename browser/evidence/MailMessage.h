@@ -25,8 +25,9 @@ public:
     MailMessage(const MailClient::MailId& id, const QString& folder, const MailContent::HeaderFields& header,
                 QObject* parent = nullptr);
 
-    QString folder; // the folder's name for the investigator; empty for POP3
-    QString sender;
+    QString folder;      // the folder's name for the investigator; empty for POP3
+    QString sender;      // the sender's address, as the records name it
+    QString senderShown; // the sender as the list shows it, "Name <address>" or the address
     QString receiver;
     QString subject;
     QDateTime date;

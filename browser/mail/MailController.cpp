@@ -5,6 +5,8 @@
 #include "browser/mail/MailTableModel.h"
 #include "browser/startup/Configuration.h"
 #include "core/network/NetworkUtil.h"
+#include "core/records/RecordTextTable.h"
+#include "core/records/RecordTexts.h"
 #include "core/util/Util.h"
 #include "shared/mailaccount/MailContent.h"
 #include "shared/tables/TableViewModel.h"
@@ -151,7 +153,7 @@ void MailController::setSince(const QDateTime& value)
 QString MailController::status() const
 {
     if (m_loginFailed)
-        return m_loginRefusal.refused() ? m_loginRefusal.message() : tr("connection failed");
+        return m_loginRefusal.refused() ? m_loginRefusal.message() : RecordTexts::shown(m_lastError);
     return tr("%3 Total: %1 Filtered: %2")
         .arg(m_totalCount.load())
         .arg(m_messages.size())
@@ -218,22 +220,41 @@ void MailController::login(const QVariant& window)
     setBusy(false);
     mailWindowCall(mailWindow, "closeMailProgress");
     m_connected = m_connected || loggedIn;
-    // The status tells how the last login ended.
-    m_loginFailed = !loggedIn;
-    emit statusChanged();
     if (!loggedIn) {
-        qWarning().noquote() << "Mail login failed:"
-                             << (m_loginRefusal.refused() ? m_loginRefusal.logText() : m_lastError);
+        openFailed();
         return;
     }
-    if (MailHost* const controller = host()) {
-        // Host and port as an address: "127.0.0.1:993", "[::1]:993".
-        const QString server = m_config->mailServer();
-        const QString host = server.contains(QLatin1Char(':')) ? QLatin1Char('[') + server + QLatin1Char(']') : server;
-        controller->mailUserAction(QStringLiteral("Logged in to %1 %2:%3")
-                                       .arg(m_config->mailType(), host, QString::number(m_config->mailPort())),
-                                   QVariant(0), QVariant(0));
-    }
+    // The status tells how the last login ended.
+    m_loginFailed = false;
+    emit statusChanged();
+    if (MailHost* const controller = host())
+        controller->mailUserAction(
+            QString::fromLatin1(CustodyText::MailLoggedIn).arg(m_config->mailType(), serverAddress()), QVariant(0),
+            QVariant(0));
+}
+
+QString MailController::serverAddress() const
+{
+    // Host and port as an address: "127.0.0.1:993", "[::1]:993".
+    const QString server = m_config ? m_config->mailServer() : QString();
+    const QString host = server.contains(QLatin1Char(':')) ? QLatin1Char('[') + server + QLatin1Char(']') : server;
+    return host + QLatin1Char(':') + QString::number(m_config ? m_config->mailPort() : 0);
+}
+
+void MailController::openFailed()
+{
+    m_loginFailed = true;
+    emit statusChanged();
+    const QString account = (m_config ? m_config->mailType() : QString()) + QLatin1Char(' ') + serverAddress();
+    const QString note = m_loginRefusal.refused()
+                             ? QString::fromLatin1(CustodyText::MailLoginRefused)
+                                   .arg(account, QLatin1String(MailRefusal::englishSentence(m_loginRefusal.reason())),
+                                        m_loginRefusal.serverLine())
+                             : QString::fromLatin1(CustodyText::MailConnectionFailed).arg(account, m_lastError);
+    if (MailHost* const controller = host())
+        controller->mailSessionFailed(note);
+    else
+        qWarning().noquote() << note;
 }
 
 bool MailController::loginTask()
@@ -243,7 +264,6 @@ bool MailController::loginTask()
     const bool opened = client.open(&error);
     m_loginRefusal = client.loginRefusal();
     if (!opened) {
-        qWarning().noquote() << (client.pop3() ? "POP3" : "IMAP") << "login failed:" << error;
         m_lastError = error;
         return false;
     }
@@ -287,9 +307,17 @@ bool MailController::loginTask()
 
 void MailController::search(const QVariant& window)
 {
-    if (!m_connected || m_running)
+    if (m_running || !m_config)
         return;
+    // No login has worked yet: it is tried again, and told when it fails.
+    if (!m_connected) {
+        login(window);
+        if (!m_connected)
+            return;
+    }
     m_running = true;
+    m_openFailed = false;
+    m_searchError.clear();
     const QPointer<QQuickWindow> mailWindow = qobject_cast<QQuickWindow*>(window.value<QObject*>());
     setCancelMode(true);
     setStopRequested(false);
@@ -307,6 +335,13 @@ void MailController::search(const QVariant& window)
     }
     m_messages = found;
     m_running = false;
+    if (m_openFailed)
+        openFailed();
+    else
+        m_loginFailed = false;
+    if (!m_searchError.isEmpty() && host())
+        host()->mailSessionFailed(QString::fromLatin1(CustodyText::MailSearchFailed)
+                                      .arg(m_config->mailType() + QLatin1Char(' ') + serverAddress(), m_searchError));
     const bool stopped = m_stopRequested;
     if (stopped)
         setProgress(tr("Loading fetched Mail Headers..."));
@@ -328,12 +363,15 @@ void MailController::searchTask(QList<QObject*>* found)
         return;
     MailClient client(account());
     QString error;
-    if (!client.open(&error)) {
-        qWarning().noquote() << "Mail search could not log in:" << error;
+    const bool opened = client.open(&error);
+    m_loginRefusal = client.loginRefusal();
+    if (!opened) {
         m_lastError = error;
+        m_openFailed = true;
         postProgress(tr("Fetching Mail Headers failed"));
         return;
     }
+    m_lastError.clear();
     if (client.pop3())
         searchPop3(client, found);
     else
@@ -347,7 +385,7 @@ void MailController::searchImap(MailClient& client, QList<QObject*>* found)
     QList<MailClient::Folder> folders;
     QString error;
     if (!client.listFolders(&folders, &error)) {
-        qWarning().noquote() << "IMAP mailbox listing failed while fetching headers" << error;
+        m_searchError = error;
         return;
     }
     for (int f = 0; f < folders.size() && !m_stopRequested; ++f) {
@@ -385,7 +423,7 @@ void MailController::searchPop3(MailClient& client, QList<QObject*>* found)
     QList<MailClient::Uidl> uidls;
     QString error;
     if (!client.uidls(&uidls, &error)) {
-        qWarning().noquote() << error;
+        m_searchError = error;
         postProgress(tr("Fetching Mail Headers failed"));
         return;
     }

@@ -54,7 +54,8 @@ public:
     // window's progress strip open; a login records a user action.
     Q_INVOKABLE void login(const QVariant& window);
     bool connected() const { return m_connected; }
-    // The reason of the last failed operation; empty after a successful login.
+    // The reason of the last failed login (a stored text); empty after a
+    // successful one.
     QString lastError() const { return m_lastError; }
     // Why the server refused the last login, if it refused it.
     MailRefusal loginRefusal() const { return m_loginRefusal; }
@@ -117,12 +118,19 @@ private:
 
     // True when the account logged in; the counts are stored.
     bool loginTask();
+    // The server's address and port, "127.0.0.1:993".
+    QString serverAddress() const;
+    // The session of the last login or search could not be opened (the reason
+    // in m_lastError or m_loginRefusal): the status says why, and it is
+    // recorded and told.
+    void openFailed();
     void searchTask(QList<QObject*>* found);
     void searchImap(MailClient& client, QList<QObject*>* found);
     void searchPop3(MailClient& client, QList<QObject*>* found);
     void download(QPointer<QQuickWindow> window);
-    // Fetches one listed mail on a worker: its bytes, or false with the reason.
-    bool fetchMail(const MailMessage* mail, QByteArray* bytes, QString* reason);
+    // Fetches one listed mail on a worker: its bytes, or false with the reason;
+    // `notOpened` tells that its session could not be opened.
+    bool fetchMail(const MailMessage* mail, QByteArray* bytes, QString* reason, bool* notOpened);
     void recordNotAcquired(const MailMessage* mail, const QString& reason);
     // The host while its object lives; null once it is gone.
     MailHost* host() const { return m_hostObject ? m_host : nullptr; }
@@ -151,5 +159,9 @@ private:
     QString m_pop3LoginName;
     QString m_lastError;
     MailRefusal m_loginRefusal;
+    // Set by the search's worker: its session could not be opened, or the
+    // listing of its folders or ids failed (the reason).
+    bool m_openFailed = false;
+    QString m_searchError;
     QString m_downloadReport;
 };

@@ -58,19 +58,28 @@ void MailController::take(const QVariant& window)
     QTimer::singleShot(DownloadStartDelayMs, this, [this, mailWindow] { download(mailWindow); });
 }
 
-bool MailController::fetchMail(const MailMessage* mail, QByteArray* bytes, QString* reason)
+bool MailController::fetchMail(const MailMessage* mail, QByteArray* bytes, QString* reason, bool* notOpened)
 {
     const MailClient::MailId id = mail->serverId;
     bool fetched = false;
-    const bool alive = runTask([this, id, bytes, reason, &fetched] {
+    bool opened = false;
+    MailRefusal refusal;
+    const bool alive = runTask([this, id, bytes, reason, &fetched, &opened, &refusal] {
         MailClient client(account());
         QString error;
         if (!client.open(&error)) {
-            *reason = error;
+            refusal = client.loginRefusal();
+            *reason = refusal.refused() ? refusal.logText() : error;
             return;
         }
+        opened = true;
         fetched = client.fetchListed(id, bytes, reason);
     });
+    if (alive && !opened) {
+        m_lastError = refusal.refused() ? QString() : *reason;
+        m_loginRefusal = refusal;
+    }
+    *notOpened = !opened;
     return alive && fetched;
 }
 
@@ -114,11 +123,18 @@ void MailController::download(QPointer<QQuickWindow> window)
         m_session->setEvidenceType(Enums::EvidenceType::Mail);
         QByteArray bytes;
         QString reason;
-        if (!fetchMail(mail, &bytes, &reason)) {
+        bool notOpened = false;
+        if (!fetchMail(mail, &bytes, &reason, &notOpened)) {
             if (!self)
                 return;
             ++notAcquired;
             recordNotAcquired(mail, reason);
+            // A session the server refuses or that cannot be reached is told
+            // once; the later marked mails are not asked for.
+            if (notOpened) {
+                openFailed();
+                stoppedByFailure = true;
+            }
             continue;
         }
         const QString base = m_storage->EvidencePath(0, Enums::EvidenceType::Mail, QString(), Enums::SideTypes::NoSide,

@@ -24,6 +24,9 @@ public:
     // Adopts the event into the event model and stores it; false (the event gone
     // again) when it could not be stored.
     virtual bool recordMailEvent(Event* event, bool history) = 0;
+    // A login the server refused or a connection that failed (the stored note):
+    // recorded in the chain of custody and the errors file, told in the window.
+    virtual void mailSessionFailed(const QString& note) = 0;
 
 protected:
     MailHost() = default;

@@ -23,12 +23,13 @@ int compareDates(const QDateTime& left, const QDateTime& right)
 MailTableModel::MailTableModel(QList<QObject*>* list, QObject* parent)
     : TableModel(list, parent), m_controller(qobject_cast<MailController*>(parent))
 {
-    addColumn(QStringLiteral("Mark"), Enums::DataType::Bool, 100);
-    addColumn(QStringLiteral("TimeStamp"), Enums::DataType::DateTime, 150);
-    addColumn(QStringLiteral("Sender"), Enums::DataType::String, 150);
-    addColumn(QStringLiteral("Reciever"), Enums::DataType::String, 150);
-    addColumn(QStringLiteral("Folder"), Enums::DataType::String, 150);
-    addColumn(QStringLiteral("Subject"), Enums::DataType::String, -1);
+    // The titles are shown only: in the interface language.
+    addColumn(tr("Mark"), Enums::DataType::Bool, 100);
+    addColumn(tr("TimeStamp"), Enums::DataType::DateTime, 150);
+    addColumn(tr("Sender"), Enums::DataType::String, 150);
+    addColumn(tr("Receiver"), Enums::DataType::String, 150);
+    addColumn(tr("Folder"), Enums::DataType::String, 150);
+    addColumn(tr("Subject"), Enums::DataType::String, -1);
     for (int column = 0; column < ColumnCount(); ++column)
         sortOrders[column] = column == TimeStampColumn ? Qt::DescendingOrder : Qt::AscendingOrder;
     sort(TimeStampColumn);
@@ -46,7 +47,7 @@ QString MailTableModel::GetData(const int& column, QObject* row) const
         // A mail's date is to the second.
         return TimeStamp::ForWindow(mail->date, TimeStamp::MomentForm::Seconds);
     case SenderColumn:
-        return mail->sender;
+        return mail->senderShown;
     case ReceiverColumn:
         return mail->receiver;
     case FolderColumn:

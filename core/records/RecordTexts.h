@@ -263,6 +263,17 @@ inline constexpr const char* MailNotAcquired =
 //: %1 of %2 marked mails.
 inline constexpr const char* MailDownloadEnded =
     QT_TRANSLATE_NOOP("CustodyEvent", "Mail download ended: %1 of %2 marked mails not acquired");
+//: %1 is the protocol ("IMAP", "POP3"), %2 the server's address and port ("127.0.0.1:993").
+inline constexpr const char* MailLoggedIn = QT_TRANSLATE_NOOP("CustodyEvent", "Logged in to %1 %2");
+//: %1 is the protocol and the server's address ("IMAP 127.0.0.1:993"), %2 why the server refused the login, %3
+//: the server's answer as sent.
+inline constexpr const char* MailLoginRefused =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Mail login to %1 refused: %2 The server answered: %3");
+//: %1 is the protocol and the server's address ("IMAP 127.0.0.1:993"), %2 the reason.
+inline constexpr const char* MailConnectionFailed =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Mail connection to %1 failed: %2");
+//: %1 is the protocol and the server's address ("IMAP 127.0.0.1:993"), %2 the reason.
+inline constexpr const char* MailSearchFailed = QT_TRANSLATE_NOOP("CustodyEvent", "Mail search on %1 failed: %2");
 inline constexpr const char* HashListSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Evidence hash list saved");
 inline constexpr const char* ArchiveSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Evidence archive saved");
 inline constexpr const char* LocalReportPdf = QT_TRANSLATE_NOOP("CustodyEvent", "Local evidence report saved (PDF)");
@@ -627,3 +638,74 @@ inline constexpr const char* PublicKey = QT_TRANSLATE_NOOP("CertificateRecord", 
 inline constexpr const char* PrivateKey = QT_TRANSLATE_NOOP("CertificateRecord", "PRIVATE");
 inline constexpr const char* OpaqueKey = QT_TRANSLATE_NOOP("CertificateRecord", "OPAQUE");
 } // namespace CertificateRecordText
+
+// Why a mail server refused a login (MailRefusal), read from the response code
+// of its answer.
+namespace MailRefusalText {
+inline constexpr char Context[] = "MailRefusal";
+inline constexpr const char* Credentials =
+    QT_TRANSLATE_NOOP("MailRefusal", "The server refused the user name or password.");
+inline constexpr const char* Authorization = QT_TRANSLATE_NOOP(
+    "MailRefusal", "The server accepted the user name and password but does not let this user open the mailbox.");
+inline constexpr const char* Expired =
+    QT_TRANSLATE_NOOP("MailRefusal", "The server refused the login: the account's password has expired.");
+inline constexpr const char* ContactAdmin = QT_TRANSLATE_NOOP(
+    "MailRefusal", "The server refused the login: the account is locked or disabled by its administrator.");
+inline constexpr const char* Unavailable =
+    QT_TRANSLATE_NOOP("MailRefusal", "The server cannot open the account at present.");
+inline constexpr const char* InUse = QT_TRANSLATE_NOOP("MailRefusal", "The mailbox is locked by another session.");
+inline constexpr const char* LoginDelay =
+    QT_TRANSLATE_NOOP("MailRefusal", "The server allows no new login yet: the last one was too recent.");
+inline constexpr const char* PrivacyRequired =
+    QT_TRANSLATE_NOOP("MailRefusal", "The server refuses the login over this connection.");
+inline constexpr const char* Permanent =
+    QT_TRANSLATE_NOOP("MailRefusal", "The server cannot open the mailbox: it is disabled or has a lasting fault.");
+inline constexpr const char* Unspecified = QT_TRANSLATE_NOOP("MailRefusal", "The server refused the login.");
+} // namespace MailRefusalText
+
+// Why a mail session could not be opened or broke off: a sentence of what
+// failed, most with the reason of the socket or of the TLS check as its %1.
+namespace MailFailureText {
+inline constexpr char Context[] = "MailFailure";
+//: %1 is the reason, a text of its own.
+inline constexpr const char* SecureConnection =
+    QT_TRANSLATE_NOOP("MailFailure", "The secure connection could not be made: %1.");
+//: %1 is the reason, a text of its own.
+inline constexpr const char* ConnectionLost =
+    QT_TRANSLATE_NOOP("MailFailure", "The connection to the server failed: %1.");
+//: %1 is the reason, a text of its own.
+inline constexpr const char* NotSent = QT_TRANSLATE_NOOP("MailFailure", "The command could not be sent: %1.");
+inline constexpr const char* NoAnswer = QT_TRANSLATE_NOOP("MailFailure", "The server did not answer in time.");
+inline constexpr const char* AnswerTooLong = QT_TRANSLATE_NOOP("MailFailure", "The server's answer is too long.");
+inline constexpr const char* InvalidAddress = QT_TRANSLATE_NOOP("MailFailure", "The server or port is not valid.");
+inline constexpr const char* LineBreak =
+    QT_TRANSLATE_NOOP("MailFailure", "The server, user name or password holds a line break.");
+//: %1 is the server's first line as sent.
+inline constexpr const char* GreetingRefused =
+    QT_TRANSLATE_NOOP("MailFailure", "The server did not open the session; it answered: %1");
+// The reasons.
+inline constexpr const char* Refused = QT_TRANSLATE_NOOP("MailFailure", "the server refused the connection");
+inline constexpr const char* HostNotFound = QT_TRANSLATE_NOOP("MailFailure", "the server's name was not found");
+inline constexpr const char* Closed = QT_TRANSLATE_NOOP("MailFailure", "the server closed the connection");
+inline constexpr const char* TimedOut = QT_TRANSLATE_NOOP("MailFailure", "no answer came in time");
+inline constexpr const char* Unreachable = QT_TRANSLATE_NOOP("MailFailure", "the network cannot be reached");
+inline constexpr const char* Handshake = QT_TRANSLATE_NOOP("MailFailure", "the TLS handshake failed");
+inline constexpr const char* NoReason = QT_TRANSLATE_NOOP("MailFailure", "the system gave no reason");
+inline constexpr const char* NoCertificate = QT_TRANSLATE_NOOP("MailFailure", "the server sent no certificate");
+inline constexpr const char* SelfSigned =
+    QT_TRANSLATE_NOOP("MailFailure", "the server's certificate is self-signed and not trusted");
+inline constexpr const char* UntrustedIssuer =
+    QT_TRANSLATE_NOOP("MailFailure", "the server's certificate is not issued by a trusted authority");
+inline constexpr const char* Expired = QT_TRANSLATE_NOOP("MailFailure", "the server's certificate has expired");
+inline constexpr const char* NotYetValid =
+    QT_TRANSLATE_NOOP("MailFailure", "the server's certificate is not valid yet");
+inline constexpr const char* Revoked = QT_TRANSLATE_NOOP("MailFailure", "the server's certificate has been revoked");
+//: %1 is the server's name as the account names it.
+inline constexpr const char* OtherName =
+    QT_TRANSLATE_NOOP("MailFailure", "the server's certificate is issued for another name than %1");
+//: %1 is the TLS library's own words.
+inline constexpr const char* CertificateRefused =
+    QT_TRANSLATE_NOOP("MailFailure", "the server's certificate was refused: %1");
+//: %1 is the command ("IMAP LIST", "POP3 UIDL"), %2 the server's answer as sent.
+inline constexpr const char* CommandRefused = QT_TRANSLATE_NOOP("MailFailure", "%1 refused: %2");
+} // namespace MailFailureText

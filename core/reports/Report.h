@@ -62,6 +62,10 @@ public:
     // The evidence owner that the report data name for every evidence.
     static constexpr const char* EvidenceOwnerRedacted = "Redacted";
 
+    // The "Email server" of a mail acquisition's report: its address, port and
+    // protocol, "127.0.0.1:993 (IMAP over TLS)".
+    static QString mailServerText(const Acquisition& acquisition);
+
     static constexpr double _tableHeadWidth = 2.0;
     static constexpr double _tableHeadWidth4 = 4.0;
 

@@ -289,6 +289,19 @@ void Report::writeOptionRow(const QString& label, const QString& value)
     WriteLine(label, false, true, value, _tableHeadWidth, Qt::TextWrapAnywhere, false);
 }
 
+QString Report::mailServerText(const Acquisition& acquisition)
+{
+    // "127.0.0.1:993 (IMAP over TLS)", an IPv6 address in brackets; the host
+    // alone where the acquisition names no port or protocol.
+    const QString host = acquisition.mailServer();
+    if (acquisition.mailPort() <= 0 || acquisition.mailType().isEmpty())
+        return host;
+    const QString address = (host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host) +
+                            QLatin1Char(':') + QString::number(acquisition.mailPort());
+    //: %1 is the server's address and port, %2 the protocol ("IMAP", "POP3").
+    return tr("%1 (%2 over TLS)").arg(address, acquisition.mailType());
+}
+
 void Report::writeSummarySections()
 {
     Acquisition* acquisition = m_pass.acquisition;
@@ -305,7 +318,7 @@ void Report::writeSummarySections()
     writeLabelRow(tr("Acquisition Type:"), acquisition->typeAsString());
     writeLabelRow(tr("Acquisition Comment:"), acquisition->comment());
     if (acquisition->type() == 2) {
-        writeLabelRow(tr("Email server:"), acquisition->mailServer());
+        writeLabelRow(tr("Email server:"), mailServerText(*acquisition));
         writeLabelRow(tr("Mailbox Account:"), acquisition->mailUser());
     }
     const QDateTime created = reportMetaTime(meta(keys.CreationTime));

@@ -5,6 +5,7 @@
 
 #include "core/network/NetworkUtil.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/RecordTextTable.h"
 #include "core/settingsdb/DravoDatabase.h"
 #include "manager/control/FutureWait.h"
 #include "manager/settings/Configuration.h"
@@ -47,9 +48,11 @@ QString KalventController::checkMail(const QString& server, const QString& user,
         qWarning().noquote() << "Mail connection test failed:" << refusal->logText();
         return refusal->message();
     }
-    qWarning() << "Mail connection test failed";
-    qDebug().noquote() << report;
-    return MailAccountCheck::parseCkErr(report);
+    // The program's reason is a stored text, shown in the window's language; a
+    // server's answer as it came.
+    const QString reason = MailAccountCheck::parseCkErr(report);
+    qWarning().noquote() << "Mail connection test failed:" << reason;
+    return RecordTexts::shown(reason);
 }
 
 // --- Stored proxies ---

@@ -93,6 +93,12 @@ Popup {
         statusLine.color = "green"
     }
 
+    // A changed connection value withdraws the passed test and its line.
+    function withdraw() {
+        tested = false
+        statusLine.text = ""
+    }
+
     function start() {
         if (!accountComplete())
             return
@@ -236,13 +242,13 @@ Popup {
                         objectName: "mailPop3"
                         text: "POP3"
                         checked: true
-                        onCheckedChanged: form.tested = false
+                        onCheckedChanged: form.withdraw()
                     }
                     KalventUi.RadioButton {
                         id: imapButton
                         objectName: "mailImap"
                         text: "IMAP"
-                        onCheckedChanged: form.tested = false
+                        onCheckedChanged: form.withdraw()
                     }
                 }
                 RowLayout {
@@ -259,7 +265,7 @@ Popup {
                         placeholderText: qsTr("type in server")
                         onTextChanged: {
                             acquisition.mailServer = text
-                            form.tested = false
+                            form.withdraw()
                         }
                     }
                     KalventUi.KalventText {
@@ -274,7 +280,7 @@ Popup {
                         Layout.preferredHeight: form.fieldHeight
                         placeholderText: qsTr("type in port")
                         text: "995"
-                        onTextChanged: form.tested = false
+                        onTextChanged: form.withdraw()
                     }
                     KalventUi.KalventTextField {
                         id: imapPortField
@@ -284,7 +290,7 @@ Popup {
                         Layout.preferredHeight: form.fieldHeight
                         placeholderText: qsTr("type in port")
                         text: "993"
-                        onTextChanged: form.tested = false
+                        onTextChanged: form.withdraw()
                     }
                 }
                 RowLayout {
@@ -301,7 +307,7 @@ Popup {
                         placeholderText: qsTr("type in user name")
                         onTextChanged: {
                             acquisition.mailUser = text
-                            form.tested = false
+                            form.withdraw()
                         }
                     }
                 }
@@ -320,7 +326,7 @@ Popup {
                         placeholderText: qsTr("type in password")
                         onTextChanged: {
                             acquisition.mailPassword.plainPassword = text
-                            form.tested = false
+                            form.withdraw()
                         }
                     }
                 }
@@ -384,7 +390,9 @@ Popup {
                     spacing: 5
                     KalventUi.CheckBox {
                         objectName: "mailVideoCheck"
-                        Layout.preferredHeight: form.optionRowHeight
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Math.max(form.optionRowHeight, implicitHeight)
+                        wrapMode: Text.WordWrap
                         text: qsTr("Video Recording")
                         enabled: form.videoRecordingAvailable
                         checked: enabled ? acquisition.doVideoRecording : false
@@ -396,7 +404,10 @@ Popup {
                     KalventUi.CheckBox {
                         id: mailOnlineBox
                         objectName: "mailOnlineReportsCheck"
-                        Layout.preferredHeight: form.optionRowHeight
+                        Layout.fillWidth: true
+                        // A long name goes on to a next line, whole.
+                        Layout.preferredHeight: Math.max(form.optionRowHeight, implicitHeight)
+                        wrapMode: Text.WordWrap
                         text: qsTr("Save each Evidence Report Online")
                         Component.onCompleted: checked = acquisition.doOnlineReports
                         onCheckedChanged: acquisition.doOnlineReports = checked
@@ -411,7 +422,9 @@ Popup {
                     }
                     KalventUi.CheckBox {
                         objectName: "mailRealtimeTimestampCheck"
-                        Layout.preferredHeight: form.optionRowHeight
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Math.max(form.optionRowHeight, implicitHeight)
+                        wrapMode: Text.WordWrap
                         text: qsTr("Realtime Evidence Timestamp")
                         checked: acquisition.doRealtimeEvidenceTimestamp
                         onCheckedChanged: acquisition.doRealtimeEvidenceTimestamp = checked

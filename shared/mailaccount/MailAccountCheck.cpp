@@ -3,6 +3,8 @@
 #include "shared/mailaccount/MailClient.h"
 #include "shared/mailaccount/MailDialogue.h"
 
+#include "core/records/RecordTexts.h"
+
 #include <QDeadlineTimer>
 #include <QSslSocket>
 #include <QStringList>
@@ -16,11 +18,10 @@ QString run(const QString& server, const QString& user, const QString& password,
     // A line break would end the command early and start another one.
     for (const QString* text : {&server, &user, &password}) {
         if (text->contains(QLatin1Char('\r')) || text->contains(QLatin1Char('\n')) || text->contains(QLatin1Char('\0')))
-            return MailDialogue::element("error",
-                                         QStringLiteral("The server, user name or password holds a line break"));
+            return MailDialogue::element("error", QString::fromLatin1(MailFailureText::LineBreak));
     }
     if (server.isEmpty() || port <= 0 || port > 65535)
-        return MailDialogue::element("error", QStringLiteral("The server or port is not valid"));
+        return MailDialogue::element("error", QString::fromLatin1(MailFailureText::InvalidAddress));
 
     const QDeadlineTimer deadline(overallTimeoutMs);
     QString error;
@@ -28,7 +29,7 @@ QString run(const QString& server, const QString& user, const QString& password,
         MailClient::connectSecure(server, port, extraAuthorities,
                                   qMin<int>(connectTimeoutMs, int(qMax<qint64>(1, deadline.remainingTime()))), &error);
     if (!socket)
-        return error;
+        return MailDialogue::element("SocketError", error);
     MailDialogue::SocketTransport transport(*socket, deadline);
     const QString report = MailDialogue::check(transport, user, password, type, refusal);
     socket->disconnectFromHost();

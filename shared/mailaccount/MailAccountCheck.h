@@ -12,7 +12,8 @@ class MailRefusal;
 // server's tagged answer), "<PopCmdResp>" (the POP3 server's answer),
 // "<SocketError>" (connection or TLS failure, time-outs, an answer longer than
 // its bound, see MailDialogue.h) and "<error>" (input
-// refused before contacting the server); empty when the login worked. The
+// refused before contacting the server), the last two holding a stored reason
+// (MailFailureText in RecordTexts.h); empty when the login worked. The
 // password never appears in the report.
 namespace MailAccountCheck {
 
@@ -30,7 +31,8 @@ QString run(const QString& server, const QString& user, const QString& password,
             const QList<QSslCertificate>& extraAuthorities = {}, int connectTimeoutMs = ConnectTimeoutMs,
             int overallTimeoutMs = OverallTimeoutMs, MailRefusal* refusal = nullptr);
 
-// The message for the investigator in an error report.
+// The text of an error report for the investigator: the server's answer, or
+// the stored reason, which the window shows through the stored texts' table.
 QString parseCkErr(const QString& report);
 
 } // namespace MailAccountCheck

@@ -1,5 +1,7 @@
 #include "shared/mailaccount/MailClient.h"
 
+#include "core/records/RecordTexts.h"
+
 #include <QSslConfiguration>
 #include <QSslSocket>
 
@@ -15,7 +17,8 @@ bool holdsLineBreak(const QString& text)
 
 QString refused(const QByteArray& command, const QByteArray& answer)
 {
-    return QStringLiteral("%1 refused: %2").arg(QString::fromLatin1(command), QString::fromUtf8(answer).trimmed());
+    return QString::fromLatin1(MailFailureText::CommandRefused)
+        .arg(QString::fromLatin1(command), QString::fromUtf8(answer).trimmed());
 }
 
 QByteArray withoutLineEnd(QByteArray line)
@@ -46,7 +49,7 @@ std::unique_ptr<QSslSocket> MailClient::connectSecure(const QString& host, int p
                                                       QString* error)
 {
     if (host.isEmpty() || holdsLineBreak(host) || port <= 0 || port > 65535) {
-        *error = MailDialogue::element("error", QStringLiteral("The server or port is not valid"));
+        *error = QString::fromLatin1(MailFailureText::InvalidAddress);
         return nullptr;
     }
     auto socket = std::make_unique<QSslSocket>();
@@ -57,7 +60,7 @@ std::unique_ptr<QSslSocket> MailClient::connectSecure(const QString& host, int p
     socket->setSslConfiguration(configuration);
     socket->connectToHostEncrypted(host, quint16(port));
     if (!socket->waitForEncrypted(timeoutMs)) {
-        *error = MailDialogue::socketError(*socket, QStringLiteral("The secure connection could not be made"));
+        *error = MailDialogue::socketError(*socket, MailFailureText::SecureConnection);
         return nullptr;
     }
     return socket;
@@ -67,7 +70,7 @@ bool MailClient::credentialsFit(QString* error) const
 {
     // A line break would end the command early and start another one.
     if (holdsLineBreak(m_account.user) || holdsLineBreak(m_account.password)) {
-        *error = QStringLiteral("The user name or password holds a line break");
+        *error = QString::fromLatin1(MailFailureText::LineBreak);
         return false;
     }
     return true;
@@ -116,7 +119,8 @@ bool MailClient::begin(std::unique_ptr<MailDialogue::Transport> transport, QStri
     }
     if (pop3()) {
         if (!greeting.startsWith("+OK")) {
-            *error = refused("POP3 greeting", greeting);
+            *error = QString::fromLatin1(MailFailureText::GreetingRefused)
+                         .arg(QString::fromUtf8(withoutLineEnd(greeting)).trimmed());
             close();
             return false;
         }
@@ -137,7 +141,8 @@ bool MailClient::begin(std::unique_ptr<MailDialogue::Transport> transport, QStri
         return false;
     }
     if (!greeting.startsWith("* OK") && !greeting.startsWith("* PREAUTH")) {
-        *error = refused("IMAP greeting", greeting);
+        *error = QString::fromLatin1(MailFailureText::GreetingRefused)
+                     .arg(QString::fromUtf8(withoutLineEnd(greeting)).trimmed());
         close();
         return false;
     }

@@ -87,7 +87,8 @@ public:
 
     bool pop3() const { return m_account.type == QLatin1String("POP3"); }
 
-    // Connects and logs in; false with the reason in `error`.
+    // Connects and logs in; false with the reason in `error`, a stored text
+    // (MailFailureText in RecordTexts.h) where the program names it.
     bool open(QString* error);
     // The same over a transport of the caller's, from the server's greeting
     // on: for the fuzz targets and the tests.
@@ -121,7 +122,7 @@ public:
     bool fetchListed(const MailId& id, QByteArray* mail, QString* reason);
 
     // The TLS socket of a session, connected and encrypted, or null with the
-    // error report in `error` (a "<SocketError>" element).
+    // reason in `error` (a stored text, MailFailureText in RecordTexts.h).
     static std::unique_ptr<QSslSocket> connectSecure(const QString& host, int port,
                                                      const QList<QSslCertificate>& extraAuthorities, int timeoutMs,
                                                      QString* error);

@@ -93,9 +93,11 @@ HeaderFields parseHeader(const QByteArray& bytes)
     if (InternetAddressList* from = g_mime_message_get_from(mail)) {
         for (int i = 0; i < internet_address_list_length(from) && fields.fromAddress.isEmpty(); ++i) {
             InternetAddress* address = internet_address_list_get_address(from, i);
-            if (INTERNET_ADDRESS_IS_MAILBOX(address))
+            if (INTERNET_ADDRESS_IS_MAILBOX(address)) {
                 fields.fromAddress =
                     QString::fromUtf8(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(address)));
+                fields.from = ownedText(internet_address_to_string(address, nullptr, FALSE)).trimmed();
+            }
         }
     }
     if (InternetAddressList* to = g_mime_message_get_to(mail)) {

@@ -13,6 +13,7 @@ namespace MailContent {
 struct HeaderFields
 {
     QString fromAddress; // the first sender's address, empty without one
+    QString from;        // the first sender as the To recipients, "Name <address>" or the address
     QStringList to;      // each To recipient, "Name <address>" or the address
     QString subject;     // decoded
     QDateTime date;      // UTC; invalid when the header has no readable date

@@ -3,8 +3,12 @@
 #include "shared/mailaccount/MailAccountCheck.h"
 #include "shared/mailaccount/MailRefusal.h"
 
+#include "core/records/RecordTexts.h"
+
 #include <QSslSocket>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,17 +35,25 @@ public:
             }
             if (m_buffer.size() >= MailDialogue::MaxLineBytes)
                 return tooLong(error);
-            if (!m_transport.receive(&m_buffer, MailDialogue::MaxLineBytes - m_buffer.size(), error))
+            if (!m_transport.receive(&m_buffer, MailDialogue::MaxLineBytes - m_buffer.size(), error)) {
+                *error = MailDialogue::element("SocketError", *error);
                 return false;
+            }
         }
     }
 
-    bool send(const QByteArray& command, QString* error) { return m_transport.send(command, error); }
+    bool send(const QByteArray& command, QString* error)
+    {
+        if (m_transport.send(command, error))
+            return true;
+        *error = MailDialogue::element("SocketError", *error);
+        return false;
+    }
 
 private:
     static bool tooLong(QString* error)
     {
-        *error = MailDialogue::element("SocketError", QStringLiteral("The server's answer is too long"));
+        *error = MailDialogue::element("SocketError", QString::fromLatin1(MailFailureText::AnswerTooLong));
         return false;
     }
 
@@ -122,19 +134,59 @@ QString element(const char* name, const QString& text)
     return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(name), text);
 }
 
-QString socketError(const QAbstractSocket& socket, const QString& what)
+QString socketReason(const QAbstractSocket& socket)
 {
-    QString text = what;
     const auto* secure = qobject_cast<const QSslSocket*>(&socket);
     if (secure && !secure->sslHandshakeErrors().isEmpty()) {
-        QStringList errors;
-        for (const QSslError& error : secure->sslHandshakeErrors())
-            errors.append(error.errorString());
-        text += QStringLiteral(": ") + errors.join(QStringLiteral("; "));
-    } else if (socket.error() != QAbstractSocket::UnknownSocketError) {
-        text += QStringLiteral(": ") + socket.errorString();
+        const QList<QSslError> errors = secure->sslHandshakeErrors();
+        const auto has = [&errors](std::initializer_list<QSslError::SslError> kinds) {
+            return std::any_of(errors.cbegin(), errors.cend(), [kinds](const QSslError& error) {
+                return std::find(kinds.begin(), kinds.end(), error.error()) != kinds.end();
+            });
+        };
+        // The first that applies of what a person can act on.
+        if (has({QSslError::NoPeerCertificate}))
+            return QString::fromLatin1(MailFailureText::NoCertificate);
+        if (has({QSslError::SelfSignedCertificate}))
+            return QString::fromLatin1(MailFailureText::SelfSigned);
+        if (has({QSslError::UnableToGetIssuerCertificate, QSslError::UnableToGetLocalIssuerCertificate,
+                 QSslError::UnableToVerifyFirstCertificate, QSslError::SelfSignedCertificateInChain,
+                 QSslError::CertificateUntrusted, QSslError::CertificateRejected}))
+            return QString::fromLatin1(MailFailureText::UntrustedIssuer);
+        if (has({QSslError::CertificateExpired}))
+            return QString::fromLatin1(MailFailureText::Expired);
+        if (has({QSslError::CertificateNotYetValid}))
+            return QString::fromLatin1(MailFailureText::NotYetValid);
+        if (has({QSslError::CertificateRevoked}))
+            return QString::fromLatin1(MailFailureText::Revoked);
+        if (has({QSslError::HostNameMismatch}))
+            return QString::fromLatin1(MailFailureText::OtherName).arg(secure->peerName());
+        return QString::fromLatin1(MailFailureText::CertificateRefused).arg(errors.constFirst().errorString());
     }
-    return element("SocketError", text);
+    switch (socket.error()) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return QString::fromLatin1(MailFailureText::Refused);
+    case QAbstractSocket::RemoteHostClosedError:
+        return QString::fromLatin1(MailFailureText::Closed);
+    case QAbstractSocket::HostNotFoundError:
+        return QString::fromLatin1(MailFailureText::HostNotFound);
+    case QAbstractSocket::SocketTimeoutError:
+        return QString::fromLatin1(MailFailureText::TimedOut);
+    case QAbstractSocket::NetworkError:
+        return QString::fromLatin1(MailFailureText::Unreachable);
+    case QAbstractSocket::SslHandshakeFailedError:
+        return QString::fromLatin1(MailFailureText::Handshake);
+    case QAbstractSocket::UnknownSocketError:
+        return QString::fromLatin1(MailFailureText::NoReason);
+    default:
+        // Qt's own words, of errors that a mail session rarely meets.
+        return socket.errorString();
+    }
+}
+
+QString socketError(const QAbstractSocket& socket, const char* stage)
+{
+    return QString::fromLatin1(stage).arg(socketReason(socket));
 }
 
 SocketTransport::SocketTransport(QAbstractSocket& socket, const QDeadlineTimer& deadline)
@@ -147,8 +199,8 @@ bool SocketTransport::receive(QByteArray* buffer, qsizetype maxBytes, QString* e
 {
     while (m_socket.bytesAvailable() <= 0) {
         if (m_deadline.hasExpired() || !m_socket.waitForReadyRead(int(qMax<qint64>(1, m_deadline.remainingTime())))) {
-            *error = socketError(m_socket, m_deadline.hasExpired() ? QStringLiteral("The server did not answer in time")
-                                                                   : QStringLiteral("The connection failed"));
+            *error = m_deadline.hasExpired() ? QString::fromLatin1(MailFailureText::NoAnswer)
+                                             : socketError(m_socket, MailFailureText::ConnectionLost);
             return false;
         }
     }
@@ -162,7 +214,7 @@ bool SocketTransport::send(const QByteArray& bytes, QString* error)
     while (m_socket.bytesToWrite() > 0) {
         if (m_deadline.hasExpired() ||
             !m_socket.waitForBytesWritten(int(qMax<qint64>(1, m_deadline.remainingTime())))) {
-            *error = socketError(m_socket, QStringLiteral("The command could not be sent"));
+            *error = socketError(m_socket, MailFailureText::NotSent);
             return false;
         }
     }
@@ -172,7 +224,7 @@ bool SocketTransport::send(const QByteArray& bytes, QString* error)
 bool BufferTransport::receive(QByteArray* buffer, qsizetype maxBytes, QString* error)
 {
     if (m_offset >= m_bytes.size() || maxBytes <= 0) {
-        *error = element("SocketError", QStringLiteral("The connection failed"));
+        *error = QString::fromLatin1(MailFailureText::ConnectionLost).arg(QLatin1String(MailFailureText::Closed));
         return false;
     }
     const QByteArray piece = m_bytes.mid(m_offset, qMin(maxBytes, m_piece));

@@ -21,15 +21,19 @@ inline constexpr qsizetype MaxReplyBytes = 1024 * 1024;
 // "<name>text</name>", an element of the check's error report.
 QString element(const char* name, const QString& text);
 
-// A "<SocketError>" element: what failed and the socket's own reason.
-QString socketError(const QAbstractSocket& socket, const QString& what);
+// Why the socket failed, a stored reason (MailFailureText in RecordTexts.h):
+// the first certificate problem of a refused TLS check, or the socket's error.
+QString socketReason(const QAbstractSocket& socket);
+// The stage's sentence (a MailFailureText with the reason as its %1) with the
+// socket's reason.
+QString socketError(const QAbstractSocket& socket, const char* stage);
 
 class Transport
 {
 public:
     virtual ~Transport() = default;
     // Appends what the server sent next, at most maxBytes and at least one
-    // byte; false with the error report set when nothing more comes.
+    // byte; false with the reason set (a stored text) when nothing more comes.
     virtual bool receive(QByteArray* buffer, qsizetype maxBytes, QString* error) = 0;
     virtual bool send(const QByteArray& bytes, QString* error) = 0;
 };

@@ -1,5 +1,7 @@
 #include "shared/mailaccount/MailRefusal.h"
 
+#include "core/records/RecordTexts.h"
+
 namespace {
 
 QByteArray lineWithoutEnd(QByteArray line)
@@ -87,37 +89,33 @@ const char* MailRefusal::englishSentence(Reason reason)
     case Reason::None:
         return "";
     case Reason::Credentials:
-        return QT_TRANSLATE_NOOP("MailRefusal", "The server refused the user name or password.");
+        return MailRefusalText::Credentials;
     case Reason::Authorization:
-        return QT_TRANSLATE_NOOP("MailRefusal",
-                                 "The server accepted the user name and password but does not let this user open the "
-                                 "mailbox.");
+        return MailRefusalText::Authorization;
     case Reason::Expired:
-        return QT_TRANSLATE_NOOP("MailRefusal", "The server refused the login: the account's password has expired.");
+        return MailRefusalText::Expired;
     case Reason::ContactAdmin:
-        return QT_TRANSLATE_NOOP("MailRefusal",
-                                 "The server refused the login: the account is locked or disabled by its "
-                                 "administrator.");
+        return MailRefusalText::ContactAdmin;
     case Reason::Unavailable:
-        return QT_TRANSLATE_NOOP("MailRefusal", "The server cannot open the account at present.");
+        return MailRefusalText::Unavailable;
     case Reason::InUse:
-        return QT_TRANSLATE_NOOP("MailRefusal", "The mailbox is locked by another session.");
+        return MailRefusalText::InUse;
     case Reason::LoginDelay:
-        return QT_TRANSLATE_NOOP("MailRefusal", "The server allows no new login yet: the last one was too recent.");
+        return MailRefusalText::LoginDelay;
     case Reason::PrivacyRequired:
-        return QT_TRANSLATE_NOOP("MailRefusal", "The server refuses the login over this connection.");
+        return MailRefusalText::PrivacyRequired;
     case Reason::Permanent:
-        return QT_TRANSLATE_NOOP("MailRefusal",
-                                 "The server cannot open the mailbox: it is disabled or has a lasting fault.");
+        return MailRefusalText::Permanent;
     case Reason::Unspecified:
         break;
     }
-    return QT_TRANSLATE_NOOP("MailRefusal", "The server refused the login.");
+    return MailRefusalText::Unspecified;
 }
 
 QString MailRefusal::sentence(Reason reason)
 {
-    return reason == Reason::None ? QString() : QCoreApplication::translate("MailRefusal", englishSentence(reason));
+    return reason == Reason::None ? QString()
+                                  : QCoreApplication::translate(MailRefusalText::Context, englishSentence(reason));
 }
 
 QString MailRefusal::message() const

@@ -1,5 +1,7 @@
 #include "shared/mailaccount/MailWire.h"
 
+#include "core/records/RecordTexts.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -8,7 +10,7 @@ namespace {
 
 bool tooLong(QString* error)
 {
-    *error = MailDialogue::element("SocketError", QStringLiteral("The server's answer is too long"));
+    *error = QString::fromLatin1(MailFailureText::AnswerTooLong);
     return false;
 }
 

@@ -21,7 +21,7 @@ class Reader
 public:
     explicit Reader(MailDialogue::Transport& transport) : m_transport(transport) {}
 
-    // One line with its line end as sent; false with the error report set.
+    // One line with its line end as sent; false with the reason set.
     bool readLine(QByteArray* line, QString* error);
     // Exactly `count` bytes.
     bool readBytes(qsizetype count, QByteArray* bytes, QString* error);

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material as M
 import QtQuick.Layouts
 
-// Modal calendar: a month and a year box over the days of one month. Choosing a
+// Modal calendar: a month and a year box over the days of one month (the wheel
+// over a box steps it), the names in the interface language. Choosing a
 // day (click; Return, Enter or Space on a focused day) emits ok(date) and closes;
 // Escape or a press outside closes without it. Views create one from
 // "qrc:/DateTimePick.qml" with currentDate (and the year range) as initial
@@ -164,7 +165,10 @@ Popup {
                 id: monthBox
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                model: ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"]
+                // The interface language's names; the grid keeps its Latin digits.
+                model: [qsTr("Jan"), qsTr("Feb"), qsTr("Mar"), qsTr("Apr"), qsTr("May"), qsTr("Jun"), qsTr("Jul"),
+                    qsTr("Aug"), qsTr("Sept"), qsTr("Oct"), qsTr("Nov"), qsTr("Dec")]
+                wheelEnabled: true
                 currentIndex: 0
             }
 
@@ -175,6 +179,7 @@ Popup {
                 model: years
                 textRole: "yearVal"
                 currentIndex: 0
+                wheelEnabled: true
             }
         }
 
@@ -191,8 +196,10 @@ Popup {
                 Layout.fillWidth: true
                 locale: grid.locale
                 delegate: Text {
-                    required property string shortName
-                    text: shortName
+                    // Qt.DayOfWeek: Monday 1 to Sunday 7.
+                    required property int day
+                    text: [qsTr("Sun"), qsTr("Mon"), qsTr("Tue"), qsTr("Wed"), qsTr("Thu"), qsTr("Fri"),
+                        qsTr("Sat")][day % 7]
                     font.bold: true
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

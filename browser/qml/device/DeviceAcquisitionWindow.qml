@@ -178,7 +178,8 @@ Window {
         onTriggered: {
             header.timeText = config ? config.formatDisplayTime(new Date()) : ""
             header.miliseconds += 1000
-            header.durationText = config && config.isVideoEnabled ? window.durationText(header.miliseconds) : "-"
+            // The session's running time, with or without a video.
+            header.durationText = window.durationText(header.miliseconds)
         }
     }
 

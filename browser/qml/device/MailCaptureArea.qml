@@ -98,6 +98,15 @@ Rectangle {
                                                                               mailCaptureArea.mail.since)) : "")
                 textFormat: Text.PlainText
                 color: mailCaptureArea.textColor
+                // The date itself opens the picker, as its calendar icon does.
+                TapHandler {
+                    enabled: !kalvent.isBusy
+                    onTapped: mailCaptureArea.pickDate(true)
+                }
+                HoverHandler {
+                    enabled: !kalvent.isBusy
+                    cursorShape: Qt.PointingHandCursor
+                }
             }
             CustomButton {
                 objectName: "endDateButton"
@@ -121,6 +130,15 @@ Rectangle {
                                                                               mailCaptureArea.mail.before)) : "")
                 textFormat: Text.PlainText
                 color: mailCaptureArea.textColor
+                // The date itself opens the picker, as its calendar icon does.
+                TapHandler {
+                    enabled: !kalvent.isBusy
+                    onTapped: mailCaptureArea.pickDate(false)
+                }
+                HoverHandler {
+                    enabled: !kalvent.isBusy
+                    cursorShape: Qt.PointingHandCursor
+                }
             }
             CustomButton {
                 objectName: "searchButton"

@@ -13,21 +13,26 @@
 
 #include "../../core/sealing/SealingTestSupport.h"
 #include "../../manager/checks/LoopbackDovecot.h"
+#include "browser/controller/CaptureProblemNotices.h"
 #include "browser/controller/Kalvent.h"
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/MailMessage.h"
+#include "browser/mail/MailController.h"
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/objects/Proxy.h"
 #include "core/records/Event.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
+#include "shared/mailaccount/MailAccountCheck.h"
 #include "shared/mailaccount/MailWire.h"
 #include "shared/tables/TableViewModel.h"
 
 #include "WebEngineTestSupport.h"
+#include "tests/browser/controller/BrowserLanguage.h"
 #include "tests/support/SqliteProgram.h"
 
 #include <QCryptographicHash>
@@ -37,6 +42,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -545,7 +551,7 @@ private slots:
         if (!refusal.isEmpty())
             QCOMPARE(mail->status(), refusal);
         else if (!recorded)
-            QCOMPARE(mail->status(), QStringLiteral("connection failed"));
+            QCOMPARE(mail->status(), RecordTexts::shown(mail->lastError()));
         if (untrusted) {
             QVERIFY2(mail->lastError().contains(QLatin1String("secure connection")), qPrintable(mail->lastError()));
             m_dovecot.trustCa(true);
@@ -553,6 +559,152 @@ private slots:
         if (recorded)
             QCOMPARE(m_controller->eventModel()->eventAt(0)->description,
                      QStringLiteral("Logged in to %1 localhost:%2").arg(type).arg(port));
+    }
+
+    // A login refused after a passing account check (the server's password
+    // changed meanwhile), a closed port and a certificate of an untrusted
+    // authority: each failed session of a window that never logged in is
+    // recorded in the chain of custody and the errors file in the stored
+    // words, and told in the window's language, in its status and its notice;
+    // SEARCH logs in again, and once the server accepts it lists the mails.
+    void failedSessionsAreRecordedAndTold_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("note");   // %1: the IMAP port
+        QTest::addColumn<QString>("status"); // the window's
+        QTest::addColumn<QString>("notice"); // the notice's first paragraph, %1 the port; empty: the note
+        const QString refused = QStringLiteral("Mail login to IMAP localhost:%1 refused: The server refused the user "
+                                               "name or password. The server answered: NO [AUTHENTICATIONFAILED] "
+                                               "Authentication failed.");
+        const QString closed =
+            QStringLiteral("Mail connection to IMAP localhost:%1 failed: The secure connection could "
+                           "not be made: the server refused the connection.");
+        const QString untrusted = QStringLiteral("Mail connection to IMAP localhost:%1 failed: The secure connection "
+                                                 "could not be made: the server's certificate is not issued by a "
+                                                 "trusted authority.");
+        QTest::newRow("password changed") << "en"
+                                          << "password" << refused
+                                          << "The server refused the user name or password. The server answered: "
+                                             "\u2068NO [AUTHENTICATIONFAILED] Authentication failed.\u2069"
+                                          << "";
+        QTest::newRow("closed port") << "en"
+                                     << "port" << closed
+                                     << "The secure connection could not be made: the server refused the connection."
+                                     << "";
+        QTest::newRow("untrusted certificate")
+            << "en"
+            << "certificate" << untrusted
+            << "The secure connection could not be made: the server's certificate is not issued by a trusted "
+               "authority."
+            << "";
+        QTest::newRow("German, password changed")
+            << "de"
+            << "password" << refused
+            << "Der Server hat den Benutzernamen oder das Passwort abgelehnt. Antwort des Servers: "
+               "\u2068NO [AUTHENTICATIONFAILED] Authentication failed.\u2069"
+            << "Mail-Anmeldung bei \u2068IMAP localhost:%1\u2069 abgelehnt: \u2068Der Server hat den Benutzernamen "
+               "oder das Passwort abgelehnt.\u2069 Antwort des Servers: \u2068NO [AUTHENTICATIONFAILED] "
+               "Authentication failed.\u2069";
+        QTest::newRow("German, closed port")
+            << "de"
+            << "port" << closed
+            << "Die sichere Verbindung konnte nicht hergestellt werden: \u2068der Server hat die Verbindung "
+               "abgelehnt\u2069."
+            << "Mail-Verbindung zu \u2068IMAP localhost:%1\u2069 fehlgeschlagen: \u2068Die sichere Verbindung "
+               "konnte nicht hergestellt werden: \u2068der Server hat die Verbindung abgelehnt\u2069.\u2069";
+        QTest::newRow("German, untrusted certificate")
+            << "de"
+            << "certificate" << untrusted
+            << "Die sichere Verbindung konnte nicht hergestellt werden: \u2068das Zertifikat des Servers stammt "
+               "nicht von einer vertrauenswürdigen Stelle\u2069."
+            << "Mail-Verbindung zu \u2068IMAP localhost:%1\u2069 fehlgeschlagen: \u2068Die sichere Verbindung "
+               "konnte nicht hergestellt werden: \u2068das Zertifikat des Servers stammt nicht von einer "
+               "vertrauenswürdigen Stelle\u2069.\u2069";
+    }
+
+    void failedSessionsAreRecordedAndTold()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, failure);
+        QFETCH(QString, note);
+        QFETCH(QString, status);
+        QFETCH(QString, notice);
+        const BrowserLanguage shown(language);
+        QVERIFY(shown.ready());
+        const QString password = LoopbackDovecotSupport::MailPassword;
+        int port = m_dovecot.imapPort();
+        // Restored at the end, whatever the end.
+        const auto restore = qScopeGuard([this, password] {
+            m_dovecot.setPassword(password);
+            m_dovecot.trustCa(true);
+            useAccount(QStringLiteral("IMAP"));
+        });
+        const auto checked = [this](const QString& tried) {
+            return MailAccountCheck::run(QStringLiteral("localhost"), QStringLiteral("ada"), tried,
+                                         QStringLiteral("IMAP"), m_dovecot.imapPort());
+        };
+        // The case manager's check passes (Dovecot reads its users file anew at
+        // most once a second: a password given back by the last case may be
+        // taken a moment later).
+        QTRY_COMPARE_WITH_TIMEOUT(checked(password), QString(), 20000);
+        if (failure == QLatin1String("password")) {
+            const QString changed = QStringLiteral("changed-by-the-administrator");
+            QVERIFY(m_dovecot.setPassword(changed));
+            QTRY_VERIFY_WITH_TIMEOUT(checked(changed).isEmpty(), 20000);
+        } else if (failure == QLatin1String("port"))
+            port = TestSupport::freePort();
+        else
+            m_dovecot.trustCa(false);
+        m_config->setMail(QStringLiteral("IMAP"), QStringLiteral("localhost"), port, QStringLiteral("ada"), password);
+        note = note.arg(port);
+        // The note as a pattern of the queries.
+        const QString pattern = QString(note).replace(QLatin1Char('\''), QStringLiteral("''"));
+
+        // A window whose login at its start is refused.
+        MailController mail(nullptr, m_config.get(), m_session.data(), m_controller.get(), m_storage.get(), nullptr);
+        QSignalSpy notices(m_controller->captureProblemNotices(), &CaptureProblemNotices::messageRequested);
+        const int logins = loginRows();
+        const int before = rowCount(pattern);
+        const QString errorsFile = m_storage->AcquisitionErrorsFile();
+        const auto errorLines = [&errorsFile, &note] {
+            return QString::fromUtf8(TestSupport::readBytes(errorsFile)).split(QLatin1Char('\n')).count(note);
+        };
+        const int errorsBefore = errorLines();
+        mail.login(QVariant());
+        QVERIFY(!mail.connected());
+        QCOMPARE(mail.status(), status);
+        QCOMPARE(rowCount(pattern), before + 1);
+        QCOMPARE(SqliteProgram::run(database(), QStringLiteral("SELECT Event_Type FROM ChainOfCustody WHERE "
+                                                               "rowid = %1;")
+                                                    .arg(rowOf(pattern))),
+                 QStringLiteral("Exception"));
+        QCOMPARE(errorLines(), errorsBefore + 1);
+        QCOMPARE(notices.count(), 1);
+        const QString told = notices.at(0).at(0).toString();
+        QCOMPARE(told.section(QStringLiteral("\n\n"), 0, 0), notice.isEmpty() ? note : notice.arg(port));
+        QVERIFY(!told.contains(password));
+
+        // SEARCH asks again, and is told again.
+        mail.search(QVariant());
+        QCOMPARE(rowCount(pattern), before + 2);
+        QCOMPARE(errorLines(), errorsBefore + 2);
+        QCOMPARE(notices.count(), 2);
+        QCOMPARE(mail.status(), status);
+        QVERIFY(mail.messages().isEmpty());
+        QCOMPARE(loginRows(), logins);
+
+        // Once the server takes the login, SEARCH logs in and lists.
+        m_dovecot.trustCa(true);
+        QVERIFY(m_dovecot.setPassword(password));
+        QTRY_VERIFY_WITH_TIMEOUT(checked(password).isEmpty(), 20000);
+        useAccount(QStringLiteral("IMAP"));
+        mail.search(QVariant());
+        QVERIFY(mail.connected());
+        QCOMPARE(loginRows(), logins + 1);
+        QVERIFY(!mail.messages().isEmpty());
+        QVERIFY2(mail.status().startsWith(QLatin1String("IMAP ")), qPrintable(mail.status()));
+        QCOMPARE(notices.count(), 2);
     }
 
     // Dovecot's folder "&AOk-t&AOk-" and one that a relay names in raw UTF-8

@@ -23,7 +23,7 @@ public:
     explicit MailListStandIn(QObject* parent) : TableModel(&m_list, parent)
     {
         addColumn(QStringLiteral("Mark"), Enums::DataType::Bool, 100);
-        for (const char* header : {"TimeStamp", "Sender", "Reciever", "Folder", "Subject"})
+        for (const char* header : {"TimeStamp", "Sender", "Receiver", "Folder", "Subject"})
             addColumn(QString::fromLatin1(header), Enums::DataType::String, 150);
         for (int i = 0; i < 4; ++i) {
             auto* row = new QObject(parent);

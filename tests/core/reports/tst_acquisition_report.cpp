@@ -176,7 +176,11 @@ private slots:
         const QString network = QStringLiteral("ACQUISITION NETWORK ENVIRONMENT:");
         QTest::newRow("web") << 0 << QStringList{network, QStringLiteral("DNS Over HTTPS:")}
                              << QStringList{QStringLiteral("Email server:")};
-        QTest::newRow("mail") << 2 << QStringList{QStringLiteral("Email server:"), QStringLiteral("Mailbox Account:")}
+        // The server with its port and protocol.
+        QTest::newRow("mail") << 2
+                              << QStringList{QStringLiteral("Email server:"),
+                                             QStringLiteral("imap.mail.test:993 (IMAP over TLS)"),
+                                             QStringLiteral("Mailbox Account:")}
                               << QStringList{network};
         QTest::newRow("screen") << 3
                                 << QStringList{QStringLiteral("Video Recording:"),
@@ -197,12 +201,43 @@ private slots:
         Acquired fixture(type);
         fixture.acquisition.setMailServer(QStringLiteral("imap.mail.test"));
         fixture.acquisition.setMailUser(QStringLiteral("investigator@mail.test"));
+        fixture.acquisition.setMailType(QStringLiteral("IMAP"));
+        fixture.acquisition.setMailPort(993);
         QVERIFY(fixture.report());
         const QString text = allText(fixture.reportPath());
         for (const QString& item : shown)
             QVERIFY2(text.contains(item), qPrintable(item));
         for (const QString& item : absent)
             QVERIFY2(!text.contains(item), qPrintable(item));
+    }
+
+    // The report's "Email server": host, port and protocol, an IPv6 address in
+    // brackets; the host alone where the acquisition names no port or protocol.
+    void mailServerNamesPortAndProtocol_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("IMAP") << "127.0.0.1" << 993 << "IMAP"
+                              << "127.0.0.1:993 (IMAP over TLS)";
+        QTest::newRow("POP3 on IPv6") << "::1" << 995 << "POP3"
+                                      << "[::1]:995 (POP3 over TLS)";
+        QTest::newRow("no port") << "mail.test" << 0 << "IMAP"
+                                 << "mail.test";
+    }
+
+    void mailServerNamesPortAndProtocol()
+    {
+        QFETCH(QString, server);
+        QFETCH(int, port);
+        QFETCH(QString, type);
+        QFETCH(QString, shown);
+        Acquisition acquisition;
+        acquisition.setMailServer(server);
+        acquisition.setMailPort(port);
+        acquisition.setMailType(type);
+        QCOMPARE(Report::mailServerText(acquisition), shown);
     }
 
     // The PCAP section says the traffic was saved only for a capture that ran to

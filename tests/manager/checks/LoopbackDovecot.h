@@ -74,15 +74,7 @@ public:
         }
         QDir().mkpath(m_dir.filePath(QStringLiteral("run")));
         QDir().mkpath(m_dir.filePath(QStringLiteral("mail")));
-        QFile users(m_dir.filePath(QStringLiteral("users")));
-        users.open(QIODevice::WriteOnly);
-        users.write(QStringLiteral("ada:{PLAIN}%1::::::\n"
-                                   "%2:{PLAIN}%1::::::nologin=y reason=Locked\n"
-                                   "%3:{PLAIN}%1::::::nologin=y reason=[SYS/PERM]Disabled\n")
-                        .arg(LoopbackDovecotSupport::MailPassword, LoopbackDovecotSupport::LockedUser,
-                             LoopbackDovecotSupport::DisabledUser)
-                        .toUtf8());
-        users.close();
+        writeUsers(LoopbackDovecotSupport::MailPassword);
         m_imapPort = TestSupport::freePort();
         m_pop3Port = TestSupport::freePort();
         // Root runs the mail processes as Dovecot's own user; any other user
@@ -266,7 +258,29 @@ public:
         QSslConfiguration::setDefaultConfiguration(configuration);
     }
 
+    // Gives "ada" another password, as the server's administrator may between
+    // the account check and the acquisition: Dovecot reads the users file
+    // anew at the next login.
+    bool setPassword(const QString& password) const { return writeUsers(password); }
+
 private:
+    bool writeUsers(const QString& adaPassword) const
+    {
+        // A file of its own put in place, which Dovecot sees as changed.
+        const QString path = m_dir.filePath(QStringLiteral("users"));
+        QFile users(path + QStringLiteral(".new"));
+        if (!users.open(QIODevice::WriteOnly))
+            return false;
+        users.write(QStringLiteral("ada:{PLAIN}%1::::::\n"
+                                   "%2:{PLAIN}%3::::::nologin=y reason=Locked\n"
+                                   "%4:{PLAIN}%3::::::nologin=y reason=[SYS/PERM]Disabled\n")
+                        .arg(adaPassword, LoopbackDovecotSupport::LockedUser, LoopbackDovecotSupport::MailPassword,
+                             LoopbackDovecotSupport::DisabledUser)
+                        .toUtf8());
+        users.close();
+        return std::rename(QFile::encodeName(users.fileName()).constData(), QFile::encodeName(path).constData()) == 0;
+    }
+
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_imapPort = 0;

@@ -6,6 +6,8 @@
 
 #include "manager/control/KalventController.h"
 
+#include "core/library/Catalogues.h"
+#include "core/records/InterfaceTranslators.h"
 #include "core/sealing/Telemetry.h"
 #include "manager/settings/Configuration.h"
 #include "shared/mailaccount/MailAccountCheck.h"
@@ -203,6 +205,36 @@ private slots:
         QVERIFY(!log.contains(MailPassword));
     }
 
+    // A closed port is told in one sentence of the window's language, the
+    // socket's reason in it, with its full stop; the log says why in English.
+    void closedPortIsToldWithItsReason_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("English") << "en"
+                                 << "The secure connection could not be made: the server refused the connection.";
+        QTest::newRow("German") << "de"
+                                << "Die sichere Verbindung konnte nicht hergestellt werden: \u2068der Server hat die "
+                                   "Verbindung abgelehnt\u2069.";
+    }
+
+    void closedPortIsToldWithItsReason()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, answer);
+        const InterfaceTranslators shown(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(shown.missing().isEmpty());
+        const qint64 logged = ManagerTestHost::logSize();
+        QCOMPARE(m_host->checkMail(QStringLiteral("127.0.0.1"), QStringLiteral("ada"), MailPassword,
+                                   QStringLiteral("IMAP"), TestSupport::freePort()),
+                 answer);
+        const QString log = ManagerTestHost::logText(logged);
+        QVERIFY2(log.contains(QLatin1String("Mail connection test failed: The secure connection could not be made: the "
+                                            "server refused the connection.")),
+                 qPrintable(log));
+        QVERIFY(!log.contains(QLatin1String("<SocketError>")));
+    }
+
     void silentServerFailsWithinTheBound()
     {
         QTcpServer silent;
@@ -260,8 +292,8 @@ private slots:
             report = MailDialogue::check(transport, QStringLiteral("ada"), MailPassword, type);
         }
         QVERIFY2(clock.elapsed() < BoundMs, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(report, QStringLiteral("<SocketError>The server's answer is too long</SocketError>"));
-        QCOMPARE(MailAccountCheck::parseCkErr(report), QStringLiteral("The server's answer is too long"));
+        QCOMPARE(report, QStringLiteral("<SocketError>The server's answer is too long.</SocketError>"));
+        QCOMPARE(MailAccountCheck::parseCkErr(report), QStringLiteral("The server's answer is too long."));
         const qint64 peak = statusBytes(peakReset ? "VmHWM:" : "VmRSS:");
         QVERIFY2(peak - start < 64 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes more").arg(peak - start)));
     }

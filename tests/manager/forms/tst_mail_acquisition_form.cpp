@@ -1,8 +1,9 @@
 // The mail acquisition form against Dovecot over IMAPS and POP3S: CHECK with the
 // right account enables START, a wrong password is told as refused with the
 // server's answer beside it, in a message that shows it whole, a
-// certificate the case manager does not trust fails, and every change of a
-// connection value withdraws the passed test; START carries the tested values.
+// certificate the case manager does not trust fails with that reason, and every
+// change of a connection value withdraws the passed test and its line; START
+// carries the tested values. The long option names wrap inside their frame.
 // Video recording is on exactly when the option shows it.
 
 #include "tests/manager/checks/LoopbackDovecot.h"
@@ -128,6 +129,34 @@ private slots:
         QVERIFY(!record()->doVideoRecording());
     }
 
+    // The German names of the options are longer than their frame's line:
+    // each wraps, whole, inside the frame.
+    void optionNamesFitTheirFrame()
+    {
+        const ManagerTestHost::InterfaceLanguage german(m_host.engine(), QStringLiteral("de"));
+        QVERIFY(german.loaded());
+        QQuickItem* online = item("mailOnlineReportsCheck");
+        QVERIFY(online);
+        QTRY_COMPARE(online->property("text").toString(), QStringLiteral("Jeden Beweismittelbericht online speichern"));
+        QQuickItem* frame = online->parentItem();
+        for (const char* name : {"mailVideoCheck", "mailOnlineReportsCheck", "mailRealtimeTimestampCheck"}) {
+            QQuickItem* option = item(QLatin1String(name));
+            QVERIFY(option);
+            QQuickItem* label = option->property("contentItem").value<QQuickItem*>();
+            QVERIFY(label);
+            // The whole label is laid out within the option, and the option within its column.
+            QTRY_VERIFY2(label->property("implicitWidth").toReal() <= label->width() + 0.5 ||
+                             label->property("lineCount").toInt() > 1,
+                         name);
+            QVERIFY2(!label->property("truncated").toBool(), name);
+            const QRectF box = option->mapRectToItem(frame, QRectF(0, 0, option->width(), option->height()));
+            QVERIFY2(box.right() <= frame->width() + 0.5,
+                     qPrintable(QStringLiteral("%1 %2").arg(name).arg(box.right())));
+            QVERIFY2(label->x() + label->width() <= option->width() + 0.5, name);
+        }
+        QVERIFY(online->property("contentItem").value<QQuickItem*>()->property("lineCount").toInt() > 1);
+    }
+
     void checkAgainstDovecot_data()
     {
         QTest::addColumn<bool>("imap");
@@ -141,8 +170,10 @@ private slots:
             << true << "wrong" << true << refused + "\u2068NO [AUTHENTICATIONFAILED] Authentication failed.\u2069";
         QTest::newRow("POP3, wrong password")
             << false << "wrong" << true << refused + "\u2068-ERR [AUTH] Authentication failed.\u2069";
-        QTest::newRow("IMAP, untrusted certificate") << true << MailPassword << false << "The secure connection";
-        QTest::newRow("POP3, untrusted certificate") << false << MailPassword << false << "The secure connection";
+        const QString untrusted = QStringLiteral(
+            "The secure connection could not be made: the server's certificate is not issued by a trusted authority.");
+        QTest::newRow("IMAP, untrusted certificate") << true << MailPassword << false << untrusted;
+        QTest::newRow("POP3, untrusted certificate") << false << MailPassword << false << untrusted;
     }
 
     void checkAgainstDovecot()
@@ -199,7 +230,8 @@ private slots:
         QTRY_VERIFY(startEnabled());
         m_host.type(item(change), QStringLiteral("x"));
         QCOMPARE(startEnabled(), !withdraws);
-        QCOMPARE(status(), QStringLiteral("Connection Successful"));
+        // A withdrawn test no longer says it passed.
+        QCOMPARE(status(), withdraws ? QString() : QStringLiteral("Connection Successful"));
     }
 
     void protocolSwitchWithdrawsAndKeepsEachPort()
