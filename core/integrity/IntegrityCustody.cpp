@@ -166,8 +166,8 @@ void compareChainOfCustody(const QString& databasePath, const PackedFiles& packe
             } else if (actual != row.sha256) {
                 const QString name = digestName(Sha2Key);
                 record.add(Status::Altered, QStringLiteral("custody-hash-mismatch"), row.path,
-                           name + QStringLiteral(": ") + row.sha256 + QStringLiteral(" / ") + actual + QStringLiteral(", ") +
-                               rowDetail(row),
+                           name + QStringLiteral(": ") + row.sha256 + QStringLiteral(" / ") + actual +
+                               QStringLiteral(", ") + rowDetail(row),
                            QStringList{name, row.sha256, actual} + values);
                 break;
             }

@@ -613,12 +613,13 @@ void TestIntegrityCheck::chainOfCustodyAgainstThePackage_data()
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QString>("path");
     // The summary's time stamps in the package need no row of their own.
-    QTest::newRow("every file named with its digest") << QStringList() << Status::Verified << QStringList() << QString();
+    QTest::newRow("every file named with its digest")
+        << QStringList() << Status::Verified << QStringList() << QString();
     QTest::newRow("a named file not packed")
         << QStringList{"missing"} << Status::Incomplete << QStringList{"custody-file-missing"}
         << "Evidences/E-2/E-2-Screenshot-A4.png";
-    QTest::newRow("a named file removed by a later row") << QStringList{"removed"} << Status::Verified << QStringList()
-                                                         << QString();
+    QTest::newRow("a named file removed by a later row")
+        << QStringList{"removed"} << Status::Verified << QStringList() << QString();
     // Found where it lies, inside the evidence archive of the package.
     QTest::newRow("a packed file that differs from its row")
         << QStringList{"differs"} << Status::Altered << QStringList{"custody-hash-mismatch"}
@@ -656,9 +657,10 @@ void TestIntegrityCheck::chainOfCustodyAgainstThePackage()
     // The row that names the file: its id and description, after the digests.
     QCOMPARE(issue.values.last(), QStringLiteral("ScreenShot taken (PNG)"));
     if (issue.code == QLatin1String("custody-hash-mismatch"))
-        QCOMPARE(issue.values.mid(0, 2),
-                 (QStringList{QStringLiteral("SHA2_256"),
-                              QString::fromLatin1(QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex())}));
+        QCOMPARE(
+            issue.values.mid(0, 2),
+            (QStringList{QStringLiteral("SHA2_256"),
+                         QString::fromLatin1(QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex())}));
 }
 
 void TestIntegrityCheck::alteredEvidenceIsNamed()

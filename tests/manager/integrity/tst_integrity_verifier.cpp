@@ -743,17 +743,19 @@ void TestIntegrityVerifier::custodyFindingsNameTheirRow_data()
     QTest::addColumn<QStringList>("details");
     const QString other = QString::fromLatin1(QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex());
     const QString picture = QStringLiteral("Evidences/E-1/E-1-Screenshot.png");
-    QTest::newRow("a named file not packed")
-        << "missing" << "incomplete"
-        << QStringList{"File named by the chain of custody is not in the package: "
-                       "Evidences/E-2/E-2-Screenshot-A4.png",
-                       "Chain of custody row 2: ScreenShot taken (PNG)"};
+    QTest::newRow("a named file not packed") << "missing"
+                                             << "incomplete"
+                                             << QStringList{"File named by the chain of custody is not in the package: "
+                                                            "Evidences/E-2/E-2-Screenshot-A4.png",
+                                                            "Chain of custody row 2: ScreenShot taken (PNG)"};
     QTest::newRow("a packed file that differs from its row")
-        << "differs" << "altered"
+        << "differs"
+        << "altered"
         << QStringList{"File differs from its chain-of-custody record (recorded / actual): " + picture,
                        "Chain of custody row 2: ScreenShot taken (PNG)", "SHA2_256 recorded: " + other};
     QTest::newRow("an evidence file that no row names")
-        << "unnamed" << "incomplete"
+        << "unnamed"
+        << "incomplete"
         << QStringList{"Evidence file named by no row of the chain of custody: Evidences/E-1/E-1-Mail.html"};
 }
 
