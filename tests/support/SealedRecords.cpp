@@ -28,7 +28,7 @@ QString sha256Of(const QString& path)
     QFile file(path);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? QString::fromLatin1(hash.result().toHex())
-                                                                  : QString();
+                                                                 : QString();
 }
 
 bool unzip(const QString& archive, const QString& folder)
@@ -51,7 +51,7 @@ QHash<QString, QString> filesBelow(const QString& folder)
     return files;
 }
 
-// The names that an evidence's hash list lists, without their evidence's folder.
+// The file names that an evidence's hash list lists, without their evidence's folder.
 QSet<QString> listedNames(const QString& list, const QString& evidenceId)
 {
     QSet<QString> names;
@@ -132,7 +132,8 @@ QStringList disagreements(const QString& archive, const QString& scratch)
             const QString path = QStringLiteral("Evidences/%1/%2").arg(evidenceId, it.key());
             packed[path].append(it.value());
             evidenceFiles.insert(path);
-            if (it.key() != list && !listed.contains(it.key()))
+            // The list names each file by its evidence and its own name.
+            if (it.key() != list && !listed.contains(QFileInfo(it.key()).fileName()))
                 found.append(QStringLiteral("not in its evidence's hash list: ") + path);
         }
     }

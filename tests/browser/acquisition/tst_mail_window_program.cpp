@@ -205,9 +205,9 @@ private slots:
         // Sealed and read back: each mail's files (its HTML body where it has
         // one), the screenshot's and their rows agree, and the check verifies.
         QTemporaryDir scratch;
-        QCOMPARE(SealedRecords::sealAndReadBack(browser.acquisitionFolder(),
-                                                QStringLiteral("investigator@example.test"), scratch.path()),
-                 QStringList());
+        const QStringList disagree = SealedRecords::sealAndReadBack(
+            browser.acquisitionFolder(), QStringLiteral("investigator@example.test"), scratch.path());
+        QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1Char('\n'))));
     }
 };
 

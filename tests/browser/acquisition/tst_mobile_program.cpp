@@ -352,9 +352,9 @@ private slots:
         // Sealed and read back: the device screenshot's files and their rows
         // agree, and the check verifies.
         QTemporaryDir scratch;
-        QCOMPARE(SealedRecords::sealAndReadBack(browser.acquisitionFolder(),
-                                                QStringLiteral("investigator@example.test"), scratch.path()),
-                 QStringList());
+        const QStringList disagree = SealedRecords::sealAndReadBack(
+            browser.acquisitionFolder(), QStringLiteral("investigator@example.test"), scratch.path());
+        QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1Char('\n'))));
     }
 
     void deviceBreakingTheControlProtocol_data() { MirrorTest::addControlFaultRows(256 * 1024 * 1024); }

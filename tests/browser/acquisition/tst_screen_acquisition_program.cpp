@@ -500,9 +500,9 @@ private slots:
         // Sealed and read back: the region shots' and the screenshot's files
         // (its PDF too) and their rows agree, and the check verifies.
         QTemporaryDir scratch;
-        QCOMPARE(SealedRecords::sealAndReadBack(browser.acquisitionFolder(),
-                                                QStringLiteral("investigator@example.test"), scratch.path()),
-                 QStringList());
+        const QStringList disagree = SealedRecords::sealAndReadBack(
+            browser.acquisitionFolder(), QStringLiteral("investigator@example.test"), scratch.path());
+        QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1Char('\n'))));
     }
 };
 

@@ -316,8 +316,11 @@ class TestAutomatedRun : public QObject
 
         // Every file of each evidence has its record, every record its file,
         // read back from the sealed archive; and the check verifies.
-        QCOMPARE(SealedRecords::disagreements(archive, run.home.filePath(QStringLiteral("records"))), QStringList());
-        QCOMPARE(SealedRecords::integrityIssues(archive, run.home.filePath(QStringLiteral("check"))), QStringList());
+        const QStringList disagree =
+            SealedRecords::disagreements(archive, run.home.filePath(QStringLiteral("records")));
+        QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1Char('\n'))));
+        const QStringList issues = SealedRecords::integrityIssues(archive, run.home.filePath(QStringLiteral("check")));
+        QVERIFY2(issues.isEmpty(), qPrintable(issues.join(QLatin1Char('\n'))));
 
         const QStringList sealedDatabases = filesBelow(unpacked, uid + QStringLiteral("-DB.sqlite"));
         QCOMPARE(sealedDatabases.size(), 1);
