@@ -54,9 +54,10 @@ QString custodyDigest(const QString& location, Record& record)
     return sha256;
 }
 
+// The row in the log's detail, in no language's words: "#<id> <description>".
 QString rowDetail(const CustodyFile& row)
 {
-    return QStringLiteral("row %1: %2").arg(row.row).arg(row.description);
+    return QStringLiteral("#%1 %2").arg(row.row).arg(row.description);
 }
 
 } // namespace
