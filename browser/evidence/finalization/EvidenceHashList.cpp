@@ -195,9 +195,10 @@ bool AcquisitionEvidence::splitPageshots(const QString& url, const QString& urlR
             delete file;
             return false;
         }
-        auto* event =
-            new Event(Enums::EventType::System, QString::fromLatin1(CustodyText::FileSaved).arg(name), url, urlRight,
-                      userAgent, userAgentRight, title, titleRight, file, Enums::EvidenceType::Summary);
+        // Of the evidence's kind, as its summary's row: a capture that is not
+        // stored takes its rows away whole.
+        auto* event = new Event(Enums::EventType::System, QString::fromLatin1(CustodyText::FileSaved).arg(name), url,
+                                urlRight, userAgent, userAgentRight, title, titleRight, file, sessionType);
         Event* shown = model->CreateNew(event);
         if (!shown || !addToChainOfCustody(shown, false))
             return false;
