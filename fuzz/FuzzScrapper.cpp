@@ -7,6 +7,7 @@
 
 #include "forensics/scraper/Scrapper.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -93,8 +94,10 @@ QUORVEX_FUZZ_TARGET(fuzzScrapper)
     scrapper.scrap(html, url);
     const qsizetype posts = scrapper.posts().size();
     FUZZ_CHECK(fetches <= posts, "a thumbnail fetched twice");
-    scrapper.dump(QString(), QString(), prefix);
+    const QStringList written = scrapper.dump(QString(), QString(), prefix);
     FUZZ_CHECK(scrapper.posts().isEmpty(), "posts kept after a dump that succeeded");
+    for (const QString& path : written)
+        FUZZ_CHECK(QFileInfo(path).isFile(), "a written file that is not there");
 
     static const std::array<FuzzList, 5> lists{{{".fcb_friends.csv", 7, 7},
                                                 {".fcb_likes.csv", 7, 7},
@@ -103,6 +106,7 @@ QUORVEX_FUZZ_TARGET(fuzzScrapper)
                                                 {".telegram_subscibers.csv", 4, 4}}};
     for (const FuzzList& list : lists) {
         QFile file(prefix + QLatin1String(list.suffix));
+        FUZZ_CHECK(file.exists() == written.contains(file.fileName()), "a list file named wrongly");
         if (!file.exists())
             continue;
         FUZZ_CHECK(file.open(QIODevice::ReadOnly), "a CSV file not readable");
@@ -117,6 +121,12 @@ QUORVEX_FUZZ_TARGET(fuzzScrapper)
         }
     }
 
+    // No posts: no database, and none named.
+    FUZZ_CHECK(written.contains(prefix + QStringLiteral(".sqlite")) == (posts > 0), "posts database named wrongly");
+    if (posts == 0) {
+        FUZZ_CHECK(!QFileInfo::exists(prefix + QStringLiteral(".sqlite")), "a posts database without posts");
+        return 0;
+    }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzz-scrapper"));
         db.setDatabaseName(prefix + QStringLiteral(".sqlite"));

@@ -2389,6 +2389,26 @@ Manager</source>
         <source>%1 actual: %2</source>
         <translation>تجزئة %1 الفعلية: %2</translation>
     </message>
+    <message>
+        <source>Chain of custody row %1: %2</source>
+        <translation>صف سلسلة الحيازة %1: %2</translation>
+    </message>
+    <message>
+        <source>File named by the chain of custody is not in the package</source>
+        <translation>ملف تذكره سلسلة الحيازة ليس في الحزمة</translation>
+    </message>
+    <message>
+        <source>File differs from its chain-of-custody record (recorded / actual)</source>
+        <translation>الملف يختلف عن سجله في سلسلة الحيازة (المسجَّل / الفعلي)</translation>
+    </message>
+    <message>
+        <source>Evidence file named by no row of the chain of custody</source>
+        <translation>ملف دليل لا يذكره أي صف من سلسلة الحيازة</translation>
+    </message>
+    <message>
+        <source>The chain of custody could not be read</source>
+        <translation>تعذّرت قراءة سلسلة الحيازة</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

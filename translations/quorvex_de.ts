@@ -2389,6 +2389,26 @@ verwaltung</translation>
         <source>%1 actual: %2</source>
         <translation>%1 tatsächlich: %2</translation>
     </message>
+    <message>
+        <source>Chain of custody row %1: %2</source>
+        <translation>Zeile %1 der Beweismittelkette: %2</translation>
+    </message>
+    <message>
+        <source>File named by the chain of custody is not in the package</source>
+        <translation>Eine Datei, die die Beweismittelkette nennt, fehlt im Paket</translation>
+    </message>
+    <message>
+        <source>File differs from its chain-of-custody record (recorded / actual)</source>
+        <translation>Datei weicht von ihrem Eintrag in der Beweismittelkette ab (erfasst / tatsächlich)</translation>
+    </message>
+    <message>
+        <source>Evidence file named by no row of the chain of custody</source>
+        <translation>Beweismitteldatei, die keine Zeile der Beweismittelkette nennt</translation>
+    </message>
+    <message>
+        <source>The chain of custody could not be read</source>
+        <translation>Die Beweismittelkette konnte nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

@@ -2389,6 +2389,26 @@ de casos</translation>
         <source>%1 actual: %2</source>
         <translation>%1 real: %2</translation>
     </message>
+    <message>
+        <source>Chain of custody row %1: %2</source>
+        <translation>Fila %1 de la cadena de custodia: %2</translation>
+    </message>
+    <message>
+        <source>File named by the chain of custody is not in the package</source>
+        <translation>Un archivo que nombra la cadena de custodia no está en el paquete</translation>
+    </message>
+    <message>
+        <source>File differs from its chain-of-custody record (recorded / actual)</source>
+        <translation>El archivo difiere de su registro en la cadena de custodia (registrado / real)</translation>
+    </message>
+    <message>
+        <source>Evidence file named by no row of the chain of custody</source>
+        <translation>Archivo de evidencia que ninguna fila de la cadena de custodia nombra</translation>
+    </message>
+    <message>
+        <source>The chain of custody could not be read</source>
+        <translation>No se pudo leer la cadena de custodia</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

@@ -2389,6 +2389,26 @@ des affaires</translation>
         <source>%1 actual: %2</source>
         <translation>%1 réel : %2</translation>
     </message>
+    <message>
+        <source>Chain of custody row %1: %2</source>
+        <translation>Ligne %1 de la chaîne de traçabilité&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>File named by the chain of custody is not in the package</source>
+        <translation>Un fichier nommé par la chaîne de traçabilité ne figure pas dans le paquet</translation>
+    </message>
+    <message>
+        <source>File differs from its chain-of-custody record (recorded / actual)</source>
+        <translation>Le fichier diffère de son enregistrement dans la chaîne de traçabilité (enregistré / réel)</translation>
+    </message>
+    <message>
+        <source>Evidence file named by no row of the chain of custody</source>
+        <translation>Fichier de preuve qu’aucune ligne de la chaîne de traçabilité ne nomme</translation>
+    </message>
+    <message>
+        <source>The chain of custody could not be read</source>
+        <translation>La chaîne de traçabilité n’a pas pu être lue</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

@@ -2389,6 +2389,26 @@ Manager</source>
         <source>%1 actual: %2</source>
         <translation>वास्तविक %1: %2</translation>
     </message>
+    <message>
+        <source>Chain of custody row %1: %2</source>
+        <translation>अभिरक्षा श्रृंखला की पंक्ति %1: %2</translation>
+    </message>
+    <message>
+        <source>File named by the chain of custody is not in the package</source>
+        <translation>अभिरक्षा श्रृंखला में दर्ज फ़ाइल पैकेज में नहीं है</translation>
+    </message>
+    <message>
+        <source>File differs from its chain-of-custody record (recorded / actual)</source>
+        <translation>फ़ाइल अभिरक्षा श्रृंखला के अपने रिकॉर्ड से भिन्न है (दर्ज / वास्तविक)</translation>
+    </message>
+    <message>
+        <source>Evidence file named by no row of the chain of custody</source>
+        <translation>साक्ष्य फ़ाइल जिसे अभिरक्षा श्रृंखला की कोई पंक्ति दर्ज नहीं करती</translation>
+    </message>
+    <message>
+        <source>The chain of custody could not be read</source>
+        <translation>अभिरक्षा श्रृंखला पढ़ी नहीं जा सकी</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

@@ -2389,6 +2389,26 @@ casi</translation>
         <source>%1 actual: %2</source>
         <translation>%1 effettivo: %2</translation>
     </message>
+    <message>
+        <source>Chain of custody row %1: %2</source>
+        <translation>Riga %1 della catena di custodia: %2</translation>
+    </message>
+    <message>
+        <source>File named by the chain of custody is not in the package</source>
+        <translation>Un file indicato dalla catena di custodia non è nel pacchetto</translation>
+    </message>
+    <message>
+        <source>File differs from its chain-of-custody record (recorded / actual)</source>
+        <translation>Il file differisce dalla sua registrazione nella catena di custodia (registrato / effettivo)</translation>
+    </message>
+    <message>
+        <source>Evidence file named by no row of the chain of custody</source>
+        <translation>File di evidenza non indicato da alcuna riga della catena di custodia</translation>
+    </message>
+    <message>
+        <source>The chain of custody could not be read</source>
+        <translation>Non è stato possibile leggere la catena di custodia</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

@@ -2389,6 +2389,26 @@ tvarkyklė</translation>
         <source>%1 actual: %2</source>
         <translation>Faktinė %1: %2</translation>
     </message>
+    <message>
+        <source>Chain of custody row %1: %2</source>
+        <translation>Saugojimo grandinės eilutė %1: %2</translation>
+    </message>
+    <message>
+        <source>File named by the chain of custody is not in the package</source>
+        <translation>Saugojimo grandinėje nurodyto failo pakete nėra</translation>
+    </message>
+    <message>
+        <source>File differs from its chain-of-custody record (recorded / actual)</source>
+        <translation>Failas skiriasi nuo jo įrašo saugojimo grandinėje (užregistruota / faktinė)</translation>
+    </message>
+    <message>
+        <source>Evidence file named by no row of the chain of custody</source>
+        <translation>Įrodymo failas, kurio nenurodo jokia saugojimo grandinės eilutė</translation>
+    </message>
+    <message>
+        <source>The chain of custody could not be read</source>
+        <translation>Saugojimo grandinės nepavyko perskaityti</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

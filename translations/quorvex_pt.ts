@@ -2389,6 +2389,26 @@ casos</translation>
         <source>%1 actual: %2</source>
         <translation>%1 real: %2</translation>
     </message>
+    <message>
+        <source>Chain of custody row %1: %2</source>
+        <translation>Linha %1 da cadeia de custódia: %2</translation>
+    </message>
+    <message>
+        <source>File named by the chain of custody is not in the package</source>
+        <translation>Um ficheiro indicado pela cadeia de custódia não está no pacote</translation>
+    </message>
+    <message>
+        <source>File differs from its chain-of-custody record (recorded / actual)</source>
+        <translation>O ficheiro difere do seu registo na cadeia de custódia (registado / real)</translation>
+    </message>
+    <message>
+        <source>Evidence file named by no row of the chain of custody</source>
+        <translation>Ficheiro de prova que nenhuma linha da cadeia de custódia indica</translation>
+    </message>
+    <message>
+        <source>The chain of custody could not be read</source>
+        <translation>Não foi possível ler a cadeia de custódia</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

@@ -2389,6 +2389,26 @@ de cazuri</translation>
         <source>%1 actual: %2</source>
         <translation>%1 real: %2</translation>
     </message>
+    <message>
+        <source>Chain of custody row %1: %2</source>
+        <translation>Rândul %1 din lanțul de custodie: %2</translation>
+    </message>
+    <message>
+        <source>File named by the chain of custody is not in the package</source>
+        <translation>Un fișier numit de lanțul de custodie nu se află în pachet</translation>
+    </message>
+    <message>
+        <source>File differs from its chain-of-custody record (recorded / actual)</source>
+        <translation>Fișierul diferă de înregistrarea sa din lanțul de custodie (înregistrat / real)</translation>
+    </message>
+    <message>
+        <source>Evidence file named by no row of the chain of custody</source>
+        <translation>Fișier de probă pe care niciun rând din lanțul de custodie nu îl numește</translation>
+    </message>
+    <message>
+        <source>The chain of custody could not be read</source>
+        <translation>Lanțul de custodie nu a putut fi citit</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

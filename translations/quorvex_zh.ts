@@ -2389,6 +2389,26 @@ Manager</source>
         <source>%1 actual: %2</source>
         <translation>%1 实际值：%2</translation>
     </message>
+    <message>
+        <source>Chain of custody row %1: %2</source>
+        <translation>保管链第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>File named by the chain of custody is not in the package</source>
+        <translation>保管链记录的文件不在包中</translation>
+    </message>
+    <message>
+        <source>File differs from its chain-of-custody record (recorded / actual)</source>
+        <translation>文件与其保管链记录不一致（记录值/实际值）</translation>
+    </message>
+    <message>
+        <source>Evidence file named by no row of the chain of custody</source>
+        <translation>保管链中没有任何一行记录的证据文件</translation>
+    </message>
+    <message>
+        <source>The chain of custody could not be read</source>
+        <translation>无法读取保管链</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>

@@ -390,8 +390,23 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
     if (isEvidence || isFullSource) {
         qInfo() << "scrap and dump media";
         m_scrapper->scrap(html, m_forensics->url().toString());
-        m_scrapper->dump(QString(), QString(),
-                         QStringLiteral("%1/%2").arg(m_storage->EvidenceDirectory(), m_session->evidenceId()));
+        // What the page's posts and lists gave are files of the evidence, each
+        // with its row (again when a later source adds to it).
+        const QStringList scraped = m_scrapper->dump(
+            QString(), QString(), QStringLiteral("%1/%2").arg(m_storage->EvidenceDirectory(), m_session->evidenceId()));
+        for (const QString& path : scraped) {
+            auto* scrapedFile = new EvidenceFile(path, m_storage->AcquisitionDirecotry(), Enums::EvidenceType::Summary,
+                                                 m_session->evidenceId(), this);
+            Event* scrapedEvent = model->CreateNew(
+                Enums::EventType::System, QString::fromLatin1(CustodyText::FileSaved).arg(QFileInfo(path).fileName()),
+                texts.at(0), texts.at(1), texts.at(2), texts.at(3), texts.at(4), texts.at(5), scrapedFile,
+                m_session->evidenceType());
+            bool scrapedHistory = false;
+            if (!scrapedEvent || !writer->Add(scrapedEvent, scrapedHistory)) {
+                failure = QStringLiteral("the chain of custody could not record %1").arg(path);
+                return false;
+            }
+        }
     }
     if (isEvidence) {
         const QString base = fileName.chopped(4);

@@ -229,8 +229,9 @@ bool Kalvent::needExpandTree(const QString& path) const
 }
 
 // The encoded file address of a stored mail path under the acquisition folder
-// (its ".html" rendering when asked), or "" for an empty path or one that
-// steps out of the folder.
+// (its ".html" rendering when asked, which a mail without an HTML body has not),
+// or "" for an empty path, one that steps out of the folder or a rendering that
+// is not there.
 QString Kalvent::mailForWebEngine(const QString& path, bool html) const
 {
     QString file = path;
@@ -241,8 +242,10 @@ QString Kalvent::mailForWebEngine(const QString& path, bool html) const
         return QString();
     if (html)
         file.replace(QLatin1String(".eml"), QLatin1String(".html"));
-    return QUrl::fromLocalFile(m_storage->AcquisitionDirecotry() + QLatin1Char('/') + file)
-        .toString(QUrl::FullyEncoded);
+    const QString local = m_storage->AcquisitionDirecotry() + QLatin1Char('/') + file;
+    if (html && !QFileInfo(local).isFile())
+        return QString();
+    return QUrl::fromLocalFile(local).toString(QUrl::FullyEncoded);
 }
 
 QString Kalvent::reviewFileUrl(const QString& file) const

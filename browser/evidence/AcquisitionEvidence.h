@@ -52,8 +52,10 @@ public:
                            const int& partIndex, const bool& finalize);
     bool AddScreenshotMobile(const QString& basePath, const QString& imagePath, const Enums::EvidenceType& evidenceType,
                              const int& partIndex, const bool& finalize);
-    // A downloaded mail message, saved by the caller; always sealed.
-    bool AddMail(const QString& messagePath, const QString& basePath, const MailMessage* message);
+    // A downloaded mail message and its HTML body (none when the path is empty),
+    // saved by the caller; always sealed.
+    bool AddMail(const QString& messagePath, const QString& htmlPath, const QString& basePath,
+                 const MailMessage* message);
 
     // The integrity list of the current evidence (its folder, "<id>-hashlist.txt"):
     // every recorded file with its stored and present digests. Any thread.

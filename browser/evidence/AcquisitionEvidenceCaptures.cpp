@@ -184,9 +184,18 @@ bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& url, const
     }
     if (!recordSummary(summary, QStringLiteral("screenshot summary"), texts))
         return false;
-    if (evidenceType == Enums::EvidenceType::Screenshot && !writeScreenshotPdf(png, pdf, &error)) {
-        m_lastError = error;
-        return false;
+    if (evidenceType == Enums::EvidenceType::Screenshot) {
+        if (!writeScreenshotPdf(png, pdf, &error)) {
+            m_lastError = error;
+            return false;
+        }
+        // The picture's page is a file of the evidence like the picture.
+        if (recordCapture(this, m_controller, pdf, Enums::EvidenceType::Summary, Enums::EventType::System,
+                          QString::fromLatin1(CustodyText::FileSaved).arg(QFileInfo(pdf).fileName()), texts, nullptr)
+                .isNull()) {
+            m_lastError = unrecordedText(pdf);
+            return false;
+        }
     }
     if (!finalize)
         return true;
@@ -250,7 +259,8 @@ bool AcquisitionEvidence::AddScreenshotMobile(const QString& basePath, const QSt
     return addCapturedImage(captured, basePath, imagePath, evidenceType, finalize);
 }
 
-bool AcquisitionEvidence::AddMail(const QString& messagePath, const QString& basePath, const MailMessage* message)
+bool AcquisitionEvidence::AddMail(const QString& messagePath, const QString& htmlPath, const QString& basePath,
+                                  const MailMessage* message)
 {
     if (!m_controller || !message) {
         qCritical() << "AcquisitionEvidence refused a mail without its listed message" << messagePath;
@@ -270,6 +280,12 @@ bool AcquisitionEvidence::AddMail(const QString& messagePath, const QString& bas
         recordCapture(this, m_controller, messagePath, Enums::EvidenceType::Mail, Enums::EventType::User,
                       QLatin1String(CustodyText::MailDownloaded), texts, nullptr);
     if (!file)
+        return false;
+    if (!htmlPath.isEmpty() &&
+        (!isNonEmptyArtifact(htmlPath, QStringLiteral("mail HTML body")) ||
+         recordCapture(this, m_controller, htmlPath, Enums::EvidenceType::Summary, Enums::EventType::System,
+                       QString::fromLatin1(CustodyText::FileSaved).arg(QFileInfo(htmlPath).fileName()), texts, nullptr)
+             .isNull()))
         return false;
     const QString label = QStringLiteral("mail evidence summary");
     const QString summary = basePath + FileInfo::SummarySuffix;

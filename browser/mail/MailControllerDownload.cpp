@@ -140,11 +140,13 @@ void MailController::download(QPointer<QQuickWindow> window)
         const QString base = m_storage->EvidencePath(0, Enums::EvidenceType::Mail, QString(), Enums::SideTypes::NoSide,
                                                      true, Enums::AppTypes(SystemVars::GetInstance()->appType));
         const QString emlPath = base + QStringLiteral(".eml");
-        const QString htmlPath = base + QStringLiteral(".html");
+        // The HTML body beside the message, only where the mail has one.
+        const QByteArray html = MailContent::htmlBody(bytes).toUtf8();
+        const QString htmlPath = html.isEmpty() ? QString() : base + QStringLiteral(".html");
         QString htmlError;
         const bool eml = writeWhole(emlPath, bytes);
-        if (!eml || !CheckedSaveFile::writeFile(htmlPath, MailContent::htmlBody(bytes).toUtf8(),
-                                                CheckedSaveFile::Content::Evidence, &htmlError)) {
+        if (!eml || (!htmlPath.isEmpty() &&
+                     !CheckedSaveFile::writeFile(htmlPath, html, CheckedSaveFile::Content::Evidence, &htmlError))) {
             if (!eml)
                 qCritical().noquote() << "MailController failed to save a non-empty EML artifact:" << emlPath;
             else
@@ -154,7 +156,7 @@ void MailController::download(QPointer<QQuickWindow> window)
             stoppedByFailure = true;
             continue;
         }
-        const bool added = m_evidence && m_evidence->AddMail(emlPath, base, mail);
+        const bool added = m_evidence && m_evidence->AddMail(emlPath, htmlPath, base, mail);
         if (!self)
             return;
         if (!added) {

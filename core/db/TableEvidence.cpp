@@ -195,8 +195,10 @@ bool TableEvidence::StoredDigests(const QString& relativePath, QSqlDatabase& dat
                                   QString* sha2_256, QString* eventId) const
 {
     QSqlQuery query(database);
-    if (!query.prepare(QStringLiteral("SELECT `%1`, `%2`, `%3`, `%4` FROM `%5` WHERE `%6` = ?")
-                           .arg(MD5, SHA3_256, SHA2_256, Event_ID, TableName, FilePath)))
+    // A file recorded again after it changed has its last record.
+    if (!query.prepare(
+            QStringLiteral("SELECT `%1`, `%2`, `%3`, `%4` FROM `%5` WHERE `%6` = ? ORDER BY `%7` DESC LIMIT 1")
+                .arg(MD5, SHA3_256, SHA2_256, Event_ID, TableName, FilePath, AcquisitionSchema::IdColumn)))
         return false;
     query.addBindValue(AcquisitionSchema::text(relativePath));
     if (!query.exec() || !query.next())

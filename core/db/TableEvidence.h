@@ -35,8 +35,8 @@ public:
     // A new EvidenceFile (owned by the caller) with the stored digests, event and
     // evidence ids of the row with the same relative path; null when none.
     EvidenceFile* Exist(const EvidenceFile* evidenceFile, QSqlDatabase& database) const;
-    // The stored digests and recording event id of the row with that relative
-    // path, without reading the file; false when there is none.
+    // The stored digests and recording event id of the last row with that
+    // relative path, without reading the file; false when there is none.
     bool StoredDigests(const QString& relativePath, QSqlDatabase& database, QString* md5, QString* sha3_256,
                        QString* sha2_256, QString* eventId) const;
 

@@ -45,6 +45,7 @@ public:
         if (runCancelled(cancel))
             record.add(Status::Incomplete, QStringLiteral("cancelled"), QString());
         record.reporter = nullptr;
+        record.digested.clear();
         if (onRecord)
             onRecord(record);
         result.records.append(record);
@@ -155,9 +156,11 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
         // The evidence time stamps that the acquisition's chain of custody records as packed.
         const QStringList packedStamps =
             request.verifyTimestamps
-                ? Steps::chainOfCustodyReplies(folder + QLatin1Char('/') + package.id + QStringLiteral("-DB.sqlite"))
+                ? Steps::chainOfCustodyReplies(folder + QLatin1Char('/') + package.id + databaseSuffix)
                 : QStringList();
         QStringList stamped;
+        Steps::PackedFiles packed;
+        Steps::addPackedFolder(packed, folder, QString(), false);
         const QFileInfoList evidence = QDir(folder + QLatin1Char('/') + evidenceFolder)
                                            .entryInfoList({evidencePattern}, QDir::Files, QDir::NoSort);
         for (const QFileInfo& package : evidence) {
@@ -172,14 +175,22 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
             const QString unpacked = Steps::workDirectory(work);
             if (!extract(package.absoluteFilePath(), unpacked, QString(), record))
                 continue;
+            // The files of an evidence archive, as its folder held them.
+            const QString evidencePrefix = evidenceKeyPrefix + base + QLatin1Char('/');
             if (flat) {
                 verifyHashList(unpacked, base + manifestSuffix, false, true, record, cancel, onFileProgress, {});
+                Steps::addPackedFolder(packed, unpacked, evidencePrefix, true, base);
                 continue;
             }
             const QFileInfoList inside = QDir(unpacked).entryInfoList(QDir::Files, QDir::NoSort);
-            for (const QFileInfo& file : inside)
-                if (file.isFile() && !file.isSymLink())
-                    alternates.insert(evidenceKeyPrefix + file.fileName(), file.absoluteFilePath());
+            for (const QFileInfo& file : inside) {
+                if (!file.isFile() || file.isSymLink())
+                    continue;
+                alternates.insert(evidenceKeyPrefix + file.fileName(), file.absoluteFilePath());
+                Steps::PackedFile& entry = packed[evidenceKeyPrefix + file.fileName()];
+                entry.locations.append(file.absoluteFilePath());
+                entry.evidence = entry.evidence || !Steps::summaryStampArtifact(base, file.fileName());
+            }
             Steps::compareSummary(unpacked, base, record, cancel, onFileProgress);
             if (request.verifyTimestamps) {
                 stamped.append(base);
@@ -187,14 +198,19 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
                                               stampRecorded(base, packedStamps));
             }
             const QString innerFolder = Steps::workDirectory(work);
-            if (extract(unpacked + QLatin1Char('/') + base + archiveSuffix, innerFolder, QString(), record))
+            if (extract(unpacked + QLatin1Char('/') + base + archiveSuffix, innerFolder, QString(), record)) {
                 verifyHashList(innerFolder, base + manifestSuffix, false, true, record, cancel, onFileProgress, {});
+                Steps::addPackedFolder(packed, innerFolder, evidencePrefix, true, base);
+            }
         }
         if (request.verifyTimestamps && !runCancelled(cancel))
             checkEvidenceStamps(folder, packedStamps, stamped, record);
         if (!runCancelled(cancel))
             verifyHashList(folder, package.id + manifestSuffix, true, false, record, cancel, onFileProgress,
                            alternates);
+        if (!runCancelled(cancel))
+            Steps::compareChainOfCustody(folder + QLatin1Char('/') + package.id + databaseSuffix, packed, record,
+                                         cancel);
     }
     const bool completed = !runCancelled(cancel);
     finish(record);

@@ -2,6 +2,7 @@
 
 #include "velmo_lib_export.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -56,6 +57,7 @@ inline const QString archiveSuffix = QStringLiteral("-archive.zip");
 inline const QString manifestSuffix = QStringLiteral("-hashlist.txt");
 inline const QString summarySuffix = QStringLiteral("-summary.json");
 inline const QString replySuffix = QStringLiteral(".tsr");
+inline const QString databaseSuffix = QStringLiteral("-DB.sqlite");
 inline const QString recoveryName = QStringLiteral("acquisition-packaging-errors.json");
 inline const QString workFolderTemplate = QStringLiteral("integrity-XXXXXX");
 inline const QString evidenceFolder = QStringLiteral("Evidences");
@@ -134,6 +136,10 @@ struct VELMO_LIB_EXPORT Record
     qint64 issueCount = 0;
     ReportCallback reporter;
     QString currentItem;
+    // The SHA-256 (lower-case hexadecimal) of each file that compareFile read
+    // whole, by its absolute path: the later steps of the same record take it
+    // instead of reading the file again. Emptied when the record is finished.
+    QHash<QString, QString> digested;
 
     // Counts the issue, keeps it while there is room, worsens the status and reports it.
     void add(Status issueStatus, const QString& code, const QString& path, const QString& detail = QString(),
@@ -224,6 +230,54 @@ VELMO_LIB_EXPORT void compareEvidenceCopies(const QString& sealedFolder, const Q
 // custody names (the evidence time stamps that were packed); empty when the
 // database cannot be read.
 VELMO_LIB_EXPORT QStringList chainOfCustodyReplies(const QString& databasePath);
+// A row of a sealed acquisition's chain of custody that names a file: its id,
+// its description as stored, the file's path relative to the acquisition folder
+// ("/" separators, no leading one) and the SHA-256 that the row recorded.
+struct CustodyFile
+{
+    qint64 row = 0;
+    QString description;
+    QString path;
+    QString sha256;
+};
+// The rows of an acquisition database's chain of custody that name a file, in
+// their order, and whether the database keeps a chain of custody at all; false
+// when the database cannot be read.
+VELMO_LIB_EXPORT bool chainOfCustodyFiles(const QString& databasePath, QList<CustodyFile>* files, bool* kept);
+// What a sealed acquisition package holds, by the paths that its chain of
+// custody gives its files: the files of the extracted acquisition archive, of
+// each evidence package ("Evidences/<name>") and of each evidence archive
+// ("Evidences/<evidence id>/<path>"). A path may be found in several places (the
+// copies of an evidence package's files beside it). The evidence's own files
+// (those of its archive and package) are what a record must name.
+struct PackedFile
+{
+    QStringList locations;
+    bool evidence = false;
+};
+using PackedFiles = QMap<QString, PackedFile>;
+// Adds every file below the folder under prefix + its relative path; a path
+// that begins with the folder name within (an archive that holds its folder)
+// loses it.
+VELMO_LIB_EXPORT void addPackedFolder(PackedFiles& packed, const QString& folder, const QString& prefix, bool evidence,
+                                      const QString& within = QString());
+// Whether an evidence package's file is one of the time stamps of its summary
+// (the RFC 3161 query, its text and reply, the blockchain receipt): they are
+// records of the summary, checked against it, not files of the evidence.
+VELMO_LIB_EXPORT bool summaryStampArtifact(const QString& evidenceId, const QString& fileName);
+// The chain of custody of the acquisition database against the package: each
+// file that a row names is packed with the row's SHA-256 ("custody-file-missing",
+// Incomplete, when it is not; "custody-hash-mismatch", Altered, with
+// addDigestMismatch, where a copy differs), unless a later row of an
+// EvidenceFileRemoved text names it as removed; the last row that names a file is
+// its record. Each file of an evidence that no row names is
+// "unrecorded-evidence-file" (Incomplete). The issues of a row carry its id and
+// description as values (the mismatch: after the digest's name, the recorded
+// and the actual digest). A database that cannot be read is
+// "custody-unreadable" (Incomplete); none there, or one without a chain of
+// custody, has nothing to compare.
+VELMO_LIB_EXPORT void compareChainOfCustody(const QString& databasePath, const PackedFiles& packed, Record& record,
+                                            const CancelFlag& cancel);
 // Removes the folder and everything below it through its open parent, entry by
 // entry, at any depth and never through a link; true when nothing of it is left.
 VELMO_LIB_EXPORT bool removeWorkFolder(const QString& folder);

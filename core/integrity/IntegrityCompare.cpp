@@ -161,6 +161,7 @@ void compareFile(const QString& path, qint64 expectedSize, const QMap<QString, Q
         return finishCancelled();
     }
     ++record.checkedFiles;
+    record.digested.insert(QFileInfo(path).absoluteFilePath(), digests.sha2_256.toLower());
     const QMap<QString, QString> computed{
         {Md5Key, digests.md5}, {Sha2Key, digests.sha2_256}, {Sha3Key, digests.sha3_256}};
     if (compareCancelled(cancel))

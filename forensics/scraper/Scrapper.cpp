@@ -260,18 +260,19 @@ QString Scrapper::dump(const data& list)
     return text;
 }
 
-void Scrapper::dump(const QString& targetDatabase, const QString& evidenceId, const QString& prefix)
+QStringList Scrapper::dump(const QString& targetDatabase, const QString& evidenceId, const QString& prefix)
 {
     if (prefix.isEmpty() || !QDir().mkpath(QFileInfo(prefix).absolutePath())) {
         qWarning() << "Scrapper::dump cannot prepare evidence output" << prefix;
-        return;
+        return {};
     }
     m_evidencePrefix = prefix;
-    dump(targetDatabase, evidenceId);
+    return dump(targetDatabase, evidenceId);
 }
 
-void Scrapper::dump(const QString& targetDatabase, const QString& evidenceId)
+QStringList Scrapper::dump(const QString& targetDatabase, const QString& evidenceId)
 {
+    QStringList written;
     static const std::array<ScrapperListFile, 5> files{{
         {&Scrapper::m_facebookFriends, ".fcb_friends.csv"},
         {&Scrapper::m_facebookGroups, ".fcb_groups.csv"},
@@ -287,6 +288,7 @@ void Scrapper::dump(const QString& targetDatabase, const QString& evidenceId)
         const QString path = m_evidencePrefix + QLatin1String(file.suffix);
         if (scrapperWriteText(path, dump(list))) {
             list.clear();
+            written.append(path);
         } else {
             qWarning() << "Scrapper::dump could not write" << path << "; its rows are kept for a later dump";
             kept = true;
@@ -299,8 +301,12 @@ void Scrapper::dump(const QString& targetDatabase, const QString& evidenceId)
         target->deleteLater();
     }
     QString error;
-    if (scrapperStorePosts(m_evidencePrefix + QStringLiteral(".sqlite"), m_posts, &error)) {
+    const QString postsPath = m_evidencePrefix + QStringLiteral(".sqlite");
+    if (m_posts.isEmpty()) {
+        // No posts: no database that stands for none.
+    } else if (scrapperStorePosts(postsPath, m_posts, &error)) {
         m_posts.clear();
+        written.append(postsPath);
     } else {
         qWarning() << "Scrapper::dump could not store" << m_posts.size() << "posts in"
                    << m_evidencePrefix + QStringLiteral(".sqlite") << ":" << error
@@ -312,4 +318,5 @@ void Scrapper::dump(const QString& targetDatabase, const QString& evidenceId)
     m_lastUrl = QString();
     if (!kept)
         clear();
+    return written;
 }

@@ -70,10 +70,11 @@ public:
     // Writes the collected lists and posts under the prefix (evidence folder,
     // slash, evidence id) and clears them; a prefix whose folder cannot be made,
     // a list file or a posts database that cannot be written keeps them for a
-    // later dump. A target database, when named, also gets the evidence and
-    // its posts.
-    void dump(const QString& targetDatabase, const QString& evidenceId, const QString& prefix);
-    void dump(const QString& targetDatabase, const QString& evidenceId);
+    // later dump. Nothing is written of a list or of posts that are empty. A
+    // target database, when named, also gets the evidence and its posts. The
+    // files written are returned, to be recorded by the caller.
+    QStringList dump(const QString& targetDatabase, const QString& evidenceId, const QString& prefix);
+    QStringList dump(const QString& targetDatabase, const QString& evidenceId);
     // The CSV text of one list: header, then numbered rows.
     static QString dump(const data& list);
 

@@ -6,6 +6,7 @@
 
 #include "core/logging/LogCategories.h"
 #include "core/logging/LogName.h"
+#include "core/records/RecordTextTable.h"
 #include "core/util/CheckedSaveFile.h"
 #include "core/util/DisplayText.h"
 
@@ -63,17 +64,32 @@ QString verifierShownPath(const QString& path)
 // empty for any other issue.
 QString verifierDigestLines(const IntegrityCheck::Issue& issue)
 {
-    if (issue.values.size() != 3)
+    const bool custody = issue.code == QLatin1String("custody-hash-mismatch");
+    if (issue.values.size() != (custody ? 5 : 3))
         return QString();
     if (issue.code == QLatin1String("copy-mismatch"))
         return SealedCopies::sealedDigest(issue.values.at(1)) + QLatin1Char('\n') +
                SealedCopies::digestAtCheck(issue.values.at(2));
-    if (issue.code != QLatin1String("hash-mismatch"))
+    if (issue.code != QLatin1String("hash-mismatch") && !custody)
         return QString();
     return IntegrityVerifier::tr("%1 recorded: %2")
                .arg(issue.values.at(0), DisplayText::leftToRight(issue.values.at(1))) +
            QLatin1Char('\n') +
            IntegrityVerifier::tr("%1 actual: %2").arg(issue.values.at(0), DisplayText::leftToRight(issue.values.at(2)));
+}
+
+// The row of the chain of custody that an issue of it names (its last two
+// values: the row's id and stored description), in the window's language; empty
+// for any other issue.
+QString verifierCustodyRow(const IntegrityCheck::Issue& issue)
+{
+    const bool custody =
+        issue.code == QLatin1String("custody-file-missing") || issue.code == QLatin1String("custody-hash-mismatch");
+    if (!custody || issue.values.size() < 2)
+        return QString();
+    return IntegrityVerifier::tr("Chain of custody row %1: %2")
+        .arg(issue.values.at(issue.values.size() - 2),
+             DisplayText::leftToRight(RecordTexts::shown(issue.values.last())));
 }
 
 bool verifierStampIssue(const QString& code)
@@ -500,6 +516,13 @@ QString IntegrityVerifier::issueText(const QString& code)
          QT_TR_NOOP("RFC 3161 time stamp of an authority that this machine does not trust")},
         {QStringLiteral("copy-mismatch"), QT_TR_NOOP("Copy in the case folder differs from the sealed file (sealed / "
                                                      "actual)")},
+        {QStringLiteral("custody-file-missing"),
+         QT_TR_NOOP("File named by the chain of custody is not in the package")},
+        {QStringLiteral("custody-hash-mismatch"),
+         QT_TR_NOOP("File differs from its chain-of-custody record (recorded / actual)")},
+        {QStringLiteral("unrecorded-evidence-file"),
+         QT_TR_NOOP("Evidence file named by no row of the chain of custody")},
+        {QStringLiteral("custody-unreadable"), QT_TR_NOOP("The chain of custody could not be read")},
     };
     const char* text = texts.value(code, QT_TR_NOOP("Archive could not be extracted"));
     return tr(text);
@@ -562,6 +585,11 @@ QVariantMap IntegrityVerifier::recordResult(const IntegrityCheck::Record& record
                     UntrustedStampText::signedBy(issue.values.at(0), issue.values.at(1), issue.values.at(2)) +
                     QLatin1Char(' ') +
                     UntrustedStampText::advice(issue.values.at(3), issue.values.at(4), issue.values.at(5));
+        else if (const QString row = verifierCustodyRow(issue); !row.isEmpty())
+            line += QLatin1Char('\n') + row + [&issue] {
+                const QString digests = verifierDigestLines(issue);
+                return digests.isEmpty() ? QString() : QLatin1Char('\n') + digests;
+            }();
         else if (const QString digests = verifierDigestLines(issue); !digests.isEmpty())
             line += QLatin1Char('\n') + digests;
         else if (!issue.detail.isEmpty())

@@ -317,6 +317,10 @@ bool EvidenceFinalizationWorker::saveImageResources()
                                 file, Enums::EvidenceType::FileDownloadAsPartOfEvidence);
         if (!recordEvent(event, QStringLiteral("image resource")))
             return false;
+        // Its summary, as it stands once named, like every capture's.
+        if (!record(summary, Enums::EvidenceType::Summary, QLatin1String(CustodyText::SummarySaved),
+                    Enums::EvidenceType::FileDownloadAsPartOfEvidence, QStringLiteral("image resource summary")))
+            return false;
     }
     return true;
 }

@@ -172,14 +172,16 @@ bool AcquisitionEvidence::splitPageshots(const QString& url, const QString& urlR
         }))
         return false;
     const QString pdfFolder = folder + QStringLiteral("/PDF");
+    // The page's own document, where its capture wrote one, stands for the
+    // split ones; either is a file of the evidence with its summary.
     const QString marker = pdfFolder + QLatin1Char('/') + evidenceId + QStringLiteral("-Pageshots-A4.pdf");
-    if (QFileInfo::exists(marker))
-        return true;
     const QString base = pdfFolder + QLatin1Char('/') + evidenceId + QStringLiteral("-Pageshots-A4");
     // Only this evidence's own folder: another evidence's page shots never
     // reach its PDFs.
     QStringList documents;
-    if (!Util::splitPageshots(folder, base, documents))
+    if (QFileInfo::exists(marker))
+        documents.append(marker);
+    else if (!Util::splitPageshots(folder, base, documents))
         return false;
     EventModel* model = m_controller->evidenceEventModel();
     if (!model && !documents.isEmpty())
@@ -193,9 +195,10 @@ bool AcquisitionEvidence::splitPageshots(const QString& url, const QString& urlR
             delete file;
             return false;
         }
-        auto* event =
-            new Event(Enums::EventType::System, QString::fromLatin1(CustodyText::FileSaved).arg(name), url, urlRight,
-                      userAgent, userAgentRight, title, titleRight, file, Enums::EvidenceType::Summary);
+        // Of the evidence's kind, as its summary's row: a capture that is not
+        // stored takes its rows away whole.
+        auto* event = new Event(Enums::EventType::System, QString::fromLatin1(CustodyText::FileSaved).arg(name), url,
+                                urlRight, userAgent, userAgentRight, title, titleRight, file, sessionType);
         Event* shown = model->CreateNew(event);
         if (!shown || !addToChainOfCustody(shown, false))
             return false;

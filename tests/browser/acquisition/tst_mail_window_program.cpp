@@ -7,7 +7,8 @@
 // live window is dark (ImageMagick's mean), and the menu opened at one glide
 // across the window's margin, then held open and closed by clicks on its
 // button, and the end in order on the window manager's close request; the
-// recorder's start calls nothing the window lacks.
+// recorder's start calls nothing the window lacks; the acquisition sealed and
+// read back, every evidence file with its record.
 // Screenshots of each state go to test-output/ for a person to look at.
 
 #include "tests/browser/acquisition/DeviceCaptureMenu.h"
@@ -15,6 +16,7 @@
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/manager/checks/LoopbackDovecot.h"
 #include "tests/support/OwnDisplay.h"
+#include "tests/support/SealedRecords.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/X11TestSupport.h"
 
@@ -199,6 +201,13 @@ private slots:
         QCOMPARE(
             sql(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID DESC LIMIT 1;")),
             QStringLiteral("Session Closed"));
+
+        // Sealed and read back: each mail's files (its HTML body where it has
+        // one), the screenshot's and their rows agree, and the check verifies.
+        QTemporaryDir scratch;
+        const QStringList disagree = SealedRecords::sealAndReadBack(
+            browser.acquisitionFolder(), QStringLiteral("investigator@example.test"), scratch.path());
+        QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1Char('\n'))));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "tests/browser/mirroring/MirrorTestSupport.h"
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/support/OwnDisplay.h"
+#include "tests/support/SealedRecords.h"
 #include "tests/support/SqliteProgram.h"
 
 #include "core/records/RecordTexts.h"
@@ -347,6 +348,13 @@ private slots:
                      database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
                                               "'Device screen recording failed%';")),
                  QStringLiteral("0"));
+
+        // Sealed and read back: the device screenshot's files and their rows
+        // agree, and the check verifies.
+        QTemporaryDir scratch;
+        const QStringList disagree = SealedRecords::sealAndReadBack(
+            browser.acquisitionFolder(), QStringLiteral("investigator@example.test"), scratch.path());
+        QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1Char('\n'))));
     }
 
     void deviceBreakingTheControlProtocol_data() { MirrorTest::addControlFaultRows(256 * 1024 * 1024); }

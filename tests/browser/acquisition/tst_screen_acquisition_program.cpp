@@ -13,6 +13,7 @@
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/PolledWait.h"
+#include "tests/support/SealedRecords.h"
 #include "tests/support/SqliteProgram.h"
 
 #include <QDirIterator>
@@ -495,6 +496,13 @@ private slots:
         QCOMPARE(count(browser, QStringLiteral("ChainOfCustody WHERE Event_Description LIKE "
                                                "'User-Initiated Termination%'")),
                  0);
+
+        // Sealed and read back: the region shots' and the screenshot's files
+        // (its PDF too) and their rows agree, and the check verifies.
+        QTemporaryDir scratch;
+        const QStringList disagree = SealedRecords::sealAndReadBack(
+            browser.acquisitionFolder(), QStringLiteral("investigator@example.test"), scratch.path());
+        QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1Char('\n'))));
     }
 };
 

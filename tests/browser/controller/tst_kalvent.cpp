@@ -323,6 +323,12 @@ private slots:
         const auto fileUrl = [&folder](const QString& relative) {
             return QUrl::fromLocalFile(folder + relative).toString(QUrl::FullyEncoded);
         };
+        // A mail's HTML rendering only where it has one.
+        QCOMPARE(m_controller->mailForWebEngine(QStringLiteral("/Mails/1.eml"), true), QString());
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/Mails")));
+        QFile html(folder + QStringLiteral("/Mails/1.html"));
+        QVERIFY(html.open(QIODevice::WriteOnly) && html.write("<p>mail</p>") > 0);
+        html.close();
         QCOMPARE(m_controller->mailForWebEngine(QStringLiteral("/Mails/1.eml"), true),
                  fileUrl(QStringLiteral("/Mails/1.html")));
         QCOMPARE(m_controller->mailForWebEngine(QStringLiteral("/Mails/1.eml"), false),

@@ -377,7 +377,8 @@ private slots:
             for (const QString& key : std::as_const(seen))
                 matched = matched || QByteArray::fromBase64(server.value(key).toString().toLatin1()) == it->eml;
             QVERIFY2(matched, qPrintable(it.key()));
-            QVERIFY(it->hasHtml);
+            // The HTML file beside the mail only where it has an HTML body.
+            QCOMPARE(it->hasHtml, !it->pythonHtml.isEmpty());
             QCOMPARE(it->html, it->pythonHtml);
             withHtml += it->html.isEmpty() ? 0 : 1;
         }

@@ -279,14 +279,17 @@ private slots:
         const QString rows = host->sql(QStringLiteral(
             "SELECT Event_Type || '|' || Event_Description || '|' || URL || '|' || Evidence_Hash_SHA2_256 "
             "FROM ChainOfCustody ORDER BY ID;"));
+        // The picture's PDF is recorded like the picture.
+        const QString pdf = base + QStringLiteral(".pdf");
         QCOMPARE(rows, QStringLiteral("System|ScreenShot taken (PNG)|https://a.test/page|%1\n"
-                                      "System|Evidence summary saved (JSON)|https://a.test/page|%2")
-                           .arg(sha256sum(png), sha256sum(summary)));
+                                      "System|Evidence summary saved (JSON)|https://a.test/page|%2\n"
+                                      "System|%3 saved|https://a.test/page|%4")
+                           .arg(sha256sum(png), sha256sum(summary), QFileInfo(pdf).fileName(), sha256sum(pdf)));
         QCOMPARE(host->sql(QStringLiteral("SELECT UA2 || '|' || Page_Title || '|' || SHA2_256 FROM Evidence "
                                           "WHERE Description = 'ScreenShot taken (PNG)';")),
                  QStringLiteral("agent-right|Left title|%1").arg(sha256sum(png)));
-        QCOMPARE(host->model->rowCount(), 2);
-        QCOMPARE(host->model->data(host->model->index(0, 3)).toString(),
+        QCOMPARE(host->model->rowCount(), 3);
+        QCOMPARE(host->model->data(host->model->index(1, 3)).toString(),
                  QStringLiteral("Evidence summary saved (JSON)"));
 
         const QString pngDigest = sha256sum(png);
@@ -297,8 +300,8 @@ private slots:
                                         Enums::EvidenceType::Screenshot, 0, false));
         QCOMPARE(sha256sum(png), pngDigest);
         QCOMPARE(sha256sum(summary), summaryDigest);
-        QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM ChainOfCustody;")), QStringLiteral("2"));
-        QCOMPARE(host->model->rowCount(), 2);
+        QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM ChainOfCustody;")), QStringLiteral("3"));
+        QCOMPARE(host->model->rowCount(), 3);
     }
 
     // A page shot part replaces its file and is recorded as a page shot; a region
@@ -329,7 +332,7 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("rejected an unprepared baseline")));
         QVERIFY(!evidence.AddScreenshot(image, QStringLiteral("https://a.test/"), {}, {}, {}, {}, {},
                                         Enums::EvidenceType::Screenshot, 0, true));
-        QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM ChainOfCustody;")), QStringLiteral("6"));
+        QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM ChainOfCustody;")), QStringLiteral("7"));
     }
 
     // An image that cannot be stored, and an event the database refuses, end the
@@ -418,18 +421,23 @@ private slots:
         QTest::ignoreMessage(
             QtCriticalMsg,
             qPrintable(QStringLiteral("AcquisitionEvidence failed to create mail evidence: %1").arg(eml)));
-        QVERIFY(!evidence.AddMail(eml, base, &message));
+        QVERIFY(!evidence.AddMail(eml, QString(), base, &message));
         QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM ChainOfCustody;")), QStringLiteral("0"));
 
+        // Its HTML body, where it has one, is a file of the evidence with its row.
         QVERIFY(writeBytes(eml, "From: ann@mail.test\r\nSubject: Quarterly | report\r\n\r\nbody\r\n"));
+        const QString html = base + QStringLiteral(".html");
+        QVERIFY(writeBytes(html, "<p>body</p>"));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("rejected an unprepared baseline")));
-        QVERIFY(!evidence.AddMail(eml, base, &message)); // recorded; sealing is not done
+        QVERIFY(!evidence.AddMail(eml, html, base, &message)); // recorded; sealing is not done
         QCOMPARE(host->sql(QStringLiteral("SELECT Event_Type || '|' || Event_Description || '|' || URL || '|' || "
                                           "Evidence_Hash_SHA2_256 FROM ChainOfCustody ORDER BY ID;")),
                  QStringLiteral("User|Mail downloaded|Email Server ID: 4711 Email Timestamp: 2026-12-17 09:30:05.042 "
-                                "UTC|%1\nSystem|Evidence summary saved (JSON)|Email Server ID: 4711 Email Timestamp: "
-                                "2026-12-17 09:30:05.042 UTC|%2")
-                     .arg(sha256sum(eml), sha256sum(base + QStringLiteral("-summary.json"))));
+                                "UTC|%1\nSystem|%2 saved|Email Server ID: 4711 Email Timestamp: 2026-12-17 "
+                                "09:30:05.042 UTC|%3\nSystem|Evidence summary saved (JSON)|Email Server ID: 4711 "
+                                "Email Timestamp: 2026-12-17 09:30:05.042 UTC|%4")
+                     .arg(sha256sum(eml), QFileInfo(html).fileName(), sha256sum(html),
+                          sha256sum(base + QStringLiteral("-summary.json"))));
         QCOMPARE(host->sql(QStringLiteral("SELECT UA || '|' || Page_Title || '|' || Type FROM Evidence ORDER BY ID "
                                           "LIMIT 1;")),
                  QStringLiteral("Sender: ann@mail.test|Email Subject: Quarterly | report|Mail"));

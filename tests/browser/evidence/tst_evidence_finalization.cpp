@@ -397,7 +397,8 @@ private slots:
         // Every produced file is in the chain of custody.
         for (const QString& name :
              {id + "-archive.zip", id + ".zip", id + "-Evidence-Report.pdf", id + "-Evidence-Report-Redacted.json",
-              id + "-summary.json", id + "-summary.json.tsr", id + "-Robots.txt", id + "-hashlist.txt"})
+              id + "-summary.json", id + "-summary.json.tsr", id + "-Robots.txt", id + "-hashlist.txt",
+              id + "-Screenshot-A4.pdf"})
             QVERIFY2(host->sql(QStringLiteral("SELECT count(*) FROM Evidence WHERE FilePath LIKE '%/%1';").arg(name)) ==
                          QStringLiteral("1"),
                      qPrintable(name));
@@ -420,7 +421,7 @@ private slots:
         const QStringList lines = QString::fromUtf8(readAll(listPath)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.first().split(QLatin1Char('\t')).size(), 13);
         QCOMPARE(lines.first().count(QStringLiteral("Acquisition Hash Timestamp UTC")), 2);
-        QCOMPARE(lines.size(), 1 + 4); // the shot, its summary, robots, sitemap
+        QCOMPARE(lines.size(), 1 + 5); // the shot, its summary and PDF, robots, sitemap
         for (const QString& line : lines.mid(1)) {
             const QStringList columns = line.split(QLatin1Char('\t'));
             QCOMPARE(columns.size(), 13);
@@ -1023,7 +1024,7 @@ private slots:
                                                              Enums::SideTypes::NoSide, false, Enums::AppTypes::Quorvex);
             QVERIFY(writeAll(base + QStringLiteral(".eml"),
                              "From: ann@mail.test\r\nSubject: Quarterly report\r\n\r\nbody\r\n"));
-            QVERIFY(evidence.AddMail(base + QStringLiteral(".eml"), base, &message));
+            QVERIFY(evidence.AddMail(base + QStringLiteral(".eml"), QString(), base, &message));
         } else {
             QVERIFY(host->configuration->isBatch());
             QVERIFY(captureScreenshot(*host, evidence, id, m_site.url(QStringLiteral("/page.html"))));

@@ -80,6 +80,28 @@ inline bool makeSealedCase(const QString& root, const QString& caseId, const QSt
     return sealed->acquisitions.size() == acquisitionIds.size() && sealed->casePackage.id == caseId;
 }
 
+// One sealed acquisition in the case folder whose chain of custody names its
+// files (tests/fixtures/integrity/sealed-custody.py, with its variants); the
+// package as the case recorded it.
+inline bool makeCustodyPackage(const QString& caseFolder, const QString& id, const QStringList& variants,
+                               IntegrityCheck::Package* package)
+{
+    QByteArray output;
+    if (!runTool(QStringLiteral("/usr/bin/python3"),
+                 QStringList{script(QStringLiteral("sealed-custody.py")), caseFolder, id} + variants,
+                 QProcessEnvironment::systemEnvironment(), &output))
+        return false;
+    const QList<QByteArray> fields = output.trimmed().split('\t');
+    if (fields.size() != 5)
+        return false;
+    package->id = QString::fromUtf8(fields.at(0));
+    package->size = fields.at(1).toLongLong();
+    package->hashes = {{IntegrityCheck::Md5Key, QString::fromLatin1(fields.at(2))},
+                       {IntegrityCheck::Sha2Key, QString::fromLatin1(fields.at(3))},
+                       {IntegrityCheck::Sha3Key, QString::fromLatin1(fields.at(4))}};
+    return package->id == id;
+}
+
 // A ZIP archive with the given entries, written by Python's zipfile: each entry
 // is "name=content", "name/" for a folder, or "name->target" for a symbolic link.
 inline bool makeZip(const QString& path, const QStringList& entries)

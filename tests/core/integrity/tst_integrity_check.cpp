@@ -88,6 +88,8 @@ private slots:
     void archiveFailuresAreClassified();
     void extractionStopsWhenSpaceIsShortOrCancelled();
     void sealedCaseVerifies();
+    void chainOfCustodyAgainstThePackage_data();
+    void chainOfCustodyAgainstThePackage();
     void alteredEvidenceIsNamed();
     void casePackagePassword();
     void truncatedPackageIsAltered();
@@ -602,6 +604,63 @@ void TestIntegrityCheck::sealedCaseVerifies()
     QCOMPARE(nothing.result.records.size(), 0);
     QCOMPARE(nothing.progress.size(), 1);
     QCOMPARE(nothing.progress.first().total, 0);
+}
+
+void TestIntegrityCheck::chainOfCustodyAgainstThePackage_data()
+{
+    QTest::addColumn<QStringList>("variants");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("path");
+    // The summary's time stamps in the package need no row of their own.
+    QTest::newRow("every file named with its digest")
+        << QStringList() << Status::Verified << QStringList() << QString();
+    QTest::newRow("a named file not packed")
+        << QStringList{"missing"} << Status::Incomplete << QStringList{"custody-file-missing"}
+        << "Evidences/E-2/E-2-Screenshot-A4.png";
+    QTest::newRow("a named file removed by a later row")
+        << QStringList{"removed"} << Status::Verified << QStringList() << QString();
+    // Found where it lies, inside the evidence archive of the package.
+    QTest::newRow("a packed file that differs from its row")
+        << QStringList{"differs"} << Status::Altered << QStringList{"custody-hash-mismatch"}
+        << "Evidences/E-1/E-1-Screenshot.png";
+    QTest::newRow("an evidence file that no row names")
+        << QStringList{"unnamed"} << Status::Incomplete << QStringList{"unrecorded-evidence-file"}
+        << "Evidences/E-1/E-1-Mail.html";
+}
+
+void TestIntegrityCheck::chainOfCustodyAgainstThePackage()
+{
+    QFETCH(QStringList, variants);
+    QFETCH(Status, status);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, path);
+    QTemporaryDir root;
+    Request request;
+    request.caseId = QStringLiteral("C-9");
+    request.caseDirectory = root.filePath(QStringLiteral("C-9"));
+    request.workRoot = root.filePath(QStringLiteral("temp"));
+    Package package;
+    QVERIFY(IntegrityFixture::makeCustodyPackage(request.caseDirectory, QStringLiteral("A-9"), variants, &package));
+    request.acquisitions = {package};
+    const RunOutput output = runCheck(request);
+    QCOMPARE(output.recordNames, QStringList{"A-9"});
+    const Record& record = output.result.records.first();
+    QVERIFY2(codesOf(record) == codes, qPrintable(codesOf(record).join(' ')));
+    QCOMPARE(record.status, status);
+    if (codes.isEmpty())
+        return;
+    const Issue& issue = record.issues.first();
+    QCOMPARE(issue.path, path);
+    if (issue.code == QLatin1String("unrecorded-evidence-file"))
+        return;
+    // The row that names the file: its id and description, after the digests.
+    QCOMPARE(issue.values.last(), QStringLiteral("ScreenShot taken (PNG)"));
+    if (issue.code == QLatin1String("custody-hash-mismatch"))
+        QCOMPARE(
+            issue.values.mid(0, 2),
+            (QStringList{QStringLiteral("SHA2_256"),
+                         QString::fromLatin1(QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex())}));
 }
 
 void TestIntegrityCheck::alteredEvidenceIsNamed()

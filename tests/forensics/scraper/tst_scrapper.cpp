@@ -212,7 +212,9 @@ private slots:
         scrapper.scrap(page, QStringLiteral("https://www.facebook.test/owner/friends"));
         scrapper.scrap(page, QStringLiteral("https://www.facebook.test/owner/friends"));
         scrapper.scrap(friendsPage(9), QStringLiteral("https://www.facebook.test.example.net/owner/friends"));
-        scrapper.dump(QString(), QString(), evidence);
+        // Only what it wrote, to be recorded.
+        QCOMPARE(scrapper.dump(QString(), QString(), evidence),
+                 QStringList{evidence + QStringLiteral(".fcb_friends.csv")});
 
         const QList<QStringList> rows = TestSupport::csvRows(evidence + QStringLiteral(".fcb_friends.csv"));
         QCOMPARE(rows.size(), 4);
@@ -225,9 +227,8 @@ private slots:
         }
         QVERIFY(!QFileInfo::exists(evidence + QStringLiteral(".fcb_likes.csv")));
         QVERIFY(!QFileInfo::exists(evidence + QStringLiteral(".instagram_followers.csv")));
-        // An empty post table all the same.
-        QCOMPARE(SqliteProgram::run(evidence + QStringLiteral(".sqlite"), QStringLiteral("SELECT count(*) FROM post;")),
-                 QStringLiteral("0"));
+        // No posts: no posts database that stands for none.
+        QVERIFY(!QFileInfo::exists(evidence + QStringLiteral(".sqlite")));
     }
 
     // 255 slices are mapped in the calling thread, 256 on a pool: the same rows

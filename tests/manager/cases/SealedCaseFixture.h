@@ -65,8 +65,9 @@ inline QString userFolderOf(const QString& dataFolder)
 inline const QString SealedEvidenceId = QStringLiteral("E-20261120-081200000UTC");
 
 // The evidence laid out in the acquisition folder by a script of its own (its
-// package, and the copies of its summary and receipt beside it) and listed in
-// the acquisition's database as a page shot with its package.
+// package, and the copies of its summary and receipt beside it, each file named
+// by a row of the chain of custody) and listed in the acquisition's database as
+// a page shot with its package.
 inline bool addSealedEvidence(const QString& folder, const QString& database, const QString& acquisitionId,
                               const QString& evidenceId)
 {
@@ -75,7 +76,8 @@ inline bool addSealedEvidence(const QString& folder, const QString& database, co
         QString::fromLatin1(
             ManagerTestHost::programOutput(
                 QStringLiteral("python3"),
-                {TestSupport::fixture(QStringLiteral("integrity/sealed-evidence.py")), folder, evidenceId}, &code))
+                {TestSupport::fixture(QStringLiteral("integrity/sealed-evidence.py")), folder, evidenceId, database},
+                &code))
             .trimmed()
             .split(QLatin1Char('\t'));
     if (code != 0 || digests.size() != 4)

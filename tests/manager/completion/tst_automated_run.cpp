@@ -16,7 +16,8 @@
 // opens a page of coloured bands at a fragment below its top: its sealed page
 // shot shows the page from its top to its end, judged by its pixels. Run under
 // umask 022, the programs leave nothing in the data folder that another user
-// could read: folders 0700, files 0600.
+// could read: folders 0700, files 0600. Read back from the sealed archive, every
+// file of the page shot's evidence has its record and every record its file.
 
 #include "core/records/TimeStamp.h"
 #include "core/sealing/AcquisitionHashList.h"
@@ -29,6 +30,7 @@
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/PolledWait.h"
 #include "tests/support/SealedEvidence.h"
+#include "tests/support/SealedRecords.h"
 #include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/StandinServer.h"
@@ -311,6 +313,14 @@ class TestAutomatedRun : public QObject
                                        .section(QLatin1Char(' '), 0, 0);
             QCOMPARE(digest, line.sha256);
         }
+
+        // Every file of each evidence has its record, every record its file,
+        // read back from the sealed archive; and the check verifies.
+        const QStringList disagree =
+            SealedRecords::disagreements(archive, run.home.filePath(QStringLiteral("records")));
+        QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1Char('\n'))));
+        const QStringList issues = SealedRecords::integrityIssues(archive, run.home.filePath(QStringLiteral("check")));
+        QVERIFY2(issues.isEmpty(), qPrintable(issues.join(QLatin1Char('\n'))));
 
         const QStringList sealedDatabases = filesBelow(unpacked, uid + QStringLiteral("-DB.sqlite"));
         QCOMPARE(sealedDatabases.size(), 1);

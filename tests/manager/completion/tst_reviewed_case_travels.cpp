@@ -105,15 +105,25 @@ void sealEvidence(const Storage& storage, AcquisitionDatabase* database, const Q
     const QString page = Evidences.first().url;
     recordEvidenceFile(database, session, acquisitionFolder, evidence, screenshot, Enums::EvidenceType::Screenshot,
                        page, "ScreenShot taken (PNG)");
+    // Every file of the evidence has its row, as the browser writes them.
+    for (const QString& suffix : {QStringLiteral("-Screenshot-A4-summary.json"), QStringLiteral("-PageSource.txt"),
+                                  QStringLiteral("-PageSource-summary.json")})
+        recordEvidenceFile(database, session, acquisitionFolder, evidence,
+                           base + QLatin1Char('/') + evidence.id + suffix, Enums::EvidenceType::Summary, page,
+                           "Evidence summary saved (JSON)");
     if (evidence.type == Enums::EvidenceType::FileDownload) {
         const QString download = base + QStringLiteral("/20261205-100002001UTC.csv");
         touch(download, "a,b\n1,2\n");
         touch(download + QStringLiteral("-summary.json"), "{\"csv\": 1}");
         recordEvidenceFile(database, session, acquisitionFolder, evidence, download, Enums::EvidenceType::FileDownload,
                            evidence.url, "File Download");
+        recordEvidenceFile(database, session, acquisitionFolder, evidence, download + QStringLiteral("-summary.json"),
+                           Enums::EvidenceType::Summary, evidence.url, "Evidence summary saved (JSON)");
     }
-    QVERIFY(AcquisitionHashList::CreateHashList(base + QLatin1Char('/') + evidence.id + QStringLiteral("-hashlist.txt"),
-                                                true, {}));
+    const QString hashList = base + QLatin1Char('/') + evidence.id + QStringLiteral("-hashlist.txt");
+    QVERIFY(AcquisitionHashList::CreateHashList(hashList, true, {}));
+    recordEvidenceFile(database, session, acquisitionFolder, evidence, hashList, Enums::EvidenceType::Hash, page,
+                       "Evidence hash list saved");
     const QString archive = base + QStringLiteral("-archive.zip");
     Bit7zWrapper archives;
     QVERIFY(archives.compressDirectory(base, archive, QString(), {}));
@@ -134,6 +144,8 @@ void sealEvidence(const Storage& storage, AcquisitionDatabase* database, const Q
     touch(receipt, QJsonDocument(QJsonObject{{"Status", "success"}, {"res0", transaction}}).toJson());
     recordEvidenceFile(database, session, acquisitionFolder, evidence, archive, Enums::EvidenceType::Archive, page,
                        "Evidence archive saved");
+    recordEvidenceFile(database, session, acquisitionFolder, evidence, summary, Enums::EvidenceType::Summary, page,
+                       "Evidence archive summary saved (JSON)");
     const QString package = base + QStringLiteral(".zip");
     QVERIFY(archives.compressFiles(package, {archive, summary, receipt}, QString(), {}));
     recordEvidenceFile(database, session, acquisitionFolder, evidence, package, Enums::EvidenceType::Archive, page,

@@ -109,6 +109,8 @@ private slots:
     void ownClosedCaseWithUnusualNamesVerifies();
     void alteredCopyNote_data();
     void alteredCopyNote();
+    void custodyFindingsNameTheirRow_data();
+    void custodyFindingsNameTheirRow();
 
 private:
     IntegrityCheck::Request request(bool wholeCase) const
@@ -732,6 +734,54 @@ void TestIntegrityVerifier::alteredCopyNote()
         if (language == QLatin1String("ar"))
             QVERIFY2(line.startsWith(word + QLatin1Char(' ')), qPrintable(word + QLatin1Char('|') + line));
     }
+}
+
+void TestIntegrityVerifier::custodyFindingsNameTheirRow_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QStringList>("details");
+    const QString other = QString::fromLatin1(QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex());
+    const QString picture = QStringLiteral("Evidences/E-1/E-1-Screenshot.png");
+    QTest::newRow("a named file not packed") << "missing"
+                                             << "incomplete"
+                                             << QStringList{"File named by the chain of custody is not in the package: "
+                                                            "Evidences/E-2/E-2-Screenshot-A4.png",
+                                                            "Chain of custody row 2: ScreenShot taken (PNG)"};
+    QTest::newRow("a packed file that differs from its row")
+        << "differs"
+        << "altered"
+        << QStringList{"File differs from its chain-of-custody record (recorded / actual): " + picture,
+                       "Chain of custody row 2: ScreenShot taken (PNG)", "SHA2_256 recorded: " + other};
+    QTest::newRow("an evidence file that no row names")
+        << "unnamed"
+        << "incomplete"
+        << QStringList{"Evidence file named by no row of the chain of custody: Evidences/E-1/E-1-Mail.html"};
+}
+
+void TestIntegrityVerifier::custodyFindingsNameTheirRow()
+{
+    QFETCH(QString, variant);
+    QFETCH(QString, outcome);
+    QFETCH(QStringList, details);
+    QTemporaryDir root;
+    IntegrityCheck::Request request;
+    request.caseId = QStringLiteral("C-9");
+    request.caseDirectory = root.filePath(QStringLiteral("C-9"));
+    request.workRoot = root.filePath(QStringLiteral("temp"));
+    IntegrityCheck::Package package;
+    QVERIFY(IntegrityFixture::makeCustodyPackage(request.caseDirectory, QStringLiteral("A-9"), {variant}, &package));
+    request.acquisitions = {package};
+    IntegrityVerifier verifier(root.filePath(QStringLiteral("integrity-status.json")));
+    QSignalSpy finished(&verifier, &IntegrityVerifier::finished);
+    QVERIFY(verifier.start(request));
+    QVERIFY(finished.wait(120000));
+    // Never verified; the row's id and its description as the window's language shows it.
+    QCOMPARE(verifier.outcome(), outcome);
+    const QStringList shown =
+        DisplayText::withoutIsolates(verifier.results().first().toMap().value(QStringLiteral("details")).toString())
+            .split(QLatin1Char('\n'));
+    QCOMPARE(shown.mid(0, details.size()), details);
 }
 
 QTEST_GUILESS_MAIN(TestIntegrityVerifier)
