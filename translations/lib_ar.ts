@@ -1292,6 +1292,14 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>إزالة ملف دليل: أُزيل هذا الملف من الدليل %1، لأنه تعذّر إكمال الدليل: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>تفريغ الصور: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>تنزيل الفيديو: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2459,6 +2467,22 @@
     <message>
         <source>Creation Date</source>
         <translation>تاريخ الإنشاء</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>تحذيرات الاستحواذ</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>سُجّلت هذه التحذيرات والإخفاقات أثناء الاستحواذ، مع سبب كل منها:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>تفريغ الصور:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>تنزيل الفيديو:</translation>
     </message>
 </context>
 <context>

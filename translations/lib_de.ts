@@ -1292,6 +1292,14 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Beweismitteldatei entfernt: Diese Datei des Beweismittels %1 wurde entfernt, weil das Beweismittel nicht abgeschlossen werden konnte: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Bilder speichern: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Video herunterladen: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2451,6 +2459,22 @@
     <message>
         <source>Creation Date</source>
         <translation>Erstellungsdatum</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>WARNUNGEN DER SICHERUNG</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Diese Warnungen und Fehler wurden während der Sicherung festgehalten, jeweils mit ihrem Grund:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Bilder speichern:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Video herunterladen:</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,14 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Archivo de evidencia eliminado: este archivo de la evidencia %1 se eliminó porque no se pudo completar la evidencia: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Volcar imágenes: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Descargar vídeo: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2451,6 +2459,22 @@
     <message>
         <source>Creation Date</source>
         <translation>Fecha de creación</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>ADVERTENCIAS DE LA ADQUISICIÓN</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Durante la adquisición se registraron estas advertencias y fallos, cada uno con su motivo:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Volcar imágenes:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Descargar vídeo:</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,14 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Fichier de preuve supprimé : ce fichier de la preuve %1 a été supprimé, car la preuve n’a pas pu être complétée : %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Extraire les images : %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Télécharger la vidéo : %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2451,6 +2459,22 @@
     <message>
         <source>Creation Date</source>
         <translation>Date de création</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>AVERTISSEMENTS DE L’ACQUISITION</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Ces avertissements et échecs ont été relevés pendant l’acquisition, chacun avec sa raison&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Extraire les images&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Télécharger la vidéo&#xa0;:</translation>
     </message>
 </context>
 <context>

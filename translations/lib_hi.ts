@@ -1292,6 +1292,14 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>साक्ष्य फ़ाइल हटाई गई: साक्ष्य %1 की यह फ़ाइल हटा दी गई, क्योंकि साक्ष्य पूरा नहीं हो सका: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>छवियाँ डंप करें: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>वीडियो डाउनलोड करें: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2451,6 +2459,22 @@
     <message>
         <source>Creation Date</source>
         <translation>निर्माण तिथि</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>अधिग्रहण की चेतावनियाँ</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>अधिग्रहण के दौरान ये चेतावनियाँ और विफलताएँ दर्ज की गईं, प्रत्येक अपने कारण के साथ:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>छवियाँ डंप करें:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>वीडियो डाउनलोड करें:</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,14 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>File dell&apos;evidenza rimosso: questo file dell&apos;evidenza %1 è stato rimosso perché non è stato possibile completare l&apos;evidenza: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Estrai immagini: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Scarica video: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2451,6 +2459,22 @@
     <message>
         <source>Creation Date</source>
         <translation>Data di creazione</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>AVVISI DELL&apos;ACQUISIZIONE</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Durante l&apos;acquisizione sono stati registrati questi avvisi ed errori, ciascuno con il suo motivo:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Estrai immagini:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Scarica video:</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,14 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Įrodymo failas pašalintas: šis įrodymo %1 failas pašalintas, nes įrodymo nepavyko užbaigti: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Išsaugoti vaizdus: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Atsisiųsti vaizdo įrašą: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2453,6 +2461,22 @@
     <message>
         <source>Creation Date</source>
         <translation>Sukūrimo data</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>FIKSAVIMO ĮSPĖJIMAI</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Fiksavimo metu užfiksuoti šie įspėjimai ir nesėkmės, kiekvienas su savo priežastimi:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Išsaugoti vaizdus:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Atsisiųsti vaizdo įrašą:</translation>
     </message>
 </context>
 <context>

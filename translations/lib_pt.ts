@@ -1292,6 +1292,14 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Ficheiro da prova removido: este ficheiro da prova %1 foi removido porque não foi possível concluir a prova: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Extrair imagens: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Transferir vídeo: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2451,6 +2459,22 @@
     <message>
         <source>Creation Date</source>
         <translation>Data de criação</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>AVISOS DA AQUISIÇÃO</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Durante a aquisição foram registados estes avisos e falhas, cada um com o seu motivo:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Extrair imagens:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Transferir vídeo:</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,14 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Fișier al probei eliminat: acest fișier al probei %1 a fost eliminat, deoarece proba nu a putut fi finalizată: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Extrage imaginile: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Descarcă videoclipul: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2453,6 +2461,22 @@
     <message>
         <source>Creation Date</source>
         <translation>Data creării</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>AVERTISMENTELE ACHIZIȚIEI</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Aceste avertismente și eșecuri au fost consemnate în timpul achiziției, fiecare cu motivul său:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Extrage imaginile:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Descarcă videoclipul:</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,14 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>证据文件已移除：证据 %1 的此文件已被移除，因为该证据无法完成：%2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>转储图片：%1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>下载视频：%1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2449,6 +2457,22 @@
     <message>
         <source>Creation Date</source>
         <translation>创建日期</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>采集警告</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>采集期间记录了以下警告和失败，每项均附原因：</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>转储图片：</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>下载视频：</translation>
     </message>
 </context>
 <context>
