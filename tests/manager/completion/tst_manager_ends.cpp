@@ -161,21 +161,21 @@ struct EndsRun
                                           name.chopped(int(qstrlen(AcquisitionRunRecord::Suffix))));
     }
 
-    // The main log's line that starts with the text, empty when none does.
-    QStringList logLines(const QString& text) const
+    // The lines of the main log (or of the logs of the pattern) that hold the text.
+    QStringList logLines(const QString& text, const char* pattern = "*-main-log.txt") const
     {
         QStringList found;
-        for (const QString& line : log().split(QLatin1Char('\n'))) {
+        for (const QString& line : log(pattern).split(QLatin1Char('\n'))) {
             if (line.contains(text))
                 found.append(line);
         }
         return found;
     }
 
-    QString log() const
+    QString log(const char* pattern = "*-main-log.txt") const
     {
         QString text;
-        for (const QString& file : TestSupport::filesBelow(data() + QStringLiteral("/log"), "*-main-log.txt"))
+        for (const QString& file : TestSupport::filesBelow(data() + QStringLiteral("/log"), pattern))
             text += QString::fromUtf8(TestSupport::readBytes(file));
         return text;
     }
@@ -416,6 +416,11 @@ private slots:
             rowsStartingWith(live, QStringLiteral("Case Manager Ended: the case manager ended at "));
         QCOMPARE(told.size(), 1);
         QVERIFY2(rowTime(told.first()) - killedAt < 10000, qPrintable(told.first()));
+        // Handled in order: a warning of the browser's log.
+        const QStringList noticed =
+            run.logLines(QStringLiteral("Case Manager Ended: the case manager ended at "), "*-browser-log.txt");
+        QVERIFY2(!noticed.isEmpty() && noticed.first().startsWith(QLatin1String("Warning: ")),
+                 qPrintable(noticed.join('\n')));
         QCOMPARE(rowsStartingWith(live, QStringLiteral("Termination from Outside: The acquisition process was ended "
                                                        "from outside; cause: the case manager ended."))
                      .size(),
@@ -553,6 +558,9 @@ private slots:
         QCOMPARE(run.manager.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.manager.exitCode(), 0);
         QVERIFY(sessionEnded(running));
+        // An ordinary end: information.
+        const QStringList asked = run.logLines(QStringLiteral("The case manager was asked to end: "));
+        QVERIFY2(asked.size() == 1 && asked.first().startsWith(QLatin1String("Info: ")), qPrintable(asked.join('\n')));
         const QString folder = run.caseFolder(running.caseId);
         QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + running.acquisitionId + QStringLiteral("-summary.json")));
         // Sealed with warnings: its record stays, sealed, with what its
