@@ -1,9 +1,10 @@
-// The record of an acquisition that an ended case manager left unsealed, which
-// any file placed in a case folder can stand for: the input is the record of
-// the acquisition "A-1" of the case "C-1". A record read as present names
-// them, holds only options of the acquisition with values of their types, and
-// reads back the same once written again; what it holds reaches an
-// acquisition.
+// The record of an acquisition that an ended case manager left unsealed (or
+// sealed with warnings nobody saw), which any file placed in a case folder can
+// stand for: the input is the record of the acquisition "A-1" of the case
+// "C-1". A record read as present names them, holds only options of the
+// acquisition with values of their types, and reads back the same once written
+// again, its capture's notes and failure and its completion included; what it
+// holds reaches an acquisition.
 
 #include "fuzz/FuzzTarget.h"
 
@@ -42,8 +43,14 @@ QUORVEX_FUZZ_TARGET(fuzzRunRecord)
     FUZZ_CHECK(again.state == Entry::State::Present && again.stage == entry.stage &&
                    again.browserPid == entry.browserPid && again.browserStartTicks == entry.browserStartTicks &&
                    again.startedAtMs == entry.startedAtMs && again.publicAddress == entry.publicAddress &&
-                   again.properties == entry.properties && again.meta == entry.meta,
+                   again.properties == entry.properties && again.meta == entry.meta &&
+                   again.captureNotes == entry.captureNotes && again.captureFailure.time == entry.captureFailure.time &&
+                   again.captureFailure.reason == entry.captureFailure.reason &&
+                   again.captureFailure.captured == entry.captureFailure.captured &&
+                   again.completion == entry.completion,
                "a written record reads back the same");
+    FUZZ_CHECK(entry.captureFailure.time.isValid() || entry.captureFailure.reason.isEmpty(),
+               "a capture failure has its time");
 
     Acquisition acquisition;
     AcquisitionRunRecord::applyTo(entry, &acquisition);

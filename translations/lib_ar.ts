@@ -1312,6 +1312,14 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
         <translation>فشل البحث في البريد على %1: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>تفريغ الصور: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>تنزيل الفيديو: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2633,6 +2641,22 @@
         <source>%1 (%2 over TLS)</source>
         <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
         <translation>%1 (%2 عبر TLS)</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>تحذيرات الاستحواذ</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>سُجّلت هذه التحذيرات والإخفاقات أثناء الاستحواذ، مع سبب كل منها:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>تفريغ الصور:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>تنزيل الفيديو:</translation>
     </message>
 </context>
 <context>

@@ -1312,6 +1312,14 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
         <translation>Mail-Suche auf %1 fehlgeschlagen: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Bilder speichern: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Video herunterladen: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2625,6 +2633,22 @@
         <source>%1 (%2 over TLS)</source>
         <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
         <translation>%1 (%2 über TLS)</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>WARNUNGEN DER SICHERUNG</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Diese Warnungen und Fehler wurden während der Sicherung festgehalten, jeweils mit ihrem Grund:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Bilder speichern:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Video herunterladen:</translation>
     </message>
 </context>
 <context>

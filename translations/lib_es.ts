@@ -1312,6 +1312,14 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
         <translation>La búsqueda de correo en %1 falló: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Volcar imágenes: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Descargar vídeo: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2625,6 +2633,22 @@
         <source>%1 (%2 over TLS)</source>
         <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
         <translation>%1 (%2 sobre TLS)</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>ADVERTENCIAS DE LA ADQUISICIÓN</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Durante la adquisición se registraron estas advertencias y fallos, cada uno con su motivo:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Volcar imágenes:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Descargar vídeo:</translation>
     </message>
 </context>
 <context>

@@ -1312,6 +1312,14 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
         <translation>La recherche d’e-mails sur %1 a échoué : %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Extraire les images : %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Télécharger la vidéo : %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2625,6 +2633,22 @@
         <source>%1 (%2 over TLS)</source>
         <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
         <translation>%1 (%2 via TLS)</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>AVERTISSEMENTS DE L’ACQUISITION</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Ces avertissements et échecs ont été relevés pendant l’acquisition, chacun avec sa raison&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Extraire les images&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Télécharger la vidéo&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -1312,6 +1312,14 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
         <translation>%1 पर मेल खोज विफल: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>छवियाँ डंप करें: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>वीडियो डाउनलोड करें: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2625,6 +2633,22 @@
         <source>%1 (%2 over TLS)</source>
         <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
         <translation>%1 (TLS पर %2)</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>अधिग्रहण की चेतावनियाँ</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>अधिग्रहण के दौरान ये चेतावनियाँ और विफलताएँ दर्ज की गईं, प्रत्येक अपने कारण के साथ:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>छवियाँ डंप करें:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>वीडियो डाउनलोड करें:</translation>
     </message>
 </context>
 <context>

@@ -1312,6 +1312,14 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
         <translation>Ricerca della posta su %1 non riuscita: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Estrai immagini: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Scarica video: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2625,6 +2633,22 @@
         <source>%1 (%2 over TLS)</source>
         <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
         <translation>%1 (%2 su TLS)</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>AVVISI DELL&apos;ACQUISIZIONE</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Durante l&apos;acquisizione sono stati registrati questi avvisi ed errori, ciascuno con il suo motivo:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Estrai immagini:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Scarica video:</translation>
     </message>
 </context>
 <context>

@@ -1312,6 +1312,14 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
         <translation>Pašto paieška %1 nepavyko: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Išsaugoti vaizdus: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Atsisiųsti vaizdo įrašą: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2627,6 +2635,22 @@
         <source>%1 (%2 over TLS)</source>
         <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
         <translation>%1 (%2 per TLS)</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>FIKSAVIMO ĮSPĖJIMAI</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Fiksavimo metu užfiksuoti šie įspėjimai ir nesėkmės, kiekvienas su savo priežastimi:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Išsaugoti vaizdus:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Atsisiųsti vaizdo įrašą:</translation>
     </message>
 </context>
 <context>

@@ -1312,6 +1312,14 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
         <translation>A pesquisa de e-mail em %1 falhou: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Extrair imagens: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Transferir vídeo: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2625,6 +2633,22 @@
         <source>%1 (%2 over TLS)</source>
         <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
         <translation>%1 (%2 sobre TLS)</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>AVISOS DA AQUISIÇÃO</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Durante a aquisição foram registados estes avisos e falhas, cada um com o seu motivo:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Extrair imagens:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Transferir vídeo:</translation>
     </message>
 </context>
 <context>

@@ -1312,6 +1312,14 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
         <translation>Căutarea de e-mail pe %1 a eșuat: %2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>Extrage imaginile: %1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>Descarcă videoclipul: %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2627,6 +2635,22 @@
         <source>%1 (%2 over TLS)</source>
         <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
         <translation>%1 (%2 prin TLS)</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>AVERTISMENTELE ACHIZIȚIEI</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>Aceste avertismente și eșecuri au fost consemnate în timpul achiziției, fiecare cu motivul său:</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>Extrage imaginile:</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>Descarcă videoclipul:</translation>
     </message>
 </context>
 <context>

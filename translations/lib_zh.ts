@@ -1312,6 +1312,14 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the reason.</extracomment>
         <translation>在 %1 上搜索邮件失败：%2</translation>
     </message>
+    <message>
+        <source>Dump Images: %1</source>
+        <translation>转储图片：%1</translation>
+    </message>
+    <message>
+        <source>Download Video: %1</source>
+        <translation>下载视频：%1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2623,6 +2631,22 @@
         <source>%1 (%2 over TLS)</source>
         <extracomment>%1 is the server&apos;s address and port, %2 the protocol (&quot;IMAP&quot;, &quot;POP3&quot;).</extracomment>
         <translation>%1（基于 TLS 的 %2）</translation>
+    </message>
+    <message>
+        <source>ACQUISITION WARNINGS</source>
+        <translation>采集警告</translation>
+    </message>
+    <message>
+        <source>These warnings and failures were noted during the acquisition, each with its reason:</source>
+        <translation>采集期间记录了以下警告和失败，每项均附原因：</translation>
+    </message>
+    <message>
+        <source>Dump Images:</source>
+        <translation>转储图片：</translation>
+    </message>
+    <message>
+        <source>Download Video:</source>
+        <translation>下载视频：</translation>
     </message>
 </context>
 <context>

@@ -96,7 +96,8 @@ void CaptureProblemNotices::caseManagerEnded(const QDateTime& time)
     // manager that seals the acquisition at its next start shows the errors
     // file's line.
     const QString note = caseManagerEndedNote(time);
-    qCritical().noquote() << note;
+    // Handled in order, as a capture that cannot be stored is.
+    qWarning().noquote() << note;
     recordNote(note);
     noteInErrorsFile(note);
     requestMessage(caseManagerEndedText(time));

@@ -812,8 +812,10 @@ private:
     // an end asked inside the program.
     QString m_outsideEndCause;
     // The window stays after the session's end until the notice of the case
-    // manager's end is closed.
+    // manager's end is closed, up to the setting's bound from when that end
+    // was noticed.
     bool m_holdEndForNotice = false;
+    QElapsedTimer m_managerEndNoticed;
     // The session's last rows are written and its chain of custody closed.
     bool m_sessionRecordsClosed = false;
     bool m_autoclose = false;

@@ -165,6 +165,7 @@ void Kalvent::caseManagerEnded()
     if (m_session->isAcquisitionReview())
         return;
     const QDateTime time = QDateTime::currentDateTimeUtc();
+    m_managerEndNoticed.start();
     qCWarning(browserShutdownLog).noquote() << "The case manager ended while the session ran; the session ends";
     // Told once, while the chain of custody still takes rows; an end that began
     // before goes on as it is.
@@ -184,18 +185,24 @@ void Kalvent::finishAcquisitionShutdown()
         BrowserShutdown::finishBrowserShutdown(this, acquisitionId);
         return;
     }
+    // The bound counts from when the case manager's end was noticed, as the
+    // notice came then.
+    const qint64 boundMs = BrowserShutdown::managerEndedNoticeMs();
+    const int leftMs = int(qBound<qint64>(0, boundMs - m_managerEndNoticed.elapsed(), boundMs));
     qCInfo(browserShutdownLog) << "The session has ended; its window stays until the notice of the case manager's "
                                   "end is closed, up to"
-                               << BrowserShutdown::managerEndedNoticeMs() << "ms";
+                               << boundMs << "ms after that end was noticed:" << leftMs << "ms from now";
     auto finished = QSharedPointer<bool>::create(false);
     const auto finish = [this, acquisitionId, finished] {
         if (std::exchange(*finished, true))
             return;
+        qCInfo(browserShutdownLog) << "The window of the ended session goes" << m_managerEndNoticed.elapsed()
+                                   << "ms after the case manager's end was noticed";
         BrowserShutdown::finishBrowserShutdown(this, acquisitionId);
     };
     connect(m_captureProblems, &CaptureProblemNotices::noticesClosed, this, finish);
     connect(this, &Kalvent::windowDestroyedFromOutside, this, finish);
-    QTimer::singleShot(BrowserShutdown::managerEndedNoticeMs(), this, finish);
+    QTimer::singleShot(leftMs, Qt::PreciseTimer, this, finish);
 }
 
 void Kalvent::closeSession()

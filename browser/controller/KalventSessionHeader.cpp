@@ -187,6 +187,10 @@ void Kalvent::writeSessionHeader(const QVariant& window)
                            .arg(config.contentLanguage().isEmpty() ? QLatin1String(StoredWord::Default)
                                                                    : config.contentLanguage()));
         addHeaderEntry(QString::fromLatin1(CustodyText::SecureDownload).arg(headerSwitch(config.secureDownload())));
+        if (config.isBatch()) {
+            addHeaderEntry(QString::fromLatin1(CustodyText::BatchDumpImages).arg(headerSwitch(config.dumpImages())));
+            addHeaderEntry(QString::fromLatin1(CustodyText::BatchDownloadVideo).arg(headerSwitch(config.dumpVideo())));
+        }
     }
     addHeaderEntry(QString::fromLatin1(CustodyText::VideoRecording).arg(headerSwitch(config.isVideoEnabled())));
     addHeaderEntry(QString::fromLatin1(CustodyText::SystemTraffic).arg(headerSwitch(config.networkTrafficEnabled())));

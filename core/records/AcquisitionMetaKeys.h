@@ -32,4 +32,8 @@ inline constexpr QLatin1StringView HarTabsNotCaptured{"HarTabsNotCaptured"};
 // that ended before it sealed the acquisition), which the report of the
 // sealing reads.
 inline constexpr QLatin1StringView Interruption{"Interruption"};
+// Not columns: the options of a batch run ("1" on, "0" off), which its case
+// holds and the report of its sealing names; absent for any other run.
+inline constexpr QLatin1StringView BatchDumpImages{"BatchDumpImages"};
+inline constexpr QLatin1StringView BatchDumpVideo{"BatchDumpVideo"};
 } // namespace AcquisitionMetaKeys

@@ -131,6 +131,8 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::CertificateTimeline, 0, 0, switchState(1)},
     {CustodyText::Context, CustodyText::AdvancedResources, 0, 0, switchState(1)},
     {CustodyText::Context, CustodyText::AdvancedCookies, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::BatchDumpImages, 0, 0, switchState(1)},
+    {CustodyText::Context, CustodyText::BatchDownloadVideo, 0, 0, switchState(1)},
     {CustodyText::Context, CustodyText::SaveSystemInfoUncoloned, 0, 0, switchState(1)},
     {CustodyText::Context, CustodyText::SaveCertificatesUncoloned, 0, 0, switchState(1)},
     {CustodyText::Context, CustodyText::CertificateTimelineUncoloned, 0, 0, switchState(1)},

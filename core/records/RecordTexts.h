@@ -106,6 +106,9 @@ inline constexpr const char* SaveCertificates = QT_TRANSLATE_NOOP("CustodyEvent"
 inline constexpr const char* CertificateTimeline = QT_TRANSLATE_NOOP("CustodyEvent", "TLS certificate timeline: %1");
 inline constexpr const char* AdvancedResources = QT_TRANSLATE_NOOP("CustodyEvent", "Advanced Resources Collection: %1");
 inline constexpr const char* AdvancedCookies = QT_TRANSLATE_NOOP("CustodyEvent", "Advanced Cookies Collection: %1");
+// The options of a batch run, as its case names them.
+inline constexpr const char* BatchDumpImages = QT_TRANSLATE_NOOP("CustodyEvent", "Dump Images: %1");
+inline constexpr const char* BatchDownloadVideo = QT_TRANSLATE_NOOP("CustodyEvent", "Download Video: %1");
 // The five above as earlier sessions wrote them, without the colon: the
 // chains of custody of their acquisitions hold them.
 inline constexpr const char* SaveSystemInfoUncoloned = QT_TRANSLATE_NOOP("CustodyEvent", "Save System Info %1");

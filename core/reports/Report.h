@@ -224,6 +224,8 @@ private:
     void writeFullWidthLine(const QString& text);
     void writeOptionRow(const QString& label, const QString& value);
     void writeSummarySections();
+    // The warnings and failures of the session, one row each, from a page of their own.
+    void writeSessionProblems();
     void writeOptions();
     void writeNetworkEnvironment();
     void writeVideoRecording();

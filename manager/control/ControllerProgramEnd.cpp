@@ -56,7 +56,8 @@ void KalventController::endFromOutside(const QString& cause)
         qInfo().noquote() << "The case manager is ending already; asked again:" << cause;
         return;
     }
-    qWarning().noquote() << "The case manager was asked to end:" << cause;
+    // An ordinary end (a logout, a shutdown): information.
+    qInfo().noquote() << "The case manager was asked to end:" << cause;
     // No further URL of a batch starts.
     clearBatch();
     if (m_browserProcess.state() != QProcess::NotRunning) {
@@ -65,8 +66,8 @@ void KalventController::endFromOutside(const QString& cause)
         } else {
             // The browser ends its session in order, as on a logout, and the
             // acquisition is sealed before the program ends.
-            qWarning() << "The running acquisition's browser is asked to end its session; the acquisition is sealed "
-                          "before the case manager ends";
+            qInfo() << "The running acquisition's browser is asked to end its session; the acquisition is sealed "
+                       "before the case manager ends";
             m_browserProcess.terminate();
         }
     }

@@ -61,6 +61,9 @@ class YtDlpUpdater;
 namespace ScreenCapture {
 class StartupArtifacts;
 }
+namespace AcquisitionRunRecord {
+struct Completion;
+}
 namespace CaseClosureRecovery {
 struct Outcome;
 }
@@ -485,6 +488,14 @@ private:
     // that the program's end would cut.
     bool busyForEnd() const;
     void completeAcquisition();
+    // The completion box of an acquisition sealed with warnings (nothing
+    // without them); the review prompt's reasons, one a line, in the window's
+    // language.
+    QString showCompletion(const QString& acquisitionId, const AcquisitionRunRecord::Completion& completion);
+    // The completion and review prompt of an acquisition that was sealed as
+    // the case manager ended, which nobody saw.
+    void showUnseenCompletion(const QString& caseId, const QString& acquisitionId,
+                              const AcquisitionRunRecord::Completion& completion);
     void reportCloudAcquisitionCorrupted();
     // After a packaged batch run: marks the URL done or runs it through the next proxy.
     void nextBatch();
@@ -579,10 +590,12 @@ private:
         QStringList notes;
         QString captureFile;
         QDateTime finishedAt;
-        // A capture that failed: its custody note, when and why.
+        // A capture that failed: its custody note, when and why, and whether
+        // its file held traffic then.
         QString failureNote;
         QDateTime failureTime;
         QString failureReason;
+        bool failureCaptured = false;
     } m_captureStart;
     // The application proxy before a run installed the configured proxy.
     std::optional<QNetworkProxy> m_proxyBeforeRun;

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaProperty>
@@ -22,7 +23,7 @@ namespace {
 
 constexpr qint64 runRecordMaxBytes = 256 * 1024;
 const QString runRecordFormat = QStringLiteral("1");
-const char* const runRecordStages[] = {"running", "sealing"};
+const char* const runRecordStages[] = {"running", "sealing", "sealed"};
 
 // What the sealing sets itself, what a running acquisition is not, and its
 // secret: never in a record.
@@ -103,6 +104,56 @@ QVariant runRecordValue(const QMetaProperty& property, const QJsonValue& value)
     }
 }
 
+// The capture's notes and failure; false when "capture" is there and is not
+// of that form.
+bool runRecordCapture(const QJsonValue& field, Entry* entry)
+{
+    if (field.isUndefined())
+        return true;
+    const QJsonObject capture = field.toObject();
+    if (!field.isObject())
+        return false;
+    const QJsonValue notes = capture.value(QLatin1String("notes"));
+    if (!notes.isUndefined() && !notes.isArray())
+        return false;
+    for (const QJsonValue& note : notes.toArray()) {
+        if (!note.isString())
+            return false;
+        entry->captureNotes.append(note.toString());
+    }
+    const QJsonValue failure = capture.value(QLatin1String("failure"));
+    if (failure.isUndefined())
+        return true;
+    const QJsonObject failed = failure.toObject();
+    qint64 time = 0;
+    if (!failure.isObject() || !runRecordNumber(failed, "time", &time) || time <= 0 ||
+        !failed.value(QLatin1String("reason")).isString() || !failed.value(QLatin1String("captured")).isBool())
+        return false;
+    entry->captureFailure.time = QDateTime::fromMSecsSinceEpoch(time, QTimeZone::utc());
+    if (!entry->captureFailure.time.isValid())
+        return false;
+    entry->captureFailure.reason = failed.value(QLatin1String("reason")).toString();
+    entry->captureFailure.captured = failed.value(QLatin1String("captured")).toBool();
+    return true;
+}
+
+// What a sealed record's completion showed; false unless it is of that form.
+bool runRecordCompletion(const QJsonValue& field, Entry* entry)
+{
+    const QJsonObject completion = field.toObject();
+    for (const char* key : {"archive", "errorsFile", "warnings"}) {
+        if (!completion.value(QLatin1String(key)).isString())
+            return false;
+    }
+    if (!completion.value(QLatin1String("packagingReport")).isBool())
+        return false;
+    entry->completion.archive = completion.value(QLatin1String("archive")).toString();
+    entry->completion.errorsFile = completion.value(QLatin1String("errorsFile")).toString();
+    entry->completion.warnings = completion.value(QLatin1String("warnings")).toString();
+    entry->completion.packagingReport = completion.value(QLatin1String("packagingReport")).toBool();
+    return true;
+}
+
 Entry runRecordParse(const QByteArray& bytes, const QString& caseId, const QString& acquisitionId)
 {
     Entry found;
@@ -121,6 +172,8 @@ Entry runRecordParse(const QByteArray& bytes, const QString& caseId, const QStri
         found.stage = Stage::Running;
     else if (stage == QLatin1String(runRecordStages[1]))
         found.stage = Stage::Sealing;
+    else if (stage == QLatin1String(runRecordStages[2]))
+        found.stage = Stage::Sealed;
     else
         return runRecordInvalid(found, QStringLiteral("its stage is unknown"));
     qint64 ticks = 0;
@@ -146,6 +199,10 @@ Entry runRecordParse(const QByteArray& bytes, const QString& caseId, const QStri
             return runRecordInvalid(found, QStringLiteral("its meta facts are not texts"));
         found.meta.insert(it.key(), it.value().toString());
     }
+    if (!runRecordCapture(document.value(QLatin1String("capture")), &found))
+        return runRecordInvalid(found, QStringLiteral("its packet capture's notes or failure are not of their form"));
+    if (found.stage == Stage::Sealed && !runRecordCompletion(document.value(QLatin1String("completion")), &found))
+        return runRecordInvalid(found, QStringLiteral("its completion is not of its form"));
     found.state = Entry::State::Present;
     return found;
 }
@@ -262,17 +319,33 @@ bool write(const QString& path, const Entry& entry, QString* error)
         if (!it.key().isEmpty())
             meta.insert(it.key(), it.value());
     }
-    const QJsonObject document{
-        {QStringLiteral("format"), runRecordFormat},
-        {QStringLiteral("caseId"), entry.caseId},
-        {QStringLiteral("acquisitionId"), entry.acquisitionId},
-        {QStringLiteral("stage"), QLatin1String(runRecordStages[entry.stage == Stage::Sealing ? 1 : 0])},
-        {QStringLiteral("browserPid"), QString::number(qMax<qint64>(0, entry.browserPid))},
-        {QStringLiteral("browserStartTicks"), QString::number(entry.browserStartTicks)},
-        {QStringLiteral("startedAtMs"), QString::number(qMax<qint64>(0, entry.startedAtMs))},
-        {QStringLiteral("publicAddress"), entry.publicAddress},
-        {QStringLiteral("acquisition"), properties},
-        {QStringLiteral("meta"), meta}};
+    QJsonObject document{{QStringLiteral("format"), runRecordFormat},
+                         {QStringLiteral("caseId"), entry.caseId},
+                         {QStringLiteral("acquisitionId"), entry.acquisitionId},
+                         {QStringLiteral("stage"), QLatin1String(runRecordStages[int(entry.stage)])},
+                         {QStringLiteral("browserPid"), QString::number(qMax<qint64>(0, entry.browserPid))},
+                         {QStringLiteral("browserStartTicks"), QString::number(entry.browserStartTicks)},
+                         {QStringLiteral("startedAtMs"), QString::number(qMax<qint64>(0, entry.startedAtMs))},
+                         {QStringLiteral("publicAddress"), entry.publicAddress},
+                         {QStringLiteral("acquisition"), properties},
+                         {QStringLiteral("meta"), meta}};
+    QJsonObject capture;
+    if (!entry.captureNotes.isEmpty())
+        capture.insert(QStringLiteral("notes"), QJsonArray::fromStringList(entry.captureNotes));
+    if (entry.captureFailure.time.isValid())
+        capture.insert(QStringLiteral("failure"),
+                       QJsonObject{{QStringLiteral("time"),
+                                    QString::number(qMax<qint64>(1, entry.captureFailure.time.toMSecsSinceEpoch()))},
+                                   {QStringLiteral("reason"), entry.captureFailure.reason},
+                                   {QStringLiteral("captured"), entry.captureFailure.captured}});
+    if (!capture.isEmpty())
+        document.insert(QStringLiteral("capture"), capture);
+    if (entry.stage == Stage::Sealed)
+        document.insert(QStringLiteral("completion"),
+                        QJsonObject{{QStringLiteral("archive"), entry.completion.archive},
+                                    {QStringLiteral("errorsFile"), entry.completion.errorsFile},
+                                    {QStringLiteral("warnings"), entry.completion.warnings},
+                                    {QStringLiteral("packagingReport"), entry.completion.packagingReport}});
     return CheckedFileWriter::writeFile(path, QJsonDocument(document).toJson(QJsonDocument::Indented), error);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/startupchannel/AcquisitionStartupProtocol.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -11,20 +13,39 @@ class Acquisition;
 // The record of an acquisition whose browser runs or whose sealing has begun:
 // "<acquisition id>-run.json" in the case folder, beside the acquisition's
 // folder. The case manager writes it once the browser's start-up is accepted
-// (the acquisition exists from then on) and again when the browser has ended,
-// and removes it once the acquisition is sealed or listed as corrupted. A
-// record that a start of the case manager finds names an acquisition that an
-// ended case manager (a crash, a kill, the loss of its display) left unsealed:
-// it holds what the sealing needs that the acquisition's own files do not (its
-// name, start, options, the browser's process), and the start seals it as
-// interrupted.
+// (the acquisition exists from then on), again whenever it learns what the
+// sealing says of the run (the packet capture's late start or failure) and
+// when the browser has ended, and removes it once the acquisition is sealed or
+// listed as corrupted. A record that a start of the case manager finds names
+// an acquisition that an ended case manager (a crash, a kill, the loss of its
+// display) left unsealed: it holds what the sealing needs that the
+// acquisition's own files do not (its name, start, options, the browser's
+// process, what the case manager knew of its capture), and the start seals it
+// as interrupted. An acquisition sealed with warnings as the case manager
+// ended (asked to end while it ran) keeps its record, sealed, until the next
+// start has shown them.
 namespace AcquisitionRunRecord {
 
 inline constexpr const char* Suffix = "-run.json";
 
 enum class Stage {
     Running, // the browser runs
-    Sealing  // the browser has ended; the case manager seals the acquisition
+    Sealing, // the browser has ended; the case manager seals the acquisition
+    Sealed   // sealed as the case manager ended; its warnings wait to be shown
+};
+
+// The completion of a sealing that nobody saw, as the next start shows it.
+struct Completion
+{
+    // The acquisition's archive and the name of its errors file (empty when
+    // that file held nothing).
+    QString archive;
+    QString errorsFile;
+    // Whether the archive holds the packaging's error report.
+    bool packagingReport = false;
+    // The warnings, one a line, as stored (English).
+    QString warnings;
+    bool operator==(const Completion&) const = default;
 };
 
 struct Entry
@@ -49,6 +70,13 @@ struct Entry
     // and its meta facts.
     QVariantMap properties;
     QMap<QString, QString> meta;
+    // What the case manager knew of the packet capture: the notes of a late
+    // start, as the errors file holds them, and its failure (an invalid time
+    // when none is known).
+    QStringList captureNotes;
+    AcquisitionStartupProtocol::CaptureFailure captureFailure;
+    // Sealed: what its completion showed.
+    Completion completion;
 };
 
 QString path(const QString& caseFolder, const QString& acquisitionId);

@@ -13,7 +13,6 @@
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/KnownDigests.h"
-#include "core/records/RecordTextTable.h"
 #include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -23,7 +22,6 @@
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/services/ServiceSettings.h"
-#include "core/util/DisplayText.h"
 #include "manager/control/FutureWait.h"
 #include "manager/control/SessionProcesses.h"
 #include "manager/launch/AcquisitionRunRecord.h"
@@ -103,6 +101,7 @@ void KalventController::cleanUpAfterAcq()
             m_captureStart.failureNote = failure.note();
             m_captureStart.failureTime = failure.time;
             m_captureStart.failureReason = failure.reason;
+            m_captureStart.failureCaptured = failure.captured;
         }
     }
     m_networkDump.reset();
@@ -173,6 +172,9 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
     if (!m_reviewMode && !m_runRecordPath.isEmpty())
         writeRunRecord(int(AcquisitionRunRecord::Stage::Sealing));
     cleanUpAfterAcq();
+    // With what the capture's stop found.
+    if (!m_reviewMode && !m_runRecordPath.isEmpty())
+        writeRunRecord(int(AcquisitionRunRecord::Stage::Sealing));
     m_configuration->ReloadAsk4Comment();
     setStatus(tr("Creating Forensic\nAcquisition Package"));
     if (m_session->isKasm())
@@ -218,7 +220,15 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
 {
     // Whichever way the end goes (sealed, or listed as corrupted with its
     // sources), nothing is left for a later start.
-    const auto forgetRun = qScopeGuard([this] { removeRunRecord(); });
+    // An acquisition sealed with warnings as the program ends keeps its record
+    // for the next start, which shows them.
+    bool keepRecord = false;
+    const auto forgetRun = qScopeGuard([this, &keepRecord] {
+        if (keepRecord)
+            m_runRecordPath.clear();
+        else
+            removeRunRecord();
+    });
     Acquisition* acquisition = m_launchedAcquisition;
     if (!acquisition || !m_selectedCase || !m_storage) {
         qCritical() << "Browser finished without a launched acquisition and a selected case";
@@ -498,64 +508,24 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         m_caseTable->UpdateRow(m_caseTable->selectedRow);
     callView("closeSpinner");
 
-    // The errors file and the tools write English: each line stands in its own
-    // direction inside the window's language, a stored text of the program's
-    // own in that language. What was noted is also why the review prompt asks
-    // for a review.
-    QStringList lines = warnings.split(QLatin1Char('\n'));
-    QStringList reasons;
-    for (QString& line : lines) {
-        if (line.isEmpty())
-            continue;
-        const bool blank = line.trimmed().isEmpty();
-        line = DisplayText::firstStrong(RecordTexts::shown(line));
-        if (!blank)
-            reasons.append(line);
-    }
-    m_reviewReasons = reasons.join(QLatin1Char('\n'));
-    if (!warnings.isEmpty()) {
-        // An unattended run has nobody to read the message: the log says it too.
-        qWarning().noquote() << "Acquisition completed with warnings:" << acquisition->uid()
-                             << warnings.trimmed().replace(QLatin1Char('\n'), QLatin1String(" | "));
-        // Identifiers, paths and file names keep their order in a right-to-left
-        // window, each one run that the dialog keeps whole on its line or cuts
-        // in the middle.
-        QString message = tr("Acquisition: %1\n\nSaved archive:\n%2")
-                              .arg(DisplayText::leftToRight(acquisition->uid()),
-                                   DisplayText::leftToRight(QDir::toNativeSeparators(m_storage->AcquisitionArchive())));
-        if (!token.packagingWarning.isEmpty())
-            message += tr("\n\nPackaging error report inside the archive:\n%1")
-                           .arg(DisplayText::leftToRight(ArchiveRecoveryReport::FileName));
-        if (errorLogHasContent)
-            message +=
-                tr("\n\nAcquisition error log:\n%1").arg(DisplayText::leftToRight(QFileInfo(errorsFile).fileName()));
-        message += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
-        callView("showAcquisitionWarnings", tr("ACQUISITION COMPLETED WITH WARNINGS"), message);
+    const AcquisitionRunRecord::Completion completion{m_storage->AcquisitionArchive(),
+                                                      errorLogHasContent ? QFileInfo(errorsFile).fileName() : QString(),
+                                                      !token.packagingWarning.isEmpty(), warnings};
+    m_reviewReasons = showCompletion(acquisition->uid(), completion);
+    // Nobody sees what a program that ends shows: its next start shows it.
+    if (m_endRequested && !warnings.isEmpty() && !m_runRecordPath.isEmpty()) {
+        AcquisitionRunRecord::Entry entry = AcquisitionRunRecord::describe(
+            *acquisition, m_selectedCase->internalId(), AcquisitionRunRecord::Stage::Sealed, 0, 0, QString());
+        entry.completion = completion;
+        QString error;
+        if (AcquisitionRunRecord::write(m_runRecordPath, entry, &error))
+            keepRecord = true;
+        else
+            qCritical().noquote() << "The warnings of an acquisition sealed as the case manager ends could not be "
+                                     "kept for its next start:"
+                                  << m_runRecordPath << error;
     }
     completeAcquisition();
-}
-
-void KalventController::completeAcquisition()
-{
-    const QString reasons = std::exchange(m_reviewReasons, QString());
-    m_systemGuard.deactivate();
-    // A program that ends offers nothing more; an acquisition sealed after an
-    // interruption belongs to no automated run or batch of this start.
-    if (m_endRequested)
-        return;
-    if (m_sealingInterrupted) {
-        if (m_launchedAcquisition && !m_launchedAcquisition->corrupted() && m_selectedCase)
-            callView("showReview", m_selectedCase->internalId(), m_launchedAcquisition->uid(), reasons);
-        return;
-    }
-    if (m_session->isKasm() || !m_automationFile.isEmpty())
-        endAutomation();
-    if (!m_batchQueue.isEmpty()) {
-        nextBatch();
-        return;
-    }
-    if (m_launchedAcquisition && !m_launchedAcquisition->corrupted() && m_selectedCase)
-        callView("showReview", m_selectedCase->internalId(), m_launchedAcquisition->uid(), reasons);
 }
 
 void KalventController::recoverAcquisition()

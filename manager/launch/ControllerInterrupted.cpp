@@ -18,6 +18,7 @@
 #include "manager/control/FutureWait.h"
 #include "manager/control/SessionProcesses.h"
 #include "manager/launch/AcquisitionRunRecord.h"
+#include "manager/launch/NetworkDump.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -65,9 +66,21 @@ void KalventController::writeRunRecord(int stage)
         return;
     if (m_runRecordPath.isEmpty())
         m_runRecordPath = AcquisitionRunRecord::path(m_storage->CaseDirecotry(), acquisition->uid());
-    const AcquisitionRunRecord::Entry entry =
+    AcquisitionRunRecord::Entry entry =
         AcquisitionRunRecord::describe(*acquisition, m_selectedCase->internalId(), AcquisitionRunRecord::Stage(stage),
                                        m_browserSession.pid, m_browserSession.startTicks, m_captureStart.publicAddress);
+    // What the sealing says of the capture: the running dump's, else what its
+    // stop left.
+    if (m_networkDump) {
+        entry.captureNotes = m_networkDump->startNotes();
+        if (m_networkDump->failure().failed())
+            entry.captureFailure = m_networkDump->failure();
+    } else {
+        entry.captureNotes = m_captureStart.notes;
+        if (m_captureStart.failureTime.isValid())
+            entry.captureFailure = {m_captureStart.failureTime, m_captureStart.failureReason,
+                                    m_captureStart.failureCaptured};
+    }
     QString error;
     if (!AcquisitionRunRecord::write(m_runRecordPath, entry, &error))
         qCritical().noquote() << "The record of the running acquisition could not be written; should the case manager "
@@ -126,9 +139,23 @@ bool KalventController::sealInterruptedAcquisition(const QString& recordPath)
                      .arg(QDir::toNativeSeparators(recordPath), entry.problem));
         return false;
     }
-    // Sealed already: the case manager ended after the sealing, before it let the record go.
     const QString summary = acquisitionFolder + FileInfo::SummarySuffix;
     const QString journal = acquisitionFolder + QLatin1String(SealingState::JournalSuffix);
+    // Sealed as the case manager ended: what its completion said is shown now.
+    if (entry.stage == AcquisitionRunRecord::Stage::Sealed) {
+        if (interruptedPresent(summary) && !interruptedPresent(journal))
+            showUnseenCompletion(caseId, acquisitionId, entry.completion);
+        else
+            qWarning().noquote() << "The acquisition whose warnings were not seen is no longer sealed in its case; "
+                                    "its record goes"
+                                 << acquisitionId;
+        if (!AcquisitionRunRecord::remove(recordPath))
+            qCritical().noquote() << "The record of a completion that was not seen could not be removed; the next "
+                                     "start shows it again:"
+                                  << recordPath;
+        return false;
+    }
+    // Sealed already: the case manager ended after the sealing, before it let the record go.
     if (interruptedPresent(summary) && !interruptedPresent(journal)) {
         qInfo().noquote() << "The interrupted acquisition was sealed before; its run record goes" << acquisitionId;
         AcquisitionRunRecord::remove(recordPath);
@@ -189,11 +216,32 @@ bool KalventController::sealInterruptedAcquisition(const QString& recordPath)
     m_session->setCaseId(caseId);
     m_captureStart = {};
     m_captureStart.publicAddress = entry.publicAddress;
+    // What the case manager knew of the capture when it ended: the notes of
+    // its late start and its failure, whose notes its errors file holds.
+    m_captureStart.notes = entry.captureNotes;
+    AcquisitionStartupProtocol::CaptureFailure failure = entry.captureFailure;
     const QString capture = m_storage->ArtifactsNetworkTSharkPCAPNGFile();
     if (acquisition->doNetworkTraffic() && QFileInfo(capture).isFile()) {
         // tshark, asked to end as its case manager ended, finished its file then.
         m_captureStart.captureFile = capture;
         m_captureStart.finishedAt = QFileInfo(capture).lastModified().toUTC();
+        // An empty file without a known reason is the failure that the
+        // capture's stop would have found; a stop that ran noted it already.
+        if (!failure.time.isValid() && entry.stage == AcquisitionRunRecord::Stage::Running &&
+            QFileInfo(capture).size() == 0) {
+            failure = {m_captureStart.finishedAt, QString::fromLatin1(CaptureFailureText::EmptyFile), false};
+            QString error;
+            const QString note = AcquisitionStartupProtocol::captureFailureNote(failure);
+            if (!AcquisitionErrorNotes::append(m_storage->AcquisitionErrorsFile(), note, &error))
+                qCritical().noquote() << "The acquisition's errors file could not take the line" << note << ':'
+                                      << error;
+        }
+    }
+    if (failure.time.isValid()) {
+        m_captureStart.failureNote = AcquisitionStartupProtocol::captureFailureNote(failure);
+        m_captureStart.failureTime = failure.time;
+        m_captureStart.failureReason = failure.reason;
+        m_captureStart.failureCaptured = failure.captured;
     }
 
     const char* why = entry.stage == AcquisitionRunRecord::Stage::Sealing        ? CustodyText::InterruptedSealing

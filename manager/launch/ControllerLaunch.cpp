@@ -267,6 +267,10 @@ SecretHandover::Secrets KalventController::writeLaunchEnvironment(Acquisition* a
         }
         session.batch = SessionEnvironment::Batch{url, m_selectedCase && m_selectedCase->dumpImages(),
                                                   m_selectedCase && m_selectedCase->dumpVideo()};
+        acquisition->Meta.insert(AcquisitionMetaKeys::BatchDumpImages,
+                                 session.batch->dumpImages ? QStringLiteral("1") : QStringLiteral("0"));
+        acquisition->Meta.insert(AcquisitionMetaKeys::BatchDumpVideo,
+                                 session.batch->dumpVideo ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // Route: Tor wins over I2P; only web acquisitions that are not reviews.

@@ -207,6 +207,12 @@ void KalventController::acceptReadyLine(QLocalSocket* socket, const QByteArray& 
         m_networkDump =
             QSharedPointer<NetworkDump>::create(m_storage.data(), m_configuration, m_session.data(), acquisition);
         connect(m_networkDump.data(), &NetworkDump::captureFailed, this, &KalventController::tellCaptureFailure);
+        // What the sealing will say of the capture is written where a next
+        // start reads it, as it becomes known: a late start, a failure.
+        connect(m_networkDump.data(), &NetworkDump::notesChanged, this, [this] {
+            if (m_networkDump && !m_finishingAcquisition && !m_runRecordPath.isEmpty())
+                writeRunRecord(int(AcquisitionRunRecord::Stage::Running));
+        });
     }
     const auto answer = [this, connection, guardedAcquisition, generation, wasCompleting] {
         m_startupCompleting = wasCompleting;

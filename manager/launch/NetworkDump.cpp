@@ -22,8 +22,8 @@
 #include <QTimer>
 
 #include <csignal>
-
 #include <cstring>
+#include <utility>
 
 QStringList NetworkDump::arguments(const QString& logFile, const QString& captureFile)
 {
@@ -189,14 +189,26 @@ void NetworkDump::fail(const QString& reason)
     m_failure.captured = QFileInfo(m_captureFile).size() > 0;
     // The session goes on without the capture.
     qWarning().noquote() << m_failure.note();
-    if (!m_stopping)
-        QMetaObject::invokeMethod(this, &NetworkDump::captureFailed, Qt::QueuedConnection);
+    if (m_stopping)
+        return;
+    appendFailureNote();
+    QMetaObject::invokeMethod(this, &NetworkDump::captureFailed, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &NetworkDump::notesChanged, Qt::QueuedConnection);
+}
+
+void NetworkDump::appendFailureNote()
+{
+    if (std::exchange(m_failureNoted, true))
+        return;
+    appendNote(m_failure.note());
 }
 
 void NetworkDump::addStartNote(const QString& note)
 {
     m_startNotes.append(note);
     appendNote(note);
+    if (!m_stopping)
+        QMetaObject::invokeMethod(this, &NetworkDump::notesChanged, Qt::QueuedConnection);
 }
 
 void NetworkDump::appendNote(const QString& note) const
@@ -253,7 +265,7 @@ void NetworkDump::stop(Waiting waiting)
     if (QFileInfo(m_captureFile).size() != 0) {
         // A capture that ended early holds traffic, but not the session's.
         if (m_failure.failed())
-            appendNote(m_failure.note());
+            appendFailureNote();
         return;
     }
     // A known reason comes first, with its time; only a capture that failed
@@ -263,7 +275,7 @@ void NetworkDump::stop(Waiting waiting)
     fail(said.isEmpty() ? QString::fromLatin1(CaptureFailureText::EmptyFile)
                         : QString::fromLatin1(CaptureFailureText::EmptyFileSaid).arg(said));
     if (known)
-        appendNote(m_failure.note());
+        appendFailureNote();
     else
         appendNote(QStringLiteral("PCAP Error: due to unknown technical reasons, the Network traffic dump was not "
                                   "done during the acquisition") +

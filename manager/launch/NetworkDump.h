@@ -19,9 +19,11 @@ class Storage;
 
 // The system network traffic of a browser run, captured by tshark into the
 // acquisition's PCAPNG file from construction to destruction. When "network.tshark"
-// is off it does nothing. When the capture file stays empty, the destructor
-// appends a note to the acquisition's errors file: the failure's time and
-// reason when one is known, else the words of old with tshark's error output.
+// is off it does nothing. A failure's note (its time and reason) goes to the
+// acquisition's errors file as the failure is known, so that a case manager
+// that ends before the stop leaves it there; a capture file that is empty at
+// the stop without a known reason gets the words of old with tshark's error
+// output.
 //
 // A started tshark does not capture yet: it says so with its message "Capture
 // started." (TsharkStartLines). The start settles when that message comes, when
@@ -93,6 +95,9 @@ signals:
     // The capture failed during the session (see failure()); emitted once,
     // queued, never from the destructor.
     void captureFailed();
+    // A note of a late start or the failure was added (startNotes(),
+    // failure()); queued, never from the destructor or a stop.
+    void notesChanged();
 
 private:
     // Reads what tshark wrote on its standard error into the error text, logged
@@ -107,6 +112,8 @@ private:
     void captureStartTimedOut();
     void addStartNote(const QString& note);
     void appendNote(const QString& note) const;
+    // The failure's note, once.
+    void appendFailureNote();
     // Records the first failure and its reason (CaptureFailureText).
     void fail(const QString& reason);
     // How tshark ended (its exit code or signal) and the last error it named.
@@ -120,6 +127,8 @@ private:
     QString m_errorText;
     QStringList m_startNotes;
     Failure m_failure;
+    // The failure's note is in the errors file.
+    bool m_failureNoted = false;
     QStringDecoder m_errorDecoder{QStringDecoder::System};
     QByteArray m_errorLine;
     Start m_start = Start::Off;

@@ -62,8 +62,20 @@ Popup {
             Layout.minimumHeight: 40
             clip: true
             contentWidth: availableWidth
+            // Shown for as long as the text goes on below or above what is
+            // seen, so that a longer list is seen to be one.
+            readonly property bool scrolls: warningsArea.implicitHeight > availableHeight
             ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-            ScrollBar.vertical.policy: ScrollBar.AsNeeded
+            ScrollBar.vertical: ScrollBar {
+                id: warningsBar
+                objectName: "warningsScrollBar"
+                parent: scroll
+                x: scroll.mirrored ? 0 : scroll.width - width
+                y: scroll.topPadding
+                height: scroll.availableHeight
+                active: scroll.ScrollBar.horizontal.active
+                policy: scroll.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
             background: Rectangle {
                 radius: 8
                 color: "#071426"
@@ -86,6 +98,9 @@ Popup {
                 selectionColor: "#315B88"
                 selectedTextColor: "#EAF2FF"
                 padding: 10
+                // The text keeps clear of the scroll bar, on whichever side it stands.
+                leftPadding: 10 + warningsBar.implicitWidth
+                rightPadding: 10 + warningsBar.implicitWidth
                 background: null
                 // The copy keeps no isolate of a shown value, and a cut path whole.
                 Keys.onPressed: event => {

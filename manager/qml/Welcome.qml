@@ -34,6 +34,9 @@ Window {
     property string pendingReviewCaseId: ""
     property string pendingReviewAcquisitionId: ""
     property string pendingReviewReasons: ""
+    // The batch's prompt of its next address, shown once no other pop-up is
+    // (the completion's warnings, the review prompt that follows them).
+    property string pendingBatchPrompt: ""
     // The message shown, and those that came while it was open, in their order.
     property var shownMessage: null
     property var waitingMessages: []
@@ -187,13 +190,18 @@ Window {
     }
 
     onModalPopupCountChanged: {
-        if (modalPopupCount === 0 && pendingReviewPrompt)
-            Qt.callLater(showPendingReviewPrompt)
+        if (modalPopupCount === 0 && (pendingReviewPrompt || pendingBatchPrompt !== ""))
+            Qt.callLater(showPendingPrompts)
     }
 
-    function showPendingReviewPrompt() {
-        if (pendingReviewPrompt && modalPopupCount === 0)
+    // The review prompt first, the batch's after it.
+    function showPendingPrompts() {
+        if (modalPopupCount !== 0)
+            return
+        if (pendingReviewPrompt)
             showReview(pendingReviewCaseId, pendingReviewAcquisitionId, pendingReviewReasons)
+        else if (pendingBatchPrompt !== "")
+            showBatchGui(pendingBatchPrompt)
     }
 
     // The review prompt of an acquisition just packaged; `reasons` (one a line,
@@ -355,7 +363,14 @@ Window {
         openInTurn(popup)
     }
 
+    // One box at a time: its countdown starts the next address, so it opens
+    // only once nothing else is shown.
     function showBatchGui(prompt) {
+        if (modalPopupCount > 0 || pendingReviewPrompt) {
+            pendingBatchPrompt = prompt
+            return
+        }
+        pendingBatchPrompt = ""
         const popup = createPopup("Batch.qml", {
                                       "confirmationText": prompt
                                   })

@@ -4,7 +4,8 @@
 // chain-of-custody row, a page capture waits until the dialog is answered, and
 // the end of the session stops a running attempt without letting the waiting
 // capture go on. With CONSENT_TEST_BATCH set the acquisition is a batch run of
-// the dialog's page, whose page shot waits until the dialog was answered.
+// the dialog's page (its header naming the batch's options), whose page shot
+// waits until the dialog was answered.
 
 #include "ConsentFixture.h"
 
@@ -122,8 +123,10 @@ private slots:
         m_storage = std::make_shared<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), true);
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("VELMO_COOKIE_CONSENT_ACTION"), QStringLiteral("1"));
-        if (batchSession())
+        if (batchSession()) {
             environment.insert(QLatin1String(SessionVariables::BatchUrl), batchPage().toString());
+            environment.insert(QLatin1String(SessionVariables::DumpImages), QStringLiteral("1"));
+        }
         m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(environment));
         QCOMPARE(m_config->cookieConsentAction(), 1);
         QCOMPARE(m_config->isBatch(), batchSession());
@@ -181,6 +184,9 @@ private slots:
     // the host's attempt runs, lets the answered page settle, then captures.
     void batchCaptureWaitsForConsent()
     {
+        // The header names the batch's options as it names the others.
+        QVERIFY(custody().contains(QStringLiteral("Dump Images: Enabled|")));
+        QVERIFY(custody().contains(QStringLiteral("Download Video: Disabled|")));
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
             consentTestLogged(QStringLiteral("Evidence baseline"), QStringLiteral("\" ready")), 60000);
         QVERIFY(custody().contains(clickRow(batchPage())));

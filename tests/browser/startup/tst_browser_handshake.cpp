@@ -192,6 +192,14 @@ private slots:
                                    QFileInfo(browser.acquisitionFolder()).fileName() + QStringLiteral(".errors.txt"));
         QVERIFY2(errors.startsWith("Case Manager Ended: the case manager ended at "), errors.constData());
         QVERIFY(browser.waitForExit(60000) >= 0);
+        // The window stays the setting's time, counted from when the end was
+        // noticed, not from the session's close that came after it.
+        static const QRegularExpression held(
+            QStringLiteral("The window of the ended session goes (\\d+) ms after the case manager's end was noticed"));
+        const QRegularExpressionMatch match = held.match(QString::fromUtf8(browser.log()));
+        QVERIFY2(match.hasMatch(), browser.log().right(3000).constData());
+        QVERIFY2(match.captured(1).toInt() >= 3000 && match.captured(1).toInt() < 3000 + 1000,
+                 qPrintable(match.captured(1)));
     }
 
     // A case manager that accepts and never answers: the browser gives up after 10 s.

@@ -173,22 +173,33 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<QVariantMap>("meta");
         const QString network = QStringLiteral("ACQUISITION NETWORK ENVIRONMENT:");
         QTest::newRow("web") << 0 << QStringList{network, QStringLiteral("DNS Over HTTPS:")}
-                             << QStringList{QStringLiteral("Email server:")};
+                             << QStringList{QStringLiteral("Email server:"), QStringLiteral("Dump Images:"),
+                                            QStringLiteral("Download Video:")}
+                             << QVariantMap();
+        // A batch run names its case's options beside the others.
+        QTest::newRow("web batch") << 0
+                                   << QStringList{QStringLiteral("Dump Images: Enabled"),
+                                                  QStringLiteral("Download Video: Disabled")}
+                                   << QStringList()
+                                   << QVariantMap{{QStringLiteral("BatchDumpImages"), QStringLiteral("1")},
+                                                  {QStringLiteral("BatchDumpVideo"), QStringLiteral("0")}};
         // The server with its port and protocol.
         QTest::newRow("mail") << 2
                               << QStringList{QStringLiteral("Email server:"),
                                              QStringLiteral("imap.mail.test:993 (IMAP over TLS)"),
                                              QStringLiteral("Mailbox Account:")}
-                              << QStringList{network};
+                              << QStringList{network} << QVariantMap();
         QTest::newRow("screen") << 3
                                 << QStringList{QStringLiteral("Video Recording:"),
                                                QStringLiteral("Save each Evidence Report Online:"),
                                                QStringLiteral("Realtime Evidence Timestamp:"),
                                                QStringLiteral("No evidence was collected during this acquisition.")}
                                 << QStringList{network, QStringLiteral("Fetch WHOIS Data:"), QStringLiteral("TOR:"),
-                                               QStringLiteral("Email server:")};
+                                               QStringLiteral("Email server:")}
+                                << QVariantMap();
     }
 
     // What each acquisition type shows: mail adds its account, screen shows only
@@ -198,13 +209,16 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, absent);
+        QFETCH(QVariantMap, meta);
         Acquired fixture(type);
+        for (auto entry = meta.cbegin(); entry != meta.cend(); ++entry)
+            fixture.acquisition.Meta.insert(entry.key(), entry.value().toString());
         fixture.acquisition.setMailServer(QStringLiteral("imap.mail.test"));
         fixture.acquisition.setMailUser(QStringLiteral("investigator@mail.test"));
         fixture.acquisition.setMailType(QStringLiteral("IMAP"));
         fixture.acquisition.setMailPort(993);
         QVERIFY(fixture.report());
-        const QString text = allText(fixture.reportPath());
+        const QString text = allText(fixture.reportPath()).simplified();
         for (const QString& item : shown)
             QVERIFY2(text.contains(item), qPrintable(item));
         for (const QString& item : absent)
@@ -456,6 +470,65 @@ private slots:
         // "UTC" as a word (not the end of an id) only after those values.
         static const QRegularExpression zoneWord(QStringLiteral("\\bUTC\\b"));
         QCOMPARE(page.count(zoneWord), utc.size());
+    }
+
+    // The report names every failure that the session noted, as its errors
+    // file holds it, each with its reason, a stored text of the program in the
+    // report's words; a list longer than a page goes on on the next under its
+    // heading, and the interruption, said in the summary, is not said again.
+    void sessionProblemsAreNamed()
+    {
+        Acquired fixture(0);
+        const QString failed = QStringLiteral(
+            "PCAP Error: the system network traffic was not captured; the capture failed at 2024-05-01 09:31:00.000 "
+            "UTC: tshark ended with exit code 2: You do not have permission to capture on device \"any\".");
+        const QString interruption = QStringLiteral(
+            "Interrupted Acquisition: the case manager ended before it sealed the acquisition: it ended while the "
+            "browser ran, and the browser ended the session in order. The acquisition was sealed as interrupted when "
+            "the case manager started again, at 2024-05-01 10:00:00.000 UTC.");
+        fixture.acquisition.Meta.insert(QStringLiteral("Interruption"), interruption);
+        QStringList lines{failed, interruption};
+        for (int n = 1; n <= 40; ++n)
+            lines << QStringLiteral("Capture Error: the screenshot E-20240501-0931%1000UTC-Screenshot-0001.png of the "
+                                    "evidence E-20240501-0931%1000UTC could not be saved: cannot create the folder "
+                                    "/home/investigator/Evidences/E-20240501-0931%1000UTC: No space left on device.")
+                         .arg(n, 2, 10, QLatin1Char('0'));
+        lines << QStringLiteral("Social metadata could not be fully collected. Please review the browser log.");
+        QVERIFY(writeFile(fixture.storage->AcquisitionErrorsFile(), lines.join(QLatin1Char('\n')).toUtf8() + "\n\n"));
+        QVERIFY(fixture.report());
+        const QStringList pages = pageTexts(fixture.reportPath());
+        const QString text = pages.join(QLatin1Char(' ')).simplified();
+        QVERIFY2(text.contains(QLatin1String("These warnings and failures were noted during the acquisition, each "
+                                             "with its reason:")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("PCAP Error: the system network traffic was not captured; the capture "
+                                             "failed at 2024-05-01 09:31:00.000 UTC: tshark ended with exit code 2: "
+                                             "You do not have permission to capture on device \"any\".")),
+                 qPrintable(text));
+        for (int n = 1; n <= 40; ++n) {
+            const QString evidence = QStringLiteral("E-20240501-0931%1000UTC").arg(n, 2, 10, QLatin1Char('0'));
+            QVERIFY2(text.contains(QStringLiteral("the screenshot %1-Screenshot-0001.png of the evidence %1 could not "
+                                                  "be saved: cannot create the folder")
+                                       .arg(evidence)),
+                     qPrintable(evidence));
+        }
+        QVERIFY(text.contains(lines.last()));
+        QCOMPARE(text.count(QLatin1String("Interrupted Acquisition:")), 1);
+        // Its pages, after the summary's, each under its heading.
+        QStringList listPages;
+        for (const QString& page : pages) {
+            if (page.contains(QLatin1String("could not be saved")))
+                listPages << page;
+        }
+        QVERIFY2(listPages.size() >= 2, qPrintable(QString::number(listPages.size())));
+        for (const QString& page : std::as_const(listPages))
+            QVERIFY2(page.contains(QLatin1String("ACQUISITION WARNINGS")), qPrintable(page));
+        QVERIFY(!pages.first().contains(QLatin1String("ACQUISITION WARNINGS")));
+        // None without a line: an acquisition without failures has no such page.
+        Acquired clean(0);
+        QVERIFY(writeFile(clean.storage->AcquisitionErrorsFile(), "\n"));
+        QVERIFY(clean.report());
+        QVERIFY(!allText(clean.reportPath()).contains(QLatin1String("ACQUISITION WARNINGS")));
     }
 
     // In a German report the program's sentence of the capture's failure is

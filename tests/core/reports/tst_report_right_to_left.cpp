@@ -8,6 +8,7 @@
 #include "core/db/TableAcquisitionMeta.h"
 #include "core/library/Catalogues.h"
 #include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/SystemVars.h"
 #include "core/reports/ReportPainting.h"
 #include "core/reports/ReportTextLayer.h"
@@ -589,6 +590,13 @@ private slots:
         fixture.acquisition.Meta.insert(QStringLiteral("PCAPFailureReason"), reason);
         fixture.acquisition.Meta.insert(QStringLiteral("VideoFolder"), QStringLiteral("Video Recording was disabled"));
         fixture.acquisition.Meta.insert(QStringLiteral("TsharkVersion"), QStringLiteral("Unknown"));
+        // What the session noted: the program's words of a failure, shown in
+        // Arabic, and an outside program's line.
+        const QString noted = QStringLiteral("PCAP Error: the system network traffic was not captured; the capture "
+                                             "failed at 2026-12-31 23:29:00.783 UTC: ") +
+                              reason + QLatin1Char('.');
+        const QString outside = QStringLiteral("yt-dlp: ERROR: Unsupported URL: https://video.test/watch");
+        QVERIFY(writeFile(fixture.storage->AcquisitionErrorsFile(), (noted + '\n' + outside + '\n').toUtf8()));
         QVERIFY(fixture.report());
         const QString pdf = fixture.reportPath();
         const QString text = allText(pdf);
@@ -619,6 +627,18 @@ private slots:
             return kept;
         };
         QVERIFY2(latin(sentence.mid(timeAt + time.size())).contains(latin(reason)), qPrintable(sentence));
+        // The noted failures in the report's words, their values in their order.
+        const QString warnings = Report::tr("ACQUISITION WARNINGS");
+        QVERIFY(warnings != QLatin1String("ACQUISITION WARNINGS"));
+        const qsizetype listAt = sentence.indexOf(warnings);
+        QVERIFY2(listAt >= 0, qPrintable(sentence));
+        const QString shownNote = RecordTexts::shown(noted);
+        QVERIFY(shownNote != noted);
+        QVERIFY2(!sentence.mid(listAt).contains(QLatin1String("PCAP Error: the system")), qPrintable(sentence));
+        QVERIFY2(latin(sentence.mid(listAt)).contains(latin(shownNote)), qPrintable(sentence.mid(listAt)));
+        QVERIFY2(text.contains(QLatin1String("https://video.test/watch")) &&
+                     latin(sentence.mid(listAt)).contains(latin(outside)),
+                 qPrintable(sentence.mid(listAt)));
         for (const char* english : {"Video Recording was disabled", "Unknown"}) {
             const QString shown = QCoreApplication::translate("AcquisitionMeta", english);
             QVERIFY(shown != QLatin1String(english));

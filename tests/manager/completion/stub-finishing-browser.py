@@ -22,7 +22,9 @@
 #    processes that outlive it and writes their ids there as a JSON object: "child"
 #    (in its session), "stubborn" (a process group of its own in its session,
 #    deaf to SIGTERM) and "daemon" (a session of its own, as an adb server);
-#  - in a review, connects to the close channel and ends on "close-review\n".
+#  - in a review, connects to the close channel and ends on "close-review\n";
+#  - with QUORVEX_TEST_STUB_FIXTURE_ONLY set, only writes the fixture as the
+#    acquisition VELMO_ACQID, as a browser whose case manager was killed left it.
 import datetime
 import json
 import os
@@ -121,6 +123,9 @@ def write_fixture(acquisition_id):
                 database.close()
 
 
+if env.get("QUORVEX_TEST_STUB_FIXTURE_ONLY"):
+    write_fixture(env["VELMO_ACQID"])
+    sys.exit(0)
 record_run()
 if env.get("VELMO_ISREVIEW") == "1":
     name = env.get("QUORVEX_REVIEW_CLOSE_SERVER")

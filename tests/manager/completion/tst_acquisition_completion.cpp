@@ -10,6 +10,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
+#include "core/records/AcquisitionErrorNotes.h"
 #include "core/records/Event.h"
 #include "core/records/FileDigests.h"
 #include "core/records/FileSystemUtil.h"
@@ -21,6 +22,7 @@
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/Telemetry.h"
 #include "core/util/DisplayText.h"
+#include "manager/launch/AcquisitionRunRecord.h"
 #include "manager/settings/Configuration.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "shared/useractivity/Logger.h"
@@ -62,6 +64,13 @@ const QString Domain = QStringLiteral("completion.test");
 const QString Email = QStringLiteral("investigator@example.test");
 const QString CaseId = QStringLiteral("C-20261201-080000000UTC");
 const QString Placeholder = QStringLiteral("A-20000101-000000000UTC");
+// tshark as it refuses a user without capture rights, and the reason the case
+// manager reads from it.
+const QByteArray RefusingTshark("echo \"Capturing on 'any'\" >&2\n"
+                                "echo 'tshark: You do not have permission to capture on device \"any\".' >&2\n"
+                                "echo '(socket: Operation not permitted)' >&2\nexit 2\n");
+const QString Refusal = QStringLiteral("tshark ended with exit code 2: You do not have permission to capture on "
+                                       "device \"any\". (socket: Operation not permitted)");
 
 void touch(const QString& path, const QByteArray& bytes = "x")
 {
@@ -229,24 +238,33 @@ class TestAcquisitionCompletion : public QObject
     // asked; null unless the case lists it.
     Acquisition* runWithTshark(const QString& name, const QByteArray& script, bool video = false)
     {
+        if (!captureWith(name, script))
+            return nullptr;
+        const auto captureOff = qScopeGuard([this] { captureWith({}, {}); });
+        stubEnds("0");
+        Acquisition* acquisition = newAcquisition();
+        acquisition->setDoNetworkTraffic(true);
+        acquisition->setDoVideoRecording(video);
+        return runUntilListed(acquisition) ? acquisition : nullptr;
+    }
+
+    // The network traffic option captured by a stand-in for tshark of that
+    // shell script; an empty name turns it off again.
+    bool captureWith(const QString& name, const QByteArray& script)
+    {
+        m_host.configuration->networkCaptureEnabled = !name.isEmpty();
+        m_host.configuration->tsharkPath.clear();
+        if (name.isEmpty())
+            return true;
         const QString tshark = m_home.filePath(name);
         // It answers the acquisition meta's version query at once, as tshark
         // does: the query waits up to 30 s for a program that never ends.
         if (!TestSupport::writeBytes(
                 tshark, "#!/bin/sh\n[ \"$1\" = -v ] && { echo 'TShark (Wireshark) 4.0'; exit 0; }\n" + script) ||
             !QFile(tshark).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-            return nullptr;
-        m_host.configuration->networkCaptureEnabled = true;
+            return false;
         m_host.configuration->tsharkPath = tshark;
-        const auto captureOff = qScopeGuard([this] {
-            m_host.configuration->networkCaptureEnabled = false;
-            m_host.configuration->tsharkPath.clear();
-        });
-        stubEnds("0");
-        Acquisition* acquisition = newAcquisition();
-        acquisition->setDoNetworkTraffic(true);
-        acquisition->setDoVideoRecording(video);
-        return runUntilListed(acquisition) ? acquisition : nullptr;
+        return true;
     }
 
     // The sealed archive of an acquisition in the case folder.
@@ -912,11 +930,8 @@ private slots:
         QTest::addColumn<bool>("captured");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("reported");
-        const QByteArray refused("echo \"Capturing on 'any'\" >&2\n"
-                                 "echo 'tshark: You do not have permission to capture on device \"any\".' >&2\n"
-                                 "echo '(socket: Operation not permitted)' >&2\nexit 2\n");
-        const QString refusal = QStringLiteral("tshark ended with exit code 2: You do not have permission to capture "
-                                               "on device \"any\". (socket: Operation not permitted)");
+        const QByteArray refused = RefusingTshark;
+        const QString refusal = Refusal;
         const QString notCaptured =
             QStringLiteral("The network traffic of the acquisition session was not captured: the capture failed at");
         QTest::newRow("refused at start, recorded by the browser")
@@ -1006,6 +1021,152 @@ private slots:
                      prompt.contains(reason) && prompt.contains(RecordTexts::shownMoment(told.time)),
                  qPrintable(prompt));
         closeDialogs();
+    }
+
+    // An acquisition that a killed case manager left, its packet capture
+    // refused at the start, as its browser left it and with what the case
+    // manager had written before it ended (the failure in its run record, the
+    // failure's note in its errors file): the next start says all of it, as a
+    // normal sealing does, in the chain of custody, the details, the
+    // completion's warnings, the review prompt and the report.
+    void interruptedSealingSaysWhatTheCaseManagerKnew()
+    {
+        Acquisition running;
+        running.setUid(QStringLiteral("A-20261201-1000%1").arg(++m_serial, 2, 10, QLatin1Char('0')) +
+                       QStringLiteral("000UTC"));
+        running.setName(QStringLiteral("Killed during its run"));
+        running.setDoNetworkTraffic(true);
+        const QString uid = running.uid();
+        QProcess stub;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUORVEX_TEST_STUB_FIXTURE_ONLY"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("VELMO_ACQID"), uid);
+        environment.insert(QStringLiteral("VELMO_CASEID"), CaseId);
+        stub.setProcessEnvironment(environment);
+        stub.start(QStringLiteral("python3"), {qEnvironmentVariable("QUORVEX_TEST_STUB_BROWSER")});
+        QVERIFY(stub.waitForFinished(60000));
+        QCOMPARE(stub.exitCode(), 0);
+        const QString folder = caseFolder() + QLatin1Char('/') + uid;
+        touch(folder + QLatin1Char('/') + m_networkFolder + QStringLiteral("/Local-TShark/") + uid + ".PCAPNG", {});
+        const AcquisitionStartupProtocol::CaptureFailure failure{
+            QDateTime::currentDateTimeUtc().addSecs(-60).addMSecs(-123), Refusal, false};
+        const QString note = AcquisitionStartupProtocol::captureFailureNote(failure);
+        QVERIFY(AcquisitionErrorNotes::append(folder + QLatin1Char('/') + uid + QStringLiteral(".errors.txt"), note));
+        AcquisitionRunRecord::Entry entry = AcquisitionRunRecord::describe(
+            running, CaseId, AcquisitionRunRecord::Stage::Running, 0, 0, QStringLiteral("127.0.0.1"));
+        entry.captureFailure = failure;
+        const QString record = AcquisitionRunRecord::path(caseFolder(), uid);
+        QString error;
+        QVERIFY2(AcquisitionRunRecord::write(record, entry, &error), qPrintable(error));
+
+        m_host->sealInterruptedAcquisitions();
+        QVERIFY(!QFileInfo::exists(record));
+        // The browser did not record the failure: the case manager does, once.
+        const QString database = folder + QLatin1Char('/') + uid + "-DB.sqlite";
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT Event_Type || ' ' || Event_Description FROM "
+                                                             "ChainOfCustody WHERE Event_Description LIKE 'PCAP%';")),
+                 QStringLiteral("Exception ") + note);
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT PCAPFailureTime || ' ' || PCAPFailureReason "
+                                                             "FROM AcquisitionMeta;")),
+                 QString::number(failure.time.toMSecsSinceEpoch()) + QLatin1Char(' ') + Refusal);
+        QTRY_COMPARE(m_host->selectedAcquisition() ? m_host->selectedAcquisition()->uid() : QString(), uid);
+        QObject* detail =
+            m_host->mainWindowObject()->findChild<QObject*>(QStringLiteral("acquisitionNetworkTrafficValue"));
+        QVERIFY(detail);
+        QTRY_VERIFY2(detail->property("text").toString().contains(Refusal) &&
+                         detail->property("text").toString().contains(QLatin1String("holds nothing")),
+                     qPrintable(detail->property("text").toString()));
+        const QString report =
+            QString::fromUtf8(TestSupport::runWithInput(
+                                  QStringLiteral("pdftotext"),
+                                  {caseFolder() + QLatin1Char('/') + uid + QStringLiteral("-report.pdf"), "-"}, {}))
+                .simplified();
+        // Its section of the packet capture, and the warnings that name it again
+        // beside the interruption.
+        QVERIFY2(report.contains(QLatin1String("was not captured: the capture failed at")) &&
+                     report.contains(QLatin1String("ACQUISITION WARNINGS")) &&
+                     report.contains(QLatin1String("PCAP Error: the system network traffic was not captured; the "
+                                                   "capture failed at")) &&
+                     report.count(Refusal) == 2,
+                 qPrintable(report));
+        QTRY_VERIFY(shown("acquisitionWarnings"));
+        const QString warnings = shown("acquisitionWarnings")->property("warningText").toString();
+        QVERIFY2(warnings.contains(Refusal) && warnings.contains(RecordTexts::shownMoment(failure.time)) &&
+                     warnings.contains(QLatin1String("Interrupted Acquisition:")),
+                 qPrintable(warnings));
+        QMetaObject::invokeMethod(shown("acquisitionWarnings"), "close");
+        QTRY_VERIFY(shown("confirmation2"));
+        const QString prompt = shown("confirmation2")->property("confirmationText").toString();
+        QVERIFY2(prompt.contains(Refusal) && prompt.contains(RecordTexts::shownMoment(failure.time)),
+                 qPrintable(prompt));
+        closeDialogs();
+    }
+
+    // An acquisition sealed with warnings as its case manager ended: nobody
+    // saw them, and its record, kept, has the next start show its completion
+    // and its review prompt; then the record goes.
+    void warningsNobodySawAreShownAtTheNextStart()
+    {
+        Acquisition* acquisition = packagedAcquisition();
+        QVERIFY(acquisition);
+        const QString uid = acquisition->uid();
+        const QString note = AcquisitionStartupProtocol::captureFailureNote(
+            {QDateTime::currentDateTimeUtc().addSecs(-30), Refusal, false});
+        AcquisitionRunRecord::Entry entry =
+            AcquisitionRunRecord::describe(*acquisition, CaseId, AcquisitionRunRecord::Stage::Sealed, 0, 0, QString());
+        entry.completion = {archiveOf(uid), uid + QStringLiteral(".errors.txt"), false, note + QLatin1Char('\n')};
+        const QString record = AcquisitionRunRecord::path(caseFolder(), uid);
+        QString error;
+        QVERIFY2(AcquisitionRunRecord::write(record, entry, &error), qPrintable(error));
+
+        m_host->sealInterruptedAcquisitions();
+        QVERIFY(!QFileInfo::exists(record));
+        QTRY_VERIFY(shown("acquisitionWarnings"));
+        const QString warnings = shown("acquisitionWarnings")->property("warningText").toString();
+        QVERIFY2(warnings.contains(uid + QStringLiteral("-archive.zip")) &&
+                     warnings.contains(uid + QStringLiteral(".errors.txt")) && warnings.contains(Refusal),
+                 qPrintable(warnings));
+        QVERIFY(!shown("confirmation2"));
+        QMetaObject::invokeMethod(shown("acquisitionWarnings"), "close");
+        QTRY_VERIFY(shown("confirmation2"));
+        QVERIFY(shown("confirmation2")->property("confirmationText").toString().contains(Refusal));
+        closeDialogs();
+    }
+
+    // A batch acquisition whose capture failed: its warnings, then its review
+    // prompt as a single one's, then the batch's prompt of the next address,
+    // one box at a time (the batch's counts down to the next run).
+    void batchAcquisitionWithWarningsOffersItsReview()
+    {
+        QVERIFY(captureWith(QStringLiteral("refusing-batch-tshark"), RefusingTshark));
+        const auto captureOff = qScopeGuard([this] { captureWith({}, {}); });
+        stubEnds("0");
+        Case* selected = m_host->selectedCase();
+        const QString lines = QStringLiteral("http://a.test\nhttp://b.test");
+        QCOMPARE(m_host->setBatch(lines), lines);
+        selected->setBatchUrls(lines);
+        Acquisition* acquisition = newAcquisition();
+        acquisition->setDoNetworkTraffic(true);
+        m_host->continueBatch(QVariant::fromValue(acquisition));
+        QVERIFY(waitForEnd());
+        QTRY_VERIFY_WITH_TIMEOUT(shown("acquisitionWarnings"), 60000);
+        QVERIFY(shown("acquisitionWarnings")->property("warningText").toString().contains(Refusal));
+        QTest::qWait(300);
+        QVERIFY(!shown("batch"));
+        QVERIFY(!shown("confirmation2"));
+        QMetaObject::invokeMethod(shown("acquisitionWarnings"), "close");
+        QTRY_VERIFY(shown("confirmation2"));
+        QVERIFY(shown("confirmation2")->property("confirmationText").toString().contains(Refusal));
+        QVERIFY(!shown("batch"));
+        QMetaObject::invokeMethod(
+            ManagerTestHost::findItem(shown("confirmation2"), QStringLiteral("confirmation2Cancel")), "clicked");
+        QTRY_VERIFY(shown("batch"));
+        QCOMPARE(shown("batch")->property("confirmationText").toString(),
+                 QStringLiteral("PROCESSED 1 of 2 next url: http://b.test"));
+        QMetaObject::invokeMethod(ManagerTestHost::findItem(shown("batch"), QStringLiteral("batchCancel")), "clicked");
+        QTRY_VERIFY(!shown("batch"));
+        QCOMPARE(runs().size(), 1);
+        QCOMPARE(selected->batchUrls(), QStringLiteral("+http://a.test\nhttp://b.test"));
     }
 
     void missingDatabaseIsListedAsCorrupted()
@@ -1253,6 +1414,11 @@ private slots:
         QCOMPARE(shown("confirmation")->property("errorTitle").toString(), title);
         QVERIFY(acquisition->corrupted());
         if (movesOn) {
+            // One box at a time: the batch's prompt, whose countdown starts the
+            // next run, waits for the message.
+            QTest::qWait(300);
+            QVERIFY(!shown("batch"));
+            QMetaObject::invokeMethod(shown("confirmation"), "close");
             QTRY_VERIFY(shown("batch"));
             QCOMPARE(shown("batch")->property("confirmationText").toString(),
                      QStringLiteral("PROCESSED 1 of 2 next url: http://b.test"));

@@ -13,6 +13,7 @@
 #include "core/records/Acquisition.h"
 #include "manager/control/SessionProcesses.h"
 #include "manager/launch/AcquisitionRunRecord.h"
+#include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/support/PolledWait.h"
 #include "tests/support/SoftwareSceneGraph.h"
@@ -77,12 +78,26 @@ struct EndsRun
     QProcess manager;
     QString automation;
 
-    // With `capture` the acquisition records the system's traffic (tshark) and its HAR.
-    bool prepare(QString* error, bool capture = false)
+    // With `capture` the acquisition records the system's traffic and its HAR,
+    // through Debian's tshark or, with `refused`, a stand-in that refuses as
+    // tshark refuses a user without capture rights (as root too).
+    bool prepare(QString* error, bool capture = false, bool refused = false)
     {
         if (!SealingTest::startServices(home.path(), standin, error) ||
             !SealingTest::addManagerServices(home.path(), standin, EndsDomain))
             return false;
+        QString tshark = QStringLiteral("/usr/bin/tshark");
+        if (refused) {
+            tshark = home.filePath(QStringLiteral("refusing-tshark"));
+            // It answers the version query of the acquisition's meta at once.
+            if (!TestSupport::writeBytes(tshark,
+                                         "#!/bin/sh\n[ \"$1\" = -v ] && { echo 'TShark (Wireshark) 4.0'; exit 0; }\n"
+                                         "echo \"Capturing on 'any'\" >&2\n"
+                                         "echo 'tshark: You do not have permission to capture on device "
+                                         "\"any\".' >&2\necho '(socket: Operation not permitted)' >&2\nexit 2\n") ||
+                !QFile(tshark).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+                return false;
+        }
         const QString config = home.filePath(EndsDomain + QStringLiteral("/config"));
         QDir().mkpath(config);
         QFile marker(config + QStringLiteral("/wireshark_dontshow"));
@@ -94,8 +109,7 @@ struct EndsRun
                          {QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true},
                                                                  {QStringLiteral("max_acquisition_time_minutes"), 10}}},
                          {QStringLiteral("network.tshark"),
-                          QJsonObject{{QStringLiteral("enabled"), true},
-                                      {QStringLiteral("unix"), QStringLiteral("/usr/bin/tshark")}}}}}}) &&
+                          QJsonObject{{QStringLiteral("enabled"), true}, {QStringLiteral("unix"), tshark}}}}}}) &&
                marker.open(QIODevice::WriteOnly) &&
                SealingTest::writeJson(automation, {{QStringLiteral("acquisitionName"), QStringLiteral("Automated")},
                                                    {QStringLiteral("autoAcquisition"), false},
@@ -147,10 +161,21 @@ struct EndsRun
                                           name.chopped(int(qstrlen(AcquisitionRunRecord::Suffix))));
     }
 
-    QString log() const
+    // The lines of the main log (or of the logs of the pattern) that hold the text.
+    QStringList logLines(const QString& text, const char* pattern = "*-main-log.txt") const
+    {
+        QStringList found;
+        for (const QString& line : log(pattern).split(QLatin1Char('\n'))) {
+            if (line.contains(text))
+                found.append(line);
+        }
+        return found;
+    }
+
+    QString log(const char* pattern = "*-main-log.txt") const
     {
         QString text;
-        for (const QString& file : TestSupport::filesBelow(data() + QStringLiteral("/log"), "*-main-log.txt"))
+        for (const QString& file : TestSupport::filesBelow(data() + QStringLiteral("/log"), pattern))
             text += QString::fromUtf8(TestSupport::readBytes(file));
         return text;
     }
@@ -191,6 +216,7 @@ bool sessionEnded(const AcquisitionRunRecord::Entry& entry)
 struct Sealed
 {
     QString archive;
+    QString unpacked;
     QString database;
     QString report;
 };
@@ -200,13 +226,14 @@ Sealed unpackSealed(const QString& home, const QString& caseFolder, const QStrin
     Sealed sealed;
     sealed.archive = caseFolder + QLatin1Char('/') + acquisitionId + QStringLiteral("-archive.zip");
     sealed.report = caseFolder + QLatin1Char('/') + acquisitionId + QStringLiteral("-report.pdf");
-    const QString unpacked = home + QStringLiteral("/unpacked-") + acquisitionId;
+    sealed.unpacked = home + QStringLiteral("/unpacked-") + acquisitionId;
     int code = -1;
-    TestSupport::runMerged(QStringLiteral("7zz"),
-                           {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + unpacked, sealed.archive},
-                           &code);
+    TestSupport::runMerged(
+        QStringLiteral("7zz"),
+        {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + sealed.unpacked, sealed.archive}, &code);
     if (code == 0)
-        sealed.database = TestSupport::filesBelow(unpacked, acquisitionId + QStringLiteral("-DB.sqlite")).value(0);
+        sealed.database =
+            TestSupport::filesBelow(sealed.unpacked, acquisitionId + QStringLiteral("-DB.sqlite")).value(0);
     return sealed;
 }
 
@@ -244,19 +271,34 @@ private slots:
         running.setStartedAt(QDateTime::fromMSecsSinceEpoch(1798903260533, QTimeZone::utc()));
         running.Meta.insert(QStringLiteral("ProxyRoute"), QStringLiteral("Disabled"));
         const QString path = AcquisitionRunRecord::path(folder.path(), running.uid());
+        AcquisitionRunRecord::Entry written =
+            AcquisitionRunRecord::describe(running, QStringLiteral("C-1"), AcquisitionRunRecord::Stage::Running, 4242,
+                                           981234, QStringLiteral("127.0.0.1"));
+        // What the case manager knew of the capture.
+        written.captureNotes = {QStringLiteral("PCAP Warning: late"), QStringLiteral("PCAP Warning: \u0645")};
+        written.captureFailure = {QDateTime::fromMSecsSinceEpoch(1798903261789, QTimeZone::utc()),
+                                  QStringLiteral("tshark ended with exit code 2: \"any\""), true};
         QString error;
-        QVERIFY2(AcquisitionRunRecord::write(path,
-                                             AcquisitionRunRecord::describe(running, QStringLiteral("C-1"),
-                                                                            AcquisitionRunRecord::Stage::Running, 4242,
-                                                                            981234, QStringLiteral("127.0.0.1")),
-                                             &error),
-                 qPrintable(error));
+        QVERIFY2(AcquisitionRunRecord::write(path, written, &error), qPrintable(error));
         QVERIFY(!TestSupport::readBytes(path).contains("secret-of-the-download"));
         const AcquisitionRunRecord::Entry read = AcquisitionRunRecord::read(path, QStringLiteral("C-1"), running.uid());
         QCOMPARE(read.state, AcquisitionRunRecord::Entry::State::Present);
         QCOMPARE(read.browserPid, 4242);
         QCOMPARE(read.browserStartTicks, quint64(981234));
         QCOMPARE(read.publicAddress, QStringLiteral("127.0.0.1"));
+        QCOMPARE(read.captureNotes, written.captureNotes);
+        QCOMPARE(read.captureFailure.time, written.captureFailure.time);
+        QCOMPARE(read.captureFailure.reason, written.captureFailure.reason);
+        QVERIFY(read.captureFailure.captured);
+        // A sealed one gives back what its completion showed.
+        written.stage = AcquisitionRunRecord::Stage::Sealed;
+        written.completion = {QStringLiteral("/cases/C-1/A-1-archive.zip"), QStringLiteral("A-1.errors.txt"), true,
+                              QStringLiteral("first\nsecond\n")};
+        QVERIFY2(AcquisitionRunRecord::write(path, written, &error), qPrintable(error));
+        const AcquisitionRunRecord::Entry sealedRead =
+            AcquisitionRunRecord::read(path, QStringLiteral("C-1"), running.uid());
+        QCOMPARE(sealedRead.stage, AcquisitionRunRecord::Stage::Sealed);
+        QVERIFY(sealedRead.completion == written.completion);
         Acquisition sealed;
         AcquisitionRunRecord::applyTo(read, &sealed);
         for (const QString& name : AcquisitionRunRecord::recordedProperties()) {
@@ -291,6 +333,14 @@ private slots:
         QTest::newRow("the download's secret")
             << QByteArray(good).replace("\"name\"", "\"secureDownloadPassword\"") << "file" << invalid;
         QTest::newRow("a negative process") << QByteArray(good).replace("\"11\"", "\"-11\"") << "file" << invalid;
+        QTest::newRow("a capture failure without its time")
+            << QByteArray(good).replace("\"meta\":{}", "\"meta\":{},\"capture\":{\"failure\":{\"reason\":\"r\","
+                                                       "\"captured\":false}}")
+            << "file" << invalid;
+        QTest::newRow("a capture note not a text")
+            << QByteArray(good).replace("\"meta\":{}", "\"meta\":{},\"capture\":{\"notes\":[1]}") << "file" << invalid;
+        QTest::newRow("sealed without its completion")
+            << QByteArray(good).replace("running", "sealed") << "file" << invalid;
         QTest::newRow("not JSON") << QByteArray("{") << "file" << invalid;
         QTest::newRow("larger than any record") << QByteArray(300 * 1024, ' ') << "file" << invalid;
         QTest::newRow("a link to the record") << good << "link" << unreadable;
@@ -318,12 +368,25 @@ private slots:
         QCOMPARE(read.problem.isEmpty(), state == int(AcquisitionRunRecord::Entry::State::Present));
     }
 
-    // Killed 12 s into its browser's session, then started again.
+    // Killed 12 s into its browser's session, then started again; its packet
+    // capture by Debian's tshark (which captures as root) or refused at the
+    // start. What the killed case manager knew of the capture (a refusal: when
+    // and why) was written where the next start reads it, which says it as a
+    // normal sealing does: in the chain of custody, the meta that the details
+    // show, the errors file, the completion's warnings and the report.
+    void killedWhileTheBrowserWorksSealedAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("tshark of the system") << false;
+        QTest::newRow("tshark refuses") << true;
+    }
+
     void killedWhileTheBrowserWorksSealedAtTheNextStart()
     {
+        QFETCH(bool, refused);
         EndsRun run;
         QString error;
-        QVERIFY2(run.prepare(&error, true), qPrintable(error));
+        QVERIFY2(run.prepare(&error, true, refused), qPrintable(error));
         QVERIFY(run.start(true));
         const AcquisitionRunRecord::Entry running = run.waitForSession();
         QVERIFY2(running.state == AcquisitionRunRecord::Entry::State::Present, "the browser's session did not start");
@@ -335,7 +398,7 @@ private slots:
         const QString capture = acquisitionFolder + QStringLiteral("/Artifacts-Network/Local-TShark/") +
                                 running.acquisitionId + QStringLiteral(".PCAPNG");
         // As root tshark captures; an ordinary user's capture fails, as the browser is told.
-        if (::geteuid() == 0)
+        if (::geteuid() == 0 && !refused)
             QVERIFY2(!TestSupport::processesNaming(capture).isEmpty(), "tshark does not capture");
         QTest::qWait(12000);
         const qint64 killedAt = QDateTime::currentMSecsSinceEpoch();
@@ -353,6 +416,11 @@ private slots:
             rowsStartingWith(live, QStringLiteral("Case Manager Ended: the case manager ended at "));
         QCOMPARE(told.size(), 1);
         QVERIFY2(rowTime(told.first()) - killedAt < 10000, qPrintable(told.first()));
+        // Handled in order: a warning of the browser's log.
+        const QStringList noticed =
+            run.logLines(QStringLiteral("Case Manager Ended: the case manager ended at "), "*-browser-log.txt");
+        QVERIFY2(!noticed.isEmpty() && noticed.first().startsWith(QLatin1String("Warning: ")),
+                 qPrintable(noticed.join('\n')));
         QCOMPARE(rowsStartingWith(live, QStringLiteral("Termination from Outside: The acquisition process was ended "
                                                        "from outside; cause: the case manager ended."))
                      .size(),
@@ -366,9 +434,19 @@ private slots:
         QVERIFY2(
             TestSupport::pollUntil([&] { return TestSupport::processesNaming(capture).isEmpty(); }, EndsWithinMs, 250),
             "the traffic capture went on after its case manager ended");
-        // Nothing is sealed yet; the record waits for the next start.
+        // Nothing is sealed yet; the record waits for the next start, with the
+        // capture's failure, whose note the errors file holds.
         QVERIFY(!QFileInfo::exists(acquisitionFolder + QStringLiteral("-summary.json")));
         QCOMPARE(run.runRecords().size(), 1);
+        const AcquisitionStartupProtocol::CaptureFailure failure = run.record(run.runRecords().first()).captureFailure;
+        if (refused)
+            QVERIFY2(failure.reason.startsWith(QLatin1String("tshark ended with exit code 2: You do not have "
+                                                             "permission to capture on device")),
+                     qPrintable(failure.reason));
+        const bool failed = failure.time.isValid();
+        const QString failureNote = failed ? AcquisitionStartupProtocol::captureFailureNote(failure) : QString();
+        if (failed)
+            QVERIFY2(errors.contains(failureNote.toUtf8()), errors.constData());
 
         // The next start seals it as interrupted, before anything else.
         QVERIFY(run.start(false));
@@ -406,8 +484,32 @@ private slots:
             TestSupport::runMerged(QStringLiteral("pdftotext"), {sealed.report, QStringLiteral("-")}, &code);
         QCOMPARE(code, 0);
         QVERIFY2(report.simplified().contains(why.simplified()), qPrintable(report));
-        QVERIFY2(run.log().contains(QLatin1String("Acquisition completed with warnings: ") + running.acquisitionId),
-                 qPrintable(run.log().right(4000)));
+        const QStringList completed =
+            run.logLines(QLatin1String("Acquisition completed with warnings: ") + running.acquisitionId);
+        QCOMPARE(completed.size(), 1);
+        if (failed) {
+            QCOMPARE(rowsStartingWith(rows, QStringLiteral("PCAP Error:")).size(), 1);
+            QCOMPARE(rowsStartingWith(rows, QStringLiteral("PCAP Error:")).first().section(QLatin1Char('|'), 1),
+                     failureNote);
+            QCOMPARE(SqliteProgram::run(sealed.database, QStringLiteral("SELECT PCAPFailureTime || '|' || "
+                                                                        "PCAPFailureReason FROM AcquisitionMeta;")),
+                     QString::number(failure.time.toMSecsSinceEpoch()) + QLatin1Char('|') + failure.reason);
+            QVERIFY2(TestSupport::readBytes(sealed.unpacked + QLatin1Char('/') + running.acquisitionId +
+                                            QStringLiteral(".errors.txt"))
+                         .contains(failureNote.toUtf8()),
+                     "the sealed errors file lacks the capture's failure");
+            QVERIFY2(completed.first().contains(QLatin1String("PCAP Error: the system network traffic was not "
+                                                              "captured; the capture failed at ")),
+                     qPrintable(completed.first()));
+            // The report's packet capture section says when and why; its
+            // warnings name the failure again, beside the interruption.
+            const QString simplified = report.simplified();
+            QVERIFY2(simplified.contains(QLatin1String("was not captured: the capture failed at ")) &&
+                         simplified.contains(QLatin1String("ACQUISITION WARNINGS")) &&
+                         simplified.count(QLatin1String("PCAP Error: the system network traffic was not captured; "
+                                                        "the capture failed at ")) == 1,
+                     qPrintable(simplified));
+        }
 
         // Idle, a signal ends it as its window's close does.
         ::kill(pid_t(run.manager.processId()), SIGTERM);
@@ -417,22 +519,26 @@ private slots:
     }
 
     // Asked to end while its browser works: the session is ended from outside,
-    // the acquisition sealed, and the program ends with 0.
+    // the acquisition sealed, and the program ends with 0. Warnings of that
+    // sealing (a refused capture), which nobody saw, are shown at the next
+    // start.
     void askedToEndWhileTheBrowserWorks_data()
     {
         QTest::addColumn<bool>("destroyWindow");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("SIGTERM") << false << "SIGTERM";
-        QTest::newRow("window destroyed by another client") << true << "SIGTERM";
+        QTest::addColumn<bool>("refusedCapture");
+        QTest::newRow("SIGTERM, capture refused") << false << "SIGTERM" << true;
+        QTest::newRow("window destroyed by another client") << true << "SIGTERM" << false;
     }
 
     void askedToEndWhileTheBrowserWorks()
     {
         QFETCH(bool, destroyWindow);
         QFETCH(QString, cause);
+        QFETCH(bool, refusedCapture);
         EndsRun run;
         QString error;
-        QVERIFY2(run.prepare(&error), qPrintable(error));
+        QVERIFY2(run.prepare(&error, refusedCapture, refusedCapture), qPrintable(error));
         QVERIFY(run.start(true));
         const AcquisitionRunRecord::Entry running = run.waitForSession();
         QVERIFY2(running.state == AcquisitionRunRecord::Entry::State::Present, "the browser's session did not start");
@@ -452,9 +558,22 @@ private slots:
         QCOMPARE(run.manager.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.manager.exitCode(), 0);
         QVERIFY(sessionEnded(running));
+        // An ordinary end: information.
+        const QStringList asked = run.logLines(QStringLiteral("The case manager was asked to end: "));
+        QVERIFY2(asked.size() == 1 && asked.first().startsWith(QLatin1String("Info: ")), qPrintable(asked.join('\n')));
         const QString folder = run.caseFolder(running.caseId);
         QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + running.acquisitionId + QStringLiteral("-summary.json")));
-        QCOMPARE(run.runRecords(), QStringList());
+        // Sealed with warnings: its record stays, sealed, with what its
+        // completion said.
+        const QStringList kept = run.runRecords();
+        QCOMPARE(kept.size(), refusedCapture ? 1 : 0);
+        if (refusedCapture) {
+            const AcquisitionRunRecord::Entry sealedRecord = run.record(kept.first());
+            QCOMPARE(sealedRecord.stage, AcquisitionRunRecord::Stage::Sealed);
+            QVERIFY2(sealedRecord.completion.warnings.contains(
+                         QLatin1String("PCAP Error: the system network traffic was not captured")),
+                     qPrintable(sealedRecord.completion.warnings));
+        }
         const Sealed sealed = unpackSealed(run.home.path(), folder, running.acquisitionId);
         QVERIFY(!sealed.database.isEmpty());
         const QStringList rows = custodyRows(sealed.database);
@@ -469,6 +588,30 @@ private slots:
         QCOMPARE(SqliteProgram::run(TestSupport::filesBelow(run.data(), QStringLiteral("C-*-DB.sqlite")).value(0),
                                     QStringLiteral("SELECT Status FROM Cases;")),
                  QStringLiteral("Open"));
+        if (!refusedCapture)
+            return;
+
+        // The next start shows them, once.
+        const QString completed = QLatin1String("Acquisition completed with warnings: ") + running.acquisitionId;
+        QCOMPARE(run.logLines(completed).size(), 1);
+        QVERIFY(run.start(false));
+        QVERIFY2(TestSupport::pollUntil([&] { return run.runRecords().isEmpty(); }, SessionRunsWithinMs, 250),
+                 "the next start left the record of the unseen warnings");
+        QVERIFY(TestSupport::pollUntil(
+            [&] {
+                return run.logLines(QLatin1String("The warnings of an acquisition sealed as the case manager ended "
+                                                  "are shown now ") +
+                                    running.acquisitionId)
+                           .size() == 1;
+            },
+            EndsWithinMs, 250));
+        const QStringList shown = run.logLines(completed);
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.last().contains(QLatin1String("PCAP Error: the system network traffic was not captured")),
+                 qPrintable(shown.last()));
+        ::kill(pid_t(run.manager.processId()), SIGTERM);
+        QVERIFY(TestSupport::waitForExit(run.manager, EndsWithinMs));
+        QCOMPARE(run.manager.exitCode(), 0);
     }
 
     // Idle, every close of its window by the desktop ends the program as the

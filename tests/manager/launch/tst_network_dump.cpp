@@ -253,8 +253,8 @@ private slots:
     // empty, is its failure: when, why (how tshark ended, then the last error
     // it named, never its start-up warning or closing statistics), whether
     // the file held traffic then; told during the session once, never for a
-    // stop of the dump's own; logged once, at warning level, for the session
-    // goes on without it.
+    // stop of the dump's own; its note in the errors file as soon as it is
+    // known; logged once, at warning level, for the session goes on without it.
     void failureIsKnownAndToldOnce_data()
     {
         QTest::addColumn<QByteArray>("standin");
@@ -324,8 +324,14 @@ private slots:
         const MessageCapture log;
         NetworkDump dump(m_storage.get(), m_configuration.get(), m_session.data(), nullptr);
         QSignalSpy failures(&dump, &NetworkDump::captureFailed);
+        QSignalSpy noted(&dump, &NetworkDump::notesChanged);
         if (told) {
             QVERIFY(failures.wait(20000));
+            // Written as it is known, where a next start reads it should the
+            // case manager end before the stop.
+            QTRY_COMPARE(noted.count(), 1);
+            QCOMPARE(QString::fromUtf8(TestSupport::readBytes(m_storage->AcquisitionErrorsFile())),
+                     dump.failure().note() + QLatin1Char('\n'));
         } else {
             QSignalSpy started(&dump, &NetworkDump::tsharkStarted);
             QVERIFY(started.wait(20000));

@@ -545,6 +545,16 @@ Item {
                     tryVerify(function () { return warnings.height === win.height - 64 }, 5000, "the box grew to the window")
                     verify(text.height > scroll.availableHeight + 1, "a long list scrolls")
                 }
+                // Its scroll bar is seen, unmoved, exactly when the list goes on
+                // beyond the view.
+                const bar = findChild(scroll, "warningsScrollBar")
+                const barSeen = function () { return bar.visible && bar.contentItem.opacity > 0 && bar.size < 1 }
+                if (data.count < 30) {
+                    wait(300)
+                    verify(!barSeen(), "a list shown whole has no scroll bar")
+                } else {
+                    tryVerify(barSeen, 5000, "a list that scrolls shows its scroll bar")
+                }
                 waitApart(warnings, "warningsTitle", "warningsScroll", ["warningsOk"])
                 closePopup(warnings)
 
@@ -716,6 +726,42 @@ Item {
             compare(calls("clearBatch").length, 0)
             tryVerify(function () { return popupNamed("batch") === null })
             win.closeSpinner()
+        }
+
+        // A batch acquisition's warnings, its review prompt and the batch's
+        // prompt of the next address, one at a time in that order: the batch's
+        // countdown, which starts the next run, waits for both, also for the
+        // review that its prompt opened.
+        function test_batchPromptWaitsForWarningsAndReview_data() {
+            return [{tag: "review later", review: false}, {tag: "review now", review: true}]
+        }
+
+        function test_batchPromptWaitsForWarningsAndReview(data) {
+            win.showAcquisitionWarnings("ACQUISITION COMPLETED WITH WARNINGS", "PCAP Error: refused")
+            win.showReview("C-3", "A-3", "PCAP Error: refused")
+            win.showBatchGui("PROCESSED 1 of 3 next url: http://example.test/2")
+            const warnings = waitPopup("acquisitionWarnings")
+            wait(2500)
+            verify(popupNamed("batch") === null)
+            verify(popupNamed("confirmation2") === null)
+            closePopup(warnings)
+            const prompt = waitPopup("confirmation2")
+            verify(popupNamed("batch") === null)
+            if (data.review) {
+                child(prompt, "confirmation2Ok").clicked()
+                compare(calls("openAcquisitionById"), [["C-3", "A-3"]])
+                waitPopup("spinner")
+                wait(2500)
+                verify(popupNamed("batch") === null)
+                win.closeSpinner()
+            } else {
+                child(prompt, "confirmation2Cancel").clicked()
+            }
+            const batch = waitPopup("batch")
+            compare(child(batch, "batchText").text, "PROCESSED 1 of 3 next url: http://example.test/2")
+            compare(calls("continueBatchNext").length, 0)
+            child(batch, "batchCancel").clicked()
+            tryCompare(win, "modalPopupCount", 0)
         }
 
         function test_batchButtonClearsTheBatch() {
