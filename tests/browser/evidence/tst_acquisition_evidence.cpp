@@ -279,8 +279,9 @@ private slots:
         const QString rows = host->sql(QStringLiteral(
             "SELECT Event_Type || '|' || Event_Description || '|' || URL || '|' || Evidence_Hash_SHA2_256 "
             "FROM ChainOfCustody ORDER BY ID;"));
-        QCOMPARE(rows, QStringLiteral("System|ScreenShot taken (PNG)|https://a.test/page|%1\n"
-                                      "System|Evidence summary saved (JSON)|https://a.test/page|%2")
+        // The picture of both views names both pages.
+        QCOMPARE(rows, QStringLiteral("System|ScreenShot taken (PNG)|https://a.test/page, https://b.test/|%1\n"
+                                      "System|Evidence summary saved (JSON)|https://a.test/page, https://b.test/|%2")
                            .arg(sha256sum(png), sha256sum(summary)));
         QCOMPARE(host->sql(QStringLiteral("SELECT UA2 || '|' || Page_Title || '|' || SHA2_256 FROM Evidence "
                                           "WHERE Description = 'ScreenShot taken (PNG)';")),
