@@ -21,7 +21,12 @@ private_folder() { mkdir -p "$1" && chmod 700 "$1"; }
 # hold it. Nothing of a profile in use is touched before the lock is taken.
 mkdir -p -m 700 "$profile"
 lock="$profile/run.lock"
+# Made owner-only, as the profile's other files; an existing lock is opened as
+# it is, so that a running profile's holder keeps it.
+user_umask=$(umask)
+umask 077
 exec {lock_fd}>>"$lock"
+umask "$user_umask"
 if ! flock -n "$lock_fd"; then
   holder=$(head -c 32 "$lock" | tr -cd '0-9')
   echo "The offline profile in $profile is in use${holder:+ by the run of process $holder}:" \
@@ -30,11 +35,15 @@ if ! flock -n "$lock_fd"; then
 fi
 echo $$ >"$lock"
 chmod 700 "$profile"
+chmod 600 "$lock"
 # The case manager starts the browser with the environment it has.
 source "$here/scripts/engine-variables.sh"
 export_browser_memory_tunable "$here"
 disable_engine_sandbox_for_root "$here"
 private_folder "$profile/home"
+# The download folder of the profile's home: the programs would make it with
+# the modes of a folder of the user's own, where the profile is owner-only.
+private_folder "$profile/home/Downloads"
 private_folder "$profile/standin"
 # The case manager's first configuration names Debian's tshark, which
 # scripts/setup.sh installs, as its network capture program: the configuration

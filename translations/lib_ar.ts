@@ -2079,10 +2079,6 @@
         <translation>تسجيل فيديو جلسة الاستحواذ:</translation>
     </message>
     <message>
-        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
-        <translation>سُجّلت جلسة الاستحواذ بأكملها بالفيديو. وحُفظ ملف الفيديو الناتج بالمواصفات التالية</translation>
-    </message>
-    <message>
         <source>Video for this acquisition is was disabled</source>
         <translation>كان تسجيل الفيديو لهذا الاستحواذ معطّلًا</translation>
     </message>
@@ -2283,16 +2279,6 @@
         <translation>ملخص الدليل</translation>
     </message>
     <message>
-        <source> Left Browser</source>
-        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
-        <translation> المتصفح الأيمن</translation>
-    </message>
-    <message>
-        <source> Right Browser</source>
-        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
-        <translation> المتصفح الأيسر</translation>
-    </message>
-    <message>
         <source>Comment</source>
         <translation>تعليق</translation>
     </message>
@@ -2396,11 +2382,13 @@
     </message>
     <message>
         <source> - LEFT BROWSER</source>
-        <translation> - المتصفح الأيسر</translation>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation> - المتصفح الأيمن</translation>
     </message>
     <message>
         <source> - RIGHT BROWSER</source>
-        <translation> - المتصفح الأيمن</translation>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation> - المتصفح الأيسر</translation>
     </message>
     <message>
         <source> (from URL)</source>
@@ -2657,6 +2645,56 @@
     <message>
         <source>Download Video:</source>
         <translation>تنزيل الفيديو:</translation>
+    </message>
+    <message>
+        <source>The video recording of the acquisition session lasts %1 of the session&apos;s %2. The resulting Video File was saved with the following specifications</source>
+        <translation>يستغرق تسجيل الفيديو لجلسة الاستحواذ %1 من مدة الجلسة البالغة %2. وحُفظ ملف الفيديو الناتج بالمواصفات التالية</translation>
+    </message>
+    <message>
+        <source>Video recording was enabled for this acquisition, but no length of its video was recorded</source>
+        <translation>كان تسجيل الفيديو مفعّلًا لهذا الاستحواذ، لكن لم تسجل مدة الفيديو</translation>
+    </message>
+    <message>
+        <source>Title Left Browser</source>
+        <extracomment>The page title of the main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation>عنوان المتصفح الأيمن</translation>
+    </message>
+    <message>
+        <source>URL Left Browser</source>
+        <translation>عنوان URL للمتصفح الأيمن</translation>
+    </message>
+    <message>
+        <source>User Agent
+Left Browser</source>
+        <extracomment>The user agent of the main view of the split window (see &quot;Title Left Browser&quot;).</extracomment>
+        <translation>وكيل المستخدم
+للمتصفح الأيمن</translation>
+    </message>
+    <message>
+        <source>Title Right Browser</source>
+        <extracomment>The page title of the split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation>عنوان المتصفح الأيسر</translation>
+    </message>
+    <message>
+        <source>URL Right Browser</source>
+        <translation>عنوان URL للمتصفح الأيسر</translation>
+    </message>
+    <message>
+        <source>User Agent
+Right Browser</source>
+        <extracomment>The user agent of the split view (see &quot;Title Right Browser&quot;).</extracomment>
+        <translation>وكيل المستخدم
+للمتصفح الأيسر</translation>
+    </message>
+    <message>
+        <source>Device ID Left Browser</source>
+        <extracomment>The address of the main view of the split window (see &quot;Title Left Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>معرّف الجهاز للمتصفح الأيمن</translation>
+    </message>
+    <message>
+        <source>Device ID Right Browser</source>
+        <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>معرّف الجهاز للمتصفح الأيسر</translation>
     </message>
 </context>
 <context>
@@ -3775,6 +3813,16 @@ Host name: %2</source>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>تُركت الصفحة التي عرضت الملف قبل حفظ الملف</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <extracomment>%1 is the evidence&apos;s folder.</extracomment>
+        <translation>فشل ضغط مجلد الدليل؛ حُفظ الدليل الأصلي: %1.</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
+        <translation>فشل ضغط مجلد الدليل؛ حُفظ الدليل الأصلي: %1 (%2).</translation>
     </message>
 </context>
 <context>

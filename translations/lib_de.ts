@@ -2075,10 +2075,6 @@
         <translation>VIDEOAUFZEICHNUNG DER SICHERUNGSSITZUNG:</translation>
     </message>
     <message>
-        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
-        <translation>Die gesamte Sicherungssitzung wurde auf Video aufgezeichnet. Die daraus resultierende Videodatei wurde mit den folgenden Angaben gespeichert</translation>
-    </message>
-    <message>
         <source>Video for this acquisition is was disabled</source>
         <translation>Das Video war für diese Sicherung deaktiviert</translation>
     </message>
@@ -2279,16 +2275,6 @@
         <translation>ZUSAMMENFASSUNG DES BEWEISMITTELS</translation>
     </message>
     <message>
-        <source> Left Browser</source>
-        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
-        <translation> Linker Browser</translation>
-    </message>
-    <message>
-        <source> Right Browser</source>
-        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
-        <translation> Rechter Browser</translation>
-    </message>
-    <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
     </message>
@@ -2392,10 +2378,12 @@
     </message>
     <message>
         <source> - LEFT BROWSER</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
         <translation> – LINKER BROWSER</translation>
     </message>
     <message>
         <source> - RIGHT BROWSER</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
         <translation> – RECHTER BROWSER</translation>
     </message>
     <message>
@@ -2649,6 +2637,56 @@
     <message>
         <source>Download Video:</source>
         <translation>Video herunterladen:</translation>
+    </message>
+    <message>
+        <source>The video recording of the acquisition session lasts %1 of the session&apos;s %2. The resulting Video File was saved with the following specifications</source>
+        <translation>Die Videoaufzeichnung der Sicherungssitzung umfasst %1 von %2 Sitzungsdauer. Die daraus resultierende Videodatei wurde mit den folgenden Angaben gespeichert</translation>
+    </message>
+    <message>
+        <source>Video recording was enabled for this acquisition, but no length of its video was recorded</source>
+        <translation>Die Videoaufzeichnung war für diese Sicherung aktiviert, doch die Länge ihres Videos wurde nicht erfasst</translation>
+    </message>
+    <message>
+        <source>Title Left Browser</source>
+        <extracomment>The page title of the main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation>Titel des linken Browsers</translation>
+    </message>
+    <message>
+        <source>URL Left Browser</source>
+        <translation>URL des linken Browsers</translation>
+    </message>
+    <message>
+        <source>User Agent
+Left Browser</source>
+        <extracomment>The user agent of the main view of the split window (see &quot;Title Left Browser&quot;).</extracomment>
+        <translation>User-Agent
+des linken Browsers</translation>
+    </message>
+    <message>
+        <source>Title Right Browser</source>
+        <extracomment>The page title of the split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation>Titel des rechten Browsers</translation>
+    </message>
+    <message>
+        <source>URL Right Browser</source>
+        <translation>URL des rechten Browsers</translation>
+    </message>
+    <message>
+        <source>User Agent
+Right Browser</source>
+        <extracomment>The user agent of the split view (see &quot;Title Right Browser&quot;).</extracomment>
+        <translation>User-Agent
+des rechten Browsers</translation>
+    </message>
+    <message>
+        <source>Device ID Left Browser</source>
+        <extracomment>The address of the main view of the split window (see &quot;Title Left Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>Geräte-ID des linken Browsers</translation>
+    </message>
+    <message>
+        <source>Device ID Right Browser</source>
+        <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>Geräte-ID des rechten Browsers</translation>
     </message>
 </context>
 <context>
@@ -3767,6 +3805,16 @@ Hostname: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>die Seite, die die Datei anbot, wurde verlassen, bevor die Datei gespeichert war</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <extracomment>%1 is the evidence&apos;s folder.</extracomment>
+        <translation>Das Komprimieren des Beweismittelordners ist fehlgeschlagen; die ursprünglichen Beweismittel blieben erhalten: %1.</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
+        <translation>Das Komprimieren des Beweismittelordners ist fehlgeschlagen; die ursprünglichen Beweismittel blieben erhalten: %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -2075,10 +2075,6 @@
         <translation>GRABACIÓN DE VÍDEO DE LA SESIÓN DE ADQUISICIÓN:</translation>
     </message>
     <message>
-        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
-        <translation>Se ha grabado en vídeo toda la sesión de adquisición. El archivo de vídeo resultante se ha guardado con las siguientes especificaciones</translation>
-    </message>
-    <message>
         <source>Video for this acquisition is was disabled</source>
         <translation>El vídeo de esta adquisición estaba desactivado</translation>
     </message>
@@ -2279,16 +2275,6 @@
         <translation>RESUMEN DE LA EVIDENCIA</translation>
     </message>
     <message>
-        <source> Left Browser</source>
-        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
-        <translation> Navegador izquierdo</translation>
-    </message>
-    <message>
-        <source> Right Browser</source>
-        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
-        <translation> Navegador derecho</translation>
-    </message>
-    <message>
         <source>Comment</source>
         <translation>Comentario</translation>
     </message>
@@ -2392,10 +2378,12 @@
     </message>
     <message>
         <source> - LEFT BROWSER</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
         <translation> - NAVEGADOR IZQUIERDO</translation>
     </message>
     <message>
         <source> - RIGHT BROWSER</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
         <translation> - NAVEGADOR DERECHO</translation>
     </message>
     <message>
@@ -2649,6 +2637,56 @@
     <message>
         <source>Download Video:</source>
         <translation>Descargar vídeo:</translation>
+    </message>
+    <message>
+        <source>The video recording of the acquisition session lasts %1 of the session&apos;s %2. The resulting Video File was saved with the following specifications</source>
+        <translation>La grabación de vídeo de la sesión de adquisición dura %1 de los %2 de la sesión. El archivo de vídeo resultante se ha guardado con las siguientes especificaciones</translation>
+    </message>
+    <message>
+        <source>Video recording was enabled for this acquisition, but no length of its video was recorded</source>
+        <translation>La grabación de vídeo estaba activada para esta adquisición, pero no se registró la duración de su vídeo</translation>
+    </message>
+    <message>
+        <source>Title Left Browser</source>
+        <extracomment>The page title of the main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation>Título del navegador izquierdo</translation>
+    </message>
+    <message>
+        <source>URL Left Browser</source>
+        <translation>URL del navegador izquierdo</translation>
+    </message>
+    <message>
+        <source>User Agent
+Left Browser</source>
+        <extracomment>The user agent of the main view of the split window (see &quot;Title Left Browser&quot;).</extracomment>
+        <translation>Agente de usuario
+del navegador izquierdo</translation>
+    </message>
+    <message>
+        <source>Title Right Browser</source>
+        <extracomment>The page title of the split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation>Título del navegador derecho</translation>
+    </message>
+    <message>
+        <source>URL Right Browser</source>
+        <translation>URL del navegador derecho</translation>
+    </message>
+    <message>
+        <source>User Agent
+Right Browser</source>
+        <extracomment>The user agent of the split view (see &quot;Title Right Browser&quot;).</extracomment>
+        <translation>Agente de usuario
+del navegador derecho</translation>
+    </message>
+    <message>
+        <source>Device ID Left Browser</source>
+        <extracomment>The address of the main view of the split window (see &quot;Title Left Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>ID del dispositivo del navegador izquierdo</translation>
+    </message>
+    <message>
+        <source>Device ID Right Browser</source>
+        <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>ID del dispositivo del navegador derecho</translation>
     </message>
 </context>
 <context>
@@ -3767,6 +3805,16 @@ Nombre de host: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>se abandonó la página que ofrecía el archivo antes de guardar el archivo</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <extracomment>%1 is the evidence&apos;s folder.</extracomment>
+        <translation>Ha fallado la compresión de la carpeta de la evidencia; se ha conservado la evidencia original: %1.</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
+        <translation>Ha fallado la compresión de la carpeta de la evidencia; se ha conservado la evidencia original: %1 (%2).</translation>
     </message>
 </context>
 <context>

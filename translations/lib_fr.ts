@@ -2075,10 +2075,6 @@
         <translation>ENREGISTREMENT VIDÉO DE LA SESSION D’ACQUISITION&#xa0;:</translation>
     </message>
     <message>
-        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
-        <translation>Toute la session d’acquisition a été enregistrée en vidéo. Le fichier vidéo obtenu a été enregistré selon les caractéristiques suivantes</translation>
-    </message>
-    <message>
         <source>Video for this acquisition is was disabled</source>
         <translation>La vidéo était désactivée pour cette acquisition</translation>
     </message>
@@ -2279,16 +2275,6 @@
         <translation>RÉCAPITULATIF DE LA PREUVE</translation>
     </message>
     <message>
-        <source> Left Browser</source>
-        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
-        <translation> Navigateur gauche</translation>
-    </message>
-    <message>
-        <source> Right Browser</source>
-        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
-        <translation> Navigateur droit</translation>
-    </message>
-    <message>
         <source>Comment</source>
         <translation>Commentaire</translation>
     </message>
@@ -2392,10 +2378,12 @@
     </message>
     <message>
         <source> - LEFT BROWSER</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
         <translation> - NAVIGATEUR GAUCHE</translation>
     </message>
     <message>
         <source> - RIGHT BROWSER</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
         <translation> - NAVIGATEUR DROIT</translation>
     </message>
     <message>
@@ -2649,6 +2637,56 @@
     <message>
         <source>Download Video:</source>
         <translation>Télécharger la vidéo&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The video recording of the acquisition session lasts %1 of the session&apos;s %2. The resulting Video File was saved with the following specifications</source>
+        <translation>L’enregistrement vidéo de la session d’acquisition dure %1 sur les %2 de la session. Le fichier vidéo obtenu a été enregistré selon les caractéristiques suivantes</translation>
+    </message>
+    <message>
+        <source>Video recording was enabled for this acquisition, but no length of its video was recorded</source>
+        <translation>L’enregistrement vidéo était activé pour cette acquisition, mais la durée de sa vidéo n’a pas été enregistrée</translation>
+    </message>
+    <message>
+        <source>Title Left Browser</source>
+        <extracomment>The page title of the main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation>Titre du navigateur gauche</translation>
+    </message>
+    <message>
+        <source>URL Left Browser</source>
+        <translation>URL du navigateur gauche</translation>
+    </message>
+    <message>
+        <source>User Agent
+Left Browser</source>
+        <extracomment>The user agent of the main view of the split window (see &quot;Title Left Browser&quot;).</extracomment>
+        <translation>User-Agent
+du navigateur gauche</translation>
+    </message>
+    <message>
+        <source>Title Right Browser</source>
+        <extracomment>The page title of the split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation>Titre du navigateur droit</translation>
+    </message>
+    <message>
+        <source>URL Right Browser</source>
+        <translation>URL du navigateur droit</translation>
+    </message>
+    <message>
+        <source>User Agent
+Right Browser</source>
+        <extracomment>The user agent of the split view (see &quot;Title Right Browser&quot;).</extracomment>
+        <translation>User-Agent
+du navigateur droit</translation>
+    </message>
+    <message>
+        <source>Device ID Left Browser</source>
+        <extracomment>The address of the main view of the split window (see &quot;Title Left Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>ID de l’appareil du navigateur gauche</translation>
+    </message>
+    <message>
+        <source>Device ID Right Browser</source>
+        <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>ID de l’appareil du navigateur droit</translation>
     </message>
 </context>
 <context>
@@ -3767,6 +3805,16 @@ Nom d’hôte&#xa0;: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>la page qui proposait le fichier a été quittée avant l’enregistrement du fichier</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <extracomment>%1 is the evidence&apos;s folder.</extracomment>
+        <translation>La compression du dossier de la preuve a échoué ; la preuve originale a été conservée : %1.</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
+        <translation>La compression du dossier de la preuve a échoué ; la preuve originale a été conservée : %1 (%2).</translation>
     </message>
 </context>
 <context>

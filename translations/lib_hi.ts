@@ -2075,10 +2075,6 @@
         <translation>अधिग्रहण सत्र की वीडियो रिकॉर्डिंग:</translation>
     </message>
     <message>
-        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
-        <translation>पूरे अधिग्रहण सत्र की वीडियो रिकॉर्डिंग की गई। परिणामी वीडियो फ़ाइल निम्नलिखित विनिर्देशों के साथ सहेजी गई</translation>
-    </message>
-    <message>
         <source>Video for this acquisition is was disabled</source>
         <translation>इस अधिग्रहण के लिए वीडियो अक्षम था</translation>
     </message>
@@ -2279,16 +2275,6 @@
         <translation>साक्ष्य सारांश</translation>
     </message>
     <message>
-        <source> Left Browser</source>
-        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
-        <translation> बायाँ ब्राउज़र</translation>
-    </message>
-    <message>
-        <source> Right Browser</source>
-        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
-        <translation> दायाँ ब्राउज़र</translation>
-    </message>
-    <message>
         <source>Comment</source>
         <translation>टिप्पणी</translation>
     </message>
@@ -2392,10 +2378,12 @@
     </message>
     <message>
         <source> - LEFT BROWSER</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
         <translation> - बायाँ ब्राउज़र</translation>
     </message>
     <message>
         <source> - RIGHT BROWSER</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
         <translation> - दायाँ ब्राउज़र</translation>
     </message>
     <message>
@@ -2649,6 +2637,56 @@
     <message>
         <source>Download Video:</source>
         <translation>वीडियो डाउनलोड करें:</translation>
+    </message>
+    <message>
+        <source>The video recording of the acquisition session lasts %1 of the session&apos;s %2. The resulting Video File was saved with the following specifications</source>
+        <translation>अधिग्रहण सत्र की वीडियो रिकॉर्डिंग सत्र की %2 अवधि में से %1 की है। परिणामी वीडियो फ़ाइल निम्नलिखित विनिर्देशों के साथ सहेजी गई</translation>
+    </message>
+    <message>
+        <source>Video recording was enabled for this acquisition, but no length of its video was recorded</source>
+        <translation>इस अधिग्रहण के लिए वीडियो रिकॉर्डिंग सक्षम थी, लेकिन उसके वीडियो की अवधि दर्ज नहीं हुई</translation>
+    </message>
+    <message>
+        <source>Title Left Browser</source>
+        <extracomment>The page title of the main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation>बाएँ ब्राउज़र का शीर्षक</translation>
+    </message>
+    <message>
+        <source>URL Left Browser</source>
+        <translation>बाएँ ब्राउज़र का URL</translation>
+    </message>
+    <message>
+        <source>User Agent
+Left Browser</source>
+        <extracomment>The user agent of the main view of the split window (see &quot;Title Left Browser&quot;).</extracomment>
+        <translation>यूज़र एजेंट
+बायाँ ब्राउज़र</translation>
+    </message>
+    <message>
+        <source>Title Right Browser</source>
+        <extracomment>The page title of the split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation>दाएँ ब्राउज़र का शीर्षक</translation>
+    </message>
+    <message>
+        <source>URL Right Browser</source>
+        <translation>दाएँ ब्राउज़र का URL</translation>
+    </message>
+    <message>
+        <source>User Agent
+Right Browser</source>
+        <extracomment>The user agent of the split view (see &quot;Title Right Browser&quot;).</extracomment>
+        <translation>यूज़र एजेंट
+दायाँ ब्राउज़र</translation>
+    </message>
+    <message>
+        <source>Device ID Left Browser</source>
+        <extracomment>The address of the main view of the split window (see &quot;Title Left Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>बाएँ ब्राउज़र की डिवाइस ID</translation>
+    </message>
+    <message>
+        <source>Device ID Right Browser</source>
+        <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>दाएँ ब्राउज़र की डिवाइस ID</translation>
     </message>
 </context>
 <context>
@@ -3767,6 +3805,16 @@ Host name: %2</source>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>फ़ाइल को सहेजे जाने से पहले उसे देने वाला पृष्ठ छोड़ दिया गया</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <extracomment>%1 is the evidence&apos;s folder.</extracomment>
+        <translation>साक्ष्य फ़ोल्डर का संपीड़न विफल रहा; मूल साक्ष्य सुरक्षित रखा गया: %1.</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
+        <translation>साक्ष्य फ़ोल्डर का संपीड़न विफल रहा; मूल साक्ष्य सुरक्षित रखा गया: %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -2075,10 +2075,6 @@
         <translation>REGISTRAZIONE VIDEO DELLA SESSIONE DI ACQUISIZIONE:</translation>
     </message>
     <message>
-        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
-        <translation>L&apos;intera sessione di acquisizione è stata registrata in video. Il file video risultante è stato salvato con le seguenti specifiche</translation>
-    </message>
-    <message>
         <source>Video for this acquisition is was disabled</source>
         <translation>Il video per questa acquisizione era disattivato</translation>
     </message>
@@ -2279,16 +2275,6 @@
         <translation>RIEPILOGO DELL&apos;EVIDENZA</translation>
     </message>
     <message>
-        <source> Left Browser</source>
-        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
-        <translation> Browser sinistro</translation>
-    </message>
-    <message>
-        <source> Right Browser</source>
-        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
-        <translation> Browser destro</translation>
-    </message>
-    <message>
         <source>Comment</source>
         <translation>Commento</translation>
     </message>
@@ -2392,10 +2378,12 @@
     </message>
     <message>
         <source> - LEFT BROWSER</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
         <translation> - BROWSER SINISTRO</translation>
     </message>
     <message>
         <source> - RIGHT BROWSER</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
         <translation> - BROWSER DESTRO</translation>
     </message>
     <message>
@@ -2649,6 +2637,56 @@
     <message>
         <source>Download Video:</source>
         <translation>Scarica video:</translation>
+    </message>
+    <message>
+        <source>The video recording of the acquisition session lasts %1 of the session&apos;s %2. The resulting Video File was saved with the following specifications</source>
+        <translation>La registrazione video della sessione di acquisizione dura %1 dei %2 della sessione. Il file video risultante è stato salvato con le seguenti specifiche</translation>
+    </message>
+    <message>
+        <source>Video recording was enabled for this acquisition, but no length of its video was recorded</source>
+        <translation>La registrazione video era attivata per questa acquisizione, ma la durata del suo video non è stata registrata</translation>
+    </message>
+    <message>
+        <source>Title Left Browser</source>
+        <extracomment>The page title of the main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation>Titolo del browser sinistro</translation>
+    </message>
+    <message>
+        <source>URL Left Browser</source>
+        <translation>URL del browser sinistro</translation>
+    </message>
+    <message>
+        <source>User Agent
+Left Browser</source>
+        <extracomment>The user agent of the main view of the split window (see &quot;Title Left Browser&quot;).</extracomment>
+        <translation>User agent
+del browser sinistro</translation>
+    </message>
+    <message>
+        <source>Title Right Browser</source>
+        <extracomment>The page title of the split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation>Titolo del browser destro</translation>
+    </message>
+    <message>
+        <source>URL Right Browser</source>
+        <translation>URL del browser destro</translation>
+    </message>
+    <message>
+        <source>User Agent
+Right Browser</source>
+        <extracomment>The user agent of the split view (see &quot;Title Right Browser&quot;).</extracomment>
+        <translation>User agent
+del browser destro</translation>
+    </message>
+    <message>
+        <source>Device ID Left Browser</source>
+        <extracomment>The address of the main view of the split window (see &quot;Title Left Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>ID dispositivo del browser sinistro</translation>
+    </message>
+    <message>
+        <source>Device ID Right Browser</source>
+        <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>ID dispositivo del browser destro</translation>
     </message>
 </context>
 <context>
@@ -3767,6 +3805,16 @@ Nome host: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>la pagina che offriva il file è stata lasciata prima che il file fosse salvato</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <extracomment>%1 is the evidence&apos;s folder.</extracomment>
+        <translation>Compressione della cartella dell&apos;evidenza non riuscita; l&apos;evidenza originale è stata conservata: %1.</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
+        <translation>Compressione della cartella dell&apos;evidenza non riuscita; l&apos;evidenza originale è stata conservata: %1 (%2).</translation>
     </message>
 </context>
 <context>

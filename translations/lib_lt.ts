@@ -2076,10 +2076,6 @@
         <translation>FIKSAVIMO SEANSO VAIZDO ĮRAŠAS:</translation>
     </message>
     <message>
-        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
-        <translation>Visas fiksavimo seansas įrašytas vaizdo įraše. Gautas vaizdo failas išsaugotas pagal šias specifikacijas</translation>
-    </message>
-    <message>
         <source>Video for this acquisition is was disabled</source>
         <translation>Šio fiksavimo vaizdo įrašymas buvo išjungtas</translation>
     </message>
@@ -2280,16 +2276,6 @@
         <translation>ĮRODYMO SUVESTINĖ</translation>
     </message>
     <message>
-        <source> Left Browser</source>
-        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
-        <translation> Kairioji naršyklė</translation>
-    </message>
-    <message>
-        <source> Right Browser</source>
-        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
-        <translation> Dešinioji naršyklė</translation>
-    </message>
-    <message>
         <source>Comment</source>
         <translation>Komentaras</translation>
     </message>
@@ -2393,10 +2379,12 @@
     </message>
     <message>
         <source> - LEFT BROWSER</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
         <translation> – KAIRIOJI NARŠYKLĖ</translation>
     </message>
     <message>
         <source> - RIGHT BROWSER</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
         <translation> – DEŠINIOJI NARŠYKLĖ</translation>
     </message>
     <message>
@@ -2651,6 +2639,56 @@
     <message>
         <source>Download Video:</source>
         <translation>Atsisiųsti vaizdo įrašą:</translation>
+    </message>
+    <message>
+        <source>The video recording of the acquisition session lasts %1 of the session&apos;s %2. The resulting Video File was saved with the following specifications</source>
+        <translation>Fiksavimo seanso vaizdo įrašas trunka %1 iš %2 seanso trukmės. Gautas vaizdo failas išsaugotas pagal šias specifikacijas</translation>
+    </message>
+    <message>
+        <source>Video recording was enabled for this acquisition, but no length of its video was recorded</source>
+        <translation>Šiam fiksavimui vaizdo įrašymas buvo įjungtas, tačiau jo vaizdo įrašo trukmė neužfiksuota</translation>
+    </message>
+    <message>
+        <source>Title Left Browser</source>
+        <extracomment>The page title of the main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation>Kairiosios naršyklės pavadinimas</translation>
+    </message>
+    <message>
+        <source>URL Left Browser</source>
+        <translation>Kairiosios naršyklės URL</translation>
+    </message>
+    <message>
+        <source>User Agent
+Left Browser</source>
+        <extracomment>The user agent of the main view of the split window (see &quot;Title Left Browser&quot;).</extracomment>
+        <translation>Kairiosios naršyklės
+naudotojo agentas</translation>
+    </message>
+    <message>
+        <source>Title Right Browser</source>
+        <extracomment>The page title of the split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation>Dešiniosios naršyklės pavadinimas</translation>
+    </message>
+    <message>
+        <source>URL Right Browser</source>
+        <translation>Dešiniosios naršyklės URL</translation>
+    </message>
+    <message>
+        <source>User Agent
+Right Browser</source>
+        <extracomment>The user agent of the split view (see &quot;Title Right Browser&quot;).</extracomment>
+        <translation>Dešiniosios naršyklės
+naudotojo agentas</translation>
+    </message>
+    <message>
+        <source>Device ID Left Browser</source>
+        <extracomment>The address of the main view of the split window (see &quot;Title Left Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>Kairiosios naršyklės įrenginio ID</translation>
+    </message>
+    <message>
+        <source>Device ID Right Browser</source>
+        <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>Dešiniosios naršyklės įrenginio ID</translation>
     </message>
 </context>
 <context>
@@ -3769,6 +3807,16 @@ Serverio vardas: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>puslapis, kuris siūlė failą, buvo paliktas anksčiau, nei failas buvo išsaugotas</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <extracomment>%1 is the evidence&apos;s folder.</extracomment>
+        <translation>Nepavyko suglaudinti įrodymo aplanko; pradinis įrodymas išsaugotas: %1.</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
+        <translation>Nepavyko suglaudinti įrodymo aplanko; pradinis įrodymas išsaugotas: %1 (%2).</translation>
     </message>
 </context>
 <context>

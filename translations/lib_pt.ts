@@ -2075,10 +2075,6 @@
         <translation>GRAVAÇÃO DE VÍDEO DA SESSÃO DE AQUISIÇÃO:</translation>
     </message>
     <message>
-        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
-        <translation>Toda a sessão de aquisição foi gravada em vídeo. O ficheiro de vídeo resultante foi guardado com as seguintes especificações</translation>
-    </message>
-    <message>
         <source>Video for this acquisition is was disabled</source>
         <translation>A gravação de vídeo desta aquisição foi desativada</translation>
     </message>
@@ -2279,16 +2275,6 @@
         <translation>RESUMO DA PROVA</translation>
     </message>
     <message>
-        <source> Left Browser</source>
-        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
-        <translation> Navegador esquerdo</translation>
-    </message>
-    <message>
-        <source> Right Browser</source>
-        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
-        <translation> Navegador direito</translation>
-    </message>
-    <message>
         <source>Comment</source>
         <translation>Comentário</translation>
     </message>
@@ -2392,10 +2378,12 @@
     </message>
     <message>
         <source> - LEFT BROWSER</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
         <translation> - NAVEGADOR ESQUERDO</translation>
     </message>
     <message>
         <source> - RIGHT BROWSER</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
         <translation> - NAVEGADOR DIREITO</translation>
     </message>
     <message>
@@ -2649,6 +2637,56 @@
     <message>
         <source>Download Video:</source>
         <translation>Transferir vídeo:</translation>
+    </message>
+    <message>
+        <source>The video recording of the acquisition session lasts %1 of the session&apos;s %2. The resulting Video File was saved with the following specifications</source>
+        <translation>A gravação de vídeo da sessão de aquisição dura %1 dos %2 da sessão. O ficheiro de vídeo resultante foi guardado com as seguintes especificações</translation>
+    </message>
+    <message>
+        <source>Video recording was enabled for this acquisition, but no length of its video was recorded</source>
+        <translation>A gravação de vídeo estava ativada para esta aquisição, mas não foi registada a duração do seu vídeo</translation>
+    </message>
+    <message>
+        <source>Title Left Browser</source>
+        <extracomment>The page title of the main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation>Título do navegador esquerdo</translation>
+    </message>
+    <message>
+        <source>URL Left Browser</source>
+        <translation>URL do navegador esquerdo</translation>
+    </message>
+    <message>
+        <source>User Agent
+Left Browser</source>
+        <extracomment>The user agent of the main view of the split window (see &quot;Title Left Browser&quot;).</extracomment>
+        <translation>Agente de utilizador
+do navegador esquerdo</translation>
+    </message>
+    <message>
+        <source>Title Right Browser</source>
+        <extracomment>The page title of the split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation>Título do navegador direito</translation>
+    </message>
+    <message>
+        <source>URL Right Browser</source>
+        <translation>URL do navegador direito</translation>
+    </message>
+    <message>
+        <source>User Agent
+Right Browser</source>
+        <extracomment>The user agent of the split view (see &quot;Title Right Browser&quot;).</extracomment>
+        <translation>Agente de utilizador
+do navegador direito</translation>
+    </message>
+    <message>
+        <source>Device ID Left Browser</source>
+        <extracomment>The address of the main view of the split window (see &quot;Title Left Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>ID do dispositivo do navegador esquerdo</translation>
+    </message>
+    <message>
+        <source>Device ID Right Browser</source>
+        <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>ID do dispositivo do navegador direito</translation>
     </message>
 </context>
 <context>
@@ -3767,6 +3805,16 @@ Nome de anfitrião: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>a página que oferecia o ficheiro foi abandonada antes de o ficheiro ser guardado</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <extracomment>%1 is the evidence&apos;s folder.</extracomment>
+        <translation>A compressão da pasta da prova falhou; a prova original foi preservada: %1.</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
+        <translation>A compressão da pasta da prova falhou; a prova original foi preservada: %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -2076,10 +2076,6 @@
         <translation>ÎNREGISTRAREA VIDEO A SESIUNII DE ACHIZIȚIE:</translation>
     </message>
     <message>
-        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
-        <translation>Întreaga sesiune de achiziție a fost înregistrată video. Fișierul video rezultat a fost salvat conform următoarelor specificații</translation>
-    </message>
-    <message>
         <source>Video for this acquisition is was disabled</source>
         <translation>Înregistrarea video pentru această achiziție a fost dezactivată</translation>
     </message>
@@ -2280,16 +2276,6 @@
         <translation>REZUMATUL PROBEI</translation>
     </message>
     <message>
-        <source> Left Browser</source>
-        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
-        <translation> Browserul din stânga</translation>
-    </message>
-    <message>
-        <source> Right Browser</source>
-        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
-        <translation> Browserul din dreapta</translation>
-    </message>
-    <message>
         <source>Comment</source>
         <translation>Comentariu</translation>
     </message>
@@ -2393,10 +2379,12 @@
     </message>
     <message>
         <source> - LEFT BROWSER</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
         <translation> - BROWSERUL DIN STÂNGA</translation>
     </message>
     <message>
         <source> - RIGHT BROWSER</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
         <translation> - BROWSERUL DIN DREAPTA</translation>
     </message>
     <message>
@@ -2651,6 +2639,56 @@
     <message>
         <source>Download Video:</source>
         <translation>Descarcă videoclipul:</translation>
+    </message>
+    <message>
+        <source>The video recording of the acquisition session lasts %1 of the session&apos;s %2. The resulting Video File was saved with the following specifications</source>
+        <translation>Înregistrarea video a sesiunii de achiziție durează %1 din cele %2 ale sesiunii. Fișierul video rezultat a fost salvat conform următoarelor specificații</translation>
+    </message>
+    <message>
+        <source>Video recording was enabled for this acquisition, but no length of its video was recorded</source>
+        <translation>Înregistrarea video a fost activată pentru această achiziție, dar durata videoclipului nu a fost înregistrată</translation>
+    </message>
+    <message>
+        <source>Title Left Browser</source>
+        <extracomment>The page title of the main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation>Titlul browserului din stânga</translation>
+    </message>
+    <message>
+        <source>URL Left Browser</source>
+        <translation>URL-ul browserului din stânga</translation>
+    </message>
+    <message>
+        <source>User Agent
+Left Browser</source>
+        <extracomment>The user agent of the main view of the split window (see &quot;Title Left Browser&quot;).</extracomment>
+        <translation>Agent utilizator
+al browserului din stânga</translation>
+    </message>
+    <message>
+        <source>Title Right Browser</source>
+        <extracomment>The page title of the split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation>Titlul browserului din dreapta</translation>
+    </message>
+    <message>
+        <source>URL Right Browser</source>
+        <translation>URL-ul browserului din dreapta</translation>
+    </message>
+    <message>
+        <source>User Agent
+Right Browser</source>
+        <extracomment>The user agent of the split view (see &quot;Title Right Browser&quot;).</extracomment>
+        <translation>Agent utilizator
+al browserului din dreapta</translation>
+    </message>
+    <message>
+        <source>Device ID Left Browser</source>
+        <extracomment>The address of the main view of the split window (see &quot;Title Left Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>ID-ul dispozitivului browserului din stânga</translation>
+    </message>
+    <message>
+        <source>Device ID Right Browser</source>
+        <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>ID-ul dispozitivului browserului din dreapta</translation>
     </message>
 </context>
 <context>
@@ -3769,6 +3807,16 @@ Nume de gazdă: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>pagina care oferea fișierul a fost părăsită înainte ca fișierul să fie salvat</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <extracomment>%1 is the evidence&apos;s folder.</extracomment>
+        <translation>Comprimarea folderului probei a eșuat; proba originală a fost păstrată: %1.</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
+        <translation>Comprimarea folderului probei a eșuat; proba originală a fost păstrată: %1 (%2).</translation>
     </message>
 </context>
 <context>

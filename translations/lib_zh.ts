@@ -2074,10 +2074,6 @@
         <translation>采集会话视频录制：</translation>
     </message>
     <message>
-        <source>The entire acquisition session has been video recorded. The resulting Video File was saved with the following specifications</source>
-        <translation>整个采集会话已录制为视频。生成的视频文件按以下规格保存</translation>
-    </message>
-    <message>
         <source>Video for this acquisition is was disabled</source>
         <translation>此采集的视频录制已禁用</translation>
     </message>
@@ -2278,16 +2274,6 @@
         <translation>证据摘要</translation>
     </message>
     <message>
-        <source> Left Browser</source>
-        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
-        <translation> 左侧浏览器</translation>
-    </message>
-    <message>
-        <source> Right Browser</source>
-        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
-        <translation> 右侧浏览器</translation>
-    </message>
-    <message>
         <source>Comment</source>
         <translation>备注</translation>
     </message>
@@ -2391,10 +2377,12 @@
     </message>
     <message>
         <source> - LEFT BROWSER</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
         <translation> - 左侧浏览器</translation>
     </message>
     <message>
         <source> - RIGHT BROWSER</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
         <translation> - 右侧浏览器</translation>
     </message>
     <message>
@@ -2647,6 +2635,56 @@
     <message>
         <source>Download Video:</source>
         <translation>下载视频：</translation>
+    </message>
+    <message>
+        <source>The video recording of the acquisition session lasts %1 of the session&apos;s %2. The resulting Video File was saved with the following specifications</source>
+        <translation>采集会话的视频录制时长为 %1，会话时长为 %2。生成的视频文件按以下规格保存</translation>
+    </message>
+    <message>
+        <source>Video recording was enabled for this acquisition, but no length of its video was recorded</source>
+        <translation>此采集已启用视频录制，但未记录其视频时长</translation>
+    </message>
+    <message>
+        <source>Title Left Browser</source>
+        <extracomment>The page title of the main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation>左侧浏览器标题</translation>
+    </message>
+    <message>
+        <source>URL Left Browser</source>
+        <translation>左侧浏览器 URL</translation>
+    </message>
+    <message>
+        <source>User Agent
+Left Browser</source>
+        <extracomment>The user agent of the main view of the split window (see &quot;Title Left Browser&quot;).</extracomment>
+        <translation>用户代理
+左侧浏览器</translation>
+    </message>
+    <message>
+        <source>Title Right Browser</source>
+        <extracomment>The page title of the split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation>右侧浏览器标题</translation>
+    </message>
+    <message>
+        <source>URL Right Browser</source>
+        <translation>右侧浏览器 URL</translation>
+    </message>
+    <message>
+        <source>User Agent
+Right Browser</source>
+        <extracomment>The user agent of the split view (see &quot;Title Right Browser&quot;).</extracomment>
+        <translation>用户代理
+右侧浏览器</translation>
+    </message>
+    <message>
+        <source>Device ID Left Browser</source>
+        <extracomment>The address of the main view of the split window (see &quot;Title Left Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>左侧浏览器设备 ID</translation>
+    </message>
+    <message>
+        <source>Device ID Right Browser</source>
+        <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
+        <translation>右侧浏览器设备 ID</translation>
     </message>
 </context>
 <context>
@@ -3765,6 +3803,16 @@ Host name: %2</source>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>文件保存之前已离开提供该文件的页面</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <extracomment>%1 is the evidence&apos;s folder.</extracomment>
+        <translation>证据文件夹压缩失败；原始证据已保留：%1。</translation>
+    </message>
+    <message>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
+        <translation>证据文件夹压缩失败；原始证据已保留：%1（%2）。</translation>
     </message>
 </context>
 <context>

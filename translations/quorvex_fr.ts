@@ -2181,6 +2181,16 @@ des affaires</translation>
         <source>Evidence Snapshot:</source>
         <translation>Instantané de la preuve&#xa0;:</translation>
     </message>
+    <message>
+        <source>Left Browser Url:</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation>URL du navigateur gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Right Browser Url:</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation>URL du navigateur droit&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>EvidencePackageExport</name>

@@ -2181,6 +2181,16 @@ Manager</source>
         <source>Evidence Snapshot:</source>
         <translation>साक्ष्य स्नैपशॉट:</translation>
     </message>
+    <message>
+        <source>Left Browser Url:</source>
+        <extracomment>The main view of the split window, which a mirrored (right-to-left) window shows on the right: a right-to-left language names it the right one, as the investigator saw it.</extracomment>
+        <translation>बाएँ ब्राउज़र का URL:</translation>
+    </message>
+    <message>
+        <source>Right Browser Url:</source>
+        <extracomment>The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left language names it the left one, as the investigator saw it.</extracomment>
+        <translation>दाएँ ब्राउज़र का URL:</translation>
+    </message>
 </context>
 <context>
     <name>EvidencePackageExport</name>

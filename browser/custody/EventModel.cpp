@@ -204,7 +204,7 @@ QString EventModel::cellText(const Event* event, int column) const
     case FileNameColumn:
         return event->evidenceType == Enums::EvidenceType::UA ? event->ua : displayFilePath(event->evidenceFile);
     case UrlColumn:
-        return event->url;
+        return event->custodyUrl();
     }
     return QString();
 }
@@ -262,7 +262,7 @@ int EventModel::autoFitWidth(int column) const
             text = displayFilePath(event->evidenceFile);
             break;
         case UrlColumn:
-            text = event->url;
+            text = event->custodyUrl();
             break;
         default:
             return -1;

@@ -77,8 +77,8 @@ bool TableChainOfCustody::Insert(Event* event, QSqlDatabase& database, const QSt
     insert.addBindValue(AcquisitionSchema::text(Enums::keyName(event->type)));
     insert.addBindValue(AcquisitionSchema::text(event->description));
     insert.addBindValue(AcquisitionSchema::text(sourceAddress));
-    insert.addBindValue(AcquisitionSchema::text(event->remoteIP));
-    insert.addBindValue(AcquisitionSchema::text(event->url));
+    insert.addBindValue(AcquisitionSchema::text(event->custodyRemoteAddress()));
+    insert.addBindValue(AcquisitionSchema::text(event->custodyUrl()));
     insert.addBindValue(AcquisitionSchema::text(file ? file->RelativePath : QString()));
     insert.addBindValue(AcquisitionSchema::text(hashInfo ? hashInfo->sha2_256() : QString()));
     if (!insert.exec()) {

@@ -160,16 +160,35 @@ void Event::setUrls(const QString& firstUrl, const QString& secondUrl, const QSt
     if (url.isEmpty())
         return;
     domain = Util::getDomain(url);
-    resolveRemoteAddress();
+    resolveRemoteAddress(url, &Event::remoteIP);
+    if (!url2.isEmpty() && Util::getDomain(url2) != domain)
+        resolveRemoteAddress(url2, &Event::remoteIP2);
 }
 
-void Event::resolveRemoteAddress()
+QString Event::custodyUrl() const
+{
+    return url2.isEmpty() ? url : url + QLatin1String(CustodyPagesSeparator) + url2;
+}
+
+QString Event::custodyRemoteAddress() const
+{
+    if (url2.isEmpty())
+        return remoteIP;
+    // One host: its address stands for both pages.
+    const QString second = Util::getDomain(url2) == domain ? remoteIP : remoteIP2;
+    if (remoteIP.isEmpty() && second.isEmpty())
+        return QString();
+    return remoteIP + QLatin1String(CustodyPagesSeparator) + second;
+}
+
+void Event::resolveRemoteAddress(const QString& address, QString Event::*into)
 {
     if (hostLookup() != HostLookup::DirectRoute)
         return;
-    const QUrl parsed(url, QUrl::TolerantMode);
+    QString& remote = this->*into;
+    const QUrl parsed(address, QUrl::TolerantMode);
     if (!isInterfaceThread()) {
-        remoteIP = NetworkUtil::GetIPFromUrl(parsed);
+        remote = NetworkUtil::GetIPFromUrl(parsed);
         return;
     }
 
@@ -179,16 +198,17 @@ void Event::resolveRemoteAddress()
     const QString host = Util::getDomain(parsed.toString());
     if (host.isEmpty())
         return;
-    remoteIP = literalAddress(host);
-    if (!remoteIP.isEmpty())
+    remote = literalAddress(host);
+    if (!remote.isEmpty())
         return;
     bool renew = false;
-    remoteIP = cachedAddress(host, &renew);
+    remote = cachedAddress(host, &renew);
     if (!renew)
         return;
-    lookUpInto(host, this, [this](const QString& address) {
-        if (remoteIP.isEmpty() && id == 0)
-            remoteIP = address;
+    lookUpInto(host, this, [this, into](const QString& found) {
+        QString& target = this->*into;
+        if (target.isEmpty() && id == 0)
+            target = found;
     });
 }
 

@@ -24,6 +24,10 @@ public:
     enum class HostLookup { Off, DirectRoute };
     static void setHostLookup(HostLookup lookup);
     static HostLookup hostLookup();
+    // Between the two pages' texts of a record of both views where the chain
+    // of custody has one place for them: the main view's first.
+    static constexpr char CustodyPagesSeparator[] = ", ";
+
     // Starts, on the interface thread, a look-up of the URL's host whose
     // address the events made there soon after take without waiting (a
     // capture's rows); nothing where the address is known or look-ups are off.
@@ -50,6 +54,8 @@ public:
     // not resolve or when look-ups are off. The capture code may set the address
     // the web engine already has.
     QString remoteIP;
+    // The same of url2, where its host is another.
+    QString remoteIP2;
     QString domain;
     qint32 id = 0;
     QString url;
@@ -64,9 +70,16 @@ public:
     // The moment the event happened, where it is recorded later than that.
     void setTime(const QDateTime& at);
 
+    // The address and the remote address that the chain of custody names: the
+    // page's, or both pages' of a record of the two views (url2 set), the main
+    // view's first, as the evidence's own row names them in its two columns.
+    QString custodyUrl() const;
+    QString custodyRemoteAddress() const;
+
 private:
     void stamp(Enums::EventType kind, const QString& text);
     void setUrls(const QString& firstUrl, const QString& secondUrl, const QString& userAgent,
                  const QString& secondUserAgent, const QString& title, const QString& secondTitle);
-    void resolveRemoteAddress();
+    // The address of the URL's host into `address` (remoteIP or remoteIP2).
+    void resolveRemoteAddress(const QString& address, QString Event::*into);
 };

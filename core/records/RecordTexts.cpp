@@ -276,6 +276,8 @@ constexpr Row RecordTextRows[] = {
     {StoredReason::Context, StoredReason::TransferEnded, 0},
     {StoredReason::Context, StoredReason::BeyondMemoryLimit, 0},
     {StoredReason::Context, StoredReason::PageLeft, 0},
+    {StoredReason::Context, StoredReason::ArchiveNotMadeBecause, 0},
+    {StoredReason::Context, StoredReason::ArchiveNotMade, 0},
     {CustodyText::Context, CustodyText::ScreenshotCapture, 0},
     {CustodyText::Context, CustodyText::RegionCapture, 0},
     {CustodyText::Context, CustodyText::PageshotCapture, 0},

@@ -546,10 +546,17 @@ void Report::writeVideoRecording()
     Acquisition* acquisition = m_pass.acquisition;
     const TableAcquisitionMeta keys;
     writeHeading(tr("ACQUISITION SESSION VIDEO RECORDING:"));
-    writeSentence(acquisition->doVideoRecording()
-                      ? tr("The entire acquisition session has been video recorded. The "
-                           "resulting Video File was saved with the following specifications")
-                      : tr("Video for this acquisition is was disabled"));
+    // What the video holds, against the session: a recording starts after the
+    // session and may end before it.
+    const qint64 videoMs = acquisition->Meta.value(keys.VideoDuration).toLongLong();
+    if (!acquisition->doVideoRecording())
+        writeSentence(tr("Video for this acquisition is was disabled"));
+    else if (videoMs > 0)
+        writeSentence(tr("The video recording of the acquisition session lasts %1 of the session's %2. The "
+                         "resulting Video File was saved with the following specifications")
+                          .arg(valueText(TimeStamp::formatMilliseconds(videoMs)), valueText(acquisition->duration())));
+    else
+        writeSentence(tr("Video recording was enabled for this acquisition, but no length of its video was recorded"));
     writeLabelRow(tr("Folder:"), AcquisitionMetaOperations::shownText(acquisition->Meta.value(keys.VideoFolder)));
     writeLabelRow(tr("Duration:"),
                   TimeStamp::formatMilliseconds(acquisition->Meta.value(keys.VideoDuration).toLongLong()));

@@ -213,14 +213,11 @@ void LocalEvidenceDocument::appendReportDataRow(const QString& label, const QStr
     appendDataRow(label, reportData, key);
 }
 
-void LocalEvidenceDocument::appendBrowserSideRows(const QJsonObject& side, const QString& suffix)
+void LocalEvidenceDocument::appendBrowserSideRows(const QJsonObject& side, const PageLabels& labels)
 {
-    appendDataRow(Report::tr("Title") + suffix, side, QStringLiteral("title"));
-    appendDataRow(addressLabel + suffix, side, QStringLiteral("url"));
-    QString agent = Report::tr("User Agent");
-    if (!suffix.isEmpty())
-        agent += QLatin1Char('\n') + suffix.trimmed();
-    appendDataRow(agent, side, QStringLiteral("userAgent"));
+    appendDataRow(labels.title, side, QStringLiteral("title"));
+    appendDataRow(labels.address, side, QStringLiteral("url"));
+    appendDataRow(labels.userAgent, side, QStringLiteral("userAgent"));
 }
 
 void LocalEvidenceDocument::appendMailRows(const QJsonObject& mail)

@@ -63,7 +63,15 @@ public:
     void appendSectionTable(const QString& title, const Rows& tableRows, const QString& note, const QImage& image);
     void appendDataRow(const QString& label, const QJsonObject& object, const QString& key);
     void appendReportDataRow(const QString& label, const QString& key);
-    void appendBrowserSideRows(const QJsonObject& side, const QString& suffix);
+    // The labels of a page's rows: each whole, so that a language words the
+    // label of one side of the split view as it words a label.
+    struct PageLabels
+    {
+        QString title;
+        QString address;
+        QString userAgent;
+    };
+    void appendBrowserSideRows(const QJsonObject& side, const PageLabels& labels);
     // A mail's recorded texts name their own fields ("Email Server ID: 4711
     // Email Timestamp: ...", "Sender: ...", "Email Subject: ..."): one row per
     // field, under the mail's field name.

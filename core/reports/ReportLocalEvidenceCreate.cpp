@@ -347,13 +347,28 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
         if (type == Enums::EvidenceType::Mail) {
             report.appendMailRows(details);
         } else {
-            report.appendBrowserSideRows(details, QString());
-            //: The main view of the split window, which a mirrored (right-to-left) window shows on the
-            //: right: a right-to-left language names it the right one, as the investigator saw it.
-            report.appendBrowserSideRows(details.value(QStringLiteral("left")).toObject(), tr(" Left Browser"));
-            //: The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left
-            //: language names it the left one, as the investigator saw it.
-            report.appendBrowserSideRows(details.value(QStringLiteral("right")).toObject(), tr(" Right Browser"));
+            report.appendBrowserSideRows(details, {tr("Title"), report.addressLabel, tr("User Agent")});
+            // The main view of the split window, then the split view.
+            report.appendBrowserSideRows(
+                details.value(QStringLiteral("left")).toObject(),
+                //: The page title of the main view of the split window, which a mirrored (right-to-left)
+                //: window shows on the right: a right-to-left language names it the right one, as the
+                //: investigator saw it.
+                {tr("Title Left Browser"),
+                 //: The address of the main view of the split window (see "Title Left Browser"); of a
+                 //: device, its identifier.
+                 mobile ? tr("Device ID Left Browser") : tr("URL Left Browser"),
+                 //: The user agent of the main view of the split window (see "Title Left Browser").
+                 tr("User Agent\nLeft Browser")});
+            report.appendBrowserSideRows(
+                details.value(QStringLiteral("right")).toObject(),
+                //: The page title of the split view, which a mirrored (right-to-left) window shows on the
+                //: left: a right-to-left language names it the left one, as the investigator saw it.
+                {tr("Title Right Browser"),
+                 //: The address of the split view (see "Title Right Browser"); of a device, its identifier.
+                 mobile ? tr("Device ID Right Browser") : tr("URL Right Browser"),
+                 //: The user agent of the split view (see "Title Right Browser").
+                 tr("User Agent\nRight Browser")});
         }
         report.appendDataRow(tr("Comment"), details, QStringLiteral("comment"));
         if (!report.rows.isEmpty())
@@ -428,8 +443,12 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
             QString title = profile ? tr("SOCIAL PROFILE METADATA") : tr("SOCIAL POST METADATA");
             const QString side = localText(record, "side");
             if (twoSided && side == QLatin1String("left"))
+                //: The main view of the split window, which a mirrored (right-to-left) window shows on the
+                //: right: a right-to-left language names it the right one, as the investigator saw it.
                 title += tr(" - LEFT BROWSER");
             else if (twoSided && side == QLatin1String("right"))
+                //: The split view, which a mirrored (right-to-left) window shows on the left: a right-to-left
+                //: language names it the left one, as the investigator saw it.
                 title += tr(" - RIGHT BROWSER");
             report.appendSectionTable(title, compactSocialRows(record), QString(), QImage());
         }

@@ -36,8 +36,12 @@ bool tsharkSaysNoCause(const QString& line)
         QStringLiteral("^\\d+ packets? (captured|dropped|received)( (from|by|on) .*)?\\.?$"));
     static const QRegularExpression startWarning(
         QStringLiteral("^Running as user \".*\" and group \".*\"\\. This could be dangerous\\.$"));
+    // A log line up to level "message" in any reading of its brackets: after
+    // its name, or joined from an error's lines, it still says no cause.
+    static const QRegularExpression quietLog(
+        QStringLiteral("^\\*\\* \\([^)]*\\) \\S+ \\[(.* )?(MESSAGE|INFO|DEBUG|NOISY)\\] -- ?.*$"));
     return line.isEmpty() || line == TsharkNamePrefix || line.startsWith(QLatin1String("Capturing on ")) ||
-           statistics.match(line).hasMatch() || startWarning.match(line).hasMatch();
+           statistics.match(line).hasMatch() || startWarning.match(line).hasMatch() || quietLog.match(line).hasMatch();
 }
 
 // A log line " ** (tshark:4711) 10:00:00.000000 [Main WARNING] -- text": its

@@ -13,6 +13,7 @@ Item {
     readonly property var ctl: typeof controller !== "undefined" ? controller : null
     readonly property var evidence: ctl ? ctl.selectedEvidence : null
     readonly property var acquisition: ctl ? ctl.selectedAcquisition : null
+    readonly property bool twoPages: !!evidence && text(evidence.url2) !== ""
 
     // The texts and the picture stay within the view: values are elided at
     // the view's edge.
@@ -46,6 +47,38 @@ Item {
         font.bold: true
         elide: Text.ElideNone
         wrapMode: Text.WordWrap
+    }
+    // An address with its copy button.
+    component AddressValue: RowLayout {
+        property string copyName
+        property string valueName
+        property string address
+        Layout.fillWidth: true
+        Layout.preferredHeight: 26
+        spacing: 6
+        CustomButton {
+            objectName: parent.copyName
+            Layout.maximumWidth: 28
+            Layout.maximumHeight: 26
+            Layout.preferredWidth: 28
+            Layout.preferredHeight: 26
+            Layout.alignment: Qt.AlignVCenter
+            isDetails: true
+            size: 16
+            fontPointSize: 6
+            toolTipText: qsTr("Copy")
+            visualImageSource: "qrc:/svg/copy-icon"
+            onClicked: {
+                if (panel.ctl && panel.evidence)
+                    panel.ctl.copyToClipboard(parent.address)
+            }
+        }
+        DetailValue {
+            objectName: parent.valueName
+            Layout.alignment: Qt.AlignVCenter
+            elide: Text.ElideMiddle
+            text: parent.address
+        }
     }
     component Separator: ToolSeparator {
         orientation: Qt.Horizontal
@@ -84,34 +117,31 @@ Item {
                     DetailValue { elide: Text.ElideMiddle; text: panel.evidence ? panel.text(panel.evidence.uid) : "" }
                     Label { text: qsTr("Evidence Type:") }
                     DetailValue { text: panel.evidence ? panel.text(panel.evidence.parentTypeName) : "" }
-                    Label { text: qsTr("Evidence Url:") }
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 26
-                        spacing: 6
-                        CustomButton {
-                            objectName: "evidenceUrlCopyButton"
-                            Layout.maximumWidth: 28
-                            Layout.maximumHeight: 26
-                            Layout.preferredWidth: 28
-                            Layout.preferredHeight: 26
-                            Layout.alignment: Qt.AlignVCenter
-                            isDetails: true
-                            size: 16
-                            fontPointSize: 6
-                            toolTipText: qsTr("Copy")
-                            visualImageSource: "qrc:/svg/copy-icon"
-                            onClicked: {
-                                if (panel.ctl && panel.evidence)
-                                    panel.ctl.copyToClipboard(panel.evidence.url)
-                            }
-                        }
-                        DetailValue {
-                            objectName: "evidenceUrl"
-                            Layout.alignment: Qt.AlignVCenter
-                            elide: Text.ElideMiddle
-                            text: panel.evidence ? panel.text(panel.evidence.url) : ""
-                        }
+                    // A capture of both views of the split window names both
+                    // pages, the main view's first.
+                    Label {
+                        text: !panel.twoPages ? qsTr("Evidence Url:")
+                                                //: The main view of the split window, which a mirrored
+                                                //: (right-to-left) window shows on the right: a right-to-left
+                                                //: language names it the right one, as the investigator saw it.
+                                              : qsTr("Left Browser Url:")
+                    }
+                    AddressValue {
+                        copyName: "evidenceUrlCopyButton"
+                        valueName: "evidenceUrl"
+                        address: panel.evidence ? panel.text(panel.evidence.url) : ""
+                    }
+                    Label {
+                        visible: panel.twoPages
+                        //: The split view, which a mirrored (right-to-left) window shows on the left: a
+                        //: right-to-left language names it the left one, as the investigator saw it.
+                        text: qsTr("Right Browser Url:")
+                    }
+                    AddressValue {
+                        visible: panel.twoPages
+                        copyName: "evidenceUrl2CopyButton"
+                        valueName: "evidenceUrl2"
+                        address: panel.twoPages ? panel.text(panel.evidence.url2) : ""
                     }
                     Label { text: qsTr("Investigator:") }
                     DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.investigator) : "" }

@@ -105,7 +105,7 @@ QStringList LoggerBase::record(const Event& event)
             fileHash = event.evidenceFile->fileInfo()->hashInfo()->sha2_256();
     }
     return {event.timeStampGUI, type ? QString::fromLatin1(type) : QString(),
-            event.description,  event.url,
+            event.description,  event.custodyUrl(),
             fileName,           fileHash};
 }
 

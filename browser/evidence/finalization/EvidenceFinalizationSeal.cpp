@@ -15,6 +15,7 @@
 #include "core/records/RecordTexts.h"
 #include "core/records/Storage.h"
 #include "core/reports/Report.h"
+#include "core/util/StoredReasons.h"
 #include "core/util/SystemReason.h"
 
 #include <QCoreApplication>
@@ -103,9 +104,9 @@ bool EvidenceFinalizationWorker::seal()
             QString cause = wrapper.lastCompressionError();
             if (cause.isEmpty())
                 cause = SystemReason::closedFolderCause(QFileInfo(staging).absolutePath());
-            return fail(QStringLiteral("Evidence directory compression failed; original evidence was preserved: %1")
-                                .arg(m_job.evidenceFolder) +
-                            (cause.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cause)),
+            return fail(cause.isEmpty()
+                            ? QString::fromLatin1(StoredReason::ArchiveNotMade).arg(m_job.evidenceFolder)
+                            : QString::fromLatin1(StoredReason::ArchiveNotMadeBecause).arg(m_job.evidenceFolder, cause),
                         QCoreApplication::translate("AcquisitionEvidence",
                                                     "Compression failed. Original evidence was preserved."));
         }

@@ -142,9 +142,13 @@ Item {
         player.pause()
     }
 
+    // Stopped as paused at the start: the back end's own stop, like the
+    // release of a file that plays, waits on the interface thread for its
+    // pipeline while the pipeline waits for that thread to show its picture,
+    // until one gives up a second later.
     function stopPlayback() {
         playRequested = false
-        player.stop()
+        player.pause()
         const target = rangeActive ? rangeStartMs : 0
         seekPlayer(target)
         seekSlider.value = target
@@ -171,25 +175,32 @@ Item {
         handlingRangeEnd = false
     }
 
+    // The player is empty at once; the back end lets go of the file once it
+    // has paused (see stopPlayback), unless a file is loaded meanwhile.
     function clear() {
-        player.stop()
+        player.pause()
         resetRange()
         lastError = ""
         playRequested = false
         currentFile = ""
-        player.source = ""
         seekSlider.value = 0
+        releaseTimer.restart()
     }
 
     function loadFile(path, autoPlay) {
+        releaseTimer.stop()
         resetRange()
         lastError = ""
         const url = fileUrl(path)
         if (url !== currentFile) {
-            player.stop()
+            player.pause()
             playRequested = false
             currentFile = url
-            player.source = url
+            // A file not yet let go of (clear) is played from its start again.
+            if (String(player.source) === url)
+                seekPlayer(0)
+            else
+                player.source = url
             console.debug("Review video loading", url)
             seekSlider.value = 0
         }
@@ -204,8 +215,11 @@ Item {
             lastError = qsTr("The video file path is unavailable.")
             return
         }
+        releaseTimer.stop()
         const changed = url !== currentFile
-        player.stop()
+        // A file not yet let go of (clear) needs no loading.
+        const loaded = String(player.source) === url
+        player.pause()
         playRequested = !!autoPlay
         lastError = ""
         rangeEnabled = true
@@ -218,11 +232,12 @@ Item {
         pendingAutoPlay = !!autoPlay
         if (changed) {
             currentFile = url
-            player.source = url
+            if (!loaded)
+                player.source = url
             console.debug("Review video range loading", url, requestedRangeStartMs, requestedRangeEndMs)
         }
         seekSlider.value = requestedRangeStartMs
-        if (!changed)
+        if (!changed || loaded)
             applyPendingRange()
     }
 
@@ -248,6 +263,15 @@ Item {
                 return
             videoPlayer.probedDurationMs = Math.max(0, videoPlayer.toNumber(durationMs))
             videoPlayer.applyPendingRange()
+        }
+    }
+
+    Timer {
+        id: releaseTimer
+        interval: 200
+        onTriggered: {
+            if (videoPlayer.currentFile === "")
+                player.source = ""
         }
     }
 

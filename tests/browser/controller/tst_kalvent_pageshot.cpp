@@ -15,6 +15,7 @@
 #include "core/objects/Proxy.h"
 #include "core/records/Event.h"
 #include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -42,6 +43,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QQuickWebEngineProfile>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -449,6 +451,11 @@ private slots:
         QHash<QString, int> named;
         QString pass = QStringLiteral("Left");
         QStringList siteRows;
+        // The rows of the whole evidence name both pages, the main view's first,
+        // as its own row does in two columns.
+        const QString bothPages = pages.value(QStringLiteral("Left")).first() + QStringLiteral(", ") +
+                                  pages.value(QStringLiteral("Right")).first();
+        QStringList wholeRows;
         for (const QJsonValue& value : rows) {
             const QJsonObject row = value.toObject();
             const QString file = row.value(QLatin1String("Evidence_Filename")).toString();
@@ -461,9 +468,16 @@ private slots:
             if (side.isEmpty() &&
                 (description.startsWith(QLatin1String("Robots")) || description.startsWith(QLatin1String("SiteMap"))))
                 side = pass;
+            const QString remote = row.value(QLatin1String("Remote_IP")).toString();
+            if (side.isEmpty() && !url.isEmpty()) {
+                QVERIFY2(url == bothPages, qPrintable(what + QStringLiteral(": ") + url));
+                QVERIFY2(remote == QLatin1String("127.0.0.1, 127.0.0.1"),
+                         qPrintable(what + QStringLiteral(": ") + remote));
+                wholeRows << description;
+                continue;
+            }
             if (!url.isEmpty())
-                QVERIFY2(row.value(QLatin1String("Remote_IP")).toString() == QLatin1String("127.0.0.1"),
-                         qPrintable(what));
+                QVERIFY2(remote == QLatin1String("127.0.0.1"), qPrintable(what));
             if (side.isEmpty())
                 continue;
             QVERIFY2(url == pages.value(side).first(), qPrintable(what + QStringLiteral(": ") + url));
@@ -471,6 +485,9 @@ private slots:
             if (description.startsWith(QLatin1String("Robots")) || description.startsWith(QLatin1String("SiteMap")))
                 siteRows << side + QLatin1Char(' ') + description.section(QLatin1Char(' '), 0, 0);
         }
+        // The picture of both views, the hash list and the package.
+        for (const char* whole : {CustodyText::ScreenshotTaken, CustodyText::HashListSaved, CustodyText::PackageSaved})
+            QVERIFY2(wholeRows.contains(QLatin1String(whole)), qPrintable(wholeRows.join(QLatin1Char(','))));
         for (const QString& side : {QStringLiteral("Left"), QStringLiteral("Right")}) {
             // Images, their summaries, the page source and its summary at least.
             QVERIFY2(named.value(side) >= 4, qPrintable(side));
@@ -502,16 +519,34 @@ private slots:
         }
         QVERIFY(sideFiles >= 8);
 
-        // User-Activity names each side's files with their page.
+        // User-Activity names each side's files with their page, the whole
+        // evidence's with both.
         int logged = 0;
+        int loggedWhole = 0;
         for (const QStringList& row : TestSupport::custodyTextRows(m_storage->ActivityTextFile())) {
-            const QString side = row.size() == 6 ? sideOf(row.at(4)) : QString();
-            if (side.isEmpty() || !row.at(4).contains(evidenceId))
+            if (row.size() != 6 || !row.at(4).contains(evidenceId))
                 continue;
+            const QString side = sideOf(row.at(4));
+            if (side.isEmpty()) {
+                ++loggedWhole;
+                QVERIFY2(row.at(3) == bothPages, qPrintable(row.join(QStringLiteral(" | "))));
+                continue;
+            }
             ++logged;
             QVERIFY2(row.at(3) == pages.value(side).first(), qPrintable(row.join(QStringLiteral(" | "))));
         }
         QVERIFY(logged >= 8);
+        QVERIFY(loggedWhole >= 3);
+
+        // The evidence's report names both pages, in the window's language.
+        const QString report =
+            m_storage->EvidenceRootDirectory() + QLatin1Char('/') + evidenceId + QStringLiteral("-Evidence-Report.pdf");
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {report, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QString reportText = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const QString& side : {QStringLiteral("Left"), QStringLiteral("Right")})
+            QVERIFY2(reportText.contains(pages.value(side).first()), qPrintable(reportText));
 
         // Every summary of a side's file, sealed, says the side's page.
         const QString sealed = m_home.filePath(QStringLiteral("sealed"));

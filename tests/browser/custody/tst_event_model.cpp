@@ -168,8 +168,9 @@ private slots:
         QCOMPARE(cell(3).toString(), QStringLiteral("ScreenShot taken (PNG)"));
         QCOMPARE(cell(4).toString(), QStringLiteral("/Evidences/E-1/E-1-Screenshot.png"));
         QCOMPARE(cell(4, 3).toString(), cell(4).toString());
-        QCOMPARE(cell(5).toString(), QStringLiteral("https://a.test/page"));
-        QCOMPARE(cell(5, 3).toString(), QStringLiteral("https://a.test/page"));
+        // An event of both views names both pages.
+        QCOMPARE(cell(5).toString(), QStringLiteral("https://a.test/page, https://b.test/"));
+        QCOMPARE(cell(5, 3).toString(), cell(5).toString());
         QCOMPARE(cell(6), QVariant(0)); // outside the table: an invalid index
         QCOMPARE(cell(3, Qt::EditRole), QVariant());
 

@@ -279,12 +279,13 @@ private slots:
         const QString rows = host->sql(QStringLiteral(
             "SELECT Event_Type || '|' || Event_Description || '|' || URL || '|' || Evidence_Hash_SHA2_256 "
             "FROM ChainOfCustody ORDER BY ID;"));
-        // The picture's PDF is recorded like the picture.
+        // The picture of both views names both pages, and its PDF is recorded like the picture.
         const QString pdf = base + QStringLiteral(".pdf");
-        QCOMPARE(rows, QStringLiteral("System|ScreenShot taken (PNG)|https://a.test/page|%1\n"
-                                      "System|Evidence summary saved (JSON)|https://a.test/page|%2\n"
-                                      "System|%3 saved|https://a.test/page|%4")
-                           .arg(sha256sum(png), sha256sum(summary), QFileInfo(pdf).fileName(), sha256sum(pdf)));
+        const QString pages = QStringLiteral("https://a.test/page, https://b.test/");
+        QCOMPARE(rows, QStringLiteral("System|ScreenShot taken (PNG)|%5|%1\n"
+                                      "System|Evidence summary saved (JSON)|%5|%2\n"
+                                      "System|%3 saved|%5|%4")
+                           .arg(sha256sum(png), sha256sum(summary), QFileInfo(pdf).fileName(), sha256sum(pdf), pages));
         QCOMPARE(host->sql(QStringLiteral("SELECT UA2 || '|' || Page_Title || '|' || SHA2_256 FROM Evidence "
                                           "WHERE Description = 'ScreenShot taken (PNG)';")),
                  QStringLiteral("agent-right|Left title|%1").arg(sha256sum(png)));

@@ -178,8 +178,9 @@ private slots:
         QCOMPARE(m_stored, 1);
         const QImage stored(screenshot());
         QCOMPARE(stored.size(), m_window->contentItem()->size().toSize() * m_window->devicePixelRatio());
+        // The picture of both views names both pages, the main view's first.
         QCOMPARE(m_host->sql(QStringLiteral("SELECT URL FROM ChainOfCustody ORDER BY ID LIMIT 1;")),
-                 m_left->url().toString());
+                 m_left->url().toString() + QStringLiteral(", ") + m_right->url().toString());
 
         QCOMPARE(outcome.baseline->socialEvaluations.size(), 1);
         const SocialPostCapture::Evaluation& evaluation = outcome.baseline->socialEvaluations.first();

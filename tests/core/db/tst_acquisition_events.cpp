@@ -95,12 +95,14 @@ private slots:
 
         const QString digest = sha256sum(file->Path);
         QCOMPARE(file->fileInfo()->hashInfo()->sha2_256(), digest);
-        QCOMPARE(sqlite(m_path,
-                        "SELECT ID || '|' || TimeStamp_UTC || '|' || Event_Type || '|' || Source_IP || '|' || "
-                        "URL || '|' || Evidence_Filename || '|' || Evidence_Hash_SHA2_256 FROM ChainOfCustody;"),
-                 QStringLiteral("1|%1|Browser|203.0.113.7|https://example.org/a|/Evidences/E-1/page-1.PNG|%2")
-                     .arg(event.timeStamp.toMSecsSinceEpoch())
-                     .arg(digest));
+        // An event of both views names both pages, the first one's first.
+        QCOMPARE(
+            sqlite(m_path, "SELECT ID || '|' || TimeStamp_UTC || '|' || Event_Type || '|' || Source_IP || '|' || "
+                           "URL || '|' || Evidence_Filename || '|' || Evidence_Hash_SHA2_256 FROM ChainOfCustody;"),
+            QStringLiteral(
+                "1|%1|Browser|203.0.113.7|https://example.org/a, https://example.org/b|/Evidences/E-1/page-1.PNG|%2")
+                .arg(event.timeStamp.toMSecsSinceEpoch())
+                .arg(digest));
         QCOMPARE(sqlite(m_path,
                         "SELECT Evidence_ID || '|' || Case_ID || '|' || Acquisition_ID || '|' || Event_ID || '|' "
                         "|| Type || '|' || Parent_Type || '|' || FileName || '|' || FilePath || '|' || UA2 || "

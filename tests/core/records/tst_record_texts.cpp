@@ -155,7 +155,25 @@ private slots:
             QString::fromLatin1(CustodyText::CaptureNotSaved)
                 .arg(QLatin1String(CustodyText::DownloadCapture), QStringLiteral("E-20270102-073428827UTC"),
                      endedSentence(QString::fromLatin1(StoredReason::TransferEnded).arg(engineWords)));
+        // A batch page shot whose evidence folder could not be packed: the
+        // writer's own words as they came.
+        const QString writer = QStringLiteral("cannot create archive: No space left on device");
+        const QString unpacked =
+            QString::fromLatin1(CustodyText::CaptureNotSaved)
+                .arg(QLatin1String(CustodyText::PageshotCapture), QStringLiteral("E-20270102-073428827UTC"),
+                     endedSentence(QString::fromLatin1(StoredReason::ArchiveNotMadeBecause).arg(folder, writer)));
+        const QString unpackedSilent =
+            QString::fromLatin1(CustodyText::CaptureNotSaved)
+                .arg(QLatin1String(CustodyText::PageshotCapture), QStringLiteral("E-20270102-073428827UTC"),
+                     endedSentence(QString::fromLatin1(StoredReason::ArchiveNotMade).arg(folder)));
         for (const QString& language : {QStringLiteral("de"), QStringLiteral("ar")}) {
+            QTest::addRow("%s evidence folder not packed", qPrintable(language))
+                << language << unpacked << QStringLiteral("Capture Error: the")
+                << QStringList{isolate(folder), isolate(writer)}
+                << QStringList{QStringLiteral("compression failed"), QStringLiteral("was preserved")} << unpacked;
+            QTest::addRow("%s evidence folder not packed, no reason given", qPrintable(language))
+                << language << unpackedSilent << QStringLiteral("Capture Error: the") << QStringList{isolate(folder)}
+                << QStringList{QStringLiteral("compression failed"), QStringLiteral("was preserved")} << unpackedSilent;
             QTest::addRow("%s download whose transfer broke off", qPrintable(language))
                 << language << cut << QStringLiteral("Capture Error: the")
                 << QStringList{isolate(engineWords + QLatin1Char('.'))}

@@ -555,6 +555,47 @@ private slots:
         QVERIFY2(!text.contains(QLatin1String("ended with exit code")), qPrintable(text));
     }
 
+    // The video section says how long the video is against the session, never
+    // that the whole session was recorded; in German too.
+    void videoSentenceSaysWhatTheVideoHolds_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<qint64>("videoMs");
+        QTest::addColumn<QString>("said");
+        const QString english = QStringLiteral("The video recording of the acquisition session lasts 00:00:35 of the "
+                                               "session's 00:00:42. The resulting Video File was saved");
+        QTest::newRow("screen, shorter video") << QStringLiteral("en") << 3 << qint64(35400) << english;
+        QTest::newRow("web, shorter video") << QStringLiteral("en") << 0 << qint64(35400) << english;
+        QTest::newRow("screen, no video length")
+            << QStringLiteral("en") << 3 << qint64(0)
+            << QStringLiteral("Video recording was enabled for this acquisition, but no length of its video was "
+                              "recorded Folder:");
+        QTest::newRow("German") << QStringLiteral("de") << 3 << qint64(35400)
+                                << QStringLiteral("00:00:35 von 00:00:42 Sitzungsdauer");
+    }
+
+    void videoSentenceSaysWhatTheVideoHolds()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, type);
+        QFETCH(qint64, videoMs);
+        QFETCH(QString, said);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        Acquired fixture(type);
+        fixture.acquisition.setDoVideoRecording(true);
+        const QDateTime start(QDate(2024, 5, 1), QTime(9, 30), Qt::UTC);
+        fixture.acquisition.setStartedAt(start);
+        fixture.acquisition.setEndedAt(start.addMSecs(42300));
+        fixture.acquisition.Meta.insert(QStringLiteral("VideoDuration"), QString::number(videoMs));
+        QVERIFY(fixture.report());
+        const QString text = allText(fixture.reportPath()).simplified();
+        const QString section = text.mid(text.indexOf(QLatin1String("VIDEO RECORDING:")));
+        QVERIFY2(text.contains(said), qPrintable(section));
+        QVERIFY2(!text.contains(QLatin1String("entire acquisition session has been video")), qPrintable(section));
+    }
+
     // A long option value that would end below the page starts a new page that
     // repeats the options heading.
     void longOptionStartsPage()

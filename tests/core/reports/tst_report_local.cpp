@@ -139,9 +139,9 @@ private slots:
     {
         LocalEvidenceDocument report;
         report.appendBrowserSideRows(QJsonObject{{"title", "T"}, {"url", "https://l"}, {"userAgent", "UA"}},
-                                     QStringLiteral(" Left Browser"));
-        report.addressLabel = QStringLiteral("Device ID");
-        report.appendBrowserSideRows(QJsonObject{{"title", 5}, {"url", "serial"}, {"userAgent", ""}}, QString());
+                                     {"Title Left Browser", "URL Left Browser", "User Agent\nLeft Browser"});
+        report.appendBrowserSideRows(QJsonObject{{"title", 5}, {"url", "serial"}, {"userAgent", ""}},
+                                     {"Title", "Device ID", "User Agent"});
         const LocalEvidenceDocument::Rows expected{{"Title Left Browser", "T"},
                                                    {"URL Left Browser", "https://l"},
                                                    {"User Agent\nLeft Browser", "UA"},

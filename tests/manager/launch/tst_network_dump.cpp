@@ -416,6 +416,14 @@ private slots:
         QTest::newRow("stop after a blank") << QStringLiteral("a .") << QStringLiteral("a");
         QTest::newRow("stop on a line of its own") << QStringLiteral("tshark: The capture could not start\n.\n")
                                                    << QStringLiteral("The capture could not start");
+        // Its quiet log line's form says no cause after its name or joined from lines.
+        QTest::newRow("quiet log line after its name")
+            << QStringLiteral("tshark: ** (a) b [INFO] -- x\n** (a) b [INFO] -- x") << QString();
+        QTest::newRow("quiet log line joined from an error's lines")
+            << QStringLiteral("tshark: ** (x)\ny [INFO] -- z\n** (x) y [INFO] -- z") << QString();
+        QTest::newRow("warning log line after its name")
+            << QStringLiteral("tshark: ** (a) b [Capture WARNING] -- gone\n")
+            << QStringLiteral("** (a) b [Capture WARNING] -- gone");
         QTest::newRow("a bracket not of its log's form")
             << QStringLiteral("** n MESSAGE] -- t") << QStringLiteral("** n MESSAGE] -- t");
         QTest::newRow("over-long message")

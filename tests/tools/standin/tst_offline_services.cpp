@@ -141,8 +141,10 @@ private slots:
         const QList<std::pair<QString, mode_t>> modes{
             {profile(), 0700},
             {profile() + QStringLiteral("/home"), 0700},
+            {profile() + QStringLiteral("/home/Downloads"), 0700},
             {profile() + QStringLiteral("/standin"), 0700},
             {profile() + QStringLiteral("/ts"), 0700},
+            {profile() + QStringLiteral("/run.lock"), 0600},
             {profile() + QStringLiteral("/services.json"), 0600},
             {profile() + QStringLiteral("/standin.log"), 0600},
             {profile() + QStringLiteral("/standin/ca.key"), 0600},
