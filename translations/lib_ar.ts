@@ -2079,7 +2079,7 @@
         <translation>تسجيل فيديو جلسة الاستحواذ:</translation>
     </message>
     <message>
-        <source>Video for this acquisition is was disabled</source>
+        <source>Video recording was disabled for this acquisition</source>
         <translation>كان تسجيل الفيديو لهذا الاستحواذ معطّلًا</translation>
     </message>
     <message>

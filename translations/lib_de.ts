@@ -2075,7 +2075,7 @@
         <translation>VIDEOAUFZEICHNUNG DER SICHERUNGSSITZUNG:</translation>
     </message>
     <message>
-        <source>Video for this acquisition is was disabled</source>
+        <source>Video recording was disabled for this acquisition</source>
         <translation>Das Video war für diese Sicherung deaktiviert</translation>
     </message>
     <message>

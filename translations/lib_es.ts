@@ -2075,7 +2075,7 @@
         <translation>GRABACIÓN DE VÍDEO DE LA SESIÓN DE ADQUISICIÓN:</translation>
     </message>
     <message>
-        <source>Video for this acquisition is was disabled</source>
+        <source>Video recording was disabled for this acquisition</source>
         <translation>El vídeo de esta adquisición estaba desactivado</translation>
     </message>
     <message>

@@ -2075,7 +2075,7 @@
         <translation>ENREGISTREMENT VIDÉO DE LA SESSION D’ACQUISITION&#xa0;:</translation>
     </message>
     <message>
-        <source>Video for this acquisition is was disabled</source>
+        <source>Video recording was disabled for this acquisition</source>
         <translation>La vidéo était désactivée pour cette acquisition</translation>
     </message>
     <message>

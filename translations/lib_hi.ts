@@ -2075,7 +2075,7 @@
         <translation>अधिग्रहण सत्र की वीडियो रिकॉर्डिंग:</translation>
     </message>
     <message>
-        <source>Video for this acquisition is was disabled</source>
+        <source>Video recording was disabled for this acquisition</source>
         <translation>इस अधिग्रहण के लिए वीडियो अक्षम था</translation>
     </message>
     <message>

@@ -2075,7 +2075,7 @@
         <translation>REGISTRAZIONE VIDEO DELLA SESSIONE DI ACQUISIZIONE:</translation>
     </message>
     <message>
-        <source>Video for this acquisition is was disabled</source>
+        <source>Video recording was disabled for this acquisition</source>
         <translation>Il video per questa acquisizione era disattivato</translation>
     </message>
     <message>

@@ -2076,7 +2076,7 @@
         <translation>FIKSAVIMO SEANSO VAIZDO ĮRAŠAS:</translation>
     </message>
     <message>
-        <source>Video for this acquisition is was disabled</source>
+        <source>Video recording was disabled for this acquisition</source>
         <translation>Šio fiksavimo vaizdo įrašymas buvo išjungtas</translation>
     </message>
     <message>

@@ -2075,7 +2075,7 @@
         <translation>GRAVAÇÃO DE VÍDEO DA SESSÃO DE AQUISIÇÃO:</translation>
     </message>
     <message>
-        <source>Video for this acquisition is was disabled</source>
+        <source>Video recording was disabled for this acquisition</source>
         <translation>A gravação de vídeo desta aquisição foi desativada</translation>
     </message>
     <message>

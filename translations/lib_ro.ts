@@ -2076,7 +2076,7 @@
         <translation>ÎNREGISTRAREA VIDEO A SESIUNII DE ACHIZIȚIE:</translation>
     </message>
     <message>
-        <source>Video for this acquisition is was disabled</source>
+        <source>Video recording was disabled for this acquisition</source>
         <translation>Înregistrarea video pentru această achiziție a fost dezactivată</translation>
     </message>
     <message>

@@ -2074,7 +2074,7 @@
         <translation>采集会话视频录制：</translation>
     </message>
     <message>
-        <source>Video for this acquisition is was disabled</source>
+        <source>Video recording was disabled for this acquisition</source>
         <translation>此采集的视频录制已禁用</translation>
     </message>
     <message>

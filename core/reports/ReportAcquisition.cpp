@@ -550,7 +550,7 @@ void Report::writeVideoRecording()
     // session and may end before it.
     const qint64 videoMs = acquisition->Meta.value(keys.VideoDuration).toLongLong();
     if (!acquisition->doVideoRecording())
-        writeSentence(tr("Video for this acquisition is was disabled"));
+        writeSentence(tr("Video recording was disabled for this acquisition"));
     else if (videoMs > 0)
         writeSentence(tr("The video recording of the acquisition session lasts %1 of the session's %2. The "
                          "resulting Video File was saved with the following specifications")
