@@ -115,6 +115,7 @@ void Scrapper::discardScrap()
     cancelInitScrap();
     clear();
     m_evidencePrefix = QString();
+    m_dumpedRows.clear();
 }
 
 void Scrapper::clear()
@@ -266,6 +267,8 @@ QStringList Scrapper::dump(const QString& targetDatabase, const QString& evidenc
         qWarning() << "Scrapper::dump cannot prepare evidence output" << prefix;
         return {};
     }
+    if (prefix != m_evidencePrefix)
+        m_dumpedRows.clear();
     m_evidencePrefix = prefix;
     return dump(targetDatabase, evidenceId);
 }
@@ -286,7 +289,10 @@ QStringList Scrapper::dump(const QString& targetDatabase, const QString& evidenc
         if (list.rows.isEmpty())
             continue;
         const QString path = m_evidencePrefix + QLatin1String(file.suffix);
-        if (scrapperWriteText(path, dump(list))) {
+        data whole = list;
+        whole.rows = m_dumpedRows.value(path) + list.rows;
+        if (scrapperWriteText(path, dump(whole))) {
+            m_dumpedRows.insert(path, whole.rows);
             list.clear();
             written.append(path);
         } else {

@@ -4,6 +4,7 @@
 #include "velmo_forensics_export.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -121,6 +122,10 @@ private:
     bool m_hasLast = false;
     QMap<QString, SocialPost::data> m_posts;
     QString m_evidencePrefix;
+    // The rows each list file of the evidence prefix holds already: a later
+    // dump under the same prefix (the other side of a split capture) adds to
+    // them instead of writing over them.
+    QHash<QString, QStringList> m_dumpedRows;
     QPointer<HiddenScraperRequest> m_pendingRequest;
     QPointer<QQuickWebEngineView> m_hiddenView;
     data m_telegramSubscribers;

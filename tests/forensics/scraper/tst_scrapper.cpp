@@ -419,13 +419,28 @@ private slots:
         QCOMPARE(SqliteProgram::run(evidence + QStringLiteral(".sqlite"), QStringLiteral("SELECT uid FROM post;")),
                  QStringLiteral("ABC"));
 
-        // A second dump under the prefix adds its posts to the same table.
+        // A second dump under the prefix (the other side of a split capture)
+        // adds its posts to the same table and its list's rows to the same
+        // file, numbered on; a new prefix starts its files anew.
         scrapper.scrap(QStringLiteral("<a href=\"/p/XYZ/\"></a>"), QStringLiteral("https://www.instagram.test/"));
+        scrapper.scrap(
+            friendsPage(3, {QStringLiteral("Right 0"), QStringLiteral("Right 1"), QStringLiteral("Right 2")}),
+            QStringLiteral("https://www.facebook.test/y/friends"));
         scrapper.dump(QString(), QString(), evidence);
         QCOMPARE(SqliteProgram::run(evidence + QStringLiteral(".sqlite"),
                                     QStringLiteral("SELECT group_concat(uid) FROM post;")),
                  QStringLiteral("ABC,XYZ"));
-        QCOMPARE(TestSupport::csvRows(evidence + QStringLiteral(".fcb_friends.csv")).size(), 3);
+        const QList<QStringList> both = TestSupport::csvRows(evidence + QStringLiteral(".fcb_friends.csv"));
+        QCOMPARE(both.size(), 6);
+        for (qsizetype row = 1; row < both.size(); ++row)
+            QCOMPARE(both.at(row).value(0), QString::number(row));
+        QVERIFY(both.at(2).join(QLatin1Char('|')).contains(QLatin1String("Friend 1")));
+        QVERIFY(both.at(5).join(QLatin1Char('|')).contains(QLatin1String("Right 2")));
+
+        const QString next = prefix();
+        scrapper.scrap(friendsPage(1), QStringLiteral("https://www.facebook.test/z/friends"));
+        scrapper.dump(QString(), QString(), next);
+        QCOMPARE(TestSupport::csvRows(next + QStringLiteral(".fcb_friends.csv")).size(), 2);
     }
 };
 
