@@ -179,6 +179,11 @@ QString Table::shown(const QString& stored, int depth) const
     }
     if (!changed)
         return stored;
+    // A value that ends the stored sentence with its full stop (a reason)
+    // leaves that stop to the sentence, after its isolate: a right-to-left
+    // sentence ends on it, never the value's own run.
+    const Pattern& form = m_patterns.at(index);
+    const int closing = form.pieces.constLast().isEmpty() && !form.numbers.isEmpty() ? form.numbers.constLast() : 0;
     QString result;
     result.reserve(translated.size() + stored.size());
     for (qsizetype i = 0; i < translated.size(); ++i) {
@@ -187,7 +192,13 @@ QString Table::shown(const QString& stored, int depth) const
             result += translated.at(i);
             continue;
         }
-        result += isolated.at(number - 1) ? values.at(number - 1) : DisplayText::firstStrong(values.at(number - 1));
+        const QString& value = values.at(number - 1);
+        if (isolated.at(number - 1))
+            result += value;
+        else if (number == closing && value.endsWith(QLatin1Char('.')))
+            result += DisplayText::firstStrong(value.chopped(1)) + QLatin1Char('.');
+        else
+            result += DisplayText::firstStrong(value);
         ++i;
     }
     return result;
