@@ -44,10 +44,18 @@ public:
     void storeStopped(const QDateTime& time, const QString& reason);
     // A tab (its address when known) whose traffic the capture does not observe.
     void tabNotCaptured(const QDateTime& time, const QString& address, const QString& reason);
+    // What the notice of a capture that was not stored advises.
+    enum class Advice {
+        FixTheCause, // free disk space, a folder that takes files, then take it again
+        TryAgain,    // a transfer that broke off: take the download again
+        None,        // nothing to do in this session (it ends, or a limit of the session's own)
+    };
     // The capture of the evidence (`what`, one of the capture words of
     // RecordTexts.h, possibly with its side) could not be stored, for the
-    // system's reason. Once per evidence: false when it was told already.
-    bool captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason);
+    // system's reason; its row names `url` where the capture had one. Once
+    // per evidence: false when it was told already.
+    bool captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason,
+                         const QString& url = QString(), Advice advice = Advice::FixTheCause);
     // How many captures of the session were not stored.
     int unsavedCaptures() const { return int(m_unsaved.size()); }
     // The case manager ended at the time, while the session ran: recorded in
@@ -67,7 +75,7 @@ public:
     // The chain of custody's words for a capture that was not stored, and the
     // notice of them in the window's language.
     static QString captureNotSavedNote(const QString& evidenceId, const QString& what, const QString& reason);
-    static QString captureNotSavedText(const QString& note);
+    static QString captureNotSavedText(const QString& note, Advice advice = Advice::FixTheCause);
     static QString caseManagerEndedNote(const QDateTime& time);
     static QString caseManagerEndedText(const QDateTime& time);
 
@@ -77,8 +85,9 @@ signals:
     void noticesClosed();
 
 private:
-    // Records the problem's words in the chain of custody.
-    void recordNote(const QString& note);
+    // Records the problem's words in the chain of custody, with the address
+    // it concerns when it has one.
+    void recordNote(const QString& note, const QString& url = QString());
     // Appends the note to the acquisition's errors file, which the case
     // manager's completion and review prompt show.
     void noteInErrorsFile(const QString& note);
