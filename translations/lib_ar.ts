@@ -1292,6 +1292,11 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>إزالة ملف دليل: أُزيل هذا الملف من الدليل %1، لأنه تعذّر إكمال الدليل: %2</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>الملف المُنزَّل %1 (%2) الخاص</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3577,6 +3582,29 @@ Host name: %2</source>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>تُركت الصفحة التي عرضت الملف قبل حفظ الملف</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>انتهت الجلسة قبل أن يصل الملف كاملاً</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>انتهت الجلسة قبل أن يصل الملف كاملاً؛ السبب: %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>انتهى الالتقاط قبل أن تُسجَّل جميع ملفاته</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>سبب المقاطعة %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>سبب المقاطعة %1</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,11 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Beweismitteldatei entfernt: Diese Datei des Beweismittels %1 wurde entfernt, weil das Beweismittel nicht abgeschlossen werden konnte: %2</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>Heruntergeladene Datei %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3569,6 +3574,29 @@ Hostname: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>die Seite, die die Datei anbot, wurde verlassen, bevor die Datei gespeichert war</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>die Sitzung endete, bevor die ganze Datei angekommen war</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>die Sitzung endete, bevor die ganze Datei angekommen war; Ursache: %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>die Erfassung endete, bevor alle ihre Dateien aufgezeichnet waren</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>Unterbrechungsgrund %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>Unterbrechungsgrund %1</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,11 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Archivo de evidencia eliminado: este archivo de la evidencia %1 se eliminó porque no se pudo completar la evidencia: %2</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>el archivo descargado %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3569,6 +3574,29 @@ Nombre de host: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>se abandonó la página que ofrecía el archivo antes de guardar el archivo</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>la sesión terminó antes de que llegara el archivo completo</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>la sesión terminó antes de que llegara el archivo completo; causa: %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>la captura terminó antes de que se registraran todos sus archivos</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>motivo de interrupción %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>motivo de interrupción %1</translation>
     </message>
 </context>
 <context>

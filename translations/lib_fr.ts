@@ -1292,6 +1292,11 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Fichier de preuve supprimé : ce fichier de la preuve %1 a été supprimé, car la preuve n’a pas pu être complétée : %2</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>le fichier téléchargé %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3569,6 +3574,29 @@ Nom d’hôte&#xa0;: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>la page qui proposait le fichier a été quittée avant l’enregistrement du fichier</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>la session s’est terminée avant l’arrivée du fichier complet</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>la session s’est terminée avant l’arrivée du fichier complet ; cause : %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>la capture s’est terminée avant l’enregistrement de tous ses fichiers</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>motif d’interruption %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>motif d’interruption %1</translation>
     </message>
 </context>
 <context>

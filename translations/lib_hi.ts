@@ -1292,6 +1292,11 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>साक्ष्य फ़ाइल हटाई गई: साक्ष्य %1 की यह फ़ाइल हटा दी गई, क्योंकि साक्ष्य पूरा नहीं हो सका: %2</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>डाउनलोड की गई फ़ाइल %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3569,6 +3574,29 @@ Host name: %2</source>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>फ़ाइल को सहेजे जाने से पहले उसे देने वाला पृष्ठ छोड़ दिया गया</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>पूरी फ़ाइल पहुँचने से पहले सत्र समाप्त हो गया</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>पूरी फ़ाइल पहुँचने से पहले सत्र समाप्त हो गया; कारण: %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>कैप्चर अपनी सभी फ़ाइलें दर्ज होने से पहले समाप्त हो गया</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>रुकावट का कारण %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>रुकावट का कारण %1</translation>
     </message>
 </context>
 <context>

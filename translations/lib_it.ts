@@ -1292,6 +1292,11 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>File dell&apos;evidenza rimosso: questo file dell&apos;evidenza %1 è stato rimosso perché non è stato possibile completare l&apos;evidenza: %2</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>il file scaricato %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3569,6 +3574,29 @@ Nome host: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>la pagina che offriva il file è stata lasciata prima che il file fosse salvato</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>la sessione è terminata prima che arrivasse l’intero file</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>la sessione è terminata prima che arrivasse l’intero file; causa: %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>la cattura è terminata prima che tutti i suoi file fossero registrati</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>motivo di interruzione %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>motivo di interruzione %1</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,11 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Įrodymo failas pašalintas: šis įrodymo %1 failas pašalintas, nes įrodymo nepavyko užbaigti: %2</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>atsisiųstas failas %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3571,6 +3576,29 @@ Serverio vardas: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>puslapis, kuris siūlė failą, buvo paliktas anksčiau, nei failas buvo išsaugotas</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>seansas baigėsi anksčiau, nei atkeliavo visas failas</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>seansas baigėsi anksčiau, nei atkeliavo visas failas; priežastis: %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>fiksavimas baigėsi anksčiau, nei buvo įrašyti visi jo failai</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>nutraukimo priežastis %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>nutraukimo priežastis %1</translation>
     </message>
 </context>
 <context>

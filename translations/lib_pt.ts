@@ -1292,6 +1292,11 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Ficheiro da prova removido: este ficheiro da prova %1 foi removido porque não foi possível concluir a prova: %2</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>o ficheiro transferido %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3569,6 +3574,29 @@ Nome de anfitrião: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>a página que oferecia o ficheiro foi abandonada antes de o ficheiro ser guardado</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>a sessão terminou antes de o ficheiro completo chegar</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>a sessão terminou antes de o ficheiro completo chegar; causa: %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>a captura terminou antes de todos os seus ficheiros serem registados</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>motivo de interrupção %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>motivo de interrupção %1</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,11 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>Fișier al probei eliminat: acest fișier al probei %1 a fost eliminat, deoarece proba nu a putut fi finalizată: %2</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>fișierul descărcat %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3571,6 +3576,29 @@ Nume de gazdă: %2</translation>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>pagina care oferea fișierul a fost părăsită înainte ca fișierul să fie salvat</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>sesiunea s-a încheiat înainte ca întregul fișier să sosească</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>sesiunea s-a încheiat înainte ca întregul fișier să sosească; cauza: %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>captura s-a încheiat înainte ca toate fișierele ei să fie înregistrate</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>motivul întreruperii %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>motivul întreruperii %1</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,11 @@
         <extracomment>%1 is the evidence&apos;s id, %2 why the evidence was not completed, with its full stop.</extracomment>
         <translation>证据文件已移除：证据 %1 的此文件已被移除，因为该证据无法完成：%2</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>已下载的文件 %1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3567,6 +3572,29 @@ Host name: %2</source>
     <message>
         <source>the page that offered the file was left before the file was stored</source>
         <translation>文件保存之前已离开提供该文件的页面</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>整个文件到达之前会话已结束</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>整个文件到达之前会话已结束；原因：%1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>捕获在其所有文件记录完成之前已结束</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>中断原因 %1（%2）</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>中断原因 %1</translation>
     </message>
 </context>
 <context>

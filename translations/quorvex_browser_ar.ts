@@ -850,6 +850,14 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 ما التُقط محفوظ: يختمه مدير القضايا استحواذًا مُقاطَعًا عند بدء تشغيله مجددًا. تنتهي الجلسة الآن؛ شغّل مدير القضايا مجددًا لختم الاستحواذ.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>الدليل غير مكتمل ولم يُختم؛ تذكر سلسلة الحيازة الإخفاق. تستمر الجلسة: أعد التنزيل.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>الدليل غير مكتمل ولم يُختم؛ تذكر سلسلة الحيازة الإخفاق.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

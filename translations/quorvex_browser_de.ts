@@ -830,6 +830,14 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 Was erfasst wurde, bleibt erhalten: Die Fallverwaltung versiegelt es als unterbrochene Sicherung, wenn sie wieder startet. Die Sitzung endet jetzt; starten Sie die Fallverwaltung erneut, um die Sicherung zu versiegeln.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>Das Beweismittel ist unvollständig und wird nicht versiegelt; die Beweismittelkette nennt den Fehler. Die Sitzung läuft weiter: Laden Sie die Datei erneut herunter.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>Das Beweismittel ist unvollständig und wird nicht versiegelt; die Beweismittelkette nennt den Fehler.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

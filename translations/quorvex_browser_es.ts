@@ -830,6 +830,14 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 Lo capturado se conserva: el gestor de casos lo sella como una adquisición interrumpida cuando vuelva a iniciarse. La sesión termina ahora; inicie de nuevo el gestor de casos para sellar la adquisición.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>La evidencia está incompleta y no se sella; la cadena de custodia indica el fallo. La sesión continúa: vuelva a realizar la descarga.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>La evidencia está incompleta y no se sella; la cadena de custodia indica el fallo.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

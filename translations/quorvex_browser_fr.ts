@@ -830,6 +830,14 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 Ce qui a été capturé est conservé : le gestionnaire d’affaires le scelle comme acquisition interrompue à son prochain démarrage. La session se termine maintenant ; redémarrez le gestionnaire d’affaires pour sceller l’acquisition.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>La preuve est incomplète et n’est pas scellée ; la chaîne de traçabilité indique l’échec. La session continue : refaites le téléchargement.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>La preuve est incomplète et n’est pas scellée ; la chaîne de traçabilité indique l’échec.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

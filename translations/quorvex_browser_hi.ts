@@ -830,6 +830,14 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 जो कैप्चर किया गया था वह सुरक्षित है: केस मैनेजर फिर से शुरू होने पर उसे बाधित अधिग्रहण के रूप में सील करता है। सत्र अब समाप्त होता है; अधिग्रहण सील करने के लिए केस मैनेजर फिर से शुरू करें।</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>साक्ष्य अधूरा है और सील नहीं किया गया; अभिरक्षा श्रृंखला विफलता का उल्लेख करती है। सत्र जारी रहता है: डाउनलोड फिर से करें।</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>साक्ष्य अधूरा है और सील नहीं किया गया; अभिरक्षा श्रृंखला विफलता का उल्लेख करती है।</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -830,6 +830,14 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 Ciò che è stato catturato viene conservato: la gestione casi lo sigilla come acquisizione interrotta al suo prossimo avvio. La sessione termina ora; avvia di nuovo la gestione casi per sigillare l&apos;acquisizione.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>L&apos;evidenza è incompleta e non viene sigillata; la catena di custodia indica il guasto. La sessione continua: ripeti il download.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>L&apos;evidenza è incompleta e non viene sigillata; la catena di custodia indica il guasto.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -835,6 +835,14 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 Tai, kas užfiksuota, išsaugoma: bylų tvarkyklė tai užantspauduos kaip nutrauktą fiksavimą, kai vėl pasileis. Seansas baigiamas dabar; vėl paleiskite bylų tvarkyklę, kad fiksavimas būtų užantspauduotas.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>Įrodymas neišsamus ir neužantspauduotas; saugojimo grandinė nurodo gedimą. Seansas tęsiasi: atsisiųskite failą dar kartą.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>Įrodymas neišsamus ir neužantspauduotas; saugojimo grandinė nurodo gedimą.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

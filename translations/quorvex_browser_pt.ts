@@ -830,6 +830,14 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 O que foi capturado é mantido: o gestor de casos sela-o como aquisição interrompida quando voltar a iniciar. A sessão termina agora; inicie novamente o gestor de casos para selar a aquisição.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>A prova está incompleta e não é selada; a cadeia de custódia indica a falha. A sessão continua: repita a transferência.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>A prova está incompleta e não é selada; a cadeia de custódia indica a falha.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -835,6 +835,14 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 Ce a fost capturat se păstrează: managerul de cazuri îl sigilează ca achiziție întreruptă când pornește din nou. Sesiunea se încheie acum; porniți din nou managerul de cazuri pentru a sigila achiziția.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>Proba este incompletă și nu este sigilată; lanțul de custodie indică eșecul. Sesiunea continuă: refaceți descărcarea.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>Proba este incompletă și nu este sigilată; lanțul de custodie indică eșecul.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -825,6 +825,14 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
 
 已捕获的内容会保留：案件管理器再次启动时会将其封存为中断的采集。会话现在结束；请再次启动案件管理器以封存该采集。</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>证据不完整，未被封存；保管链记录了该失败。会话继续：请重新下载。</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>证据不完整，未被封存；保管链记录了该失败。</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

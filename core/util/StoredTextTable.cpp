@@ -147,6 +147,17 @@ QString Table::shown(const QString& stored, int depth) const
     const Row& row = m_rows[std::size_t(index)];
     const QString translated = QCoreApplication::translate(row.context, row.source);
     bool changed = translated != QLatin1String(row.source);
+    // A value that ends the stored sentence with its full stop (a reason)
+    // leaves that stop to the sentence, after its isolate: a right-to-left
+    // sentence ends on it, never inside the value's own run, and a stored
+    // text of the value's own is found without it.
+    const Pattern& form = m_patterns.at(index);
+    const int closing = form.pieces.constLast().isEmpty() && !form.numbers.isEmpty() ? form.numbers.constLast() : 0;
+    const unsigned closingBit = 1u << closing;
+    const bool stopAfter = closing > 0 && closing <= values.size() && values.at(closing - 1).endsWith(QLatin1Char('.')) &&
+                           (row.timeValues & closingBit) == 0 && (row.switchValues & closingBit) == 0;
+    if (stopAfter)
+        values[closing - 1].chop(1);
     // The moments come isolated in their own form.
     QList<bool> isolated(values.size(), false);
     for (qsizetype i = 0; i < values.size(); ++i) {
@@ -179,11 +190,6 @@ QString Table::shown(const QString& stored, int depth) const
     }
     if (!changed)
         return stored;
-    // A value that ends the stored sentence with its full stop (a reason)
-    // leaves that stop to the sentence, after its isolate: a right-to-left
-    // sentence ends on it, never the value's own run.
-    const Pattern& form = m_patterns.at(index);
-    const int closing = form.pieces.constLast().isEmpty() && !form.numbers.isEmpty() ? form.numbers.constLast() : 0;
     QString result;
     result.reserve(translated.size() + stored.size());
     for (qsizetype i = 0; i < translated.size(); ++i) {
@@ -193,12 +199,9 @@ QString Table::shown(const QString& stored, int depth) const
             continue;
         }
         const QString& value = values.at(number - 1);
-        if (isolated.at(number - 1))
-            result += value;
-        else if (number == closing && value.endsWith(QLatin1Char('.')))
-            result += DisplayText::firstStrong(value.chopped(1)) + QLatin1Char('.');
-        else
-            result += DisplayText::firstStrong(value);
+        result += isolated.at(number - 1) ? value : DisplayText::firstStrong(value);
+        if (stopAfter && number == closing)
+            result += QLatin1Char('.');
         ++i;
     }
     return result;

@@ -395,7 +395,8 @@ private slots:
             QVERIFY2(shown.contains(value), qPrintable(value + QStringLiteral(" in ") + shown));
         if (language != QLatin1String("en")) {
             for (const QString& value : kept)
-                QVERIFY2(paragraphs.first().contains(DisplayText::firstStrong(DisplayText::unbroken(value))),
+                QVERIFY2(paragraphs.first().contains(DisplayText::firstStrong(
+                             value.contains(QLatin1Char(' ')) ? value : DisplayText::unbroken(value))),
                          qPrintable(value + QStringLiteral(" not whole in ") + paragraphs.first()));
             // The sentence ends after its last value, never inside it.
             QVERIFY2(paragraphs.first().endsWith(QStringLiteral("\u2069.")), qPrintable(paragraphs.first()));
