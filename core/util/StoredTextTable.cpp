@@ -154,8 +154,9 @@ QString Table::shown(const QString& stored, int depth) const
     const Pattern& form = m_patterns.at(index);
     const int closing = form.pieces.constLast().isEmpty() && !form.numbers.isEmpty() ? form.numbers.constLast() : 0;
     const unsigned closingBit = 1u << closing;
-    const bool stopAfter = closing > 0 && closing <= values.size() && values.at(closing - 1).endsWith(QLatin1Char('.')) &&
-                           (row.timeValues & closingBit) == 0 && (row.switchValues & closingBit) == 0;
+    const bool stopAfter = closing > 0 && closing <= values.size() &&
+                           values.at(closing - 1).endsWith(QLatin1Char('.')) && (row.timeValues & closingBit) == 0 &&
+                           (row.switchValues & closingBit) == 0;
     if (stopAfter)
         values[closing - 1].chop(1);
     // The moments come isolated in their own form.

@@ -485,9 +485,11 @@ private slots:
     {
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("cause"); // in the records' words; empty: asked in the window
-        QTest::newRow("window's close") << "close" << "";
+        QTest::newRow("window's close") << "close"
+                                        << "";
         QTest::newRow("window destroyed") << "destroy" << QString::fromLatin1(CustodyText::WindowDestroyed);
-        QTest::newRow("SIGTERM") << "SIGTERM" << "SIGTERM";
+        QTest::newRow("SIGTERM") << "SIGTERM"
+                                 << "SIGTERM";
         QTest::newRow("case manager's end") << "manager" << QString::fromLatin1(CustodyText::CaseManagerGone);
     }
 
@@ -551,13 +553,12 @@ private slots:
         QVERIFY2(browser.waitForExit(BrowserShutdown::OutsideEndBoundMs + 15000) == 0,
                  browser.log().right(4000).constData());
 
-        const QString reason = cause.isEmpty()
-                                   ? QString::fromLatin1(StoredReason::SessionEnded)
-                                   : QString::fromLatin1(StoredReason::SessionEndedBy).arg(cause);
-        const QString told = QString::fromLatin1(CustodyText::CaptureNotSaved)
-                                 .arg(QString::fromLatin1(CustodyText::DownloadedFileCapture)
-                                          .arg(QStringLiteral("slow file.bin"), link),
-                                      evidenceId, reason + QLatin1Char('.'));
+        const QString reason = cause.isEmpty() ? QString::fromLatin1(StoredReason::SessionEnded)
+                                               : QString::fromLatin1(StoredReason::SessionEndedBy).arg(cause);
+        const QString told =
+            QString::fromLatin1(CustodyText::CaptureNotSaved)
+                .arg(QString::fromLatin1(CustodyText::DownloadedFileCapture).arg(QStringLiteral("slow file.bin"), link),
+                     evidenceId, reason + QLatin1Char('.'));
         const QList<QStringList> recorded = rows();
         QList<QStringList> errors;
         for (const QStringList& row : recorded) {
@@ -567,7 +568,8 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.first().value(2), told);
         QCOMPARE(errors.first().value(3), link);
-        const QString errorsFile = folder + QLatin1Char('/') + QFileInfo(folder).fileName() + QStringLiteral(".errors.txt");
+        const QString errorsFile =
+            folder + QLatin1Char('/') + QFileInfo(folder).fileName() + QStringLiteral(".errors.txt");
         QVERIFY2(TestSupport::readBytes(errorsFile).split('\n').contains(told.toUtf8()),
                  TestSupport::readBytes(errorsFile).constData());
         QCOMPARE(liveQuery(database,

@@ -203,7 +203,8 @@ class TestKalventCapture : public QObject
                                     .arg(evidenceId, why);
         bool gone = true;
         for (const QString& file : files.removed)
-            gone = gone && !QFileInfo::exists(m_storage->AcquisitionDirecotry() + file.section(QLatin1Char(' '), 0, -2));
+            gone =
+                gone && !QFileInfo::exists(m_storage->AcquisitionDirecotry() + file.section(QLatin1Char(' '), 0, -2));
         if (!files.kept.isEmpty() || !files.unmatched.isEmpty() || !gone ||
             files.removals != QStringList(files.removed.size(), removal)) {
             qWarning().noquote() << "kept:" << files.kept << "unmatched:" << files.unmatched
@@ -1100,9 +1101,10 @@ private slots:
         // not be stored, with the page's address; its recorded files went,
         // each with its row.
         const QString cut = QStringLiteral("the session ended before the whole file arrived.");
-        QCOMPARE(custodyAfter(before).filter(QStringLiteral("Capture Error:")),
-                 QStringList{QStringLiteral("Capture Error: the video of evidence %1 could not be saved: %2|%3|")
-                                 .arg(evidenceId, cut, m_site.url(QStringLiteral("/video.html?pause=400")).toString())});
+        QCOMPARE(
+            custodyAfter(before).filter(QStringLiteral("Capture Error:")),
+            QStringList{QStringLiteral("Capture Error: the video of evidence %1 could not be saved: %2|%3|")
+                            .arg(evidenceId, cut, m_site.url(QStringLiteral("/video.html?pause=400")).toString())});
         QVERIFY(removedWithRows(evidenceId, cut) >= 2);
     }
 

@@ -102,8 +102,8 @@ struct EndsRun
                           QJsonObject{{QStringLiteral("enabled"), true},
                                       {QStringLiteral("unix"), QStringLiteral("/usr/bin/tshark")}}},
                          {QStringLiteral("browser.general"),
-                          QJsonObject{{QStringLiteral("initialpage"),
-                                       page.isEmpty() ? standin.url().toString() : page}}}}}}) &&
+                          QJsonObject{
+                              {QStringLiteral("initialpage"), page.isEmpty() ? standin.url().toString() : page}}}}}}) &&
                marker.open(QIODevice::WriteOnly) &&
                SealingTest::writeJson(automation, {{QStringLiteral("acquisitionName"), QStringLiteral("Automated")},
                                                    {QStringLiteral("autoAcquisition"), false},
@@ -517,8 +517,9 @@ private slots:
         QVERIFY2(removed.size() >= 2 && removed == files.removed, qPrintable(files.removed.join(QLatin1Char('\n'))));
         for (const QString& file : removed)
             QVERIFY2(!QFileInfo::exists(root + file.section(QLatin1Char(' '), 0, -2)), qPrintable(file));
-        QCOMPARE(SqliteProgram::run(sealed.database,
-                                    QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
+        QCOMPARE(SqliteProgram::run(
+                     sealed.database,
+                     QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
                  QStringLiteral("0"));
     }
 
