@@ -146,7 +146,7 @@ QString CaptureProblemNotices::captureNotSavedNote(const QString& evidenceId, co
 QString CaptureProblemNotices::captureNotSavedText(const QString& note, Advice advice)
 {
     // Its paths and addresses stay whole on a line where they fit on one.
-    const QString shown = DisplayText::unbrokenValues(RecordTexts::shown(note)) + QStringLiteral("\n\n");
+    const QString shown = DisplayText::unbrokenValues(RecordTexts::shownWithValues(note)) + QStringLiteral("\n\n");
     switch (advice) {
     case Advice::TryAgain:
         return shown + tr("The evidence is incomplete and is not sealed; the chain of custody names the failure. The "

@@ -412,6 +412,11 @@ QString shown(const QString& stored)
     return table().shown(stored);
 }
 
+QString shownWithValues(const QString& stored)
+{
+    return table().shownWithValues(stored);
+}
+
 QString eventType(const QString& stored)
 {
     return eventTypeTable().shown(stored);

@@ -135,10 +135,15 @@ int Table::find(const QString& stored, QList<QString>* values) const
 
 QString Table::shown(const QString& stored) const
 {
-    return shown(stored, 0);
+    return shown(stored, 0, false);
 }
 
-QString Table::shown(const QString& stored, int depth) const
+QString Table::shownWithValues(const QString& stored) const
+{
+    return shown(stored, 0, true);
+}
+
+QString Table::shown(const QString& stored, int depth, bool isolateAlways) const
 {
     QList<QString> values;
     const int index = find(stored, &values);
@@ -146,7 +151,7 @@ QString Table::shown(const QString& stored, int depth) const
         return stored;
     const Row& row = m_rows[std::size_t(index)];
     const QString translated = QCoreApplication::translate(row.context, row.source);
-    bool changed = translated != QLatin1String(row.source);
+    bool changed = isolateAlways || translated != QLatin1String(row.source);
     // A value that ends the stored sentence with its full stop (a reason)
     // leaves that stop to the sentence, after its isolate: a right-to-left
     // sentence ends on it, never inside the value's own run, and a stored
@@ -176,7 +181,7 @@ QString Table::shown(const QString& stored, int depth) const
             // Read as the word it stands for where the language translates
             // that word: untranslated, it stays as stored.
             const QString word = m_switchWord(values.at(i));
-            const QString value = shown(word, depth + 1);
+            const QString value = shown(word, depth + 1, false);
             if (value != word) {
                 values[i] = value;
                 changed = true;
@@ -185,7 +190,7 @@ QString Table::shown(const QString& stored, int depth) const
         }
         if ((row.storedValues & bit) == 0 || depth >= MaximumDepth)
             continue;
-        const QString value = shown(values.at(i), depth + 1);
+        const QString value = shown(values.at(i), depth + 1, isolateAlways);
         changed = changed || value != values.at(i);
         values[i] = value;
     }

@@ -380,7 +380,9 @@ private slots:
         const QStringList paragraphs = messages.first().first().toString().split(QStringLiteral("\n\n"));
         QCOMPARE(paragraphs.size(), 2);
         // The table's text, with no break inside a value of one piece.
-        QCOMPARE(paragraphs.first(), DisplayText::unbrokenValues(RecordTexts::shown(note)));
+        QCOMPARE(paragraphs.first(), DisplayText::unbrokenValues(RecordTexts::shownWithValues(note)));
+        QCOMPARE(DisplayText::withoutIsolates(paragraphs.first()),
+                 RecordTexts::shown(note).remove(QChar(0x2068)).remove(QChar(0x2069)));
         const QString shown = DisplayText::withoutIsolates(paragraphs.first());
         QVERIFY2(shown.contains(words), qPrintable(paragraphs.first()));
         // The paths, names and the system's and engine's words as they came;
@@ -391,15 +393,15 @@ private slots:
                                QStringLiteral("SERVER_CONTENT_LENGTH_MISMATCH")};
         else if (cause == QLatin1String("session"))
             kept = QStringList{QStringLiteral("table.tsv"), url};
-        for (const QString& value : kept)
+        for (const QString& value : kept) {
             QVERIFY2(shown.contains(value), qPrintable(value + QStringLiteral(" in ") + shown));
+            QVERIFY2(paragraphs.first().contains(DisplayText::firstStrong(
+                         value.contains(QLatin1Char(' ')) ? value : DisplayText::unbroken(value))),
+                     qPrintable(value + QStringLiteral(" not whole in ") + paragraphs.first()));
+        }
+        // The sentence ends after its last value, never inside it.
+        QVERIFY2(paragraphs.first().endsWith(QStringLiteral("\u2069.")), qPrintable(paragraphs.first()));
         if (language != QLatin1String("en")) {
-            for (const QString& value : kept)
-                QVERIFY2(paragraphs.first().contains(DisplayText::firstStrong(
-                             value.contains(QLatin1Char(' ')) ? value : DisplayText::unbroken(value))),
-                         qPrintable(value + QStringLiteral(" not whole in ") + paragraphs.first()));
-            // The sentence ends after its last value, never inside it.
-            QVERIFY2(paragraphs.first().endsWith(QStringLiteral("\u2069.")), qPrintable(paragraphs.first()));
             for (const QString& gone : {QStringLiteral("cannot create"), QStringLiteral("could not be saved"),
                                         QStringLiteral("the transfer ended"), QStringLiteral("interrupt reason"),
                                         QStringLiteral("the session ended"), QStringLiteral("the case manager")})
