@@ -14,13 +14,13 @@ Popup {
     property bool canCancel: false
     property bool okButtonVisible: true
     // The widest value of one piece that the message holds in an isolate (a
-    // path, an address).
+    // path, an address), with the brackets and marks that stand against it.
     readonly property real isolatedValueWidth: {
         // Read first, so that the width is measured again once the text's font is set.
         if (valueMetrics.height <= 0)
             return 0
         let widest = 0
-        for (const value of message.match(/[\u2066\u2068][^\u2066-\u2069\s]*\u2069/g) || [])
+        for (const value of message.match(/[(\[«"]*[\u2066\u2068][^\u2066-\u2069\s]*\u2069[)\]»".,:;]*/g) || [])
             widest = Math.max(widest, valueMetrics.advanceWidth(value))
         return widest
     }

@@ -193,7 +193,9 @@ Rectangle {
             return [
                 {tag: "wide window", width: 1400, lines: 2, value: "\u2066" + path + "\u2069"},
                 {tag: "narrow window", width: 600, lines: 3, value: "\u2066" + path + "\u2069"},
-                {tag: "wide window, nested in a reason", width: 1400, lines: 3, value: nested}
+                {tag: "wide window, nested in a reason", width: 1400, lines: 3, value: nested},
+                {tag: "wide window, in brackets", width: 1400, lines: 2,
+                    value: "(\u2068https://files.example/" + "get?name=report-cut.bin&size=8388608".repeat(3) + "\u2069)."}
             ]
         }
 
