@@ -499,10 +499,10 @@ private slots:
         QFETCH(QString, cause);
         LoopbackSite site;
         QVERIFY(site.start(QStringLiteral("capture/capture-site.py")));
-        // 4 MiB at 160 KiB a second: still arriving when the session ends.
-        const QString link = site.url(QStringLiteral("/slow-file?name=slow+file.bin&size=4194304")).toString();
+        // 8 MiB at 160 KiB a second: still arriving when the session ends.
+        const QString link = site.url(QStringLiteral("/slow-file?name=slow+file.bin&size=8388608")).toString();
         SessionBrowser browser;
-        browser.writeSessionConfiguration(site.url(QStringLiteral("/offer?name=slow+file.bin&size=4194304")).toString(),
+        browser.writeSessionConfiguration(site.url(QStringLiteral("/offer?name=slow+file.bin&size=8388608")).toString(),
                                           false);
         QVERIFY(browser.startServices());
         QVERIFY(browser.addServiceSettings({{QStringLiteral("managerEndedNoticeMs"), QStringLiteral("1000")}}));
