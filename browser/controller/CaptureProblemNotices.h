@@ -3,9 +3,9 @@
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMetaObject>
 #include <QObject>
-#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -58,6 +58,9 @@ public:
                          const QString& url = QString(), Advice advice = Advice::FixTheCause);
     // How many captures of the session were not stored.
     int unsavedCaptures() const { return int(m_unsaved.size()); }
+    // The reason told for the evidence's capture that was not stored, in the
+    // records' words; empty when none was told.
+    QString unsavedReason(const QString& evidenceId) const { return m_unsaved.value(evidenceId); }
     // The case manager ended at the time, while the session ran: recorded in
     // the chain of custody and the errors file, and told in the window.
     void caseManagerEnded(const QDateTime& time);
@@ -99,6 +102,6 @@ private:
     QString m_errorsFile;
     QMetaObject::Connection m_storeConnection;
     bool m_storeStopped = false;
-    QSet<QString> m_unsaved; // the evidence ids of captures not stored
+    QHash<QString, QString> m_unsaved; // the captures not stored: evidence id -> the reason told
     bool m_noticeOpen = false;
 };

@@ -325,9 +325,9 @@ public:
                            CaptureProblemNotices::Advice advice);
     // Removes the files of the evidence (of that type) that could not be
     // completed from the evidence root, and records the removal of each file
-    // that a row of the chain of custody named, with why (a reason in the
-    // records' words) and that row's name and SHA-256 of it. False when a file
-    // stayed (it keeps its rows).
+    // that a row of the chain of custody named, with that row's name and
+    // SHA-256 of it and why: the reason its capture error told, else `why`
+    // (in the records' words). False when a file stayed (it keeps its rows).
     bool removeUncompletedEvidence(const QString& evidenceRoot, const QString& evidenceId, Enums::EvidenceType type,
                                    const QString& why);
     // Why a download that the session's end cut off could not be stored, in

@@ -159,21 +159,23 @@ bool Kalvent::removeUncompletedEvidence(const QString& evidenceRoot, const QStri
     const auto key = [](const TableChainOfCustody::NamedFile& file) {
         return file.relativePath + QLatin1Char('\n') + file.sha2_256;
     };
-    QSet<QString> told;
+    QSet<QString> removals;
     for (const TableChainOfCustody::NamedFile& file : named) {
         if (CustodyText::isEvidenceFileRemoval(file.description))
-            told.insert(key(file));
+            removals.insert(key(file));
     }
-    const QString description =
-        QString::fromLatin1(CustodyText::EvidenceFileRemoved).arg(evidenceId, endedSentence(why));
+    // The capture error's reason, where one was told of the evidence.
+    const QString errorReason = m_captureProblems ? m_captureProblems->unsavedReason(evidenceId) : QString();
+    const QString description = QString::fromLatin1(CustodyText::EvidenceFileRemoved)
+                                    .arg(evidenceId, endedSentence(errorReason.isEmpty() ? why : errorReason));
     bool complete = removed;
     for (const TableChainOfCustody::NamedFile& file : named) {
         const QString path = QDir::cleanPath(base + file.relativePath);
         const QString below = path.startsWith(root + QLatin1Char('/')) ? path.mid(root.size() + 1) : QString();
         if (!VideoEvidenceCleanup::belongsTo(below.section(QLatin1Char('/'), 0, 0), evidenceId) ||
-            told.contains(key(file)))
+            removals.contains(key(file)))
             continue;
-        told.insert(key(file));
+        removals.insert(key(file));
         const QFileInfo left(path);
         if (left.exists() || left.isSymLink()) {
             complete = false;
