@@ -3,12 +3,14 @@
 // come from another machine. Whatever the text, it is shown as stored where no
 // translation is loaded but for the moments it holds, which the windows show in
 // their own form; every row that matches it gives back the text when its
-// values are set into the row's pattern; long texts of repeated pieces end
-// within the fuzzer's time bound.
+// values are set into the row's pattern; with its values set apart in their
+// isolates it reads the same; long texts of repeated pieces end within the
+// fuzzer's time bound.
 
 #include "fuzz/FuzzTarget.h"
 
 #include "core/records/RecordTextTable.h"
+#include "core/util/DisplayText.h"
 
 namespace {
 
@@ -28,6 +30,10 @@ QUORVEX_FUZZ_TARGET(fuzzStoredTexts)
     // The table without the form of a moment shows the text as stored.
     static const StoredTextTable::Table withoutMoments(RecordTexts::table().rows());
     FUZZ_CHECK(withoutMoments.shown(stored) == stored, "a stored text shown otherwise without a translation");
+    // Its values set apart for a view that keeps them whole, it reads the same.
+    FUZZ_CHECK(DisplayText::withoutIsolates(withoutMoments.shownWithValues(stored)) ==
+                   DisplayText::withoutIsolates(stored),
+               "a stored text with its values set apart reads otherwise");
     FUZZ_CHECK(RecordTexts::shown(stored) == stored || RecordTexts::table().rowOf(stored) >= 0,
                "a text that no row matches shown otherwise");
     FUZZ_CHECK(RecordTexts::eventType(stored) == stored, "an event type shown otherwise without a translation");

@@ -1320,6 +1320,11 @@
         <source>Download Video: %1</source>
         <translation>تنزيل الفيديو: %1</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>الملف المُنزَّل %1 (%2) الخاص</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3823,6 +3828,29 @@ Host name: %2</source>
         <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
         <translation>فشل ضغط مجلد الدليل؛ حُفظ الدليل الأصلي: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>انتهت الجلسة قبل أن يصل الملف كاملاً</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>انتهت الجلسة قبل أن يصل الملف كاملاً؛ السبب: %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>انتهى الالتقاط قبل أن تُسجَّل جميع ملفاته</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>سبب المقاطعة %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>سبب المقاطعة %1</translation>
     </message>
 </context>
 <context>

@@ -1320,6 +1320,11 @@
         <source>Download Video: %1</source>
         <translation>Télécharger la vidéo : %1</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>le fichier téléchargé %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3815,6 +3820,29 @@ Nom d’hôte&#xa0;: %2</translation>
         <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
         <translation>La compression du dossier de la preuve a échoué ; la preuve originale a été conservée : %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>la session s’est terminée avant l’arrivée du fichier complet</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>la session s’est terminée avant l’arrivée du fichier complet ; cause : %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>la capture s’est terminée avant l’enregistrement de tous ses fichiers</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>motif d’interruption %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>motif d’interruption %1</translation>
     </message>
 </context>
 <context>

@@ -1320,6 +1320,11 @@
         <source>Download Video: %1</source>
         <translation>वीडियो डाउनलोड करें: %1</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>डाउनलोड की गई फ़ाइल %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3815,6 +3820,29 @@ Host name: %2</source>
         <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
         <translation>साक्ष्य फ़ोल्डर का संपीड़न विफल रहा; मूल साक्ष्य सुरक्षित रखा गया: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>पूरी फ़ाइल पहुँचने से पहले सत्र समाप्त हो गया</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>पूरी फ़ाइल पहुँचने से पहले सत्र समाप्त हो गया; कारण: %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>कैप्चर अपनी सभी फ़ाइलें दर्ज होने से पहले समाप्त हो गया</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>रुकावट का कारण %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>रुकावट का कारण %1</translation>
     </message>
 </context>
 <context>

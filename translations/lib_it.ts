@@ -1320,6 +1320,11 @@
         <source>Download Video: %1</source>
         <translation>Scarica video: %1</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>il file scaricato %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3815,6 +3820,29 @@ Nome host: %2</translation>
         <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
         <translation>Compressione della cartella dell&apos;evidenza non riuscita; l&apos;evidenza originale è stata conservata: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>la sessione è terminata prima che arrivasse l’intero file</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>la sessione è terminata prima che arrivasse l’intero file; causa: %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>la cattura è terminata prima che tutti i suoi file fossero registrati</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>motivo di interruzione %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>motivo di interruzione %1</translation>
     </message>
 </context>
 <context>

@@ -1320,6 +1320,11 @@
         <source>Download Video: %1</source>
         <translation>Transferir vídeo: %1</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>o ficheiro transferido %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3815,6 +3820,29 @@ Nome de anfitrião: %2</translation>
         <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
         <translation>A compressão da pasta da prova falhou; a prova original foi preservada: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>a sessão terminou antes de o ficheiro completo chegar</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>a sessão terminou antes de o ficheiro completo chegar; causa: %1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>a captura terminou antes de todos os seus ficheiros serem registados</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>motivo de interrupção %1 (%2)</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>motivo de interrupção %1</translation>
     </message>
 </context>
 <context>

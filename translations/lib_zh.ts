@@ -1320,6 +1320,11 @@
         <source>Download Video: %1</source>
         <translation>下载视频：%1</translation>
     </message>
+    <message>
+        <source>downloaded file %1 (%2)</source>
+        <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
+        <translation>已下载的文件 %1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3813,6 +3818,29 @@ Host name: %2</source>
         <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
         <translation>证据文件夹压缩失败；原始证据已保留：%1（%2）。</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived</source>
+        <translation>整个文件到达之前会话已结束</translation>
+    </message>
+    <message>
+        <source>the session ended before the whole file arrived; cause: %1</source>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <translation>整个文件到达之前会话已结束；原因：%1</translation>
+    </message>
+    <message>
+        <source>the capture ended before all of its files were recorded</source>
+        <translation>捕获在其所有文件记录完成之前已结束</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1 (%2)</source>
+        <extracomment>%1 is a number, %2 Chromium&apos;s name of the reason (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.</extracomment>
+        <translation>中断原因 %1（%2）</translation>
+    </message>
+    <message>
+        <source>interrupt reason %1</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>中断原因 %1</translation>
     </message>
 </context>
 <context>

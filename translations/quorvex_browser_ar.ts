@@ -854,6 +854,14 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
         <translation>تستمر الجلسة؛ وتذكر سلسلة الحيازة هذا الفشل. يعيد البحث تسجيل الدخول: يمكن سرد الرسائل وتنزيلها بعد أن يقبل الخادم تسجيل الدخول. لاستخدام قيم حساب أخرى، أنهِ هذا الاستحواذ وابدأ استحواذًا جديدًا بها.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>الدليل غير مكتمل ولم يُختم؛ تذكر سلسلة الحيازة الإخفاق. تستمر الجلسة: أعد التنزيل.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>الدليل غير مكتمل ولم يُختم؛ تذكر سلسلة الحيازة الإخفاق.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -834,6 +834,14 @@ Was erfasst wurde, bleibt erhalten: Die Fallverwaltung versiegelt es als unterbr
         <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
         <translation>Die Sitzung läuft weiter; die Beweismittelkette nennt den Fehler. Suchen meldet sich erneut an: Mails lassen sich auflisten und herunterladen, sobald der Server die Anmeldung annimmt. Um andere Kontowerte zu verwenden, beenden Sie diese Sicherung und starten Sie eine neue mit ihnen.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>Das Beweismittel ist unvollständig und wird nicht versiegelt; die Beweismittelkette nennt den Fehler. Die Sitzung läuft weiter: Laden Sie die Datei erneut herunter.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>Das Beweismittel ist unvollständig und wird nicht versiegelt; die Beweismittelkette nennt den Fehler.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -834,6 +834,14 @@ Lo capturado se conserva: el gestor de casos lo sella como una adquisición inte
         <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
         <translation>La sesión continúa; la cadena de custodia indica el fallo. Buscar vuelve a iniciar sesión: los correos se pueden listar y descargar cuando el servidor acepte el inicio de sesión. Para usar otros datos de cuenta, finalice esta adquisición e inicie una nueva con ellos.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>La evidencia está incompleta y no se sella; la cadena de custodia indica el fallo. La sesión continúa: vuelva a realizar la descarga.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>La evidencia está incompleta y no se sella; la cadena de custodia indica el fallo.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -834,6 +834,14 @@ Ce qui a été capturé est conservé : le gestionnaire d’affaires le scelle c
         <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
         <translation>La session continue ; la traçabilité nomme l’échec. Rechercher se reconnecte : les e-mails peuvent être listés et téléchargés dès que le serveur accepte la connexion. Pour utiliser d’autres valeurs de compte, terminez cette acquisition et démarrez-en une nouvelle avec elles.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>La preuve est incomplète et n’est pas scellée ; la chaîne de traçabilité indique l’échec. La session continue : refaites le téléchargement.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>La preuve est incomplète et n’est pas scellée ; la chaîne de traçabilité indique l’échec.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -834,6 +834,14 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
         <translation>सत्र जारी है; अभिरक्षा शृंखला इस विफलता का उल्लेख करती है। खोजें फिर से लॉग इन करता है: सर्वर के लॉगिन स्वीकार करने पर मेल सूचीबद्ध और डाउनलोड किए जा सकते हैं। अन्य खाता मान उपयोग करने के लिए यह अधिग्रहण समाप्त करें और उनके साथ नया अधिग्रहण शुरू करें।</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>साक्ष्य अधूरा है और सील नहीं किया गया; अभिरक्षा श्रृंखला विफलता का उल्लेख करती है। सत्र जारी रहता है: डाउनलोड फिर से करें।</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>साक्ष्य अधूरा है और सील नहीं किया गया; अभिरक्षा श्रृंखला विफलता का उल्लेख करती है।</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

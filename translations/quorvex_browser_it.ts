@@ -834,6 +834,14 @@ Ciò che è stato catturato viene conservato: la gestione casi lo sigilla come a
         <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
         <translation>La sessione continua; la catena di custodia indica l&apos;errore. Cerca accede di nuovo: le mail si possono elencare e scaricare quando il server accetta l&apos;accesso. Per usare altri valori dell&apos;account, termina questa acquisizione e avviane una nuova con essi.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>L&apos;evidenza è incompleta e non viene sigillata; la catena di custodia indica il guasto. La sessione continua: ripeti il download.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>L&apos;evidenza è incompleta e non viene sigillata; la catena di custodia indica il guasto.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

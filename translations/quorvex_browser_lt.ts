@@ -839,6 +839,14 @@ Tai, kas užfiksuota, išsaugoma: bylų tvarkyklė tai užantspauduos kaip nutra
         <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
         <translation>Sesija tęsiasi; saugojimo grandinė nurodo gedimą. Ieškoti vėl prisijungia: laiškus galima išvardyti ir atsisiųsti, kai serveris priima prisijungimą. Kad naudotumėte kitas paskyros reikšmes, baikite šį fiksavimą ir pradėkite naują su jomis.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>Įrodymas neišsamus ir neužantspauduotas; saugojimo grandinė nurodo gedimą. Seansas tęsiasi: atsisiųskite failą dar kartą.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>Įrodymas neišsamus ir neužantspauduotas; saugojimo grandinė nurodo gedimą.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -834,6 +834,14 @@ O que foi capturado é mantido: o gestor de casos sela-o como aquisição interr
         <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
         <translation>A sessão continua; a cadeia de custódia indica a falha. Pesquisar inicia sessão de novo: os e-mails podem ser listados e transferidos quando o servidor aceitar o início de sessão. Para usar outros valores de conta, termine esta aquisição e inicie uma nova com eles.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>A prova está incompleta e não é selada; a cadeia de custódia indica a falha. A sessão continua: repita a transferência.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>A prova está incompleta e não é selada; a cadeia de custódia indica a falha.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -839,6 +839,14 @@ Ce a fost capturat se păstrează: managerul de cazuri îl sigilează ca achizi�
         <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
         <translation>Sesiunea continuă; lanțul de custodie numește eșecul. Caută se autentifică din nou: e-mailurile pot fi listate și descărcate după ce serverul acceptă autentificarea. Pentru a folosi alte valori ale contului, încheiați această achiziție și porniți una nouă cu ele.</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>Proba este incompletă și nu este sigilată; lanțul de custodie indică eșecul. Sesiunea continuă: refaceți descărcarea.</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>Proba este incompletă și nu este sigilată; lanțul de custodie indică eșecul.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

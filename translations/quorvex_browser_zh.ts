@@ -829,6 +829,14 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed and downloaded once the server accepts the login. To use other account values, end this acquisition and start a new one with them.</source>
         <translation>会话继续进行；保管链记载此失败。搜索会重新登录：服务器接受登录后即可列出并下载邮件。若要使用其他账户值，请结束本次采集，并用这些值开始新的采集。</translation>
     </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure. The session goes on: try the download again.</source>
+        <translation>证据不完整，未被封存；保管链记录了该失败。会话继续：请重新下载。</translation>
+    </message>
+    <message>
+        <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
+        <translation>证据不完整，未被封存；保管链记录了该失败。</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -72,11 +72,12 @@ void CaptureProblemNotices::tabNotCaptured(const QDateTime& time, const QString&
     requestMessage(tabNotCapturedText(time, address, reason));
 }
 
-bool CaptureProblemNotices::captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason)
+bool CaptureProblemNotices::captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason,
+                                            const QString& url, Advice advice)
 {
     if (evidenceId.isEmpty() || m_unsaved.contains(evidenceId))
         return false;
-    m_unsaved.insert(evidenceId);
+    m_unsaved.insert(evidenceId, reason.trimmed().isEmpty() ? QString() : reason.trimmed());
     // One text in every form: the log, the chain of custody and the errors
     // file, which the case manager shows when it seals the acquisition; the
     // notice in the window's language.
@@ -84,9 +85,9 @@ bool CaptureProblemNotices::captureNotSaved(const QString& evidenceId, const QSt
     // handles and tells, as the traffic capture's failure is.
     const QString note = captureNotSavedNote(evidenceId, what, reason);
     qWarning().noquote() << note;
-    recordNote(note);
+    recordNote(note, url);
     noteInErrorsFile(note);
-    requestMessage(captureNotSavedText(note));
+    requestMessage(captureNotSavedText(note, advice));
     return true;
 }
 
@@ -160,17 +161,29 @@ QString CaptureProblemNotices::captureNotSavedNote(const QString& evidenceId, co
     return QString::fromLatin1(CustodyText::CaptureNotSaved).arg(what, evidenceId, endedSentence(told));
 }
 
-QString CaptureProblemNotices::captureNotSavedText(const QString& note)
+QString CaptureProblemNotices::captureNotSavedText(const QString& note, Advice advice)
 {
-    return RecordTexts::shown(note) + QStringLiteral("\n\n") +
-           tr("The evidence is incomplete and is not sealed; the chain of custody names the failure. The session "
-              "goes on: once the cause is fixed (free disk space, a folder that takes files), take the capture again.");
+    // Its paths and addresses stay whole on a line where they fit on one.
+    const QString shown = DisplayText::unbrokenValues(RecordTexts::shownWithValues(note)) + QStringLiteral("\n\n");
+    switch (advice) {
+    case Advice::TryAgain:
+        return shown + tr("The evidence is incomplete and is not sealed; the chain of custody names the failure. The "
+                          "session goes on: try the download again.");
+    case Advice::None:
+        return shown + tr("The evidence is incomplete and is not sealed; the chain of custody names the failure.");
+    case Advice::FixTheCause:
+        break;
+    }
+    return shown + tr("The evidence is incomplete and is not sealed; the chain of custody names the failure. The "
+                      "session goes on: once the cause is fixed (free disk space, a folder that takes files), take "
+                      "the capture again.");
 }
 
-void CaptureProblemNotices::recordNote(const QString& note)
+void CaptureProblemNotices::recordNote(const QString& note, const QString& url)
 {
     if (m_record)
-        m_record(new Event(Enums::EventType::Exception, note, Enums::EvidenceType::Unknown));
+        m_record(new Event(Enums::EventType::Exception, note, url, QString(), QString(), QString(), QString(),
+                           QString(), Enums::EvidenceType::Unknown));
 }
 
 QString CaptureProblemNotices::captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure)

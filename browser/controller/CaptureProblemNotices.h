@@ -3,9 +3,9 @@
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMetaObject>
 #include <QObject>
-#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -45,12 +45,23 @@ public:
     void storeStopped(const QDateTime& time, const QString& reason);
     // A tab (its address when known) whose traffic the capture does not observe.
     void tabNotCaptured(const QDateTime& time, const QString& address, const QString& reason);
+    // What the notice of a capture that was not stored advises.
+    enum class Advice {
+        FixTheCause, // free disk space, a folder that takes files, then take it again
+        TryAgain,    // a transfer that broke off: take the download again
+        None,        // nothing to do in this session (it ends, or a limit of the session's own)
+    };
     // The capture of the evidence (`what`, one of the capture words of
     // RecordTexts.h, possibly with its side) could not be stored, for the
-    // system's reason. Once per evidence: false when it was told already.
-    bool captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason);
+    // system's reason; its row names `url` where the capture had one. Once
+    // per evidence: false when it was told already.
+    bool captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason,
+                         const QString& url = QString(), Advice advice = Advice::FixTheCause);
     // How many captures of the session were not stored.
     int unsavedCaptures() const { return int(m_unsaved.size()); }
+    // The reason told for the evidence's capture that was not stored, in the
+    // records' words; empty when none was told.
+    QString unsavedReason(const QString& evidenceId) const { return m_unsaved.value(evidenceId); }
     // The case manager ended at the time, while the session ran: recorded in
     // the chain of custody and the errors file, and told in the window.
     void caseManagerEnded(const QDateTime& time);
@@ -72,7 +83,7 @@ public:
     // The chain of custody's words for a capture that was not stored, and the
     // notice of them in the window's language.
     static QString captureNotSavedNote(const QString& evidenceId, const QString& what, const QString& reason);
-    static QString captureNotSavedText(const QString& note);
+    static QString captureNotSavedText(const QString& note, Advice advice = Advice::FixTheCause);
     static QString caseManagerEndedNote(const QDateTime& time);
     static QString caseManagerEndedText(const QDateTime& time);
     static QString mailSessionFailedText(const QString& note);
@@ -83,8 +94,9 @@ signals:
     void noticesClosed();
 
 private:
-    // Records the problem's words in the chain of custody.
-    void recordNote(const QString& note);
+    // Records the problem's words in the chain of custody, with the address
+    // it concerns when it has one.
+    void recordNote(const QString& note, const QString& url = QString());
     // Appends the note to the acquisition's errors file, which the case
     // manager's completion and review prompt show.
     void noteInErrorsFile(const QString& note);
@@ -96,6 +108,6 @@ private:
     QString m_errorsFile;
     QMetaObject::Connection m_storeConnection;
     bool m_storeStopped = false;
-    QSet<QString> m_unsaved; // the evidence ids of captures not stored
+    QHash<QString, QString> m_unsaved; // the captures not stored: evidence id -> the reason told
     bool m_noticeOpen = false;
 };

@@ -495,8 +495,8 @@ void Kalvent::captureCancelledByEngine()
     if (m_forensics->pageShotCancelled() && m_scrapper)
         m_scrapper->cancelInitScrap();
     if (m_forensics->pageShotCancelled() && m_pendingSecureDownloadCancel) {
-        const std::function<void()> cancel = m_pendingSecureDownloadCancel;
-        cancel();
+        const std::function<void(const QString&)> cancel = m_pendingSecureDownloadCancel;
+        cancel(QString());
     }
     if (m_forensics->pageShotCancelled() && m_baselinePreparation)
         m_baselinePreparation->cancel(QStringLiteral("capture_cancelled"));

@@ -2,6 +2,7 @@
 
 #include "browser/controller/BrowserStartupTrace.h"
 #include "browser/controller/CaptureDiskSpace.h"
+#include "browser/controller/CaptureProblemNotices.h"
 #include "browser/controller/SessionRecordExports.h"
 #include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/evidence/EvidenceController.h"
@@ -44,7 +45,6 @@
 #include <memory>
 
 class AcquisitionDatabase;
-class CaptureProblemNotices;
 class TabOpenings;
 class TemporaryRunFolder;
 class Case;
@@ -319,6 +319,20 @@ public:
     // out of the evidence list, and an unattended run goes on without it. The
     // side of the split view it was taking is named unless `whole` is set.
     void captureNotStored(const QString& evidenceId, const QString& reason, bool whole = false);
+    // The same for a downloaded file of the evidence, offered as `name` from
+    // `url`: its notice and row name both, the row carrying the address.
+    void downloadNotStored(const QString& evidenceId, const QString& name, const QString& url, const QString& reason,
+                           CaptureProblemNotices::Advice advice);
+    // Removes the files of the evidence (of that type) that could not be
+    // completed from the evidence root, and records the removal of each file
+    // that a row of the chain of custody named, with that row's name and
+    // SHA-256 of it and why: the reason its capture error told, else `why`
+    // (in the records' words). False when a file stayed (it keeps its rows).
+    bool removeUncompletedEvidence(const QString& evidenceRoot, const QString& evidenceId, Enums::EvidenceType type,
+                                   const QString& why);
+    // Why a download that the session's end cut off could not be stored, in
+    // the records' words: what ended the session where that came from outside.
+    QString sessionEndedReason() const;
     // The same for the evidence pipeline's last failure, when it named its cause.
     void evidenceNotStored(const QString& evidenceId, bool whole = false);
     // A page shot of the evidence that ended without its evidence sealed and
@@ -420,7 +434,7 @@ public:
     QString deviceScreenshotBasePath() const;
     EvidenceBaselinePreparation* baselinePreparation() const;
     void setBaselinePreparation(EvidenceBaselinePreparation* preparation);
-    void setPendingSecureDownloadCancel(std::function<void()> cancel);
+    void setPendingSecureDownloadCancel(std::function<void(const QString& told)> cancel);
     bool autoscrollBaselineArmed() const { return m_autoscrollBaselineArmed; }
     void setAutoscrollBaselineArmed(bool armed) { m_autoscrollBaselineArmed = armed; }
 
@@ -627,6 +641,9 @@ private:
     // Page-source saves started while a video download ran.
     QList<QPointer<QQuickWebEngineDownloadRequest>> m_downloadRequests;
     QString m_standaloneDownloadId;
+    // Its file's name as the page offered it, and its address.
+    QString m_standaloneDownloadName;
+    QString m_standaloneDownloadUrl;
     qint64 m_memoryDownloadLimit = DefaultMemoryDownloadLimit;
     quint64 m_standaloneDownloadGeneration = 0;
     // The engine's id of the standalone transfer, and how it ends when the
@@ -725,6 +742,9 @@ private:
     // `cutResponses` were still loading (-1: unknown how many).
     void closeSessionCapture(int cutResponses);
     void closeSessionRecords();
+    // Tells a capture that could not be stored (captureNotStored).
+    void tellNotStored(const QString& evidenceId, const QString& what, const QString& reason, const QString& url,
+                       CaptureProblemNotices::Advice advice);
     // Appends the line, on a line of its own, to the acquisition's errors file,
     // which the case manager reads when it packages the acquisition.
     void appendAcquisitionError(const QString& line);
@@ -758,7 +778,9 @@ private:
     SessionRecordExports m_recordExports;
     bool m_rendererCrashNoticeQueued = false;
     CaptureProblemNotices* m_captureProblems = nullptr;
-    std::function<void()> m_pendingSecureDownloadCancel;
+    // Cancels the standalone download that runs; `told` is why, in the records'
+    // words, where that is a failure to be told (the session's end), else empty.
+    std::function<void(const QString& told)> m_pendingSecureDownloadCancel;
     Forensics* m_forensics = nullptr;
     Scrapper* m_scrapper = nullptr;
     Crawler* m_crawler = nullptr;

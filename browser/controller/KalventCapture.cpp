@@ -333,7 +333,7 @@ void Kalvent::setBaselinePreparation(EvidenceBaselinePreparation* preparation)
     m_baselinePreparation = preparation;
 }
 
-void Kalvent::setPendingSecureDownloadCancel(std::function<void()> cancel)
+void Kalvent::setPendingSecureDownloadCancel(std::function<void(const QString& told)> cancel)
 {
     m_pendingSecureDownloadCancel = std::move(cancel);
 }

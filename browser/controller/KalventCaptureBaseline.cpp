@@ -30,8 +30,8 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
                                       bool viewIsRight, bool resetOnFailure, bool downloadCapture, int settleMs)
 {
     if (!downloadCapture && m_pendingSecureDownloadCancel) {
-        const std::function<void()> cancel = m_pendingSecureDownloadCancel;
-        cancel();
+        const std::function<void(const QString&)> cancel = m_pendingSecureDownloadCancel;
+        cancel(QString());
     }
     if (m_baselinePreparation) {
         EvidenceBaselinePreparation* running = m_baselinePreparation;

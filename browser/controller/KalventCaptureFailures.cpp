@@ -1,18 +1,28 @@
 // Captures whose files could not be stored, and page shots that ended without
 // their evidence sealed: told once per evidence in every form, taken out of
 // the evidence list, and an unattended run goes on without waiting for them.
+// An evidence that could not be completed and is taken away leaves a row for
+// each of its files that the chain of custody named.
 
 #include "browser/controller/Kalvent.h"
 
 #include "browser/controller/CaptureProblemNotices.h"
+#include "browser/controller/VideoEvidenceCleanup.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/startup/Configuration.h"
 #include "core/db/AcquisitionDatabase.h"
+#include "core/records/EvidenceFile.h"
+#include "core/records/FileInfo.h"
+#include "core/records/HashInfo.h"
 #include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
+#include "core/util/StoredReasons.h"
 #include "forensics/capture/Forensics.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -62,11 +72,35 @@ QString unsavedCaptureWhat(Enums::EvidenceType type, Enums::SideTypes side)
 
 void Kalvent::captureNotStored(const QString& evidenceId, const QString& reason, bool whole)
 {
+    // A step of a standalone download's evidence (its page's picture, its seal).
+    if (!evidenceId.isEmpty() && evidenceId == m_standaloneDownloadId)
+        return downloadNotStored(evidenceId, m_standaloneDownloadName, m_standaloneDownloadUrl, reason,
+                                 CaptureProblemNotices::Advice::FixTheCause);
+    const Enums::SideTypes side = m_forensics && !whole ? m_forensics->CurrentSide : Enums::SideTypes::NoSide;
+    tellNotStored(evidenceId, unsavedCaptureWhat(m_session->evidenceType(), side), reason, QString(),
+                  CaptureProblemNotices::Advice::FixTheCause);
+}
+
+void Kalvent::downloadNotStored(const QString& evidenceId, const QString& name, const QString& url,
+                                const QString& reason, CaptureProblemNotices::Advice advice)
+{
+    tellNotStored(evidenceId, QString::fromLatin1(CustodyText::DownloadedFileCapture).arg(name, url), reason, url,
+                  advice);
+}
+
+QString Kalvent::sessionEndedReason() const
+{
+    return m_outsideEndCause.isEmpty() ? QString::fromLatin1(StoredReason::SessionEnded)
+                                       : QString::fromLatin1(StoredReason::SessionEndedBy).arg(m_outsideEndCause);
+}
+
+void Kalvent::tellNotStored(const QString& evidenceId, const QString& what, const QString& reason, const QString& url,
+                            CaptureProblemNotices::Advice advice)
+{
     if (!m_captureProblems || evidenceId.isEmpty())
         return;
     const Enums::EvidenceType type = m_session->evidenceType();
-    const Enums::SideTypes side = m_forensics && !whole ? m_forensics->CurrentSide : Enums::SideTypes::NoSide;
-    if (!m_captureProblems->captureNotSaved(evidenceId, unsavedCaptureWhat(type, side), reason))
+    if (!m_captureProblems->captureNotSaved(evidenceId, what, reason, url, advice))
         return;
     // Its files and chain of custody stay; only the evidence list forgets it.
     if (m_database && !m_database->DiscardUnsavedCaptureEvidence(evidenceId, type))
@@ -115,4 +149,57 @@ void Kalvent::mailSessionFailed(const QString& note)
         m_captureProblems->mailSessionFailed(note);
     else
         qWarning().noquote() << note;
+}
+
+bool Kalvent::removeUncompletedEvidence(const QString& evidenceRoot, const QString& evidenceId,
+                                        Enums::EvidenceType type, const QString& why)
+{
+    const bool removed = VideoEvidenceCleanup::removeFiles(evidenceRoot, evidenceId);
+    QList<TableChainOfCustody::NamedFile> named;
+    if (!m_database || !m_database->CustodyNamedFiles(&named)) {
+        qCritical().noquote() << "The removed files of evidence" << evidenceId
+                              << "could not be looked up in the chain of custody; their removal has no rows";
+        return false;
+    }
+    // The rows name a file by its path below the acquisition's folder.
+    const QString base = m_storage->AcquisitionDirecotry();
+    const QString root = QDir::cleanPath(evidenceRoot);
+    const auto key = [](const TableChainOfCustody::NamedFile& file) {
+        return file.relativePath + QLatin1Char('\n') + file.sha2_256;
+    };
+    QSet<QString> removals;
+    for (const TableChainOfCustody::NamedFile& file : named) {
+        if (CustodyText::isEvidenceFileRemoval(file.description))
+            removals.insert(key(file));
+    }
+    // The capture error's reason, where one was told of the evidence.
+    const QString errorReason = m_captureProblems ? m_captureProblems->unsavedReason(evidenceId) : QString();
+    const QString description = QString::fromLatin1(CustodyText::EvidenceFileRemoved)
+                                    .arg(evidenceId, endedSentence(errorReason.isEmpty() ? why : errorReason));
+    bool complete = removed;
+    for (const TableChainOfCustody::NamedFile& file : named) {
+        const QString path = QDir::cleanPath(base + file.relativePath);
+        const QString below = path.startsWith(root + QLatin1Char('/')) ? path.mid(root.size() + 1) : QString();
+        if (!VideoEvidenceCleanup::belongsTo(below.section(QLatin1Char('/'), 0, 0), evidenceId) ||
+            removals.contains(key(file)))
+            continue;
+        removals.insert(key(file));
+        const QFileInfo left(path);
+        if (left.exists() || left.isSymLink()) {
+            complete = false;
+            continue;
+        }
+        auto* evidenceFile = new EvidenceFile(path, base, type, evidenceId, this);
+        evidenceFile->RelativePath = file.relativePath;
+        evidenceFile->fileInfo()->hashInfo()->setSha2_256(file.sha2_256);
+        auto* event = new Event(Enums::EventType::System, description, file.url, QString(), QString(), QString(),
+                                QString(), QString(), evidenceFile, type);
+        event->namesRemovedFile = true;
+        if (!recordEvent(event, false)) {
+            qCritical().noquote() << "The removal of" << file.relativePath << "of evidence" << evidenceId
+                                  << "has no row of the chain of custody";
+            complete = false;
+        }
+    }
+    return complete;
 }

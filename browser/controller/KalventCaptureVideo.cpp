@@ -4,7 +4,6 @@
 
 #include "browser/controller/Kalvent.h"
 
-#include "browser/controller/VideoEvidenceCleanup.h"
 #include "browser/controller/YtDlpArtifactMetadata.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/EventModel.h"
@@ -192,6 +191,8 @@ void Kalvent::videoCleanup(const QString& evidenceId, const QString& evidenceRoo
 {
     m_videoDownloadActive = false;
     emit videoDownloadStateChanged();
+    const QSharedPointer<const EvidenceBaseline> baseline = m_evidence ? m_evidence->baseline(evidenceId) : nullptr;
+    const QString pageUrl = baseline ? baseline->url(VideoLeft) : QString();
     if (m_evidence)
         m_evidence->retireBaseline(evidenceId);
     if (cancelFlag && cancelFlag->load()) {
@@ -200,7 +201,14 @@ void Kalvent::videoCleanup(const QString& evidenceId, const QString& evidenceRoo
             m_scrapper->discardScrap();
         if (m_forensics)
             m_forensics->resetCaptureContext();
-        const bool filesRemoved = VideoEvidenceCleanup::removeFiles(evidenceRoot, evidenceId);
+        // A download that the session's end cuts off is told as one whose file
+        // could not be stored; the person's cancel is no failure.
+        const bool sessionEnds = m_pendingVideoEndReason >= 0;
+        const QString why = sessionEnds ? sessionEndedReason() : QString::fromLatin1(CustodyText::UserCancellation);
+        if (sessionEnds)
+            tellNotStored(evidenceId, QString::fromLatin1(CustodyText::VideoCapture), why, pageUrl,
+                          CaptureProblemNotices::Advice::None);
+        const bool filesRemoved = removeUncompletedEvidence(evidenceRoot, evidenceId, Enums::EvidenceType::Video, why);
         const QSharedPointer<AcquisitionDatabase> database = acquisitionDatabase();
         const bool indexRemoved = database && database->DiscardFailedVideoEvidence(evidenceId);
         qInfo() << "Video evidence cancellation cleanup" << evidenceId << "filesRemoved"

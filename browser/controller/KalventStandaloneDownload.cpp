@@ -10,7 +10,6 @@
 
 #include "browser/controller/Kalvent.h"
 
-#include "browser/controller/VideoEvidenceCleanup.h"
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaseline.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
@@ -237,7 +236,8 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         refusal = SystemReason::storeRefusal(folder, d->finalPath, SystemReason::TrialBytes);
     if (!refusal.isEmpty()) {
         request->cancel();
-        captureNotStored(d->evidenceId, refusal);
+        downloadNotStored(d->evidenceId, d->proposedName, d->downloadUrl, refusal,
+                          CaptureProblemNotices::Advice::FixTheCause);
         QDir().rmdir(folder);
         m_session->setEvidenceId(QString());
         return;
@@ -265,15 +265,19 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
                 });
     }
     const QPointer<Kalvent> self(this);
+    using Advice = CaptureProblemNotices::Advice;
     // Each of the handlers below runs at most once the download is still open.
-    // A failure that the person did not ask for is told (told: why, in the
-    // records' words), as a capture's is.
-    const auto abandon = [self, d](const QString& reason, const QString& told = QString()) {
+    // `reason` names the end in the log. A failure that the person did not ask
+    // for is told (`told`: why, in the records' words), as a capture's is,
+    // naming the file and its address, with the advice that fits its cause;
+    // the files already recorded go with a row each that says why.
+    const auto abandon = [self, d](const QString& reason, const QString& told = QString(),
+                                   Advice advice = Advice::TryAgain) {
         if (!self || d->finished)
             return;
         Kalvent* k = self;
         if (!told.isEmpty() && k->baselineOwns(d->evidenceId, d->generation))
-            k->captureNotStored(d->evidenceId, told);
+            k->downloadNotStored(d->evidenceId, d->proposedName, d->downloadUrl, told, advice);
         d->finished = true;
         d->cancelled->store(true);
         d->failed = true;
@@ -297,7 +301,15 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             if (k->m_database && k->m_database->DiscardFailedDownloadEvidence(d->evidenceId)) {
                 k->m_scrapper->discardScrap();
                 k->m_forensics->resetCaptureContext();
-                if (!VideoEvidenceCleanup::removeFiles(d->evidenceRoot, d->evidenceId))
+                // Untold: the person's cancel, or a crash that its own notice tells.
+                const QString why = !told.isEmpty() ? told
+                                    : reason == QLatin1String("capture_cancelled")
+                                        ? QString::fromLatin1(CustodyText::UserCancellation)
+                                    : reason == QLatin1String("renderer_unavailable")
+                                        ? QString::fromLatin1(CustodyText::RendererCrash)
+                                        : QString::fromLatin1(StoredReason::CaptureIncomplete);
+                if (!k->removeUncompletedEvidence(d->evidenceRoot, d->evidenceId, Enums::EvidenceType::FileDownload,
+                                                  why))
                     qCritical() << "Failed download baseline file cleanup incomplete" << d->evidenceId;
                 k->setEvidenceComment(QString());
                 if (k->m_session->evidenceId() == d->evidenceId)
@@ -322,8 +334,12 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         if (!pageUnchanged())
             return abandon(QStringLiteral("document_changed"), QString::fromLatin1(StoredReason::PageLeft));
         const QSharedPointer<const EvidenceBaseline> baseline = k->m_evidence->baseline(d->evidenceId);
-        if (!baseline || !isNonEmptyArtifact(d->finalPath, QStringLiteral("downloaded file artifact")))
-            return abandon(QStringLiteral("download_artifact_unavailable"));
+        if (!baseline)
+            return abandon(QStringLiteral("baseline_unavailable"),
+                           QString::fromLatin1(StoredReason::CaptureIncomplete));
+        if (!isNonEmptyArtifact(d->finalPath, QStringLiteral("downloaded file artifact")))
+            return abandon(QStringLiteral("download_artifact_unavailable"),
+                           QString::fromLatin1(CustodyText::FileMissingOrEmpty).arg(d->finalPath));
         const QString side = d->rightSide ? QStringLiteral("right") : QStringLiteral("left");
         const QString agent = baseline->userAgent(side);
         const QString title = baseline->title(side);
@@ -333,7 +349,8 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
                                 QString(), agent, QString(), title, QString(), file, Enums::EvidenceType::FileDownload);
         const QString domain = event->domain;
         if (!k->recordEvent(event, false))
-            return abandon(QStringLiteral("download_event_failed"));
+            return abandon(QStringLiteral("download_event_failed"),
+                           QString::fromLatin1(CustodyText::NotRecorded).arg(d->finalPath));
         if (!owned())
             return abandon(QStringLiteral("evidence_replaced"));
         QString summaryError;
@@ -341,12 +358,19 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             file->fileInfo()->saveSummaryJson(d->finalPath, QString(), k->m_session.get(), true, d->downloadUrl, domain,
                                               QString(), QString(), false, &summaryError);
         if (summary.isEmpty() || !isNonEmptyArtifact(summary, QStringLiteral("file download summary")))
-            return abandon(QStringLiteral("download_summary_failed"), summaryError);
+            return abandon(
+                QStringLiteral("download_summary_failed"),
+                !summaryError.isEmpty()
+                    ? summaryError
+                    : QString::fromLatin1(CustodyText::FileMissingOrEmpty).arg(d->finalPath + FileInfo::SummarySuffix),
+                Advice::FixTheCause);
         QString error;
         if (!DownloadedFileNaming::enrichSummary(summary, d->proposedName, d->stamp, &error,
                                                  d->secure ? d->password : QString())) {
             if (d->secure)
-                return abandon(QStringLiteral("secure_download_summary_failed"));
+                return abandon(QStringLiteral("secure_download_summary_failed"),
+                               error.isEmpty() ? QString::fromLatin1(StoredReason::CaptureIncomplete) : error,
+                               Advice::FixTheCause);
             qWarning() << "Downloaded file display name was not saved" << error;
         }
         if (!owned())
@@ -357,7 +381,8 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
                                       d->downloadUrl, QString(), agent, QString(), title, QString(), summaryFile,
                                       Enums::EvidenceType::FileDownload),
                             false))
-            return abandon(QStringLiteral("download_summary_event_failed"));
+            return abandon(QStringLiteral("download_summary_event_failed"),
+                           QString::fromLatin1(CustodyText::NotRecorded).arg(summary));
         if (!owned())
             return abandon(QStringLiteral("evidence_replaced"));
         // The page's archive and source, where there is a page and the capture
@@ -384,7 +409,8 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             if (!k->recordEvent(new Event(Enums::EventType::System, withoutPage, d->downloadUrl, QString(), agent,
                                           QString(), title, QString(), Enums::EvidenceType::FileDownload),
                                 false))
-                return abandon(QStringLiteral("download_event_failed"));
+                return abandon(QStringLiteral("download_event_failed"),
+                               QString::fromLatin1(CustodyText::NotRecorded).arg(d->finalPath));
             if (!owned())
                 return abandon(QStringLiteral("evidence_replaced"));
         }
@@ -392,8 +418,10 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         const bool finalised = !k->m_forensics->pageShotCancelled() && k->finalizePreparedEvidence(d->downloadUrl);
         if (!self || d->finished || !owned())
             return;
+        // A sealing that named its cause told it already.
         if (!finalised)
-            return abandon(QStringLiteral("download_finalization_failed"));
+            return abandon(QStringLiteral("download_finalization_failed"),
+                           QString::fromLatin1(StoredReason::CaptureIncomplete));
         d->finished = true;
         k->addEvidenceMetaIfNeeded();
         if (owned()) {
@@ -422,11 +450,15 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
                     : SystemReason::storeRefusal(d->temporaryFolder->path(), archive, SystemReason::TrialBytes);
             if (refused.isEmpty() && !archiveError.isEmpty())
                 qWarning().noquote() << "Secure download archive not packed:" << archiveError;
-            return abandon(QStringLiteral("secure_download_archive_failed"), refused);
+            return abandon(QStringLiteral("secure_download_archive_failed"),
+                           !refused.isEmpty()        ? refused
+                           : !archiveError.isEmpty() ? archiveError
+                                                     : QString::fromLatin1(StoredReason::CaptureIncomplete),
+                           Advice::FixTheCause);
         }
         QString refused;
         if (!standalonePublish(archive, d->finalPath, &refused))
-            return abandon(QStringLiteral("secure_download_publish_failed"), refused);
+            return abandon(QStringLiteral("secure_download_publish_failed"), refused, Advice::FixTheCause);
         complete();
     };
 
@@ -446,7 +478,8 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         QByteArray bytes;
         if (!d->request || !d->profile ||
             !WebEngineProfileExtension::of(d->profile)->takeMemoryDownloadData(d->request, bytes))
-            return abandon(QStringLiteral("secure_download_body_unavailable"));
+            return abandon(QStringLiteral("secure_download_body_unavailable"),
+                           QString::fromLatin1(StoredReason::CaptureIncomplete));
         qInfo() << "Secure download memory transfer completed" << d->evidenceId << "bytes" << bytes.size();
         // The packing's result and, when it failed, the archiver's reason.
         using Packing = QPair<bool, QString>;
@@ -493,11 +526,12 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             const QString notStored =
                 d->request && !d->secure ? DownloadInterruptReason::storeFailure(*d->request, d->finalPath) : QString();
             if (!notStored.isEmpty())
-                return abandon(QStringLiteral("download_not_stored"), notStored);
+                return abandon(QStringLiteral("download_not_stored"), notStored, Advice::FixTheCause);
             // Else the engine ended the transfer (the network, the server) or,
             // in a secure session, the in-memory limit did; a cancel of the
             // program's own (its end, the capture's cancel) is no failure.
             QString ended;
+            Advice advice = Advice::TryAgain;
             if (d->request) {
                 QQuickWebEngineProfile* profile = d->profile;
                 const QString memoryReason =
@@ -508,12 +542,19 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
                            << "reason" << DownloadInterruptReason::name(*d->request)
                            << DownloadInterruptReason::text(*d->request) << "memoryReason" << memoryReason;
                 ended = memoryReason.isEmpty() ? DownloadInterruptReason::transferFailure(*d->request) : memoryReason;
+                // A limit of the session's own: taken again, the file meets it again.
+                if (!memoryReason.isEmpty())
+                    advice = Advice::None;
             }
-            abandon(QStringLiteral("download_terminal_failure"), ended);
+            abandon(QStringLiteral("download_terminal_failure"),
+                    ended.isEmpty() ? QString::fromLatin1(StoredReason::CaptureIncomplete) : ended, advice);
         }
     });
 
-    m_pendingSecureDownloadCancel = [abandon] { abandon(QStringLiteral("capture_cancelled")); };
+    // The session's end tells the download it cuts off; the person's own cancel is no failure.
+    m_pendingSecureDownloadCancel = [abandon](const QString& told) {
+        abandon(QStringLiteral("capture_cancelled"), told, Advice::None);
+    };
     m_standaloneRequestId = request->id();
     // The engine begins a transfer that broke off (the network, the server) anew.
     m_standaloneTransportRestarted = [abandon, d] {
@@ -525,13 +566,18 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
                 QString::fromLatin1(StoredReason::TransferEnded).arg(engineReason));
     };
     m_standaloneDownloadId = d->evidenceId;
+    m_standaloneDownloadName = d->proposedName;
+    m_standaloneDownloadUrl = d->downloadUrl;
     m_standaloneDownloadGeneration = d->generation;
 
+    const QString incomplete = QString::fromLatin1(StoredReason::CaptureIncomplete);
     connect(request, &QObject::destroyed, context,
-            [abandon] { abandon(QStringLiteral("download_request_destroyed")); });
+            [abandon, incomplete] { abandon(QStringLiteral("download_request_destroyed"), incomplete); });
     connect(profile, &QObject::destroyed, context,
-            [abandon] { abandon(QStringLiteral("download_profile_destroyed")); });
-    connect(view, &QObject::destroyed, context, [abandon] { abandon(QStringLiteral("document_destroyed")); });
+            [abandon, incomplete] { abandon(QStringLiteral("download_profile_destroyed"), incomplete); });
+    // The tab that offered the file closed.
+    connect(view, &QObject::destroyed, context,
+            [abandon] { abandon(QStringLiteral("document_destroyed"), QString::fromLatin1(StoredReason::PageLeft)); });
     connect(view, &QQuickWebEngineView::urlChanged, context,
             [abandon] { abandon(QStringLiteral("document_changed"), QString::fromLatin1(StoredReason::PageLeft)); });
     connect(view, &QQuickWebEngineView::loadingChanged, context, [abandon](const QWebEngineLoadingInfo& info) {
@@ -546,8 +592,10 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
     prepareEvidenceBaseline(
         view, view, nullptr,
         [d, abandon, gate](bool ok) {
+            // A picture that could not be stored told its own cause.
             if (!ok)
-                return abandon(QStringLiteral("baseline_unavailable"));
+                return abandon(QStringLiteral("baseline_unavailable"),
+                               QString::fromLatin1(StoredReason::CaptureIncomplete));
             if (!d->failed) {
                 d->baselineFinished = true;
                 d->baselineSucceeded = true;

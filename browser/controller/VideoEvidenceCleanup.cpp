@@ -59,9 +59,7 @@ bool VideoEvidenceCleanup::removeFiles(const QString& evidenceRoot, const QStrin
     const QString cleanedRoot = QDir::cleanPath(root.absoluteFilePath());
     bool ok = true;
     for (const QFileInfo& entry : QDir(cleanedRoot).entryInfoList(CleanupEntries)) {
-        const QString name = entry.fileName();
-        if (name != evidenceId && !name.startsWith(evidenceId + QLatin1Char('-')) &&
-            !name.startsWith(evidenceId + QLatin1Char('.')))
+        if (!belongsTo(entry.fileName(), evidenceId))
             continue;
         if (QDir::cleanPath(entry.absolutePath()) != cleanedRoot) {
             ok = false;
@@ -70,4 +68,10 @@ bool VideoEvidenceCleanup::removeFiles(const QString& evidenceRoot, const QStrin
         ok = removeTree(entry) && ok;
     }
     return ok;
+}
+
+bool VideoEvidenceCleanup::belongsTo(const QString& name, const QString& evidenceId)
+{
+    return !evidenceId.isEmpty() && (name == evidenceId || name.startsWith(evidenceId + QLatin1Char('-')) ||
+                                     name.startsWith(evidenceId + QLatin1Char('.')));
 }

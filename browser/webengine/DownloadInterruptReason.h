@@ -56,8 +56,8 @@ inline QString text(const QWebEngineDownloadRequest& download)
         return download.interruptReasonString();
     const int reason = int(download.interruptReason());
     const char* chromium = unlistedName(reason);
-    return chromium ? QStringLiteral("interrupt reason %1 (%2)").arg(reason).arg(QLatin1String(chromium))
-                    : QStringLiteral("interrupt reason %1").arg(reason);
+    return chromium ? QString::fromLatin1(StoredReason::InterruptReasonNamed).arg(reason).arg(QLatin1String(chromium))
+                    : QString::fromLatin1(StoredReason::InterruptReasonNumber).arg(reason);
 }
 
 // The reason's name ("FileNoSpace"), or its number when Qt does not name it.

@@ -97,6 +97,9 @@ public:
     // Whether the chain of custody holds an event of that type and exact
     // description; false when it cannot be read (lastError() tells why).
     bool HasEvent(Enums::EventType type, const QString& description, bool* found);
+    // Every row of the chain of custody that names a file, oldest first; false
+    // when it cannot be read (lastError() tells why).
+    bool CustodyNamedFiles(QList<TableChainOfCustody::NamedFile>* files);
     bool EvidenceExist(EvidenceFile* evidenceFile);
     // What the database holds of the evidence file at the path relative to the
     // acquisition folder: its digests and the time of its recording event. The

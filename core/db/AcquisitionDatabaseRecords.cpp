@@ -27,7 +27,8 @@ bool AcquisitionDatabase::AddEvent(Event* event, const QSharedPointer<SessionInf
         [&](QSqlDatabase& connection, QString* operationError) {
             if (!m_chainOfCustody.Insert(event, connection, sourceAddress, operationError))
                 return false;
-            if (!event->evidenceFile)
+            // A file that the row names as removed is no evidence any more.
+            if (!event->evidenceFile || event->namesRemovedFile)
                 return true;
             return m_evidence.InsertEvidence(event, session, connection, operationError);
         },
@@ -250,6 +251,16 @@ bool AcquisitionDatabase::HasEvent(Enums::EventType type, const QString& descrip
         return true;
     m_lastError = error;
     qCCritical(acquisitionDbLog).noquote() << "AcquisitionDatabase::HasEvent" << m_lastError;
+    return false;
+}
+
+bool AcquisitionDatabase::CustodyNamedFiles(QList<TableChainOfCustody::NamedFile>* files)
+{
+    QString error;
+    if (m_chainOfCustody.NamedFiles(m_database, files, &error))
+        return true;
+    m_lastError = error;
+    qCCritical(acquisitionDbLog).noquote() << "AcquisitionDatabase::CustodyNamedFiles" << m_lastError;
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "velmo_lib_export.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -14,6 +15,15 @@ class VelmoQSqlDatabase;
 class VELMO_LIB_EXPORT TableChainOfCustody
 {
 public:
+    // A row that names a file, as it names it.
+    struct NamedFile
+    {
+        QString relativePath;
+        QString sha2_256;
+        QString url;
+        QString description;
+    };
+
     TableChainOfCustody();
 
     bool Create(QSqlDatabase& database) const;
@@ -31,6 +41,9 @@ public:
     // error when the table cannot be read.
     bool ContainsEvent(const QString& type, const QString& description, QSqlDatabase& database, bool* found,
                        QString* error) const;
+    // Every row that names a file, oldest first; false with the error when the
+    // table cannot be read.
+    bool NamedFiles(QSqlDatabase& database, QList<NamedFile>* files, QString* error) const;
 
     const QString TableName;
     const QString Evidence_Hash_SHA2_256;

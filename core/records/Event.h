@@ -66,6 +66,9 @@ public:
     QString pageTitle2;
     // Not owned: belongs to the capture code and outlives the recording.
     EvidenceFile* evidenceFile = nullptr;
+    // The row names evidenceFile as a file that was removed: the chain of
+    // custody names it, the evidence index gets no row of it.
+    bool namesRemovedFile = false;
 
     // The moment the event happened, where it is recorded later than that.
     void setTime(const QDateTime& at);

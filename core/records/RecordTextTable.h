@@ -16,6 +16,9 @@ namespace RecordTexts {
 // form of shownMoment; as stored where no row matches it or the language
 // writes it the same (English) with no moment in it.
 VELMO_LIB_EXPORT QString shown(const QString& stored);
+// The same with its values in their isolates also where the language writes
+// the text as stored (English), for a view that keeps each value whole.
+VELMO_LIB_EXPORT QString shownWithValues(const QString& stored);
 
 // A moment in a shown sentence: in the display time zone with its name
 // ("2026-12-30 22:30:15.980 UTC"), on one line and in its own direction.

@@ -273,11 +273,16 @@ constexpr Row RecordTextRows[] = {
     {StoredReason::Context, StoredReason::CannotSync, value(2)},
     {StoredReason::Context, StoredReason::CannotReadBack, value(2)},
     {StoredReason::Context, StoredReason::CannotRename, value(2)},
-    {StoredReason::Context, StoredReason::TransferEnded, 0},
+    {StoredReason::Context, StoredReason::TransferEnded, value(1)},
     {StoredReason::Context, StoredReason::BeyondMemoryLimit, 0},
     {StoredReason::Context, StoredReason::PageLeft, 0},
     {StoredReason::Context, StoredReason::ArchiveNotMadeBecause, 0},
     {StoredReason::Context, StoredReason::ArchiveNotMade, 0},
+    {StoredReason::Context, StoredReason::SessionEnded, 0},
+    {StoredReason::Context, StoredReason::SessionEndedBy, value(1)},
+    {StoredReason::Context, StoredReason::CaptureIncomplete, 0},
+    {StoredReason::Context, StoredReason::InterruptReasonNamed, 0},
+    {StoredReason::Context, StoredReason::InterruptReasonNumber, 0},
     {CustodyText::Context, CustodyText::ScreenshotCapture, 0},
     {CustodyText::Context, CustodyText::RegionCapture, 0},
     {CustodyText::Context, CustodyText::PageshotCapture, 0},
@@ -285,6 +290,7 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::AutoscrollCapture, 0},
     {CustodyText::Context, CustodyText::VideoCapture, 0},
     {CustodyText::Context, CustodyText::DownloadCapture, 0},
+    {CustodyText::Context, CustodyText::DownloadedFileCapture, 0},
     {CustodyText::Context, CustodyText::LeftSideCapture, value(1)},
     {CustodyText::Context, CustodyText::RightSideCapture, value(1)},
     {CustodyText::Context, CustodyText::UserTermination, 0},
@@ -446,6 +452,11 @@ QString shownMoment(const QDateTime& time)
 QString shown(const QString& stored)
 {
     return table().shown(stored);
+}
+
+QString shownWithValues(const QString& stored)
+{
+    return table().shownWithValues(stored);
 }
 
 QString eventType(const QString& stored)

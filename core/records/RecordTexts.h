@@ -397,6 +397,8 @@ inline constexpr const char* PageSourceCapture = QT_TRANSLATE_NOOP("CustodyEvent
 inline constexpr const char* AutoscrollCapture = QT_TRANSLATE_NOOP("CustodyEvent", "autoscroll capture");
 inline constexpr const char* VideoCapture = QT_TRANSLATE_NOOP("CustodyEvent", "video");
 inline constexpr const char* DownloadCapture = QT_TRANSLATE_NOOP("CustodyEvent", "downloaded file");
+//: %1 is the file's name as the page offered it, %2 the address it came from.
+inline constexpr const char* DownloadedFileCapture = QT_TRANSLATE_NOOP("CustodyEvent", "downloaded file %1 (%2)");
 // The sides of the split window: the main view (its files "-Left") and the
 // split view ("-Right"), named as a window of left-to-right writing shows them.
 //: %1 is what was captured ("page shot"). The main view of the split window,

@@ -50,4 +50,24 @@ inline constexpr const char* ArchiveNotMade =
 //: reason, in its own words.
 inline constexpr const char* ArchiveNotMadeBecause = QT_TRANSLATE_NOOP(
     "StoredReason", "Evidence directory compression failed; original evidence was preserved: %1 (%2).");
+// A download still running when its session ended, and what ended it where
+// that came from outside.
+inline constexpr const char* SessionEnded =
+    QT_TRANSLATE_NOOP("StoredReason", "the session ended before the whole file arrived");
+//: %1 is what ended the session: a signal's name (SIGTERM) or one of the
+//: words "the case manager ended", "another program destroyed the acquisition
+//: window".
+inline constexpr const char* SessionEndedBy =
+    QT_TRANSLATE_NOOP("StoredReason", "the session ended before the whole file arrived; cause: %1");
+// A capture that ended without its files recorded, for a cause of the
+// program's own (a step that failed unseen, the window's page gone).
+inline constexpr const char* CaptureIncomplete =
+    QT_TRANSLATE_NOOP("StoredReason", "the capture ended before all of its files were recorded");
+// The web engine's interruption of a download for a reason that Qt does not
+// name: its number and, where Chromium names it, Chromium's name.
+//: %1 is a number, %2 Chromium's name of the reason
+//: (SERVER_CONTENT_LENGTH_MISMATCH), kept as it is.
+inline constexpr const char* InterruptReasonNamed = QT_TRANSLATE_NOOP("StoredReason", "interrupt reason %1 (%2)");
+//: %1 is a number.
+inline constexpr const char* InterruptReasonNumber = QT_TRANSLATE_NOOP("StoredReason", "interrupt reason %1");
 } // namespace StoredReason

@@ -135,10 +135,15 @@ int Table::find(const QString& stored, QList<QString>* values) const
 
 QString Table::shown(const QString& stored) const
 {
-    return shown(stored, 0);
+    return shown(stored, 0, false);
 }
 
-QString Table::shown(const QString& stored, int depth) const
+QString Table::shownWithValues(const QString& stored) const
+{
+    return shown(stored, 0, true);
+}
+
+QString Table::shown(const QString& stored, int depth, bool isolateAlways) const
 {
     QList<QString> values;
     const int index = find(stored, &values);
@@ -146,7 +151,19 @@ QString Table::shown(const QString& stored, int depth) const
         return stored;
     const Row& row = m_rows[std::size_t(index)];
     const QString translated = QCoreApplication::translate(row.context, row.source);
-    bool changed = translated != QLatin1String(row.source);
+    bool changed = isolateAlways || translated != QLatin1String(row.source);
+    // A value that ends the stored sentence with its full stop (a reason)
+    // leaves that stop to the sentence, after its isolate: a right-to-left
+    // sentence ends on it, never inside the value's own run, and a stored
+    // text of the value's own is found without it.
+    const Pattern& form = m_patterns.at(index);
+    const int closing = form.pieces.constLast().isEmpty() && !form.numbers.isEmpty() ? form.numbers.constLast() : 0;
+    const unsigned closingBit = 1u << closing;
+    const bool stopAfter = closing > 0 && closing <= values.size() &&
+                           values.at(closing - 1).endsWith(QLatin1Char('.')) && (row.timeValues & closingBit) == 0 &&
+                           (row.switchValues & closingBit) == 0;
+    if (stopAfter)
+        values[closing - 1].chop(1);
     // The moments come isolated in their own form.
     QList<bool> isolated(values.size(), false);
     for (qsizetype i = 0; i < values.size(); ++i) {
@@ -164,7 +181,7 @@ QString Table::shown(const QString& stored, int depth) const
             // Read as the word it stands for where the language translates
             // that word: untranslated, it stays as stored.
             const QString word = m_switchWord(values.at(i));
-            const QString value = shown(word, depth + 1);
+            const QString value = shown(word, depth + 1, false);
             if (value != word) {
                 values[i] = value;
                 changed = true;
@@ -173,7 +190,7 @@ QString Table::shown(const QString& stored, int depth) const
         }
         if ((row.storedValues & bit) == 0 || depth >= MaximumDepth)
             continue;
-        const QString value = shown(values.at(i), depth + 1);
+        const QString value = shown(values.at(i), depth + 1, isolateAlways);
         changed = changed || value != values.at(i);
         values[i] = value;
     }
@@ -187,7 +204,10 @@ QString Table::shown(const QString& stored, int depth) const
             result += translated.at(i);
             continue;
         }
-        result += isolated.at(number - 1) ? values.at(number - 1) : DisplayText::firstStrong(values.at(number - 1));
+        const QString& value = values.at(number - 1);
+        result += isolated.at(number - 1) ? value : DisplayText::firstStrong(value);
+        if (stopAfter && number == closing)
+            result += QLatin1Char('.');
         ++i;
     }
     return result;

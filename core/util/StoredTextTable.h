@@ -72,12 +72,15 @@ public:
     // matches it or, holding no moment, its row's translation is the source
     // itself (English).
     QString shown(const QString& stored) const;
+    // The same with its values in their isolates also where the language
+    // writes the text as stored, for a view that lays each value out whole.
+    QString shownWithValues(const QString& stored) const;
     // The index of the row that matches the stored text, or -1.
     int rowOf(const QString& stored) const;
     std::span<const Row> rows() const { return m_rows; }
 
 private:
-    QString shown(const QString& stored, int depth) const;
+    QString shown(const QString& stored, int depth, bool isolateAlways) const;
     // rowOf, with the values of the row's pattern where `values` is given.
     int find(const QString& stored, QList<QString>* values) const;
 

@@ -74,4 +74,38 @@ inline QList<QStringList> custodyDatabaseRows(const QString& database)
     return rows;
 }
 
+// What the rows of a chain of custody (custodyDatabaseRows' order and fields)
+// say of the files they name: each "<file name> <SHA-256>" that a row named
+// and no later removal row ("Evidence File Removed: ...") named alike, each
+// one that such a row named, and each removal row that names no file that an
+// earlier row named alike. Only the files whose name holds `part`, when given.
+struct NamedFiles
+{
+    QStringList kept;
+    QStringList removed;
+    QStringList unmatched;
+    // The descriptions of the removal rows, in order.
+    QStringList removals;
+};
+
+inline NamedFiles namedFiles(const QList<QStringList>& rows, const QString& part = QString())
+{
+    NamedFiles files;
+    for (const QStringList& row : rows) {
+        if (row.size() != 6 || row.at(4).isEmpty() || !row.at(4).contains(part))
+            continue;
+        const QString file = row.at(4) + QLatin1Char(' ') + row.at(5);
+        if (!row.at(2).startsWith(QLatin1String("Evidence File Removed: "))) {
+            files.kept.append(file);
+            continue;
+        }
+        files.removals.append(row.at(2));
+        if (files.kept.removeOne(file))
+            files.removed.append(file);
+        else
+            files.unmatched.append(file);
+    }
+    return files;
+}
+
 } // namespace TestSupport

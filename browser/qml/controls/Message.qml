@@ -4,7 +4,7 @@ import QtQuick.Layouts
 
 // Modal message box centred in the window: a title when it has one, one text,
 // OK and optionally CANCEL.
-// Only its buttons close it. Views create one from "qrc:/Message.qml" for each
+// Only its buttons close it; Return and Enter take its OK. Views create one from "qrc:/Message.qml" for each
 // message and destroy it on closed.
 Popup {
     id: box
@@ -13,13 +13,14 @@ Popup {
     property string message: ""
     property bool canCancel: false
     property bool okButtonVisible: true
-    // The widest value that the message holds in a left-to-right isolate (a path).
+    // The widest value of one piece that the message holds in an isolate (a
+    // path, an address), with the brackets and marks that stand against it.
     readonly property real isolatedValueWidth: {
         // Read first, so that the width is measured again once the text's font is set.
         if (valueMetrics.height <= 0)
             return 0
         let widest = 0
-        for (const value of message.match(/\u2066[^\u2066\u2069]*\u2069/g) || [])
+        for (const value of message.match(/[(\[«"]*[\u2066\u2068][^\u2066-\u2069\s]*\u2069[)\]»".,:;]*/g) || [])
             widest = Math.max(widest, valueMetrics.advanceWidth(value))
         return widest
     }
@@ -57,8 +58,16 @@ Popup {
         }
     }
 
+    function accept() {
+        box.ok()
+        box.close()
+    }
+
     contentItem: ColumnLayout {
         spacing: 18
+        focus: true
+        Keys.onReturnPressed: if (okButton.visible) box.accept()
+        Keys.onEnterPressed: if (okButton.visible) box.accept()
 
         Text {
             objectName: "messageTitle"
@@ -107,14 +116,12 @@ Popup {
                 onClicked: box.close()
             }
             ZOLTDialogButton {
+                id: okButton
                 objectName: "messageOkButton"
                 text: qsTr("OK")
                 primary: true
                 visible: box.okButtonVisible
-                onClicked: {
-                    box.ok()
-                    box.close()
-                }
+                onClicked: box.accept()
             }
         }
     }

@@ -11,6 +11,9 @@
 #include "browser/controller/BrowserShutdown.h"
 #include "core/records/RecordTexts.h"
 #include "core/services/ServiceSettings.h"
+#include "core/util/StoredReasons.h"
+#include "tests/support/CustodyRows.h"
+#include "tests/support/LoopbackSite.h"
 #include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/X11TestSupport.h"
 
@@ -468,6 +471,126 @@ private slots:
             QCryptographicHash hash(QCryptographicHash::Sha256);
             hash.addData(&sealed);
             QCOMPARE(QString::fromLatin1(hash.result().toHex()), file.last());
+        }
+    }
+
+    // A download still running when its session ends, whatever ends it (the
+    // window's close, its loss to another client, SIGTERM, the case manager's
+    // end), is told as one whose file could not be stored, naming the file,
+    // its address and what ended the session: in the chain of custody and the
+    // errors file, with no evidence listed; and each file that a row named
+    // (the page's picture and its summary) goes with a row of its removal, in
+    // every form of the chain of custody.
+    void sessionEndCutsTheDownload_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("cause"); // in the records' words; empty: asked in the window
+        QTest::newRow("window's close") << "close"
+                                        << "";
+        QTest::newRow("window destroyed") << "destroy" << QString::fromLatin1(CustodyText::WindowDestroyed);
+        QTest::newRow("SIGTERM") << "SIGTERM"
+                                 << "SIGTERM";
+        QTest::newRow("case manager's end") << "manager" << QString::fromLatin1(CustodyText::CaseManagerGone);
+    }
+
+    void sessionEndCutsTheDownload()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, cause);
+        LoopbackSite site;
+        QVERIFY(site.start(QStringLiteral("capture/capture-site.py")));
+        // 8 MiB at 160 KiB a second: still arriving when the session ends.
+        const QString link = site.url(QStringLiteral("/slow-file?name=slow+file.bin&size=8388608")).toString();
+        SessionBrowser browser;
+        browser.writeSessionConfiguration(site.url(QStringLiteral("/offer?name=slow+file.bin&size=8388608")).toString(),
+                                          false);
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.addServiceSettings({{QStringLiteral("managerEndedNoticeMs"), QStringLiteral("1000")}}));
+        QVERIFY(browser.listen());
+        browser.start();
+        continueStartup(browser);
+        const QString folder = acquisitionFolderOf(browser);
+        const QString database = databaseOf(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(chainOfCustody(database).contains(QStringLiteral("DNS Over HTTPS: System")), 90000);
+        // The download's evidence has its page's picture and summary.
+        const auto rows = [&database] { return TestSupport::custodyDatabaseRows(database); };
+        QString evidenceId;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QStringList& row : rows()) {
+                    if (row.value(2) == QLatin1String("Evidence summary saved (JSON)") &&
+                        row.value(4).contains(QLatin1String("-Screenshot"))) {
+                        evidenceId =
+                            QRegularExpression(QStringLiteral("E-[0-9]{8}-[0-9]{9}UTC")).match(row.value(4)).captured();
+                        return true;
+                    }
+                }
+                return false;
+            }(),
+            120000);
+        QVERIFY2(!liveQuery(database, QStringLiteral("SELECT 1 FROM ChainOfCustody WHERE Event_Description = 'File "
+                                                     "Download';"))
+                      .contains(QLatin1Char('1')),
+                 "the download ended before the session");
+        const qint64 pid = browser.process.processId();
+        if (end == QLatin1String("close")) {
+            TestSupport::closeWindowUntilExit(browser.process);
+        } else if (end == QLatin1String("destroy")) {
+            for (int attempt = 0; attempt < 5 && browser.process.state() != QProcess::NotRunning; ++attempt) {
+                const QString window = visibleWindowOf(pid);
+                if (!window.isEmpty())
+                    xdotool({QStringLiteral("windowclose"), window});
+                [[maybe_unused]] const bool ended =
+                    QTest::qWaitFor([&browser] { return browser.process.state() == QProcess::NotRunning; }, 15000);
+            }
+        } else if (end == QLatin1String("SIGTERM")) {
+            QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+        } else {
+            auto* channel = browser.server.findChild<QLocalSocket*>();
+            QVERIFY(channel);
+            channel->abort();
+        }
+        QVERIFY2(browser.waitForExit(BrowserShutdown::OutsideEndBoundMs + 15000) == 0,
+                 browser.log().right(4000).constData());
+
+        const QString reason = cause.isEmpty() ? QString::fromLatin1(StoredReason::SessionEnded)
+                                               : QString::fromLatin1(StoredReason::SessionEndedBy).arg(cause);
+        const QString told =
+            QString::fromLatin1(CustodyText::CaptureNotSaved)
+                .arg(QString::fromLatin1(CustodyText::DownloadedFileCapture).arg(QStringLiteral("slow file.bin"), link),
+                     evidenceId, reason + QLatin1Char('.'));
+        const QList<QStringList> recorded = rows();
+        QList<QStringList> errors;
+        for (const QStringList& row : recorded) {
+            if (row.value(2).startsWith(QLatin1String("Capture Error:")))
+                errors.append(row);
+        }
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().value(2), told);
+        QCOMPARE(errors.first().value(3), link);
+        const QString errorsFile =
+            folder + QLatin1Char('/') + QFileInfo(folder).fileName() + QStringLiteral(".errors.txt");
+        QVERIFY2(TestSupport::readBytes(errorsFile).split('\n').contains(told.toUtf8()),
+                 TestSupport::readBytes(errorsFile).constData());
+        QCOMPARE(liveQuery(database,
+                           QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
+                 QStringLiteral("0"));
+        // Each recorded file of the evidence is gone, with its row.
+        const TestSupport::NamedFiles files = TestSupport::namedFiles(recorded, evidenceId);
+        QVERIFY2(files.kept.isEmpty() && files.unmatched.isEmpty() && files.removed.size() >= 2,
+                 qPrintable(files.kept.join(QLatin1Char('\n')) + QLatin1Char('|') + files.removed.join('\n')));
+        const QString removal =
+            QString::fromLatin1(CustodyText::EvidenceFileRemoved).arg(evidenceId, reason + QLatin1Char('.'));
+        QCOMPARE(files.removals, QStringList(files.removed.size(), removal));
+        for (const QString& file : files.removed)
+            QVERIFY2(!QFileInfo::exists(folder + file.section(QLatin1Char(' '), 0, -2)), qPrintable(file));
+        // The text and the page of the chain of custody say the same.
+        for (const QList<QStringList>& form :
+             {TestSupport::custodyTextRows(folder + QStringLiteral("/Chain of Custody/User-Activity")),
+              TestSupport::custodyPageRows(folder + QStringLiteral("/Chain of Custody/User-Activity.html"))}) {
+            const TestSupport::NamedFiles written = TestSupport::namedFiles(form, evidenceId);
+            QCOMPARE(written.removed, files.removed);
+            QCOMPARE(written.removals, files.removals);
         }
     }
 

@@ -52,10 +52,16 @@ QSharedPointer<SessionInfo> acquisitionSession()
 CaptureProblemNotices::RecordEvent recordInto(QStringList* recorded)
 {
     return [recorded](Event* event) {
-        *recorded << QStringLiteral("%1 %2").arg(int(event->type)).arg(event->description);
+        *recorded << QStringLiteral("%1 %2%3")
+                         .arg(int(event->type))
+                         .arg(event->description,
+                              event->url.isEmpty() ? QString() : QStringLiteral(" | ") + event->url);
         delete event;
     };
 }
+
+// The address of a download of the notices below.
+constexpr char DownloadAddress[] = "https://files.example/get?name=table.tsv";
 
 } // namespace
 
@@ -266,34 +272,62 @@ private slots:
     }
 
     // A capture that could not be stored is one text in every form, told once
-    // per evidence: the chain of custody's Exception row and the errors file's
-    // line in English, the notice's first paragraph as the table shows the row
-    // in the window's language: the program's words of the reason in it, the
-    // paths and the system's words kept as they came.
+    // per evidence: the chain of custody's Exception row (with the capture's
+    // address where it has one) and the errors file's line in English, the
+    // notice's first paragraph as the table shows the row in the window's
+    // language: the program's words of the reason in it, the paths, names and
+    // the system's words kept whole as they came, the sentence's full stop
+    // after them; its advice follows the cause.
     void captureNotSavedIsOneTextToldOnce_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("what");  // as stored
-        QTest::addColumn<QString>("words"); // of the notice, in the language
+        QTest::addColumn<QString>("what");   // as stored
+        QTest::addColumn<QString>("cause");  // "store", "cut" or "session"
+        QTest::addColumn<QString>("words");  // of the notice, in the language
+        QTest::addColumn<QString>("advice"); // its words in English; empty: the advice of another language
         const QString rightPageshot =
             QString::fromLatin1(CustodyText::RightSideCapture).arg(QLatin1String(CustodyText::PageshotCapture));
         const QString screenshot = QLatin1String(CustodyText::ScreenshotCapture);
-        const QString download = QLatin1String(CustodyText::DownloadCapture);
-        QTest::newRow("English") << "en" << rightPageshot << "Capture Error: the page shot (right side) of evidence";
-        QTest::newRow("German") << "de" << rightPageshot << "Seitenaufnahme (rechte Seite) des Beweismittels";
-        QTest::newRow("German download") << "de" << download << "Heruntergeladene Datei des Beweismittels";
+        const QString download = QString::fromLatin1(CustodyText::DownloadedFileCapture)
+                                     .arg(QStringLiteral("table.tsv"), QString::fromLatin1(DownloadAddress));
+        const QString store = QStringLiteral("once the cause is fixed (free disk space, a folder that takes files)");
+        QTest::newRow("English") << "en" << rightPageshot << "store"
+                                 << "Capture Error: the page shot (right side) of evidence" << store;
+        QTest::newRow("English cut transfer") << "en" << download << "cut"
+                                              << "Capture Error: the downloaded file table.tsv ("
+                                              << "try the download again";
+        QTest::newRow("English session end") << "en" << download << "session"
+                                             << "could not be saved: the session ended before the whole file arrived"
+                                             << "";
+        QTest::newRow("German") << "de" << rightPageshot << "store"
+                                << "Seitenaufnahme (rechte Seite) des Beweismittels"
+                                << "";
+        QTest::newRow("German cut transfer") << "de" << download << "cut"
+                                             << "Heruntergeladene Datei table.tsv ("
+                                             << "";
         // The mirrored window shows the split view on the left: its side is named so.
-        QTest::newRow("Arabic") << "ar" << rightPageshot << "لقطة الصفحة الخاصة (الجانب الأيسر)";
+        QTest::newRow("Arabic") << "ar" << rightPageshot << "store"
+                                << "لقطة الصفحة الخاصة (الجانب الأيسر)"
+                                << "";
         // The adjective agrees with the capture's word.
-        QTest::newRow("Arabic screenshot") << "ar" << screenshot << "تعذّر حفظ لقطة الشاشة الخاصة بالدليل";
-        QTest::newRow("Arabic download") << "ar" << download << "الملف المُنزَّل الخاص بالدليل";
+        QTest::newRow("Arabic screenshot") << "ar" << screenshot << "store"
+                                           << "تعذّر حفظ لقطة الشاشة الخاصة بالدليل"
+                                           << "";
+        QTest::newRow("Arabic cut transfer") << "ar" << download << "cut"
+                                             << "الملف المُنزَّل"
+                                             << "";
+        QTest::newRow("Arabic session end") << "ar" << download << "session"
+                                            << "الملف المُنزَّل"
+                                            << "";
     }
 
     void captureNotSavedIsOneTextToldOnce()
     {
         QFETCH(QString, language);
         QFETCH(QString, what);
+        QFETCH(QString, cause);
         QFETCH(QString, words);
+        QFETCH(QString, advice);
         const InterfaceTranslators library(language, {QLatin1String(Catalogues::Library)});
         QTranslator browser;
         if (language != QLatin1String("en")) {
@@ -307,16 +341,27 @@ private slots:
         CaptureProblemNotices notices({}, {}, recordInto(&recorded), errors);
         QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
         const QString evidence = QStringLiteral("E-20270102-073428827UTC");
-        const QString folder = QStringLiteral("/data/Evidences/%1").arg(evidence);
+        const QString folder = QStringLiteral("/data/offline-profile/Evidences/%1").arg(evidence);
         const QString file = folder + QStringLiteral("/%1-Pageshot-Right-0001.png").arg(evidence);
         const QString system = QStringLiteral("Permission denied");
+        const QString engine = QString::fromLatin1(StoredReason::InterruptReasonNamed)
+                                   .arg(QStringLiteral("38"), QStringLiteral("SERVER_CONTENT_LENGTH_MISMATCH"));
+        const bool download = cause != QLatin1String("store");
         const QString reason =
-            QString::fromLatin1(StoredReason::CannotCreate)
-                .arg(file, QString::fromLatin1(StoredReason::CannotCreateFolder).arg(folder, system));
+            cause == QLatin1String("cut") ? QString::fromLatin1(StoredReason::TransferEnded).arg(engine)
+            : cause == QLatin1String("session")
+                ? QString::fromLatin1(StoredReason::SessionEndedBy).arg(QLatin1String(CustodyText::CaseManagerGone))
+                : QString::fromLatin1(StoredReason::CannotCreate)
+                      .arg(file, QString::fromLatin1(StoredReason::CannotCreateFolder).arg(folder, system));
+        using Advice = CaptureProblemNotices::Advice;
+        const Advice given = cause == QLatin1String("cut")       ? Advice::TryAgain
+                             : cause == QLatin1String("session") ? Advice::None
+                                                                 : Advice::FixTheCause;
+        const QString url = download ? QString::fromLatin1(DownloadAddress) : QString();
         QStringList warnings;
         {
             const MessageCapture log;
-            QVERIFY(notices.captureNotSaved(evidence, what, reason));
+            QVERIFY(notices.captureNotSaved(evidence, what, reason, url, given));
             // Told once: a later failure of the same evidence is not told again.
             QVERIFY(!notices.captureNotSaved(evidence, what, QStringLiteral("another reason")));
             warnings = MessageCapture::linesOf(QtWarningMsg) + MessageCapture::linesOf(QtCriticalMsg);
@@ -325,24 +370,47 @@ private slots:
 
         const QString note =
             QStringLiteral("Capture Error: the %1 of evidence %2 could not be saved: %3.").arg(what, evidence, reason);
-        QCOMPARE(recorded, QStringList{QStringLiteral("%1 %2").arg(int(Enums::EventType::Exception)).arg(note)});
+        QCOMPARE(recorded, QStringList{QStringLiteral("%1 %2%3")
+                                           .arg(int(Enums::EventType::Exception))
+                                           .arg(note, download ? QStringLiteral(" | ") + url : QString())});
         QCOMPARE(QString::fromUtf8(TestSupport::readBytes(errors)), note + QLatin1Char('\n'));
         // One line of the log, a warning.
         QCOMPARE(warnings, QStringList{QStringLiteral("Warning: ") + note});
         QCOMPARE(messages.count(), 1);
         const QStringList paragraphs = messages.first().first().toString().split(QStringLiteral("\n\n"));
         QCOMPARE(paragraphs.size(), 2);
-        QCOMPARE(paragraphs.first(), RecordTexts::shown(note));
+        // The table's text, with no break inside a value of one piece.
+        QCOMPARE(paragraphs.first(), DisplayText::unbrokenValues(RecordTexts::shownWithValues(note)));
+        QCOMPARE(DisplayText::withoutIsolates(paragraphs.first()),
+                 RecordTexts::shown(note).remove(QChar(0x2068)).remove(QChar(0x2069)));
         const QString shown = DisplayText::withoutIsolates(paragraphs.first());
         QVERIFY2(shown.contains(words), qPrintable(paragraphs.first()));
-        // The paths and the system's words as they came; the program's own
-        // words in the language.
-        for (const QString& kept : {file, folder, system})
-            QVERIFY2(shown.contains(kept), qPrintable(kept + QStringLiteral(" in ") + shown));
+        // The paths, names and the system's and engine's words as they came;
+        // the program's own words in the language.
+        QStringList kept{file, folder, system};
+        if (cause == QLatin1String("cut"))
+            kept = QStringList{QStringLiteral("table.tsv"), url, QStringLiteral("38"),
+                               QStringLiteral("SERVER_CONTENT_LENGTH_MISMATCH")};
+        else if (cause == QLatin1String("session"))
+            kept = QStringList{QStringLiteral("table.tsv"), url};
+        for (const QString& value : kept) {
+            QVERIFY2(shown.contains(value), qPrintable(value + QStringLiteral(" in ") + shown));
+            QVERIFY2(paragraphs.first().contains(DisplayText::firstStrong(
+                         value.contains(QLatin1Char(' ')) ? value : DisplayText::unbroken(value))),
+                     qPrintable(value + QStringLiteral(" not whole in ") + paragraphs.first()));
+        }
+        // The sentence ends after its last value, never inside it.
+        QVERIFY2(paragraphs.first().endsWith(QStringLiteral("\u2069.")), qPrintable(paragraphs.first()));
         if (language != QLatin1String("en")) {
-            for (const QString& gone : {QStringLiteral("cannot create"), QStringLiteral("could not be saved")})
+            for (const QString& gone : {QStringLiteral("cannot create"), QStringLiteral("could not be saved"),
+                                        QStringLiteral("the transfer ended"), QStringLiteral("interrupt reason"),
+                                        QStringLiteral("the session ended"), QStringLiteral("the case manager")})
                 QVERIFY2(!shown.contains(gone), qPrintable(gone + QStringLiteral(" in ") + shown));
-            QVERIFY2(!paragraphs.last().contains(QLatin1String("The session goes on")), qPrintable(paragraphs.last()));
+            QVERIFY2(!paragraphs.last().contains(QLatin1String("The evidence")), qPrintable(paragraphs.last()));
+        } else {
+            QVERIFY2(advice.isEmpty() ? !paragraphs.last().contains(QLatin1String("The session goes on"))
+                                      : paragraphs.last().contains(advice),
+                     qPrintable(paragraphs.last()));
         }
     }
 };

@@ -485,7 +485,11 @@ private slots:
         const QString evidenceId = m_session->evidenceId();
         QVERIFY(m_controller->baselinePreparation());
         int downloadCancels = 0;
-        m_controller->setPendingSecureDownloadCancel([&downloadCancels] { ++downloadCancels; });
+        QStringList told;
+        m_controller->setPendingSecureDownloadCancel([&](const QString& why) {
+            ++downloadCancels;
+            told.append(why);
+        });
         QTest::ignoreMessage(
             QtWarningMsg, QRegularExpression(
                               QStringLiteral("Evidence baseline \"%1\" failed \"capture_cancelled\"").arg(evidenceId)));
@@ -493,6 +497,8 @@ private slots:
         // The failed preparation cancels the engine once more, which asks again.
         const int cancels = downloadCancels;
         QVERIFY(cancels >= 1);
+        // A cancel is no failure to be told.
+        QCOMPARE(told.filter(QRegularExpression(QStringLiteral("."))), QStringList());
         QTRY_VERIFY(!m_controller->baselinePreparation());
         QVERIFY(!m_controller->isBusy() && !m_controller->isScreenshot() && m_controller->canNavigate());
         QVERIFY(!m_controller->evidence()->baseline(evidenceId));

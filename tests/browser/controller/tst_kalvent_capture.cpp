@@ -23,6 +23,7 @@
 #include "core/records/SystemVars.h"
 #include "forensics/capture/WebEngineView.h"
 #include "tests/browser/KalventTestSession.h"
+#include "tests/support/CustodyRows.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LoopbackSite.h"
@@ -189,6 +190,28 @@ class TestKalventCapture : public QObject
         }
         files.sort();
         return files;
+    }
+    // How many files that rows named for the evidence are gone, each with a
+    // later row that names it alike and says it was removed and why; -1 (the
+    // rows logged) when one is not so.
+    qsizetype removedWithRows(const QString& evidenceId, const QString& why) const
+    {
+        const TestSupport::NamedFiles files =
+            TestSupport::namedFiles(TestSupport::custodyDatabaseRows(database()), evidenceId);
+        const QString removal = QStringLiteral("Evidence File Removed: this file of evidence %1 was removed, because "
+                                               "the evidence could not be completed: %2")
+                                    .arg(evidenceId, why);
+        bool gone = true;
+        for (const QString& file : files.removed)
+            gone =
+                gone && !QFileInfo::exists(m_storage->AcquisitionDirecotry() + file.section(QLatin1Char(' '), 0, -2));
+        if (!files.kept.isEmpty() || !files.unmatched.isEmpty() || !gone ||
+            files.removals != QStringList(files.removed.size(), removal)) {
+            qWarning().noquote() << "kept:" << files.kept << "unmatched:" << files.unmatched
+                                 << "removals:" << files.removals;
+            return -1;
+        }
+        return files.removed.size();
     }
     QString evidenceFile(const QString& evidenceId, const QString& ending) const
     {
@@ -1035,6 +1058,11 @@ private slots:
             SqliteProgram::run(
                 database(), QStringLiteral("SELECT count(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
             QStringLiteral("0"));
+        // The person's cancel is no failure; the files its rows named (the
+        // page's picture and summary) went, each with its row.
+        QCOMPARE(descriptions(custodyAfter(before)).filter(QStringLiteral("Capture Error:")), QStringList());
+        QVERIFY(removedWithRows(evidenceId, QStringLiteral("User Cancellation: The user manually stopped the evidence "
+                                                           "collection process.")) >= 2);
     }
 
     // An end of session asked while the video downloads waits for the clean-up.
@@ -1069,6 +1097,15 @@ private slots:
         QVERIFY(descriptions(custodyAfter(before))
                     .contains(QStringLiteral(
                         "User-Initiated Termination: The user manually ended the acquisition process.")));
+        // The download that the end cut off is told as a capture that could
+        // not be stored, with the page's address; its recorded files went,
+        // each with its row.
+        const QString cut = QStringLiteral("the session ended before the whole file arrived.");
+        QCOMPARE(
+            custodyAfter(before).filter(QStringLiteral("Capture Error:")),
+            QStringList{QStringLiteral("Capture Error: the video of evidence %1 could not be saved: %2|%3|")
+                            .arg(evidenceId, cut, m_site.url(QStringLiteral("/video.html?pause=400")).toString())});
+        QVERIFY(removedWithRows(evidenceId, cut) >= 2);
     }
 
     // The removal of a cancelled evidence touches only that evidence's entries

@@ -27,6 +27,7 @@
 #include "core/services/ServiceSettings.h"
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/CapturePace.h"
+#include "tests/support/CustodyRows.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/FullFileSystem.h"
 #include "tests/support/QuickViewLoad.h"
@@ -245,6 +246,66 @@ class TestKalventDownloads : public QObject
         return QStringLiteral("(function(){ var a = document.createElement('a'); a.href = '%1'; a.download = '';"
                               " document.body.appendChild(a); a.click(); })()")
             .arg(path);
+    }
+
+    // The one Capture Error of the rows after `before`, of a download evidence
+    // that names the file and the address it came from (a pattern) and says
+    // why (a pattern, its full stop after it); its row carries that address
+    // and its remote address like the evidence's other rows. The evidence id
+    // and the reason it gave, empty when it does not hold.
+    QPair<QString, QString> downloadError(const QString& before, const QString& name, const QString& link,
+                                          const QString& why)
+    {
+        const QStringList failed = custodyAfter(before).filter(QStringLiteral("Capture Error:"));
+        if (failed.size() != 1) {
+            qWarning().noquote() << "Capture errors:" << failed;
+            return {};
+        }
+        const QRegularExpressionMatch told =
+            QRegularExpression(QStringLiteral("^Capture Error: the downloaded file %1 \\(%2\\) of evidence (E-%3) "
+                                              "could not be saved: (%4)\\.$")
+                                   .arg(name, QRegularExpression::escape(link), StampPattern, why))
+                .match(failed.first());
+        const QString row = sqlite(m_storage->AcquisitionDbFile(),
+                                   QStringLiteral("SELECT URL || '|' || Remote_IP FROM ChainOfCustody WHERE id > %1 "
+                                                  "AND Event_Description LIKE 'Capture Error:%';")
+                                       .arg(before));
+        // As the session's other rows of the file's site name its address.
+        const QString site = sqlite(m_storage->AcquisitionDbFile(),
+                                    QStringLiteral("SELECT Remote_IP FROM ChainOfCustody WHERE URL LIKE '%1%' AND "
+                                                   "Event_Description NOT LIKE 'Capture Error:%' ORDER BY id DESC "
+                                                   "LIMIT 1;")
+                                        .arg(QUrl(link).adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString()));
+        if (!told.hasMatch() || row != link + QLatin1Char('|') + site) {
+            qWarning().noquote() << "Capture error:" << failed.first() << "row:" << row;
+            return {};
+        }
+        return {told.captured(1), told.captured(2)};
+    }
+
+    // Every file that a row named for the evidence is gone, and a later row
+    // names it alike (its path and SHA-256), says that it was removed and why;
+    // with `pictured`, the page's picture and its summary are among them.
+    void verifyRemovedFiles(const QString& evidenceId, const QString& why, bool pictured) const
+    {
+        const TestSupport::NamedFiles files =
+            TestSupport::namedFiles(TestSupport::custodyDatabaseRows(m_storage->AcquisitionDbFile()), evidenceId);
+        QVERIFY2(files.kept.isEmpty() && files.unmatched.isEmpty(),
+                 qPrintable(files.kept.join(QLatin1Char('\n')) + QLatin1Char('|') + files.unmatched.join('\n')));
+        const QString removal = QStringLiteral("Evidence File Removed: this file of evidence %1 was removed, because "
+                                               "the evidence could not be completed: %2.")
+                                    .arg(evidenceId, why);
+        QCOMPARE(files.removals, QStringList(files.removed.size(), removal));
+        for (const QString& file : files.removed)
+            QVERIFY2(!QFileInfo::exists(m_storage->AcquisitionDirecotry() + file.section(QLatin1Char(' '), 0, -2)),
+                     qPrintable(file));
+        if (pictured) {
+            QVERIFY2(!files.removed.filter(QRegularExpression(QStringLiteral("-Screenshot[^/ ]*\\.png [0-9a-f]{64}$")))
+                             .isEmpty() &&
+                         !files.removed.filter(QRegularExpression(QStringLiteral("-Screenshot[^/ ]*-summary\\.json ")))
+                              .isEmpty(),
+                     qPrintable(files.removed.join(QLatin1Char('\n'))));
+        }
     }
 
     // The window's notice of capture problems.
@@ -480,7 +541,10 @@ private slots:
     }
 
     // A standalone download whose page goes elsewhere before the file is
-    // complete, or whose body is cut off, leaves no file of its evidence.
+    // complete, or whose body is cut off, leaves no file of its evidence: the
+    // files its rows named (the page's picture and its summary, once taken)
+    // each have a row of their removal and why. Its failure names the file
+    // and its address and advises to take the download again.
     void abandonedDownloadLeavesNoFile_data()
     {
         QTest::addColumn<QString>("path");
@@ -488,9 +552,10 @@ private slots:
         QTest::addColumn<QString>("reason");
         // What the records tell, a pattern.
         QTest::addColumn<QString>("told");
-        QTest::newRow("body cut off")
-            << "/cutoff-attachment?name=cut.bin&size=80000" << false << "download_terminal_failure"
-            << "the transfer ended before the whole file arrived: .*SERVER_CONTENT_LENGTH_MISMATCH.*";
+        QTest::newRow("body cut off") << "/cutoff-attachment?name=cut.bin&size=80000" << false
+                                      << "download_terminal_failure"
+                                      << "the transfer ended before the whole file arrived: interrupt reason 38 "
+                                         "\\(SERVER_CONTENT_LENGTH_MISMATCH\\)";
         QTest::newRow("page navigates away")
             << "/slow-attachment?name=slow.bin&size=80000" << true << "document_(changed|reload)"
             << "the page that offered the file was left before the file was stored";
@@ -515,9 +580,12 @@ private slots:
         view()->runJavaScript(linkScript(path));
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!evidenceId.isEmpty(), 30000);
         disconnect(busy);
-        // The trickle takes seven seconds: the page goes away while it runs.
+        // The trickle takes seven seconds: the page goes away while it runs,
+        // once its picture is recorded.
         if (navigate) {
             QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!request(path).isEmpty(), 30000);
+            QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
+                custodyAfter(custodyBefore).contains(QStringLiteral("ScreenShot taken (PNG)")), 30000);
             view()->setUrl(m_site.url(QStringLiteral("/plain.html?away")));
         }
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
@@ -528,19 +596,20 @@ private slots:
         const QStringList left = evidenceEntries(evidenceId);
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left: ") + left.join(QStringLiteral(", "))));
         // Told in the custody, the errors file and the window, never as listed evidence.
-        const QStringList failed = custodyAfter(custodyBefore).filter(QStringLiteral("Capture Error:"));
-        QCOMPARE(failed.size(), 1);
-        QVERIFY2(QRegularExpression(QStringLiteral("^Capture Error: the downloaded file of evidence %1 could not be "
-                                                   "saved: %2\\.$")
-                                        .arg(evidenceId, told))
-                     .match(failed.first())
-                     .hasMatch(),
-                 qPrintable(failed.first()));
-        QVERIFY2(errorsFile().split(QLatin1Char('\n')).contains(failed.first()), qPrintable(errorsFile()));
+        const QString name = path.section(QLatin1Char('='), 1).section(QLatin1Char('&'), 0, 0);
+        const auto [failedId, why] = downloadError(custodyBefore, name, m_site.url(path).toString(), told);
+        QCOMPARE(failedId, evidenceId);
+        const QString failed = custodyAfter(custodyBefore).filter(QStringLiteral("Capture Error:")).value(0);
+        QVERIFY2(errorsFile().split(QLatin1Char('\n')).contains(failed), qPrintable(errorsFile()));
         QCOMPARE(sqlite(m_storage->AcquisitionDbFile(),
                         QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
                  QStringLiteral("0"));
+        verifyRemovedFiles(evidenceId, why, navigate);
         QUORVEX_TRY_VERIFY(notice()->property("opened").toBool());
+        const QString message = notice()->property("message").toString();
+        QVERIFY2(message.contains(QLatin1String("try the download again")) &&
+                     !message.contains(QLatin1String("free disk space")),
+                 qPrintable(message));
         QMetaObject::invokeMethod(notice(), "close");
         QUORVEX_TRY_VERIFY(!notice()->property("opened").toBool());
     }
@@ -881,17 +950,13 @@ private slots:
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
         g_messageWatch = nullptr;
 
-        const QStringList failed = custodyAfter(before).filter(QStringLiteral("Capture Error:"));
-        QCOMPARE(failed.size(), 1);
-        const QString note = failed.first();
-        const QRegularExpressionMatch told =
-            QRegularExpression(QStringLiteral("^Capture Error: the downloaded file of evidence (E-%1) could not be "
-                                              "saved: (.+)\\.$")
-                                   .arg(StampPattern))
-                .match(note);
-        QVERIFY2(told.hasMatch(), qPrintable(note));
-        const QString evidenceId = told.captured(1);
-        QVERIFY2(told.captured(2).contains(root) && told.captured(2).endsWith(reason), qPrintable(note));
+        // The file is named as the page offered it, or from its address.
+        const QString name =
+            attachment ? path.section(QLatin1Char('='), 1).section(QLatin1Char('&'), 0, 0) : QStringLiteral("big.bin");
+        const auto [evidenceId, why] = downloadError(before, name, link, QStringLiteral(".+"));
+        QVERIFY(!evidenceId.isEmpty());
+        const QString note = custodyAfter(before).filter(QStringLiteral("Capture Error:")).value(0);
+        QVERIFY2(why.contains(root) && why.endsWith(reason), qPrintable(note));
         const QString type =
             sqlite(m_storage->AcquisitionDbFile(),
                    QStringLiteral("SELECT Event_Type FROM ChainOfCustody WHERE id > %1 AND Event_Description LIKE "
@@ -909,6 +974,10 @@ private slots:
                         QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
                  QStringLiteral("0"));
         QVERIFY(!QFileInfo::exists(SealedEvidence::packagePath(root, evidenceId)));
+        // What the system took before it refused goes, each file that a row
+        // named with a row of its removal.
+        verifyRemovedFiles(evidenceId, why, cause == QLatin1String("fills"));
+        QVERIFY2(message.contains(QLatin1String("free disk space")), qPrintable(message));
         QMetaObject::invokeMethod(notice(), "close");
         QUORVEX_TRY_VERIFY(!notice()->property("opened").toBool());
 
@@ -975,16 +1044,20 @@ private slots:
         // Beyond what a secure session keeps in memory: told, as a capture
         // that cannot be stored is.
         const QString beforeLarge = lastCustodyId();
-        const QString large = standaloneDownload(linkScript(
-            QStringLiteral("/large-attachment?name=large.bin&size=%1").arg(LargeDownloadLimit + 2 * 1024 * 1024)));
+        const QString largePath =
+            QStringLiteral("/large-attachment?name=large.bin&size=%1").arg(LargeDownloadLimit + 2 * 1024 * 1024);
+        const QString large = standaloneDownload(linkScript(largePath));
         QVERIFY(!large.isEmpty());
         QCOMPARE(evidenceEntries(large), QStringList());
-        const QString told = QStringLiteral("Capture Error: the downloaded file of evidence %1 could not be saved: the "
-                                            "file is larger than the in-memory limit of %2 bytes.")
-                                 .arg(large)
-                                 .arg(LargeDownloadLimit);
+        const QString told =
+            QStringLiteral("Capture Error: the downloaded file large.bin (%3) of evidence %1 could not "
+                           "be saved: the file is larger than the in-memory limit of %2 bytes.")
+                .arg(large)
+                .arg(LargeDownloadLimit)
+                .arg(m_site.url(largePath).toString());
         QCOMPARE(custodyAfter(beforeLarge).filter(QStringLiteral("Capture Error:")), QStringList{told});
         QVERIFY2(errorsFile().split(QLatin1Char('\n')).contains(told), qPrintable(errorsFile()));
+        verifyRemovedFiles(large, told.section(QStringLiteral("could not be saved: "), 1).chopped(1), false);
         QUORVEX_TRY_VERIFY(notice()->property("opened").toBool());
         QVERIFY(notice()->property("message").toString().contains(large));
         QMetaObject::invokeMethod(notice(), "close");

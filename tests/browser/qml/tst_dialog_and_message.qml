@@ -185,19 +185,28 @@ Rectangle {
 
         // A path in a left-to-right isolate stands whole on its line: the box
         // widens for it, up to the window less its margin, past which it wraps.
+        // So does one in a first-strong isolate inside another, as a stored
+        // reason shows a path.
         function test_isolated_path_widens_the_box_data() {
-            return [{tag: "wide window", width: 1400, lines: 2}, {tag: "narrow window", width: 600, lines: 3}]
+            const path = "/home/investigator/Downloads/" + "deno-x86_64-unknown-linux-gnu-".repeat(3) + "release.zip"
+            const nested = "\u2068cannot create \u2068" + path + "\u2069: \u2068Permission denied\u2069\u2069"
+            return [
+                {tag: "wide window", width: 1400, lines: 2, value: "\u2066" + path + "\u2069"},
+                {tag: "narrow window", width: 600, lines: 3, value: "\u2066" + path + "\u2069"},
+                {tag: "wide window, nested in a reason", width: 1400, lines: 3, value: nested},
+                {tag: "wide window, in brackets", width: 1400, lines: 2,
+                    value: "(\u2068https://files.example/" + "get?name=report-cut.bin&size=8388608".repeat(3) + "\u2069)."}
+            ]
         }
 
         function test_isolated_path_widens_the_box(data) {
             const window = createTemporaryObject(windowComponent, root, {width: data.width})
             waitForRendering(window.contentItem)
-            const path = "/home/investigator/Downloads/" + "deno-x86_64-unknown-linux-gnu-".repeat(3) + "release.zip"
-            const box = openMessage(window, {message: "The unencrypted file was written to:\n\u2066" + path + "\u2069"})
+            const box = openMessage(window, {message: "The unencrypted file was written to:\n" + data.value})
             const text = findChild(box.contentItem, "messageText")
             verify(box.width > 460)
             verify(box.width <= data.width - 80)
-            tryVerify(() => data.lines === 2 ? text.lineCount === 2 : text.lineCount >= data.lines,
+            tryVerify(() => data.width > 1000 ? text.lineCount === data.lines : text.lineCount >= data.lines,
                       1000, "lines: " + text.lineCount)
             box.destroy()
         }
@@ -266,6 +275,34 @@ Rectangle {
             compare(events, data.expected)
             verify(!box.visible)
             box.destroy()
+        }
+
+        // Return and Enter take OK, as its click does; without OK they leave
+        // the box open.
+        function test_keys_take_ok_data() {
+            return [
+                {tag: "Return", key: Qt.Key_Return, ok: true, expected: ["ok", "closed"]},
+                {tag: "Enter", key: Qt.Key_Enter, ok: true, expected: ["ok", "closed"]},
+                {tag: "Return without OK", key: Qt.Key_Return, ok: false, expected: []}
+            ]
+        }
+
+        function test_keys_take_ok(data) {
+            root.Window.window.requestActivate()
+            tryVerify(() => root.Window.active)
+            const box = openMessage(root, {message: "The downloaded file could not be saved.",
+                                           okButtonVisible: data.ok, canCancel: !data.ok})
+            try {
+                keyClick(data.key)
+                if (data.ok)
+                    tryVerify(() => events.indexOf("closed") >= 0)
+                else
+                    wait(100)
+                compare(events, data.expected)
+                compare(box.visible, !data.ok)
+            } finally {
+                box.destroy()
+            }
         }
 
         function test_ok_button_hidden() {

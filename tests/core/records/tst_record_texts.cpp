@@ -97,7 +97,8 @@ private slots:
 
     // The shown text in German and Arabic: the program's words translated,
     // the stored values (an address, tshark's own words) as they came, each in
-    // its isolate; a stored text of a value's own translated in turn.
+    // its isolate; a stored text of a value's own translated in turn; a
+    // sentence's full stop after the isolate of the value it ends on.
     void shownInTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -149,8 +150,22 @@ private slots:
                     QStringLiteral("E-20270102-073428827UTC"),
                     endedSentence(QString::fromLatin1(StoredReason::CannotWrite)
                                       .arg(png, QStringLiteral("No space left on device"))));
-        // A download whose transfer broke off, in the engine's words.
-        const QString engineWords = QStringLiteral("interrupt reason 38 (SERVER_CONTENT_LENGTH_MISMATCH)");
+        // A download whose transfer broke off, for a reason that the engine
+        // only numbers, named by Chromium's name; another that ended with its
+        // session.
+        const QString engineWords = QString::fromLatin1(StoredReason::InterruptReasonNamed)
+                                        .arg(QStringLiteral("38"), QStringLiteral("SERVER_CONTENT_LENGTH_MISMATCH"));
+        const QString address = QStringLiteral("https://files.example/get?name=cut.bin");
+        const QString named =
+            QString::fromLatin1(CustodyText::DownloadedFileCapture).arg(QStringLiteral("cut.bin"), address);
+        const QString ended = QString::fromLatin1(CustodyText::CaptureNotSaved)
+                                  .arg(named, QStringLiteral("E-20270102-073428827UTC"),
+                                       endedSentence(QString::fromLatin1(StoredReason::SessionEndedBy)
+                                                         .arg(QLatin1String(CustodyText::CaseManagerGone))));
+        const QString removed =
+            QString::fromLatin1(CustodyText::EvidenceFileRemoved)
+                .arg(QStringLiteral("E-20270102-073428827UTC"),
+                     endedSentence(QString::fromLatin1(StoredReason::TransferEnded).arg(engineWords)));
         const QString cut =
             QString::fromLatin1(CustodyText::CaptureNotSaved)
                 .arg(QLatin1String(CustodyText::DownloadCapture), QStringLiteral("E-20270102-073428827UTC"),
@@ -176,17 +191,35 @@ private slots:
                 << QStringList{QStringLiteral("compression failed"), QStringLiteral("was preserved")} << unpackedSilent;
             QTest::addRow("%s download whose transfer broke off", qPrintable(language))
                 << language << cut << QStringLiteral("Capture Error: the")
-                << QStringList{isolate(engineWords + QLatin1Char('.'))}
-                << QStringList{QStringLiteral("the transfer ended"), QStringLiteral("downloaded file")} << cut;
+                << QStringList{isolate(QStringLiteral("38")), isolate(QStringLiteral("SERVER_CONTENT_LENGTH_MISMATCH")),
+                               isolate(QStringLiteral("E-20270102-073428827UTC")), QStringLiteral("\u2069.")}
+                << QStringList{QStringLiteral("the transfer ended"), QStringLiteral("downloaded file"),
+                               QStringLiteral("interrupt reason"), QStringLiteral(").")}
+                << cut;
+            QTest::addRow("%s download that the session's end cut off", qPrintable(language))
+                << language << ended << QStringLiteral("Capture Error: the")
+                << QStringList{isolate(QStringLiteral("cut.bin")), isolate(address)}
+                << QStringList{QStringLiteral("the session ended"), QStringLiteral("the case manager ended"),
+                               QStringLiteral("downloaded file")}
+                << ended;
+            QTest::addRow("%s file removed with its evidence", qPrintable(language))
+                << language << removed << QStringLiteral("Evidence File Removed: ")
+                << QStringList{isolate(QStringLiteral("E-20270102-073428827UTC")), isolate(QStringLiteral("38"))}
+                << QStringList{QStringLiteral("Evidence File Removed"), QStringLiteral("could not be completed"),
+                               QStringLiteral("the transfer ended"), QStringLiteral("interrupt reason")}
+                << removed;
             QTest::addRow("%s capture not saved in a folder that cannot be made", qPrintable(language))
                 << language << refused << QStringLiteral("Capture Error: the")
-                << QStringList{isolate(png), isolate(folder), isolate(QStringLiteral("Permission denied."))}
+                << QStringList{isolate(png), isolate(folder),
+                               isolate(QStringLiteral("Permission denied")) + QString(2, QChar(0x2069)) +
+                                   QLatin1Char('.')}
                 << QStringList{QStringLiteral("Capture Error"), QStringLiteral("could not be saved"),
-                               QStringLiteral("cannot create"), QStringLiteral("screenshot")}
+                               QStringLiteral("cannot create"), QStringLiteral("screenshot"), QStringLiteral("denied.")}
                 << refused;
             QTest::addRow("%s capture not saved on a full disk", qPrintable(language))
                 << language << full << QStringLiteral("Capture Error: the")
-                << QStringList{isolate(png), isolate(QStringLiteral("No space left on device."))}
+                << QStringList{isolate(png),
+                               isolate(QStringLiteral("No space left on device")) + QChar(0x2069) + QLatin1Char('.')}
                 << QStringList{QStringLiteral("cannot write"), QStringLiteral("right side")} << full;
             QTest::addRow("%s page load", qPrintable(language))
                 << language << QStringLiteral("Page load succeeded") << QStringLiteral("Page load succeeded")

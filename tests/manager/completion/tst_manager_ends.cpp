@@ -15,6 +15,8 @@
 #include "manager/launch/AcquisitionRunRecord.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "tests/core/sealing/SealingTestSupport.h"
+#include "tests/support/CustodyRows.h"
+#include "tests/support/LoopbackSite.h"
 #include "tests/support/PolledWait.h"
 #include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/SqliteProgram.h"
@@ -22,6 +24,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/X11TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +45,7 @@ namespace {
 const QString EndsDomain = QStringLiteral("standin.test");
 // Beyond the start of both programs on two busy cores.
 constexpr int SessionRunsWithinMs = 240000;
+constexpr int DownloadBeginsWithinMs = 60000;
 constexpr int SealedWithinMs = 240000;
 constexpr int EndsWithinMs = 120000;
 
@@ -80,8 +84,9 @@ struct EndsRun
 
     // With `capture` the acquisition records the system's traffic and its HAR,
     // through Debian's tshark or, with `refused`, a stand-in that refuses as
-    // tshark refuses a user without capture rights (as root too).
-    bool prepare(QString* error, bool capture = false, bool refused = false)
+    // tshark refuses a user without capture rights (as root too); it opens
+    // `page` first, else the stand-in's start page.
+    bool prepare(QString* error, bool capture = false, bool refused = false, const QString& page = QString())
     {
         if (!SealingTest::startServices(home.path(), standin, error) ||
             !SealingTest::addManagerServices(home.path(), standin, EndsDomain))
@@ -109,7 +114,10 @@ struct EndsRun
                          {QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true},
                                                                  {QStringLiteral("max_acquisition_time_minutes"), 10}}},
                          {QStringLiteral("network.tshark"),
-                          QJsonObject{{QStringLiteral("enabled"), true}, {QStringLiteral("unix"), tshark}}}}}}) &&
+                          QJsonObject{{QStringLiteral("enabled"), true}, {QStringLiteral("unix"), tshark}}},
+                         {QStringLiteral("browser.general"),
+                          QJsonObject{
+                              {QStringLiteral("initialpage"), page.isEmpty() ? standin.url().toString() : page}}}}}}) &&
                marker.open(QIODevice::WriteOnly) &&
                SealingTest::writeJson(automation, {{QStringLiteral("acquisitionName"), QStringLiteral("Automated")},
                                                    {QStringLiteral("autoAcquisition"), false},
@@ -176,6 +184,14 @@ struct EndsRun
     {
         QString text;
         for (const QString& file : TestSupport::filesBelow(data() + QStringLiteral("/log"), pattern))
+            text += QString::fromUtf8(TestSupport::readBytes(file));
+        return text;
+    }
+
+    QString browserLog() const
+    {
+        QString text;
+        for (const QString& file : TestSupport::filesBelow(data() + QStringLiteral("/log"), "*-browser-log.txt"))
             text += QString::fromUtf8(TestSupport::readBytes(file));
         return text;
     }
@@ -516,6 +532,98 @@ private slots:
         QVERIFY(TestSupport::waitForExit(run.manager, EndsWithinMs));
         QCOMPARE(run.manager.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.manager.exitCode(), 0);
+    }
+
+    // Killed while its browser downloads a file that is still arriving, then
+    // started again: the download's failure, naming what ended the session,
+    // is in the sealed chain of custody and errors file, and the sealed
+    // records agree with the archive: every file that a row names, and no
+    // later row names as removed, is in it with that SHA-256; the files of
+    // the download's evidence (its page's picture and summary) are not, and
+    // each has its row of removal.
+    void killedDuringADownloadSealsItsFailure()
+    {
+        LoopbackSite site;
+        QVERIFY(site.start(QStringLiteral("capture/capture-site.py")));
+        // 8 MiB at 160 KiB a second: still arriving when the case manager ends.
+        const QString link = site.url(QStringLiteral("/slow-file?name=report.bin&size=8388608")).toString();
+        EndsRun run;
+        QString error;
+        QVERIFY2(run.prepare(&error, false, false,
+                             site.url(QStringLiteral("/offer?name=report.bin&size=8388608")).toString()),
+                 qPrintable(error));
+        QVERIFY(run.start(true));
+        const AcquisitionRunRecord::Entry running = run.waitForSession();
+        QVERIFY2(running.state == AcquisitionRunRecord::Entry::State::Present, "the browser's session did not start");
+        const QString folder = run.caseFolder(running.caseId);
+        const QString acquisitionFolder = folder + QLatin1Char('/') + running.acquisitionId;
+        const QString database =
+            acquisitionFolder + QLatin1Char('/') + running.acquisitionId + QStringLiteral("-DB.sqlite");
+        // Once the page's picture and its summary are recorded.
+        QString evidenceId;
+        QVERIFY2(TestSupport::pollUntil(
+                     [&] {
+                         for (const QStringList& row : TestSupport::custodyDatabaseRows(database)) {
+                             if (row.value(2) == QLatin1String("Evidence summary saved (JSON)") &&
+                                 row.value(4).contains(QLatin1String("-Screenshot"))) {
+                                 evidenceId = QRegularExpression(QStringLiteral("E-[0-9]{8}-[0-9]{9}UTC"))
+                                                  .match(row.value(4))
+                                                  .captured();
+                                 return true;
+                             }
+                         }
+                         return false;
+                     },
+                     DownloadBeginsWithinMs, 250),
+                 qPrintable(QStringLiteral("the download's evidence did not begin: ") + run.browserLog().right(6000)));
+        ::kill(pid_t(run.manager.processId()), SIGKILL);
+        QVERIFY(run.manager.waitForFinished(30000));
+        QVERIFY2(TestSupport::pollUntil([&] { return sessionEnded(running); }, EndsWithinMs, 250),
+                 "the browser went on after its case manager ended");
+        QVERIFY(run.start(false));
+        QVERIFY2(TestSupport::pollUntil(
+                     [&] {
+                         return QFileInfo::exists(acquisitionFolder + QStringLiteral("-summary.json")) &&
+                                run.runRecords().isEmpty();
+                     },
+                     SealedWithinMs, 500),
+                 "the interrupted acquisition was not sealed at the next start");
+
+        const Sealed sealed = unpackSealed(run.home.path(), folder, running.acquisitionId);
+        QVERIFY(!sealed.database.isEmpty());
+        const QString root = QFileInfo(sealed.database).path();
+        const QList<QStringList> rows = TestSupport::custodyDatabaseRows(sealed.database);
+        const QString told = QStringLiteral("Capture Error: the downloaded file report.bin (%1) of evidence %2 could "
+                                            "not be saved: the session ended before the whole file arrived; cause: "
+                                            "the case manager ended.")
+                                 .arg(link, evidenceId);
+        QStringList errors;
+        for (const QStringList& row : rows) {
+            if (row.value(2).startsWith(QLatin1String("Capture Error:")))
+                errors.append(row.value(2) + QLatin1Char('|') + row.value(3));
+        }
+        QCOMPARE(errors, QStringList{told + QLatin1Char('|') + link});
+        const QByteArray errorsFile =
+            TestSupport::readBytes(root + QLatin1Char('/') + running.acquisitionId + QStringLiteral(".errors.txt"));
+        QVERIFY2(errorsFile.split('\n').contains(told.toUtf8()), errorsFile.constData());
+        const TestSupport::NamedFiles files = TestSupport::namedFiles(rows);
+        QVERIFY2(files.unmatched.isEmpty(), qPrintable(files.unmatched.join(QLatin1Char('\n'))));
+        for (const QString& file : files.kept) {
+            QFile packed(root + file.section(QLatin1Char(' '), 0, -2));
+            QVERIFY2(packed.open(QIODevice::ReadOnly), qPrintable(file + QStringLiteral(" is not in the archive")));
+            QCryptographicHash digest(QCryptographicHash::Sha256);
+            QVERIFY(digest.addData(&packed));
+            QCOMPARE(QString::fromLatin1(digest.result().toHex()), file.section(QLatin1Char(' '), -1));
+            QVERIFY2(!file.contains(evidenceId), qPrintable(file));
+        }
+        const QStringList removed = TestSupport::namedFiles(rows, evidenceId).removed;
+        QVERIFY2(removed.size() >= 2 && removed == files.removed, qPrintable(files.removed.join(QLatin1Char('\n'))));
+        for (const QString& file : removed)
+            QVERIFY2(!QFileInfo::exists(root + file.section(QLatin1Char(' '), 0, -2)), qPrintable(file));
+        QCOMPARE(SqliteProgram::run(
+                     sealed.database,
+                     QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
+                 QStringLiteral("0"));
     }
 
     // Asked to end while its browser works: the session is ended from outside,
