@@ -3820,14 +3820,14 @@ Host name: %2</source>
         <translation>تُركت الصفحة التي عرضت الملف قبل حفظ الملف</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1</source>
         <extracomment>%1 is the evidence&apos;s folder.</extracomment>
-        <translation>فشل ضغط مجلد الدليل؛ حُفظ الدليل الأصلي: %1.</translation>
+        <translation>فشل ضغط مجلد الدليل؛ حُفظ الدليل الأصلي: %1</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2)</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
-        <translation>فشل ضغط مجلد الدليل؛ حُفظ الدليل الأصلي: %1 (%2).</translation>
+        <translation>فشل ضغط مجلد الدليل؛ حُفظ الدليل الأصلي: %1 (%2)</translation>
     </message>
     <message>
         <source>the session ended before the whole file arrived</source>

@@ -3812,14 +3812,14 @@ Hostname: %2</translation>
         <translation>die Seite, die die Datei anbot, wurde verlassen, bevor die Datei gespeichert war</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1</source>
         <extracomment>%1 is the evidence&apos;s folder.</extracomment>
-        <translation>Das Komprimieren des Beweismittelordners ist fehlgeschlagen; die ursprünglichen Beweismittel blieben erhalten: %1.</translation>
+        <translation>Das Komprimieren des Beweismittelordners ist fehlgeschlagen; die ursprünglichen Beweismittel blieben erhalten: %1</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2)</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
-        <translation>Das Komprimieren des Beweismittelordners ist fehlgeschlagen; die ursprünglichen Beweismittel blieben erhalten: %1 (%2).</translation>
+        <translation>Das Komprimieren des Beweismittelordners ist fehlgeschlagen; die ursprünglichen Beweismittel blieben erhalten: %1 (%2)</translation>
     </message>
     <message>
         <source>the session ended before the whole file arrived</source>

@@ -3812,14 +3812,14 @@ Nombre de host: %2</translation>
         <translation>se abandonó la página que ofrecía el archivo antes de guardar el archivo</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1</source>
         <extracomment>%1 is the evidence&apos;s folder.</extracomment>
-        <translation>Ha fallado la compresión de la carpeta de la evidencia; se ha conservado la evidencia original: %1.</translation>
+        <translation>Ha fallado la compresión de la carpeta de la evidencia; se ha conservado la evidencia original: %1</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2)</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
-        <translation>Ha fallado la compresión de la carpeta de la evidencia; se ha conservado la evidencia original: %1 (%2).</translation>
+        <translation>Ha fallado la compresión de la carpeta de la evidencia; se ha conservado la evidencia original: %1 (%2)</translation>
     </message>
     <message>
         <source>the session ended before the whole file arrived</source>

@@ -3812,14 +3812,14 @@ Nom d’hôte&#xa0;: %2</translation>
         <translation>la page qui proposait le fichier a été quittée avant l’enregistrement du fichier</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1</source>
         <extracomment>%1 is the evidence&apos;s folder.</extracomment>
-        <translation>La compression du dossier de la preuve a échoué ; la preuve originale a été conservée : %1.</translation>
+        <translation>La compression du dossier de la preuve a échoué ; la preuve originale a été conservée : %1</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2)</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
-        <translation>La compression du dossier de la preuve a échoué ; la preuve originale a été conservée : %1 (%2).</translation>
+        <translation>La compression du dossier de la preuve a échoué ; la preuve originale a été conservée : %1 (%2)</translation>
     </message>
     <message>
         <source>the session ended before the whole file arrived</source>

@@ -3812,14 +3812,14 @@ Host name: %2</source>
         <translation>फ़ाइल को सहेजे जाने से पहले उसे देने वाला पृष्ठ छोड़ दिया गया</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1</source>
         <extracomment>%1 is the evidence&apos;s folder.</extracomment>
-        <translation>साक्ष्य फ़ोल्डर का संपीड़न विफल रहा; मूल साक्ष्य सुरक्षित रखा गया: %1.</translation>
+        <translation>साक्ष्य फ़ोल्डर का संपीड़न विफल रहा; मूल साक्ष्य सुरक्षित रखा गया: %1</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2)</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
-        <translation>साक्ष्य फ़ोल्डर का संपीड़न विफल रहा; मूल साक्ष्य सुरक्षित रखा गया: %1 (%2).</translation>
+        <translation>साक्ष्य फ़ोल्डर का संपीड़न विफल रहा; मूल साक्ष्य सुरक्षित रखा गया: %1 (%2)</translation>
     </message>
     <message>
         <source>the session ended before the whole file arrived</source>

@@ -3812,14 +3812,14 @@ Nome host: %2</translation>
         <translation>la pagina che offriva il file è stata lasciata prima che il file fosse salvato</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1</source>
         <extracomment>%1 is the evidence&apos;s folder.</extracomment>
-        <translation>Compressione della cartella dell&apos;evidenza non riuscita; l&apos;evidenza originale è stata conservata: %1.</translation>
+        <translation>Compressione della cartella dell&apos;evidenza non riuscita; l&apos;evidenza originale è stata conservata: %1</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2)</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
-        <translation>Compressione della cartella dell&apos;evidenza non riuscita; l&apos;evidenza originale è stata conservata: %1 (%2).</translation>
+        <translation>Compressione della cartella dell&apos;evidenza non riuscita; l&apos;evidenza originale è stata conservata: %1 (%2)</translation>
     </message>
     <message>
         <source>the session ended before the whole file arrived</source>

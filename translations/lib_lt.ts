@@ -3814,14 +3814,14 @@ Serverio vardas: %2</translation>
         <translation>puslapis, kuris siūlė failą, buvo paliktas anksčiau, nei failas buvo išsaugotas</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1</source>
         <extracomment>%1 is the evidence&apos;s folder.</extracomment>
-        <translation>Nepavyko suglaudinti įrodymo aplanko; pradinis įrodymas išsaugotas: %1.</translation>
+        <translation>Nepavyko suglaudinti įrodymo aplanko; pradinis įrodymas išsaugotas: %1</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2)</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
-        <translation>Nepavyko suglaudinti įrodymo aplanko; pradinis įrodymas išsaugotas: %1 (%2).</translation>
+        <translation>Nepavyko suglaudinti įrodymo aplanko; pradinis įrodymas išsaugotas: %1 (%2)</translation>
     </message>
     <message>
         <source>the session ended before the whole file arrived</source>

@@ -3812,14 +3812,14 @@ Nome de anfitrião: %2</translation>
         <translation>a página que oferecia o ficheiro foi abandonada antes de o ficheiro ser guardado</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1</source>
         <extracomment>%1 is the evidence&apos;s folder.</extracomment>
-        <translation>A compressão da pasta da prova falhou; a prova original foi preservada: %1.</translation>
+        <translation>A compressão da pasta da prova falhou; a prova original foi preservada: %1</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2)</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
-        <translation>A compressão da pasta da prova falhou; a prova original foi preservada: %1 (%2).</translation>
+        <translation>A compressão da pasta da prova falhou; a prova original foi preservada: %1 (%2)</translation>
     </message>
     <message>
         <source>the session ended before the whole file arrived</source>

@@ -3814,14 +3814,14 @@ Nume de gazdă: %2</translation>
         <translation>pagina care oferea fișierul a fost părăsită înainte ca fișierul să fie salvat</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1</source>
         <extracomment>%1 is the evidence&apos;s folder.</extracomment>
-        <translation>Comprimarea folderului probei a eșuat; proba originală a fost păstrată: %1.</translation>
+        <translation>Comprimarea folderului probei a eșuat; proba originală a fost păstrată: %1</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2)</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
-        <translation>Comprimarea folderului probei a eșuat; proba originală a fost păstrată: %1 (%2).</translation>
+        <translation>Comprimarea folderului probei a eșuat; proba originală a fost păstrată: %1 (%2)</translation>
     </message>
     <message>
         <source>the session ended before the whole file arrived</source>

@@ -3810,14 +3810,14 @@ Host name: %2</source>
         <translation>文件保存之前已离开提供该文件的页面</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1.</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1</source>
         <extracomment>%1 is the evidence&apos;s folder.</extracomment>
-        <translation>证据文件夹压缩失败；原始证据已保留：%1。</translation>
+        <translation>证据文件夹压缩失败；原始证据已保留：%1</translation>
     </message>
     <message>
-        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2).</source>
+        <source>Evidence directory compression failed; original evidence was preserved: %1 (%2)</source>
         <extracomment>%1 is the evidence&apos;s folder, %2 the archive writer&apos;s or the system&apos;s reason, in its own words.</extracomment>
-        <translation>证据文件夹压缩失败；原始证据已保留：%1（%2）。</translation>
+        <translation>证据文件夹压缩失败；原始证据已保留：%1（%2）</translation>
     </message>
     <message>
         <source>the session ended before the whole file arrived</source>

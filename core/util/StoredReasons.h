@@ -41,15 +41,15 @@ inline constexpr const char* BeyondMemoryLimit =
     QT_TRANSLATE_NOOP("StoredReason", "the file is larger than the in-memory limit of %1 bytes");
 inline constexpr const char* PageLeft =
     QT_TRANSLATE_NOOP("StoredReason", "the page that offered the file was left before the file was stored");
-// Why an evidence's folder could not be packed into its archive, with the
-// full stop that a capture's error gives its reason.
+// Why an evidence's folder could not be packed into its archive; the
+// capture's error ends it with its full stop.
 //: %1 is the evidence's folder.
 inline constexpr const char* ArchiveNotMade =
-    QT_TRANSLATE_NOOP("StoredReason", "Evidence directory compression failed; original evidence was preserved: %1.");
+    QT_TRANSLATE_NOOP("StoredReason", "Evidence directory compression failed; original evidence was preserved: %1");
 //: %1 is the evidence's folder, %2 the archive writer's or the system's
 //: reason, in its own words.
 inline constexpr const char* ArchiveNotMadeBecause = QT_TRANSLATE_NOOP(
-    "StoredReason", "Evidence directory compression failed; original evidence was preserved: %1 (%2).");
+    "StoredReason", "Evidence directory compression failed; original evidence was preserved: %1 (%2)");
 // A download still running when its session ended, and what ended it where
 // that came from outside.
 inline constexpr const char* SessionEnded =

@@ -159,9 +159,12 @@ QString Table::shown(const QString& stored, int depth, bool isolateAlways) const
     const Pattern& form = m_patterns.at(index);
     const int closing = form.pieces.constLast().isEmpty() && !form.numbers.isEmpty() ? form.numbers.constLast() : 0;
     const unsigned closingBit = 1u << closing;
-    const bool stopAfter = closing > 0 && closing <= values.size() &&
-                           values.at(closing - 1).endsWith(QLatin1Char('.')) && (row.timeValues & closingBit) == 0 &&
-                           (row.switchValues & closingBit) == 0;
+    bool stopAfter = closing > 0 && closing <= values.size() && values.at(closing - 1).endsWith(QLatin1Char('.')) &&
+                     (row.timeValues & closingBit) == 0 && (row.switchValues & closingBit) == 0;
+    // A stored text of the value's own whose form ends with the stop keeps it.
+    if (stopAfter && (row.storedValues & closingBit) != 0 && find(values.at(closing - 1), nullptr) >= 0 &&
+        find(values.at(closing - 1).chopped(1), nullptr) < 0)
+        stopAfter = false;
     if (stopAfter)
         values[closing - 1].chop(1);
     // The moments come isolated in their own form.

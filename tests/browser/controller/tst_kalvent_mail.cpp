@@ -606,7 +606,7 @@ private slots:
                "\u2068NO [AUTHENTICATIONFAILED] Authentication failed.\u2069"
             << "Mail-Anmeldung bei \u2068IMAP localhost:%1\u2069 abgelehnt: \u2068Der Server hat den Benutzernamen "
                "oder das Passwort abgelehnt.\u2069 Antwort des Servers: \u2068NO [AUTHENTICATIONFAILED] "
-               "Authentication failed.\u2069";
+               "Authentication failed\u2069.";
         QTest::newRow("German, closed port")
             << "de"
             << "port" << closed
