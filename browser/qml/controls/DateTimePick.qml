@@ -4,7 +4,8 @@ import QtQuick.Controls.Material as M
 import QtQuick.Layouts
 
 // Modal calendar: a month and a year box over the days of one month (the wheel
-// over a box steps it), the names in the interface language. Choosing a
+// over a box steps it, over its open list scrolls the list), the names in the
+// interface language. Choosing a
 // day (click; Return, Enter or Space on a focused day) emits ok(date) and closes;
 // Escape or a press outside closes without it. Views create one from
 // "qrc:/DateTimePick.qml" with currentDate (and the year range) as initial
@@ -64,7 +65,11 @@ Popup {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     padding: 14
-    modal: true
+    // Modal but while a box's list is open: Qt 6.4's overlay gives a wheel turn
+    // over a pop-up opened above a modal one to no item (the list lies beside
+    // the picker's item, not in it). The open list is modal itself then.
+    modal: !monthBox.popup.visible && !yearBox.popup.visible
+    dim: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
@@ -79,6 +84,10 @@ Popup {
     }
 
     Overlay.modal: Rectangle {
+        color: picker.panelTheme.strongModalOverlay
+    }
+
+    Overlay.modeless: Rectangle {
         color: picker.panelTheme.strongModalOverlay
     }
 
@@ -126,6 +135,11 @@ Popup {
             }
         }
 
+        // Takes the input while open (see the picker's modal); a press outside
+        // it, on the box too, closes it alone.
+        popup.modal: true
+        popup.dim: false
+        popup.closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         popup.background: Rectangle {
             objectName: "pickerListFrame"
             radius: 6

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "ReviewWindowLogic.js" as Logic
 
 // EMAILS: the downloaded mails beside three views of the selected one: its
-// stored path (SOURCE), the mail (PREVIEW) and its HTML rendering (HTML). The
+// path in the acquisition folder (SOURCE), the mail (PREVIEW) and its HTML rendering (HTML). The
 // preview shows a mail without an HTML body as the text of its plain body,
 // each line in its own direction; any other mail, and the HTML rendering, in
 // isolated web views that reach neither the network nor another file.
@@ -29,7 +30,7 @@ Item {
         if (!record)
             return
         const stored = record.filePath ? String(record.filePath) : ""
-        emailText.text = stored
+        emailText.text = Logic.storedRelativePath(stored)
         // The web views load only while the page is shown: a view that
         // navigates while the window goes away takes the program down.
         if (!page.visible)
@@ -174,7 +175,20 @@ Item {
                 currentIndex: emailBar.currentIndex
 
                 ScrollView {
+                    id: sourceView
+                    objectName: "emailSourceView"
+                    // The bar at the view's end edge over its whole height, as
+                    // the style places its own, with the text beside it.
+                    padding: 1
+                    leftPadding: mirrored ? sourceBar.width + 1 : 1
+                    rightPadding: mirrored ? 1 : sourceBar.width + 1
                     ScrollBar.vertical: DravoScrollBar {
+                        id: sourceBar
+                        objectName: "emailSourceScrollBar"
+                        parent: sourceView
+                        x: sourceView.mirrored ? 0 : sourceView.width - width
+                        y: sourceView.topPadding
+                        height: sourceView.availableHeight
                         policy: ScrollBar.AlwaysOn
                     }
                     background: Rectangle {

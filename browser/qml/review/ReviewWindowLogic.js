@@ -17,11 +17,17 @@ function fileNameWithOriginal(name, original) {
     return qsTranslate("ReviewFileNames", "%1 (original name: %2)").replace(/%([12])/g, (all, digit) => names[digit - 1])
 }
 
+// A stored path as the acquisition's records hold it ("/Evidences/E-…/a.eml")
+// relative to the acquisition folder: without its leading separators.
+function storedRelativePath(value) {
+    const stored = value === undefined || value === null ? "" : String(value)
+    return stored.replace(/^[\/\\]+/, "")
+}
+
 // The stored path under the folder, or "" for an empty path or folder, and for
 // a path with a ".." step: no list may offer a file outside the acquisition.
 function originalReviewFilePath(value, folder) {
-    let relative = value === undefined || value === null ? "" : String(value)
-    relative = relative.replace(/^[\/\\]+/, "")
+    const relative = storedRelativePath(value)
     if (relative === "")
         return ""
     if (relative.split(/[\/\\]/).indexOf("..") >= 0)

@@ -80,6 +80,20 @@ class TestBrowserControlsInput : public QObject
         return cell.value<QQuickItem*>();
     }
 
+    // The picker's year box, found by its role among the picker's items.
+    static QQuickItem* yearBox(QObject* picker)
+    {
+        QList<QQuickItem*> pending{picker->property("contentItem").value<QQuickItem*>()};
+        while (!pending.isEmpty()) {
+            QQuickItem* next = pending.takeFirst();
+            if (next && next->property("textRole").toString() == QLatin1String("yearVal"))
+                return next;
+            if (next)
+                pending.append(next->childItems());
+        }
+        return nullptr;
+    }
+
     QList<QDateTime> chosenDates()
     {
         QList<QDateTime> dates;
@@ -446,6 +460,51 @@ private slots:
         QTRY_COMPARE(chosenDates().size(), 1);
         QCOMPARE(chosenDates().constFirst().date(), expected);
         QCOMPARE(expected.month(), 2);
+    }
+
+    // The open year list scrolls with the wheel both ways without choosing a
+    // year; while it is open a press outside the picker closes the list alone
+    // and reaches nothing below, and the picker is modal again after it. Qt's
+    // overlay gave the wheel over a list above the modal picker to no item.
+    void datePickerYearListTakesTheWheel()
+    {
+        m_window->setProperty("pressedButtons", QVariantList());
+        m_window->setProperty("chosenDates", QVariantList());
+        QObject* picker = openPicker({{QStringLiteral("currentDate"), QDateTime(QDate(2023, 2, 10), QTime(12, 0))}});
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QQuickItem* box = yearBox(picker);
+        QVERIFY(box);
+        QTRY_VERIFY(box->width() > 0);
+        const int year = box->property("currentIndex").toInt();
+        auto* popup = box->property("popup").value<QObject*>();
+        QVERIFY(clickAt(globalCentre(box), 1));
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto* list = popup->property("contentItem").value<QQuickItem*>();
+        // From 1970 to 2023, the current year last: opened at the list's end.
+        QVERIFY(list->property("contentHeight").toReal() > list->height() * 2);
+        const qreal end = list->property("contentY").toReal();
+        QVERIFY(end > 0);
+        QVERIFY(movePointer(globalCentre(list)));
+        QVERIFY(click(4));
+        QVERIFY(click(4));
+        QTRY_VERIFY(list->property("contentY").toReal() < end - 40);
+        QTRY_VERIFY(!list->property("moving").toBool());
+        const qreal up = list->property("contentY").toReal();
+        QVERIFY(click(5));
+        QTRY_VERIFY(list->property("contentY").toReal() > up);
+        QCOMPARE(box->property("currentIndex").toInt(), year);
+        QVERIFY(popup->property("visible").toBool());
+
+        QPointer<QObject> guard(picker);
+        QQuickItem* outside = item(QStringLiteral("tipAnchor"));
+        QVERIFY(clickAt(globalCentre(outside), 1));
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QVERIFY(picker->property("opened").toBool());
+        QTRY_VERIFY(picker->property("modal").toBool());
+        QVERIFY(clickAt(globalCentre(outside), 1));
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(m_window->property("pressedButtons").toList(), QVariantList());
+        QCOMPARE(chosenDates().size(), 0);
     }
 
     void datePickerEscape()

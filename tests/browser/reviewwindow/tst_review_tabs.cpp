@@ -567,7 +567,7 @@ void TestReviewTabs::hostilePageReachesNothing()
     QObject* html = named(QStringLiteral("mailViewHtml"));
     QTRY_COMPARE_WITH_TIMEOUT(html->property("title").toString(), QStringLiteral("canary:0"), 30000);
     QObject* source = named(QStringLiteral("emailText"));
-    QCOMPARE(source->property("text").toString(), "/Evidences/" + MailEvidence + "/E1-Mail.eml");
+    QCOMPARE(source->property("text").toString(), "Evidences/" + MailEvidence + "/E1-Mail.eml");
     QTRY_COMPARE(QUrl(named(QStringLiteral("mailView"))->property("url").toUrl()).toLocalFile(),
                  folder() + "/Evidences/" + MailEvidence + "/E1-Mail.eml");
     QVERIFY(!item(QStringLiteral("mailTextView"))->isVisible());
@@ -599,7 +599,7 @@ void TestReviewTabs::plainMailShowsItsLines()
     QQuickItem* text = item(QStringLiteral("mailTextView"));
     QQuickItem* web = item(QStringLiteral("mailView"));
     QVERIFY(list && source && bar && text && web);
-    const QString plain = "/Evidences/" + PlainMailEvidence + "/E2-Mail.eml";
+    const QString plain = "Evidences/" + PlainMailEvidence + "/E2-Mail.eml";
     int plainRow = -1;
     int htmlRow = -1;
     for (int row = 0; row < list->property("count").toInt(); ++row) {
@@ -609,6 +609,29 @@ void TestReviewTabs::plainMailShowsItsLines()
         htmlRow = shown.endsWith(QLatin1String("/E1-Mail.eml")) ? row : htmlRow;
     }
     QVERIFY(plainRow >= 0 && htmlRow >= 0);
+    // SOURCE: the path in the acquisition folder (stored as "/Evidences/…"),
+    // its bar along the view's end edge and clear of the text; it lay at the
+    // start, over the path's first letters.
+    list->setProperty("currentIndex", plainRow);
+    QQuickItem* view = item(QStringLiteral("emailSourceView"));
+    QQuickItem* sourceBar = item(QStringLiteral("emailSourceScrollBar"));
+    QVERIFY(view && sourceBar);
+    QTRY_VERIFY(view->isVisible() && sourceBar->isVisible() && view->height() > 200);
+    const QRectF viewArea = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+    const QRectF barArea = sourceBar->mapRectToScene(QRectF(0, 0, sourceBar->width(), sourceBar->height()));
+    const auto* sourceItem = qobject_cast<QQuickItem*>(source);
+    const QRectF textArea = sourceItem->mapRectToScene(QRectF(0, 0, sourceItem->width(), sourceItem->height()));
+    QVERIFY2(barArea.height() >= viewArea.height() - 4,
+             qPrintable(QStringLiteral("%1 of %2").arg(barArea.height()).arg(viewArea.height())));
+    if (QGuiApplication::isRightToLeft()) {
+        QCOMPARE(barArea.left(), viewArea.left());
+        QVERIFY(textArea.left() >= barArea.right());
+    } else {
+        QCOMPARE(barArea.right(), viewArea.right());
+        QVERIFY(textArea.right() <= barArea.left());
+    }
+    screenshot(QGuiApplication::isRightToLeft() ? QStringLiteral("emails-source-mirrored")
+                                                : QStringLiteral("emails-source"));
     bar->setProperty("currentIndex", 1);
     list->setProperty("currentIndex", plainRow);
     const QStringList lines{QStringLiteral("Schöne Grüße, die Übergabe ist fertig."),
