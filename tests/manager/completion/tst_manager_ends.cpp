@@ -161,6 +161,15 @@ struct EndsRun
 
     QString data() const { return home.filePath(EndsDomain); }
     QStringList runRecords() const { return TestSupport::filesBelow(data(), QStringLiteral("A-*-run.json")); }
+    // The acquisition of the folder is sealed and no run record is left.
+    bool waitForSealed(const QString& acquisitionFolder) const
+    {
+        return TestSupport::pollUntil(
+            [&] {
+                return QFileInfo::exists(acquisitionFolder + QStringLiteral("-summary.json")) && runRecords().isEmpty();
+            },
+            SealedWithinMs, 500);
+    }
 
     static AcquisitionRunRecord::Entry record(const QString& path)
     {
@@ -466,13 +475,7 @@ private slots:
 
         // The next start seals it as interrupted, before anything else.
         QVERIFY(run.start(false));
-        QVERIFY2(TestSupport::pollUntil(
-                     [&] {
-                         return QFileInfo::exists(acquisitionFolder + QStringLiteral("-summary.json")) &&
-                                run.runRecords().isEmpty();
-                     },
-                     SealedWithinMs, 500),
-                 "the interrupted acquisition was not sealed at the next start");
+        QVERIFY2(run.waitForSealed(acquisitionFolder), "the interrupted acquisition was not sealed at the next start");
         const Sealed sealed = unpackSealed(run.home.path(), folder, running.acquisitionId);
         QVERIFY(!sealed.database.isEmpty());
         const QStringList rows = custodyRows(sealed.database);
@@ -581,13 +584,7 @@ private slots:
         QVERIFY2(TestSupport::pollUntil([&] { return sessionEnded(running); }, EndsWithinMs, 250),
                  "the browser went on after its case manager ended");
         QVERIFY(run.start(false));
-        QVERIFY2(TestSupport::pollUntil(
-                     [&] {
-                         return QFileInfo::exists(acquisitionFolder + QStringLiteral("-summary.json")) &&
-                                run.runRecords().isEmpty();
-                     },
-                     SealedWithinMs, 500),
-                 "the interrupted acquisition was not sealed at the next start");
+        QVERIFY2(run.waitForSealed(acquisitionFolder), "the interrupted acquisition was not sealed at the next start");
 
         const Sealed sealed = unpackSealed(run.home.path(), folder, running.acquisitionId);
         QVERIFY(!sealed.database.isEmpty());
