@@ -219,16 +219,18 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
 void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation)
 {
     // Whichever way the end goes (sealed, or listed as corrupted with its
-    // sources), nothing is left for a later start.
-    // An acquisition sealed with warnings as the program ends keeps its record
-    // for the next start, which shows them.
+    // sources), nothing is left for a later start. An acquisition sealed with
+    // warnings as the program ends keeps its record for the next start, which
+    // shows them. Settled before what follows the sealing (an automated run
+    // closes its case, which packs the case folder), and on every return.
     bool keepRecord = false;
-    const auto forgetRun = qScopeGuard([this, &keepRecord] {
+    const auto settleRunRecord = [this, &keepRecord] {
         if (keepRecord)
             m_runRecordPath.clear();
         else
             removeRunRecord();
-    });
+    };
+    const auto forgetRun = qScopeGuard(settleRunRecord);
     Acquisition* acquisition = m_launchedAcquisition;
     if (!acquisition || !m_selectedCase || !m_storage) {
         qCritical() << "Browser finished without a launched acquisition and a selected case";
@@ -259,6 +261,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         callView("showMessage", tr("ACQUISITION RECOVERY REQUIRED"),
                  tr("The acquisition database is missing. Original files were preserved, and the acquisition "
                     "remains listed as corrupted so it can be recovered or removed explicitly."));
+        settleRunRecord();
         completeAcquisition();
         return;
     }
@@ -525,6 +528,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
                                      "kept for its next start:"
                                   << m_runRecordPath << error;
     }
+    settleRunRecord();
     completeAcquisition();
 }
 
