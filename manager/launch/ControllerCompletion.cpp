@@ -324,8 +324,8 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     }
     // The rows that only the case manager writes, after the browser's last, in
     // their order in time: the packet capture as finished when tshark was
-    // stopped, the capture's problems, and the session's videos, which their
-    // recorder finished before, as named now. They go to every form of the
+    // stopped, the engine's TLS key log and NetLog, the capture's problems, and
+    // the session's videos, which their recorder finished before, as named now. They go to every form of the
     // custody before anything is sealed.
     // An interrupted acquisition ended with its browser's last row, not when a
     // later start seals it.
@@ -334,6 +334,10 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     LateCustodyRows custody(acquisition->Database.data(), m_session, *m_storage, captureStart.publicAddress, &digests);
     if (acquisition->doNetworkTraffic())
         custody.addFinishedFile(captureStart.captureFile, CustodyText::SystemTrafficFinalized, captureStart.finishedAt);
+    // The engine's own network records, which it wrote until its browser ended.
+    custody.addFinishedFile(m_storage->ArtifactsBrowserSSLLog(), CustodyText::TlsKeyLogFinalized, QDateTime());
+    if (acquisition->doChromiumNetLog())
+        custody.addFinishedFile(m_storage->ArtifactsBrowserNetLog(), CustodyText::NetLogFinalized, QDateTime());
     for (const QString& note : std::as_const(captureNotes))
         custody.add(std::make_unique<Event>(Enums::EventType::Exception, note, Enums::EvidenceType::Unknown));
     if (acquisition->doVideoRecording()) {
