@@ -1325,6 +1325,16 @@
         <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
         <translation>डाउनलोड की गई फ़ाइल %1 (%2)</translation>
     </message>
+    <message>
+        <source>Browser TLS key log finalized: %1</source>
+        <extracomment>%1 is the file name of the browser&apos;s TLS key log (the keys that decrypt the captured traffic).</extracomment>
+        <translation>ब्राउज़र का TLS कुंजी लॉग पूरा हुआ: %1</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog finalized (JSON): %1</source>
+        <extracomment>%1 is the file name of the browser engine&apos;s network log.</extracomment>
+        <translation>Chromium NetLog पूरा हुआ (JSON): %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1325,6 +1325,16 @@
         <extracomment>%1 is the file&apos;s name as the page offered it, %2 the address it came from.</extracomment>
         <translation>il file scaricato %1 (%2)</translation>
     </message>
+    <message>
+        <source>Browser TLS key log finalized: %1</source>
+        <extracomment>%1 is the file name of the browser&apos;s TLS key log (the keys that decrypt the captured traffic).</extracomment>
+        <translation>Registro delle chiavi TLS del browser finalizzato: %1</translation>
+    </message>
+    <message>
+        <source>Chromium NetLog finalized (JSON): %1</source>
+        <extracomment>%1 is the file name of the browser engine&apos;s network log.</extracomment>
+        <translation>NetLog di Chromium finalizzato (JSON): %1</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

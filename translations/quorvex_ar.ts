@@ -3024,6 +3024,16 @@ Acquisition error log:
         <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
         <translation>في انتظار انتهاء متصفح استحواذ مُقاطَع</translation>
     </message>
+    <message>
+        <source>ACQUISITION NOT SEALED</source>
+        <translation>استحواذ غير مختوم</translation>
+    </message>
+    <message>
+        <source>An acquisition of this case is not sealed yet: its browser or its sealing still runs, or the case manager ended before it was sealed and seals it at its next start. The case has not been closed.
+%1</source>
+        <translation>في هذه القضية استحواذ لم يُختم بعد: لا يزال متصفحه أو ختمه قيد التشغيل، أو انتهى مدير القضايا قبل ختمه وسيختمه عند بدئه التالي. لم تُغلق القضية.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

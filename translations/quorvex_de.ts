@@ -3024,6 +3024,16 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
         <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
         <translation>Warten auf das Ende des Browsers einer unterbrochenen Sicherung</translation>
     </message>
+    <message>
+        <source>ACQUISITION NOT SEALED</source>
+        <translation>SICHERUNG NICHT VERSIEGELT</translation>
+    </message>
+    <message>
+        <source>An acquisition of this case is not sealed yet: its browser or its sealing still runs, or the case manager ended before it was sealed and seals it at its next start. The case has not been closed.
+%1</source>
+        <translation>Eine Sicherung dieses Falls ist noch nicht versiegelt: Ihr Browser oder ihre Versiegelung läuft noch, oder die Fallverwaltung wurde beendet, bevor sie versiegelt war, und versiegelt sie bei ihrem nächsten Start. Der Fall wurde nicht abgeschlossen.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -3024,6 +3024,16 @@ Se produjeron %1 problemas al extraer paquetes. Las rutas exactas y los motivos 
         <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
         <translation>Esperando a que termine el navegador de una adquisición interrumpida</translation>
     </message>
+    <message>
+        <source>ACQUISITION NOT SEALED</source>
+        <translation>ADQUISICIÓN NO SELLADA</translation>
+    </message>
+    <message>
+        <source>An acquisition of this case is not sealed yet: its browser or its sealing still runs, or the case manager ended before it was sealed and seals it at its next start. The case has not been closed.
+%1</source>
+        <translation>Una adquisición de este caso aún no está sellada: su navegador o su sellado siguen en curso, o el gestor de casos terminó antes de sellarla y la sellará en su próximo inicio. El caso no se ha cerrado.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

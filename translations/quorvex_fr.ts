@@ -3024,6 +3024,16 @@ Journal des erreurs de l’acquisition&#xa0;:
         <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
         <translation>Attente de la fin du navigateur d’une acquisition interrompue</translation>
     </message>
+    <message>
+        <source>ACQUISITION NOT SEALED</source>
+        <translation>ACQUISITION NON SCELLÉE</translation>
+    </message>
+    <message>
+        <source>An acquisition of this case is not sealed yet: its browser or its sealing still runs, or the case manager ended before it was sealed and seals it at its next start. The case has not been closed.
+%1</source>
+        <translation>Une acquisition de cette affaire n’est pas encore scellée : son navigateur ou son scellement est encore en cours, ou le gestionnaire d’affaires s’est arrêté avant de la sceller et la scellera à son prochain démarrage. L’affaire n’a pas été clôturée.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

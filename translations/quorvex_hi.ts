@@ -3024,6 +3024,16 @@ Acquisition error log:
         <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
         <translation>बाधित अधिग्रहण के ब्राउज़र के बंद होने की प्रतीक्षा</translation>
     </message>
+    <message>
+        <source>ACQUISITION NOT SEALED</source>
+        <translation>अधिग्रहण सील नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>An acquisition of this case is not sealed yet: its browser or its sealing still runs, or the case manager ended before it was sealed and seals it at its next start. The case has not been closed.
+%1</source>
+        <translation>इस केस का एक अधिग्रहण अभी सील नहीं हुआ है: उसका ब्राउज़र या उसकी सीलिंग अभी चल रही है, या केस मैनेजर उसे सील करने से पहले बंद हो गया और अगली बार शुरू होने पर उसे सील करेगा। केस बंद नहीं किया गया।
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -3024,6 +3024,16 @@ Si sono verificati %1 problemi di estrazione dei pacchetti. I percorsi esatti e 
         <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
         <translation>In attesa che termini il browser di un&apos;acquisizione interrotta</translation>
     </message>
+    <message>
+        <source>ACQUISITION NOT SEALED</source>
+        <translation>ACQUISIZIONE NON SIGILLATA</translation>
+    </message>
+    <message>
+        <source>An acquisition of this case is not sealed yet: its browser or its sealing still runs, or the case manager ended before it was sealed and seals it at its next start. The case has not been closed.
+%1</source>
+        <translation>Un&apos;acquisizione di questo caso non è ancora sigillata: il suo browser o la sua sigillatura sono ancora in corso, oppure la gestione casi si è chiusa prima di sigillarla e la sigillerà al prossimo avvio. Il caso non è stato chiuso.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

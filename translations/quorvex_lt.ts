@@ -3024,6 +3024,16 @@ Paketų išskleidimo problemų: %1. Tikslūs keliai ir priežastys užregistruot
         <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
         <translation>Laukiama, kol baigs darbą nutraukto fiksavimo naršyklė</translation>
     </message>
+    <message>
+        <source>ACQUISITION NOT SEALED</source>
+        <translation>FIKSAVIMAS NEUŽANTSPAUDUOTAS</translation>
+    </message>
+    <message>
+        <source>An acquisition of this case is not sealed yet: its browser or its sealing still runs, or the case manager ended before it was sealed and seals it at its next start. The case has not been closed.
+%1</source>
+        <translation>Vienas šios bylos fiksavimas dar neužantspauduotas: jo naršyklė ar užantspaudavimas dar vykdomi, arba bylų tvarkyklė baigė darbą prieš jį užantspauduodama ir užantspauduos jį kito paleidimo metu. Byla neužbaigta.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

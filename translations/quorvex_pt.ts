@@ -3024,6 +3024,16 @@ Ocorreram %1 problema(s) na extração de pacotes. Os caminhos exatos e os motiv
         <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
         <translation>A aguardar o fim do navegador de uma aquisição interrompida</translation>
     </message>
+    <message>
+        <source>ACQUISITION NOT SEALED</source>
+        <translation>AQUISIÇÃO NÃO SELADA</translation>
+    </message>
+    <message>
+        <source>An acquisition of this case is not sealed yet: its browser or its sealing still runs, or the case manager ended before it was sealed and seals it at its next start. The case has not been closed.
+%1</source>
+        <translation>Uma aquisição deste caso ainda não está selada: o seu navegador ou a sua selagem ainda estão em curso, ou o gestor de casos terminou antes de a selar e sela-a no próximo arranque. O caso não foi encerrado.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

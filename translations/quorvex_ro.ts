@@ -3024,6 +3024,16 @@ Au apărut %1 probleme la extragerea pachetelor. Căile exacte și motivele sunt
         <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
         <translation>Se așteaptă încheierea browserului unei achiziții întrerupte</translation>
     </message>
+    <message>
+        <source>ACQUISITION NOT SEALED</source>
+        <translation>ACHIZIȚIE NESIGILATĂ</translation>
+    </message>
+    <message>
+        <source>An acquisition of this case is not sealed yet: its browser or its sealing still runs, or the case manager ended before it was sealed and seals it at its next start. The case has not been closed.
+%1</source>
+        <translation>O achiziție a acestui caz nu este încă sigilată: browserul sau sigilarea ei încă rulează, sau managerul de cazuri s-a închis înainte de a o sigila și o va sigila la următoarea pornire. Cazul nu a fost închis.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -3024,6 +3024,16 @@ Acquisition error log:
         <source>Waiting for the Browser of an Interrupted Acquisition to End</source>
         <translation>正在等待中断采集的浏览器结束</translation>
     </message>
+    <message>
+        <source>ACQUISITION NOT SEALED</source>
+        <translation>采集未封存</translation>
+    </message>
+    <message>
+        <source>An acquisition of this case is not sealed yet: its browser or its sealing still runs, or the case manager ended before it was sealed and seals it at its next start. The case has not been closed.
+%1</source>
+        <translation>此案件的一项采集尚未封存：其浏览器或封存仍在运行，或者案件管理器在封存前已结束，将在下次启动时封存它。案件未结案。
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

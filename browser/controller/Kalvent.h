@@ -333,6 +333,10 @@ public:
     // Why a download that the session's end cut off could not be stored, in
     // the records' words: what ended the session where that came from outside.
     QString sessionEndedReason() const;
+    // A file that the waiting capture still receives is cut off for that
+    // reason: told as a file of its evidence that could not be stored, and
+    // the capture ends at once, its waits with it. Nothing when none arrives.
+    void cutEvidenceDownloads(const QString& reason);
     // The same for the evidence pipeline's last failure, when it named its cause.
     void evidenceNotStored(const QString& evidenceId, bool whole = false);
     // A page shot of the evidence that ended without its evidence sealed and
@@ -638,6 +642,9 @@ private:
     QPointer<QQuickWebEngineProfile> m_splitProfile;
     // Evidence downloads of the waiting capture: key -> (URL, recorded).
     QMap<QString, QPair<QString, bool>> m_pendingDownloads;
+    // By the same key, what cuts a file of the waiting capture off as it
+    // arrives; `told` is why, in the records' words (the session's end).
+    QMap<QString, std::function<void(const QString& told)>> m_evidenceDownloadCuts;
     // Page-source saves started while a video download ran.
     QList<QPointer<QQuickWebEngineDownloadRequest>> m_downloadRequests;
     QString m_standaloneDownloadId;

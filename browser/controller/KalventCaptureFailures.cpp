@@ -194,7 +194,7 @@ bool Kalvent::removeUncompletedEvidence(const QString& evidenceRoot, const QStri
         evidenceFile->fileInfo()->hashInfo()->setSha2_256(file.sha2_256);
         auto* event = new Event(Enums::EventType::System, description, file.url, QString(), QString(), QString(),
                                 QString(), QString(), evidenceFile, type);
-        event->namesRemovedFile = true;
+        event->fileOfNoEvidence = true;
         if (!recordEvent(event, false)) {
             qCritical().noquote() << "The removal of" << file.relativePath << "of evidence" << evidenceId
                                   << "has no row of the chain of custody";

@@ -375,12 +375,16 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
         failure = QStringLiteral("the chain of custody is not open");
         return false;
     }
+    // The row names the file with its digest; a source of the browsing record
+    // is no evidence's (its file goes with its row, which owns it).
     EvidenceFile* sourceFile =
         isEvidence ? new EvidenceFile(fileName, m_storage->AcquisitionDirecotry(), type, m_session->evidenceId(), this)
-                   : nullptr;
+                   : new EvidenceFile(fileName, m_storage->AcquisitionDirecotry(), type, m_session->acquisitionId());
     Event* event = model->CreateNew(Enums::EventType::System, QLatin1String(CustodyText::PageSourceSaved), texts.at(0),
                                     texts.at(1), texts.at(2), texts.at(3), texts.at(4), texts.at(5), sourceFile,
                                     m_session->evidenceType());
+    if (event && !isEvidence)
+        event->fileOfNoEvidence = true;
     bool history = false;
     if (!event || !writer->Add(event, history)) {
         failure = QStringLiteral("the chain of custody could not record %1").arg(fileName);

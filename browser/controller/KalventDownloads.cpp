@@ -1,6 +1,7 @@
 // Downloads of a page: admission, the files a waiting capture downloads into
-// its evidence, and the page archive that a capture asks for (the page's MHTML,
-// or the served bytes of a document shown in the engine's viewer).
+// its evidence (cut off with the capture when the session ends), and the page
+// archive that a capture asks for (the page's MHTML, or the served bytes of a
+// document shown in the engine's viewer).
 
 #include "browser/controller/Kalvent.h"
 
@@ -21,6 +22,7 @@
 #include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
 #include <QtWebEngineQuick/qquickwebengineprofile.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QTimer>
@@ -112,6 +114,7 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
         else
             qCritical().noquote() << message;
         m_pendingDownloads.clear();
+        m_evidenceDownloadCuts.clear();
         m_forensics->setPageShotCancelled(true);
         m_forensics->setEndStatus(Forensics::UserCancellation);
         m_forensics->downlaoded(m_forensics->LeftDownloads(), true);
@@ -176,6 +179,7 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
         }
         qDebug() << "download sequesnce finished";
         m_pendingDownloads.clear();
+        m_evidenceDownloadCuts.clear();
         m_forensics->downlaoded(m_forensics->LeftDownloads(), false);
     };
     connect(request, &QWebEngineDownloadRequest::stateChanged, this,
@@ -202,8 +206,38 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
                     qCritical().noquote() << "download error " + downloadStateName(state);
                 }
             });
+    // Cut off as it arrives (the session ends): the file is told, what came of
+    // it goes, as no row names it, and the capture ends with it.
+    m_evidenceDownloadCuts.insert(context->key, [this, context, fail](const QString& told) {
+        if (!baselineOwns(context->baseline->evidenceId, context->baseline->sequence) ||
+            !m_pendingDownloads.contains(context->key) || m_pendingDownloads.value(context->key).second)
+            return;
+        downloadNotStored(context->baseline->evidenceId, context->proposedName, context->url, told,
+                          CaptureProblemNotices::Advice::None);
+        if (context->request)
+            context->request->cancel();
+        fail(QStringLiteral("The evidence download was cut off: %1").arg(context->target), true);
+        const QFileInfo arrived(context->target);
+        if ((arrived.exists() || arrived.isSymLink()) && !QFile::remove(context->target))
+            qCritical().noquote() << "What arrived of a download that was cut off could not be removed:"
+                                  << context->target;
+    });
     if (request->state() == QWebEngineDownloadRequest::DownloadRequested)
         request->accept();
+}
+
+void Kalvent::cutEvidenceDownloads(const QString& reason)
+{
+    for (auto it = m_pendingDownloads.cbegin(); it != m_pendingDownloads.cend(); ++it) {
+        if (it.value().second)
+            continue;
+        // The cut ends the capture and clears both lists.
+        const std::function<void(const QString&)> cut = m_evidenceDownloadCuts.value(it.key());
+        if (cut) {
+            cut(reason);
+            return;
+        }
+    }
 }
 
 void Kalvent::mhtmlSaveStateChanged(int state, const QString& videoEvidenceId,

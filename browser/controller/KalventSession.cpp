@@ -92,11 +92,13 @@ void Kalvent::endSession(int reason)
         return;
     if (!m_session->isAcquisitionReview() && m_scrapper)
         m_scrapper->cancelInitScrap();
-    // A download still running is cut off: told as one whose file could not be stored.
+    // A download still running, also one that a capture waits for, is cut
+    // off: told as one whose file could not be stored.
     if (m_pendingSecureDownloadCancel) {
         const std::function<void(const QString&)> cancel = m_pendingSecureDownloadCancel;
         cancel(sessionEndedReason());
     }
+    cutEvidenceDownloads(sessionEndedReason());
     if (m_baselinePreparation)
         m_baselinePreparation->cancel(QStringLiteral("session_ending"));
     m_autoscrollBaselineArmed = false;

@@ -27,8 +27,9 @@ bool AcquisitionDatabase::AddEvent(Event* event, const QSharedPointer<SessionInf
         [&](QSqlDatabase& connection, QString* operationError) {
             if (!m_chainOfCustody.Insert(event, connection, sourceAddress, operationError))
                 return false;
-            // A file that the row names as removed is no evidence any more.
-            if (!event->evidenceFile || event->namesRemovedFile)
+            // A file that was removed, or that no evidence holds, is named by
+            // its row alone.
+            if (!event->evidenceFile || event->fileOfNoEvidence)
                 return true;
             return m_evidence.InsertEvidence(event, session, connection, operationError);
         },

@@ -66,9 +66,10 @@ public:
     QString pageTitle2;
     // Not owned: belongs to the capture code and outlives the recording.
     EvidenceFile* evidenceFile = nullptr;
-    // The row names evidenceFile as a file that was removed: the chain of
-    // custody names it, the evidence index gets no row of it.
-    bool namesRemovedFile = false;
+    // The row names evidenceFile as a file of no evidence (one that was
+    // removed, a record of the browsing): the chain of custody names it, the
+    // evidence index gets no row of it.
+    bool fileOfNoEvidence = false;
 
     // The moment the event happened, where it is recorded later than that.
     void setTime(const QDateTime& at);

@@ -314,6 +314,8 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::HarFailed, value(1)},
     {CustodyText::Context, CustodyText::SystemTrafficFinalized, 0},
     {CustodyText::Context, CustodyText::VideoFinalized, 0},
+    {CustodyText::Context, CustodyText::TlsKeyLogFinalized, 0},
+    {CustodyText::Context, CustodyText::NetLogFinalized, 0},
     {CustodyText::Context, CustodyText::CookieDatabaseFinalized, 0},
     {CustodyText::Context, CustodyText::CookieDatabaseFailed, value(1) | value(2)},
     {CustodyText::Context, CustodyText::CertificateDatabaseFinalized, 0},

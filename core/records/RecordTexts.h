@@ -471,6 +471,12 @@ inline constexpr const char* SystemTrafficFinalized =
 //: %1 is the video file's name.
 inline constexpr const char* VideoFinalized =
     QT_TRANSLATE_NOOP("CustodyEvent", "Session video recording finalized: %1");
+//: %1 is the file name of the browser's TLS key log (the keys that decrypt the captured traffic).
+inline constexpr const char* TlsKeyLogFinalized =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Browser TLS key log finalized: %1");
+//: %1 is the file name of the browser engine's network log.
+inline constexpr const char* NetLogFinalized =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Chromium NetLog finalized (JSON): %1");
 //: %1 is the reason.
 inline constexpr const char* HarFailed =
     QT_TRANSLATE_NOOP("CustodyEvent", "Application network acquisition (HAR) finalization failed: %1");

@@ -1,5 +1,8 @@
 #include "manager/casefiles/CaseFolders.h"
 
+#include "core/records/Acquisition.h"
+#include "core/records/TimeStamp.h"
+
 #include <QDir>
 
 namespace CaseFolders {
@@ -28,6 +31,14 @@ QStringList acquisitionEntries(const QString& caseFolder, const QString& acquisi
             entries.append(folder.filePath(name));
     }
     return entries;
+}
+
+QString runRecordAcquisition(const QString& relativePath)
+{
+    if (!relativePath.endsWith(QLatin1String(RunRecordSuffix)))
+        return {};
+    const QString id = relativePath.chopped(int(qstrlen(RunRecordSuffix)));
+    return TimeStamp::IsIdentifier(Acquisition::Prefix, id) ? id : QString();
 }
 
 QString lockPath(const QString& caseFolder)

@@ -20,6 +20,16 @@ bool isPlainName(const QString& id);
 // Sorted by name; empty when the id is no plain name.
 QStringList acquisitionEntries(const QString& caseFolder, const QString& acquisitionId);
 
+// The case manager's record of an acquisition whose browser runs or whose
+// sealing has begun, directly in the case folder: "<acquisition id>-run.json"
+// (manager/launch/AcquisitionRunRecord.h). It records the case manager's work
+// on this machine, not the case: no package of the case holds it.
+inline constexpr const char* RunRecordSuffix = "-run.json";
+
+// The acquisition whose run record a path relative to the case folder names;
+// empty for any other path.
+QString runRecordAcquisition(const QString& relativePath);
+
 // The lock file beside a case folder that keeps case file operations of one case
 // apart, also across program instances: the attachment store, case deletion,
 // closure, the restore of case files and the evidence package export.

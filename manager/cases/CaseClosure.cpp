@@ -15,6 +15,7 @@
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/LeftoverRemoval.h"
+#include "core/sealing/SealingState.h"
 #include "core/sealing/TS.h"
 #include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseClosureJournal.h"
@@ -138,6 +139,8 @@ void countPayload(const Case* closedCase, CaseZipComment::Metadata* metadata)
 
 bool excludedFromInnerArchive(const QString& relativePath)
 {
+    if (!CaseFolders::runRecordAcquisition(relativePath).isEmpty())
+        return true;
     // Only "/" separates: a backslash belongs to the name that holds it.
     if (AcquisitionDomainCache::isCaseArchiveDomainCachePath(relativePath, QStringLiteral("A-")))
         return true;
@@ -171,6 +174,29 @@ QSet<QString> sealedAcquisitionFolders(const QString& caseFolder)
         sealed.insert(id);
     }
     return sealed;
+}
+
+QStringList unsealedRunRecords(const QString& caseFolder)
+{
+    QStringList unsealed;
+    const QDir folder(caseFolder);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        const QString id = CaseFolders::runRecordAcquisition(name);
+        if (id.isEmpty())
+            continue;
+        const QString acquisition = folder.filePath(id);
+        const auto present = [](const QString& path) {
+            const QFileInfo info(path);
+            return info.exists() || info.isSymLink();
+        };
+        // Sealed, or nothing to seal: the next start lets the record go (or
+        // shows the warnings it keeps).
+        const bool sealed = present(acquisition + FileInfo::SummarySuffix) &&
+                            !present(acquisition + QLatin1String(SealingState::JournalSuffix));
+        if (!sealed && present(acquisition))
+            unsealed.append(folder.filePath(name));
+    }
+    return unsealed;
 }
 
 std::function<bool(const QString&)> innerArchiveExclusion(const QString& caseFolder)

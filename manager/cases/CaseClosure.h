@@ -93,9 +93,14 @@ qint64 requiredMegabytes(qint64 caseFolderBytes);
 // Acquisition and evidence counts of the comment from the case's loaded records.
 void countPayload(const Case* closedCase, CaseZipComment::Metadata* metadata);
 // True for an entry (relative to the case folder) left out of the inner archive
-// whatever the case folder holds: the domain caches and the evidence summaries
-// and time stamps in an acquisition's Evidences folder.
+// whatever the case folder holds: the case manager's run records, the domain
+// caches and the evidence summaries and time stamps in an acquisition's
+// Evidences folder.
 bool excludedFromInnerArchive(const QString& relativePath);
+// The run records in the case folder whose acquisitions are not sealed: their
+// browser runs, their sealing runs, or a case manager that ended left them for
+// its next start to seal. A closure would pack their sources unsealed.
+QStringList unsealedRunRecords(const QString& caseFolder);
 // The acquisition folders of the case folder that hold copies of what their
 // sealed archive gives again: the archive and the summary lie beside the folder
 // and no packaging problem kept the folder's original sources. Besides the

@@ -12,6 +12,7 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/TS.h"
+#include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseStatePersistence.h"
 #include "manager/cases/CaseZipComment.h"
 
@@ -177,7 +178,9 @@ void trimCaseFolder(const QString& caseFolder)
     while (walk.hasNext()) {
         const QString path = walk.next();
         const QString relative = root.relativeFilePath(path);
-        if (isCaseFilesEntry(relative) || path.endsWith(FileInfo::SummarySuffix, Qt::CaseInsensitive) ||
+        // A run record waits for the next start of the case manager.
+        if (isCaseFilesEntry(relative) || !CaseFolders::runRecordAcquisition(relative).isEmpty() ||
+            path.endsWith(FileInfo::SummarySuffix, Qt::CaseInsensitive) ||
             path.endsWith(BlockChain::RawFileSuffix, Qt::CaseInsensitive) ||
             path.endsWith(QStringLiteral("-DB.sqlite"), Qt::CaseInsensitive))
             continue;

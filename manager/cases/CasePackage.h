@@ -45,7 +45,8 @@ bool isCaseFilesEntry(const QString& relativePath);
 // Builds, publishes and verifies the package; commits when all passed.
 CasePackageResult run(const CasePackageInput& input, const CaseClosureView& view);
 // After the commit: removes every file of the case folder that a closed case
-// does not keep (databases, summaries, blockchain receipts and case files stay).
+// does not keep (databases, summaries, blockchain receipts, case files and the
+// case manager's run records stay).
 void trimCaseFolder(const QString& caseFolder);
 // The steps after the commit: the additional copy (not over an existing one when
 // resuming), the intermediate files and the trim of the case folder.

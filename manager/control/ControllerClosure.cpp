@@ -12,6 +12,7 @@
 #include "core/records/SystemVars.h"
 #include "core/sealing/SealingPaths.h"
 #include "core/services/ServiceSettings.h"
+#include "core/util/DisplayText.h"
 #include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseClosure.h"
 #include "manager/cases/CaseClosureJournal.h"
@@ -158,6 +159,25 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         callView(
             "showMessage", tr("CASE NOT OPEN"),
             tr("Only an open case can be closed. This case is \"%1\"; nothing was changed.").arg(closing->state()));
+        return;
+    }
+    // An acquisition that is not sealed yet would be packed as its sources are,
+    // which the closed case then no longer keeps.
+    const QStringList unsealed = CaseClosure::unsealedRunRecords(paths.caseFolder);
+    if (!unsealed.isEmpty()) {
+        qWarning().noquote() << "Case closing refused while acquisitions of the case are not sealed" << caseId
+                             << unsealed.join(QLatin1Char(' '));
+        failed.dismiss();
+        auditAction(QStringLiteral("closeCase"), QStringLiteral("blocked_unsealed_acquisition"));
+        callView("closeSpinner");
+        QStringList records;
+        for (const QString& record : unsealed)
+            records.append(DisplayText::leftToRight(QDir::toNativeSeparators(record)));
+        callView("showMessage", tr("ACQUISITION NOT SEALED"),
+                 tr("An acquisition of this case is not sealed yet: its browser or its sealing still runs, or the "
+                    "case manager ended before it was sealed and seals it at its next start. The case has not been "
+                    "closed.\n%1")
+                     .arg(records.join(QLatin1Char('\n'))));
         return;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "manager/casefiles/CaseFolders.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
 
 #include <QMap>
@@ -26,7 +27,7 @@ class Acquisition;
 // start has shown them.
 namespace AcquisitionRunRecord {
 
-inline constexpr const char* Suffix = "-run.json";
+inline constexpr const char* Suffix = CaseFolders::RunRecordSuffix;
 
 enum class Stage {
     Running, // the browser runs

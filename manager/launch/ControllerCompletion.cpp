@@ -219,16 +219,18 @@ void KalventController::BrowserFinished(int exitCode, QProcess::ExitStatus exitS
 void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exitStatus, quint64 generation)
 {
     // Whichever way the end goes (sealed, or listed as corrupted with its
-    // sources), nothing is left for a later start.
-    // An acquisition sealed with warnings as the program ends keeps its record
-    // for the next start, which shows them.
+    // sources), nothing is left for a later start. An acquisition sealed with
+    // warnings as the program ends keeps its record for the next start, which
+    // shows them. Settled before what follows the sealing (an automated run
+    // closes its case, which packs the case folder), and on every return.
     bool keepRecord = false;
-    const auto forgetRun = qScopeGuard([this, &keepRecord] {
+    const auto settleRunRecord = [this, &keepRecord] {
         if (keepRecord)
             m_runRecordPath.clear();
         else
             removeRunRecord();
-    });
+    };
+    const auto forgetRun = qScopeGuard(settleRunRecord);
     Acquisition* acquisition = m_launchedAcquisition;
     if (!acquisition || !m_selectedCase || !m_storage) {
         qCritical() << "Browser finished without a launched acquisition and a selected case";
@@ -259,6 +261,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         callView("showMessage", tr("ACQUISITION RECOVERY REQUIRED"),
                  tr("The acquisition database is missing. Original files were preserved, and the acquisition "
                     "remains listed as corrupted so it can be recovered or removed explicitly."));
+        settleRunRecord();
         completeAcquisition();
         return;
     }
@@ -321,8 +324,8 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     }
     // The rows that only the case manager writes, after the browser's last, in
     // their order in time: the packet capture as finished when tshark was
-    // stopped, the capture's problems, and the session's videos, which their
-    // recorder finished before, as named now. They go to every form of the
+    // stopped, the engine's TLS key log and NetLog, the capture's problems, and
+    // the session's videos, which their recorder finished before, as named now. They go to every form of the
     // custody before anything is sealed.
     // An interrupted acquisition ended with its browser's last row, not when a
     // later start seals it.
@@ -331,6 +334,10 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     LateCustodyRows custody(acquisition->Database.data(), m_session, *m_storage, captureStart.publicAddress, &digests);
     if (acquisition->doNetworkTraffic())
         custody.addFinishedFile(captureStart.captureFile, CustodyText::SystemTrafficFinalized, captureStart.finishedAt);
+    // The engine's own network records, which it wrote until its browser ended.
+    custody.addFinishedFile(m_storage->ArtifactsBrowserSSLLog(), CustodyText::TlsKeyLogFinalized, QDateTime());
+    if (acquisition->doChromiumNetLog())
+        custody.addFinishedFile(m_storage->ArtifactsBrowserNetLog(), CustodyText::NetLogFinalized, QDateTime());
     for (const QString& note : std::as_const(captureNotes))
         custody.add(std::make_unique<Event>(Enums::EventType::Exception, note, Enums::EvidenceType::Unknown));
     if (acquisition->doVideoRecording()) {
@@ -525,6 +532,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
                                      "kept for its next start:"
                                   << m_runRecordPath << error;
     }
+    settleRunRecord();
     completeAcquisition();
 }
 

@@ -20,15 +20,16 @@ QString KalventController::showCompletion(const QString& acquisitionId,
 {
     // The errors file and the tools write English: each line stands in its own
     // direction inside the window's language, a stored text of the program's
-    // own in that language. What was noted is also why the review prompt asks
-    // for a review.
+    // own in that language with its values (paths, addresses) each one run
+    // that a wrapped line never breaks, as the browser's notices show them.
+    // What was noted is also why the review prompt asks for a review.
     QStringList lines = completion.warnings.split(QLatin1Char('\n'));
     QStringList reasons;
     for (QString& line : lines) {
         if (line.isEmpty())
             continue;
         const bool blank = line.trimmed().isEmpty();
-        line = DisplayText::firstStrong(RecordTexts::shown(line));
+        line = DisplayText::firstStrong(DisplayText::unbrokenValues(RecordTexts::shownWithValues(line)));
         if (!blank)
             reasons.append(line);
     }

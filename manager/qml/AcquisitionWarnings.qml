@@ -40,6 +40,11 @@ Popup {
         id: column
         anchors.fill: parent
         spacing: 14
+        // OK is its default button: Return and Enter take it, also from the
+        // text, which leaves them to the box.
+        focus: true
+        Keys.onReturnPressed: popup.close()
+        Keys.onEnterPressed: popup.close()
 
         KalventText {
             objectName: "warningsTitle"

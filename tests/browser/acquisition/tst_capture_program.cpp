@@ -5,7 +5,9 @@
 // the capture menu opened from the rail, clicks on both rail buttons once
 // their menus are open, the video check
 // and download with its pop-up and Cancel, a region drawn and taken, and the
-// crash notice of renderers ended with SIGKILL.
+// crash notice of renderers ended with SIGKILL; then the window's close, and
+// the acquisition sealed and read back: its chain of custody agrees with its
+// archive.
 // Screenshots of each state go to test-output/ for a person to look at.
 
 #include "tests/browser/acquisition/RailClicks.h"
@@ -13,6 +15,7 @@
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/PolledWait.h"
+#include "tests/support/SealedRecords.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/X11TestSupport.h"
 
@@ -359,6 +362,28 @@ private slots:
         clickAt(window, ReloadButton);
         QTRY_VERIFY_WITH_TIMEOUT(!rendererProcesses(browser.process.processId()).isEmpty(), 30000);
         crashRenderersAndDismiss(browser, window, QString());
+
+        // The window manager's close ends the session. Sealed and read back:
+        // the removal rows of the cancelled video download's files, the
+        // region's files and each page source kept while browsing (its row
+        // names the file with its digest) agree with the archive, and the
+        // check verifies.
+        int exitCode = -1;
+        for (int attempt = 0; attempt < 10 && browser.process.state() != QProcess::NotRunning; ++attempt) {
+            m_display.run(QStringLiteral("/usr/bin/wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
+            exitCode = browser.waitForExit(12000);
+        }
+        QCOMPARE(exitCode, 0);
+        const QStringList sources =
+            QDir(browser.acquisitionFolder() + QStringLiteral("/Pages-Source-Code")).entryList(QDir::Files);
+        QVERIFY(!sources.isEmpty());
+        QCOMPARE(count(QStringLiteral("Event_Description = 'Page source saved' AND Evidence_Filename LIKE "
+                                      "'/Pages-Source-Code/%' AND length(Evidence_Hash_SHA2_256) = 64")),
+                 int(sources.size()));
+        QTemporaryDir scratch;
+        const QStringList disagree = SealedRecords::sealAndReadBack(
+            browser.acquisitionFolder(), QStringLiteral("investigator@example.test"), scratch.path());
+        QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1Char('\n'))));
     }
 };
 

@@ -53,6 +53,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -579,8 +580,31 @@ private slots:
         QUORVEX_TRY_COMPARE(QDir(folder).entryList(QDir::Files).size(), existing.size() + 5);
         QStringList rows = custodyAfter(before).filter(QStringLiteral("Page source saved|"));
         QCOMPARE(rows.size(), 5);
-        for (const QString& row : rows)
-            QVERIFY2(row.endsWith(QLatin1Char('|')), qPrintable(row));
+        // Each row names its file with the file's SHA-256, as an evidence's
+        // rows do; none is an evidence.
+        const QStringList named = SqliteProgram::run(database(), QStringLiteral("SELECT Evidence_Filename || '|' || "
+                                                                                "Evidence_Hash_SHA2_256 FROM "
+                                                                                "ChainOfCustody WHERE id > %1 AND "
+                                                                                "Event_Description = 'Page source "
+                                                                                "saved' ORDER BY id;")
+                                                                     .arg(before))
+                                      .split(QLatin1Char('\n'));
+        QCOMPARE(named.size(), 5);
+        QSet<QString> files;
+        for (const QString& row : named) {
+            const QString path = row.section(QLatin1Char('|'), 0, 0);
+            QVERIFY2(path.startsWith(QLatin1String("/Pages-Source-Code/")) && path.endsWith(QLatin1String(".txt")),
+                     qPrintable(row));
+            QFile file(m_storage->AcquisitionDirecotry() + path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(row));
+            QCOMPARE(row.section(QLatin1Char('|'), 1),
+                     QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()));
+            files.insert(path);
+        }
+        QCOMPARE(files.size(), 5);
+        QCOMPARE(SqliteProgram::run(database(), QStringLiteral("SELECT count(*) FROM Evidence WHERE FilePath LIKE "
+                                                               "'%Pages-Source-Code%';")),
+                 QStringLiteral("0"));
 
         // The names of this moment and the next are taken: the record takes a free one.
         const QDateTime now = QDateTime::currentDateTimeUtc();

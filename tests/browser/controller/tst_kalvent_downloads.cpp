@@ -19,12 +19,14 @@
 #include "core/records/Acquisition.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/services/ServiceSettings.h"
+#include "core/util/StoredReasons.h"
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/CapturePace.h"
 #include "tests/support/CustodyRows.h"
@@ -41,6 +43,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,6 +59,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QWebEngineLoadingInfo>
 
 #include <cerrno>
@@ -699,6 +703,66 @@ private slots:
         // As the next capture starts.
         engine->resetCaptureContext();
         m_session->setEvidenceId(QString());
+    }
+
+    // The session ends while a waiting capture receives a file that arrives at
+    // a part a second: the capture ends at once, not when the file would have
+    // come; the file is told as one of its evidence that could not be stored
+    // because the session ended, in the chain of custody before the session's
+    // end and in the errors file; the evidence is listed no more, and nothing
+    // of the file stays in its folder, where no row names it.
+    void waitingCaptureCutBySessionEnd()
+    {
+        if (qEnvironmentVariable("DOWNLOAD_TEST_SESSION_END").isEmpty())
+            QSKIP("Ends the session: run alone with DOWNLOAD_TEST_SESSION_END=1");
+        QVERIFY(load(view(), m_site.url(QStringLiteral("/slow-downloads.html"))));
+        const QString evidenceId = TimeStamp::ForFileName(QStringLiteral("E-"));
+        QVERIFY(startWaitingCapture(evidenceId));
+        const QString before = lastCustodyId();
+        const QString downloads =
+            m_storage->EvidenceRootDirectory() + QLatin1Char('/') + evidenceId + QStringLiteral("/Downloads");
+        // The session's end once the file's first part has come.
+        QElapsedTimer clock;
+        qint64 endedAt = -1;
+        QTimer arrival;
+        arrival.setInterval(20);
+        connect(&arrival, &QTimer::timeout, this, [&] {
+            const QFileInfoList parts = QDir(downloads).entryInfoList(QDir::Files);
+            if (endedAt >= 0 || parts.isEmpty() || parts.first().size() == 0)
+                return;
+            endedAt = clock.elapsed();
+            m_controller->endSession(0);
+        });
+        clock.start();
+        arrival.start();
+        Forensics* engine = m_controller->forensics();
+        engine->setWebViews(QVariant::fromValue(static_cast<QObject*>(view())), QVariant::fromValue(0));
+        engine->addWebChannel();
+        engine->download(true);
+        engine->download(false);
+        const qint64 returnedAt = clock.elapsed();
+        arrival.stop();
+        QVERIFY2(endedAt >= 0, "the file never began to arrive");
+        QVERIFY(engine->pageShotCancelled());
+        // Seven of its eight seconds were still to come.
+        QVERIFY2(returnedAt - endedAt < 4000, qPrintable(QString::number(returnedAt - endedAt)));
+
+        const QString link = m_site.url(QStringLiteral("/slow-attachment?name=slow.bin&size=400000")).toString();
+        const QString told =
+            QString::fromLatin1(CustodyText::CaptureNotSaved)
+                .arg(QString::fromLatin1(CustodyText::DownloadedFileCapture).arg(QStringLiteral("slow.bin"), link),
+                     evidenceId, QString::fromLatin1(StoredReason::SessionEnded) + QLatin1Char('.'));
+        QUORVEX_TRY_VERIFY(m_controller->isClosing());
+        const QStringList rows = custodyAfter(before);
+        QCOMPARE(rows.filter(QStringLiteral("Capture Error:")), QStringList{told});
+        const qsizetype end = rows.indexOf(
+            QStringLiteral("User-Initiated Termination: The user manually ended the acquisition process."));
+        QVERIFY2(end > rows.indexOf(told), qPrintable(rows.join(QLatin1Char('\n'))));
+        QVERIFY2(errorsFile().split(QLatin1Char('\n')).contains(told), qPrintable(errorsFile()));
+        QCOMPARE(sqlite(m_storage->AcquisitionDbFile(),
+                        QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
+                 QStringLiteral("0"));
+        QUORVEX_TRY_COMPARE(QDir(downloads).entryList(QDir::Files), QStringList());
     }
 
     // The page archive the capture asks for lands as the evidence's page source

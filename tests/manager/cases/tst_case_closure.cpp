@@ -19,6 +19,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
+#include "core/util/DisplayText.h"
 #include "manager/cases/CaseClosure.h"
 #include "manager/cases/CasePackage.h"
 #include "manager/control/KalventController.h"
@@ -573,6 +574,59 @@ private slots:
                               QStringLiteral("delete_acquisition completed")}));
     }
 
+    // The case manager's run records lie in the case folder. One of an
+    // acquisition that is not sealed (its folder without the summary beside
+    // it) stops the closure before it changes anything; one of a sealed
+    // acquisition (the warnings its next start shows) is neither packed nor
+    // listed, and the closed case folder keeps it.
+    void runRecordsStayOutOfThePackage()
+    {
+        const QString id = QStringLiteral("C-20261112-080000000UTC");
+        makeFixtureCase(id);
+        const QString folder = caseFolder(id);
+        const QString sealedRecord = folder + QStringLiteral("/A-20261103-081000000UTC-run.json");
+        const QString unsealed = QStringLiteral("A-20261103-083000000UTC");
+        const QString unsealedRecord = folder + QLatin1Char('/') + unsealed + QStringLiteral("-run.json");
+        QVERIFY(ManagerTestHost::writeFile(sealedRecord, R"({"stage": "sealed"})"));
+        QVERIFY(ManagerTestHost::writeFile(unsealedRecord, R"({"stage": "running"})"));
+        QVERIFY(ManagerTestHost::writeFile(folder + QLatin1Char('/') + unsealed + QStringLiteral("/page.html"), "p"));
+        selectCase(id);
+        const QStringList before = filesOf(folder);
+        const qint64 from = logSize();
+        m_host->closeCase(CasePassword, false);
+        const QStringList refused = takeMessage();
+        QCOMPARE(refused.value(0), QStringLiteral("ACQUISITION NOT SEALED"));
+        QVERIFY2(DisplayText::withoutIsolates(refused.value(1)).contains(unsealedRecord), qPrintable(refused.value(1)));
+        QVERIFY2(!refused.value(1).contains(sealedRecord), qPrintable(refused.value(1)));
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Open"));
+        QCOMPARE(sqliteValue(database(id), QStringLiteral("SELECT Status FROM Cases;")), QStringLiteral("Open"));
+        QCOMPARE(filesOf(folder), before);
+        QVERIFY(!QFileInfo::exists(package(id)));
+        QCOMPARE(ManagerTestHost::commands(from, QStringLiteral("closeCase")),
+                 (QStringList{QStringLiteral("closeCase requested"),
+                              QStringLiteral("closeCase blocked_unsealed_acquisition")}));
+
+        // Sealed since: the closure goes on and leaves both records where they are.
+        QVERIFY(
+            ManagerTestHost::writeFile(folder + QLatin1Char('/') + unsealed + QStringLiteral("-summary.json"), "{}"));
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+        QCOMPARE(takeMessage(), QStringList());
+        const QString inner = unpackedCaseArchive(id);
+        QVERIFY(!inner.isEmpty());
+        const QStringList innerEntries =
+            QString::fromUtf8(runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), inner}).output)
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(innerEntries.contains(unsealed + QStringLiteral("/page.html")));
+        QVERIFY2(innerEntries.filter(QStringLiteral("-run.json")).isEmpty(), qPrintable(innerEntries.join(' ')));
+        QVERIFY(runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), inner, id + QStringLiteral("-hashlist.txt")})
+                    .output.contains("page.html"));
+        QVERIFY(!runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), inner, id + QStringLiteral("-hashlist.txt")})
+                     .output.contains("-run.json"));
+        QVERIFY(QFileInfo(sealedRecord).isFile());
+        QVERIFY(QFileInfo(unsealedRecord).isFile());
+    }
+
     // Runs last: the authority goes down and the blockchain service fails; the
     // case closes with a warning that names both stamps.
     void missingStampsCloseWithWarning()
@@ -661,6 +715,9 @@ private slots:
         QTest::newRow("acquisition summary") << "A-1-summary.json" << false;
         QTest::newRow("lower-case folder") << "A-1/evidences/x-summary.json" << false;
         QTest::newRow("case files") << "files/doc-summary.json" << false;
+        QTest::newRow("run record") << "A-20261103-081000000UTC-run.json" << true;
+        QTest::newRow("run record's name in a folder") << "A-1/A-20261103-081000000UTC-run.json" << false;
+        QTest::newRow("run record's suffix without an id") << "A-copy-run.json" << false;
     }
 
     void innerArchiveExclusions()

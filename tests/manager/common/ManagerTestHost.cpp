@@ -409,17 +409,20 @@ bool WindowSize::resized() const
 
 InterfaceLanguage::InterfaceLanguage(QQmlEngine* engine, const QString& language) : m_engine(engine)
 {
+    // The library's stored texts too, as the program loads them.
     m_loaded = m_translator.load(QStringLiteral(QUORVEX_MANAGER_CATALOGUES "/") +
                                  QLatin1String(Catalogues::CaseManager) + language + QStringLiteral(".qm")) &&
-               QCoreApplication::installTranslator(&m_translator);
+               m_library.load(QStringLiteral(QUORVEX_LIBRARY_CATALOGUES "/") + QLatin1String(Catalogues::Library) +
+                              language + QStringLiteral(".qm")) &&
+               QCoreApplication::installTranslator(&m_translator) && QCoreApplication::installTranslator(&m_library);
     if (m_engine)
         m_engine->retranslate();
 }
 
 InterfaceLanguage::~InterfaceLanguage()
 {
-    if (m_loaded)
-        QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::removeTranslator(&m_library);
+    QCoreApplication::removeTranslator(&m_translator);
     if (m_engine)
         m_engine->retranslate();
 }

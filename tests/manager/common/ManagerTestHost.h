@@ -153,8 +153,9 @@ private:
     QSize m_size;
 };
 
-// The case manager's texts in a language, from the catalogue the build made,
-// until destroyed: the engine shows them at once, and English again afterwards.
+// The case manager's texts in a language, and the library's stored texts it
+// shows, from the catalogues the build made, until destroyed: the engine shows
+// them at once, and English again afterwards.
 class InterfaceLanguage
 {
 public:
@@ -167,6 +168,7 @@ public:
 private:
     QPointer<QQmlEngine> m_engine;
     QTranslator m_translator;
+    QTranslator m_library;
     bool m_loaded = false;
 };
 

@@ -22,6 +22,7 @@
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/Telemetry.h"
 #include "core/util/DisplayText.h"
+#include "core/util/StoredReasons.h"
 #include "manager/launch/AcquisitionRunRecord.h"
 #include "manager/settings/Configuration.h"
 #include "shared/startupchannel/AcquisitionStartupProtocol.h"
@@ -178,6 +179,18 @@ class TestAcquisitionCompletion : public QObject
             if (child->property("visible").toBool())
                 return child;
         return nullptr;
+    }
+
+    // The text property of the open pop-up of that name as a person reads it:
+    // without the marks that keep its values whole and in their order.
+    QString shownText(const char* name, const char* property) const
+    {
+        QObject* popup = shown(name);
+        return popup ? DisplayText::withoutIsolates(popup->property(property).toString()) : QString();
+    }
+    static QString moment(const QDateTime& time)
+    {
+        return DisplayText::withoutIsolates(RecordTexts::shownMoment(time));
     }
 
     Acquisition* newAcquisition()
@@ -754,7 +767,8 @@ private slots:
 
     // The files that only the case manager can name, after the browser's last
     // row: a capture that ran to the session's end (late to say that it
-    // captures, which is noted too) and the session's video. Every sealed form
+    // captures, which is noted too), the engine's TLS key log and the session's
+    // video. Every sealed form
     // of the chain of custody, read from the archive (the database, the
     // "User-Activity" table and its page), holds the same rows in the same
     // order, the case manager's last and in their order in time, each file
@@ -773,13 +787,14 @@ private slots:
         const QString uid = acquisition->uid();
         const QString capture = m_networkFolder + QStringLiteral("/Local-TShark/") + uid + QStringLiteral(".PCAPNG");
         const QString video = uid + QStringLiteral("-Video001.mp4");
+        const QString keyLog = m_networkFolder + QLatin1Char('/') + uid + QStringLiteral(".PCAPNG-TLSKeys.log");
         const QString text = QStringLiteral("Chain of Custody/User-Activity");
         const QString page = QStringLiteral("Chain of Custody/User-Activity.html");
         const QString database = uid + QStringLiteral("-DB.sqlite");
         const QString hashList = uid + QStringLiteral("-hashlist.txt");
         QTemporaryDir sealed;
         Bit7zWrapper archives;
-        for (const QString& entry : {database, hashList, capture, video, text, page})
+        for (const QString& entry : {database, hashList, capture, keyLog, video, text, page})
             QVERIFY2(archives.extractFile(archiveOf(uid), entry, sealed.path(), QString(), {}), qPrintable(entry));
         const auto sha256 = [&sealed](const QString& entry) {
             return QString::fromLatin1(
@@ -793,15 +808,18 @@ private slots:
         QCOMPARE(TestSupport::custodyPageRows(sealed.filePath(page)), rows);
         QCOMPARE(TestSupport::custodyDatabaseRows(caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + database),
                  rows);
-        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows.size(), 6);
         QCOMPARE(rows.at(1).at(2), QStringLiteral("Session Closed"));
         QCOMPARE(rows.at(2).mid(1),
                  (QStringList{"System", "System network traffic dump finalized (PCAPNG): " + uid + ".PCAPNG", "",
                               '/' + capture, sha256(capture)}));
-        QCOMPARE(rows.at(3).at(1), QStringLiteral("Exception"));
-        QVERIFY2(rows.at(3).at(2).startsWith(QLatin1String("PCAP Warning: tshark did not report within 6000 ms")),
-                 qPrintable(rows.at(3).at(2)));
-        QCOMPARE(rows.at(4).mid(1), (QStringList{"System", "Session video recording finalized: " + video, "",
+        QCOMPARE(rows.at(3).mid(1),
+                 (QStringList{"System", "Browser TLS key log finalized: " + uid + ".PCAPNG-TLSKeys.log", "",
+                              '/' + keyLog, sha256(keyLog)}));
+        QCOMPARE(rows.at(4).at(1), QStringLiteral("Exception"));
+        QVERIFY2(rows.at(4).at(2).startsWith(QLatin1String("PCAP Warning: tshark did not report within 6000 ms")),
+                 qPrintable(rows.at(4).at(2)));
+        QCOMPARE(rows.at(5).mid(1), (QStringList{"System", "Session video recording finalized: " + video, "",
                                                  '/' + video, sha256(video)}));
         for (qsizetype row = 1; row < rows.size(); ++row)
             QVERIFY2(rows.at(row - 1).at(0) <= rows.at(row).at(0), qPrintable(rows.at(row).join(" | ")));
@@ -884,9 +902,9 @@ private slots:
     }
 
     // A browser that ended before it wrote its page (killed): the case
-    // manager's row still goes to the database and the text table, the page
-    // stays as the browser left it (a page of that row alone would read as the
-    // whole custody), and the warnings say so.
+    // manager's rows still go to the database and the text table, the page
+    // stays as the browser left it (a page of those rows alone would read as
+    // the whole custody), and the warnings say so.
     void pageLeftUnwrittenIsAWarning()
     {
         const QString fixturePage = m_fixture + QStringLiteral("/Chain of Custody/User-Activity.html");
@@ -911,7 +929,8 @@ private slots:
               QStringLiteral("Chain of Custody/User-Activity.html")})
             QVERIFY2(archives.extractFile(archiveOf(uid), entry, sealed.path(), QString(), {}), qPrintable(entry));
         const QList<QStringList> rows = TestSupport::custodyDatabaseRows(sealed.filePath(uid + "-DB.sqlite"));
-        QCOMPARE(rows.size(), 3);
+        // The browser's two, the capture's and the key log's.
+        QCOMPARE(rows.size(), 4);
         QCOMPARE(TestSupport::custodyTextRows(sealed.filePath(QStringLiteral("Chain of Custody/User-Activity"))), rows);
         QCOMPARE(TestSupport::readBytes(sealed.filePath(QStringLiteral("Chain of Custody/User-Activity.html"))),
                  QByteArray());
@@ -1010,15 +1029,14 @@ private slots:
         QVERIFY2(!report.contains(QLatin1String("has been saved")), qPrintable(report));
         QTRY_VERIFY(shown("acquisitionWarnings"));
         // The warnings write the failure's time as the notice beside them does.
-        const QString warnings = shown("acquisitionWarnings")->property("warningText").toString();
-        QVERIFY2(warnings.contains(RecordTexts::shownMoment(told.time)) && !warnings.contains(when),
-                 qPrintable(warnings));
+        const QString warnings = shownText("acquisitionWarnings", "warningText");
+        QVERIFY2(warnings.contains(moment(told.time)) && !warnings.contains(when), qPrintable(warnings));
         // The review prompt that follows them says why it asks: what was noted.
         QMetaObject::invokeMethod(shown("acquisitionWarnings"), "close");
         QTRY_VERIFY(shown("confirmation2"));
-        const QString prompt = shown("confirmation2")->property("confirmationText").toString();
+        const QString prompt = shownText("confirmation2", "confirmationText");
         QVERIFY2(prompt.startsWith(QLatin1String("This acquisition was completed with these issues:\n")) &&
-                     prompt.contains(reason) && prompt.contains(RecordTexts::shownMoment(told.time)),
+                     prompt.contains(reason) && prompt.contains(moment(told.time)),
                  qPrintable(prompt));
         closeDialogs();
     }
@@ -1090,15 +1108,14 @@ private slots:
                      report.count(Refusal) == 2,
                  qPrintable(report));
         QTRY_VERIFY(shown("acquisitionWarnings"));
-        const QString warnings = shown("acquisitionWarnings")->property("warningText").toString();
-        QVERIFY2(warnings.contains(Refusal) && warnings.contains(RecordTexts::shownMoment(failure.time)) &&
+        const QString warnings = shownText("acquisitionWarnings", "warningText");
+        QVERIFY2(warnings.contains(Refusal) && warnings.contains(moment(failure.time)) &&
                      warnings.contains(QLatin1String("Interrupted Acquisition:")),
                  qPrintable(warnings));
         QMetaObject::invokeMethod(shown("acquisitionWarnings"), "close");
         QTRY_VERIFY(shown("confirmation2"));
-        const QString prompt = shown("confirmation2")->property("confirmationText").toString();
-        QVERIFY2(prompt.contains(Refusal) && prompt.contains(RecordTexts::shownMoment(failure.time)),
-                 qPrintable(prompt));
+        const QString prompt = shownText("confirmation2", "confirmationText");
+        QVERIFY2(prompt.contains(Refusal) && prompt.contains(moment(failure.time)), qPrintable(prompt));
         closeDialogs();
     }
 
@@ -1122,14 +1139,85 @@ private slots:
         m_host->sealInterruptedAcquisitions();
         QVERIFY(!QFileInfo::exists(record));
         QTRY_VERIFY(shown("acquisitionWarnings"));
-        const QString warnings = shown("acquisitionWarnings")->property("warningText").toString();
+        const QString warnings = shownText("acquisitionWarnings", "warningText");
         QVERIFY2(warnings.contains(uid + QStringLiteral("-archive.zip")) &&
                      warnings.contains(uid + QStringLiteral(".errors.txt")) && warnings.contains(Refusal),
                  qPrintable(warnings));
         QVERIFY(!shown("confirmation2"));
         QMetaObject::invokeMethod(shown("acquisitionWarnings"), "close");
         QTRY_VERIFY(shown("confirmation2"));
-        QVERIFY(shown("confirmation2")->property("confirmationText").toString().contains(Refusal));
+        QVERIFY(shownText("confirmation2", "confirmationText").contains(Refusal));
+        closeDialogs();
+    }
+
+    // A warning that names an address and a path, in English and in Arabic:
+    // the completion box lays each of them out on one line of its own order,
+    // never parted at a "-" or "/" by a wrapped line, and the review prompt
+    // keeps them whole too.
+    void warningValuesStayWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("Arabic") << QStringLiteral("ar");
+    }
+
+    void warningValuesStayWhole()
+    {
+        QFETCH(QString, language);
+        std::unique_ptr<ManagerTestHost::InterfaceLanguage> translated;
+        const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        if (!language.isEmpty()) {
+            translated = std::make_unique<ManagerTestHost::InterfaceLanguage>(m_host.engine.get(), language);
+            QVERIFY(translated->loaded());
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        }
+        Acquisition* acquisition = packagedAcquisition();
+        QVERIFY(acquisition);
+        const QString uid = acquisition->uid();
+        closeDialogs();
+        const QString address = QStringLiteral("https://files-server.example-site.test/downloads/"
+                                               "quarterly-report-2026-final.pdf");
+        const QString path = QStringLiteral("/home/investigator/offline-profile/Evidences/E-20270102-225730286UTC/"
+                                            "20270102-225730286UTC.tsv");
+        const QString note = QString::fromLatin1(CustodyText::CaptureNotSaved)
+                                 .arg(QString::fromLatin1(CustodyText::DownloadedFileCapture)
+                                          .arg(QStringLiteral("quarterly-report-2026-final.pdf"), address),
+                                      QStringLiteral("E-20270102-225730286UTC"),
+                                      QString::fromLatin1(StoredReason::CannotCreate)
+                                              .arg(path, QStringLiteral("No space left on device")) +
+                                          QLatin1Char('.'));
+        AcquisitionRunRecord::Entry entry =
+            AcquisitionRunRecord::describe(*acquisition, CaseId, AcquisitionRunRecord::Stage::Sealed, 0, 0, QString());
+        entry.completion = {archiveOf(uid), uid + QStringLiteral(".errors.txt"), false, note + QLatin1Char('\n')};
+        QString error;
+        QVERIFY2(AcquisitionRunRecord::write(AcquisitionRunRecord::path(caseFolder(), uid), entry, &error),
+                 qPrintable(error));
+        m_host->sealInterruptedAcquisitions();
+
+        QTRY_VERIFY(shown("acquisitionWarnings"));
+        QQuickItem* area = ManagerTestHost::findItem(shown("acquisitionWarnings"), QStringLiteral("warningsText"));
+        QVERIFY(area);
+        if (!language.isEmpty())
+            QVERIFY2(!shownText("acquisitionWarnings", "warningText").contains(QLatin1String("Capture Error")),
+                     "the stored sentence in the window's language");
+        for (const QString& value : {address, path}) {
+            const QString whole = DisplayText::unbroken(value);
+            QTRY_VERIFY2(area->property("text").toString().contains(whole), qPrintable(value));
+            const int first = int(area->property("text").toString().indexOf(whole));
+            const int last = first + int(whole.size()) - 1;
+            QRectF start;
+            QRectF end;
+            QMetaObject::invokeMethod(area, "positionToRectangle", Q_RETURN_ARG(QRectF, start), Q_ARG(int, first));
+            QMetaObject::invokeMethod(area, "positionToRectangle", Q_RETURN_ARG(QRectF, end), Q_ARG(int, last));
+            QVERIFY2(
+                start.height() > 0 && qAbs(start.y() - end.y()) < 1,
+                qPrintable(QStringLiteral("%1 parted: lines at %2 and %3").arg(value).arg(start.y()).arg(end.y())));
+        }
+        QMetaObject::invokeMethod(shown("acquisitionWarnings"), "close");
+        QTRY_VERIFY(shown("confirmation2"));
+        const QString prompt = shown("confirmation2")->property("confirmationText").toString();
+        for (const QString& value : {address, path})
+            QVERIFY2(prompt.contains(DisplayText::unbroken(value)), qPrintable(prompt));
         closeDialogs();
     }
 
@@ -1150,13 +1238,13 @@ private slots:
         m_host->continueBatch(QVariant::fromValue(acquisition));
         QVERIFY(waitForEnd());
         QTRY_VERIFY_WITH_TIMEOUT(shown("acquisitionWarnings"), 60000);
-        QVERIFY(shown("acquisitionWarnings")->property("warningText").toString().contains(Refusal));
+        QVERIFY(shownText("acquisitionWarnings", "warningText").contains(Refusal));
         QTest::qWait(300);
         QVERIFY(!shown("batch"));
         QVERIFY(!shown("confirmation2"));
         QMetaObject::invokeMethod(shown("acquisitionWarnings"), "close");
         QTRY_VERIFY(shown("confirmation2"));
-        QVERIFY(shown("confirmation2")->property("confirmationText").toString().contains(Refusal));
+        QVERIFY(shownText("confirmation2", "confirmationText").contains(Refusal));
         QVERIFY(!shown("batch"));
         QMetaObject::invokeMethod(
             ManagerTestHost::findItem(shown("confirmation2"), QStringLiteral("confirmation2Cancel")), "clicked");

@@ -292,6 +292,10 @@ class TestAutomatedRun : public QObject
         QCOMPARE(code, 0);
         const QStringList archives = filesBelow(caseCopy, QStringLiteral("A-*-archive.zip"));
         QCOMPARE(archives.size(), 1);
+        // The record of the run went with its sealing, before the closure packed
+        // the case: neither the package nor the data folder holds it.
+        QCOMPARE(filesBelow(caseCopy, QStringLiteral("*-run.json")), QStringList());
+        QCOMPARE(filesBelow(run.home.filePath(Domain), QStringLiteral("*-run.json")), QStringList());
         const QString archive = archives.first();
         const QString uid = QFileInfo(archive).fileName().chopped(QStringLiteral("-archive.zip").size());
         const QString caseFolder = QFileInfo(archive).path();

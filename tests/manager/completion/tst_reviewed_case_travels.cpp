@@ -26,6 +26,7 @@
 #include "core/sealing/Telemetry.h"
 #include "manager/integrity/IntegrityVerifier.h"
 #include "manager/settings/Configuration.h"
+#include "shared/useractivity/Logger.h"
 #include "tests/browser/review/TimelineFixtures.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/common/ManagerTestHost.h"
@@ -73,7 +74,20 @@ const QList<SealedEvidence> Evidences{{QStringLiteral("E-20261205-100001000UTC")
                                        QStringLiteral("http://localhost:8081/report.csv"), QString()}};
 
 // One file of the evidence recorded in the chain of custody and the evidence table.
-void recordEvidenceFile(AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
+// The forms of the chain of custody beside the database that the browser
+// writes each row to: the "User-Activity" table and its page.
+struct CustodyForms
+{
+    LoggerText text;
+    LoggerHtml page;
+    void log(const Event& event)
+    {
+        text.Log(event);
+        page.Log(event);
+    }
+};
+
+void recordEvidenceFile(AcquisitionDatabase* database, CustodyForms& forms, const QSharedPointer<SessionInfo>& session,
                         const QString& acquisitionFolder, const SealedEvidence& evidence, const QString& path,
                         Enums::EvidenceType type, const QString& url, const char* description)
 {
@@ -83,14 +97,15 @@ void recordEvidenceFile(AcquisitionDatabase* database, const QSharedPointer<Sess
                 evidence.type);
     QVERIFY(database->AddChainOfCustody(&event, QStringLiteral("127.0.0.1")));
     QVERIFY(database->AddEvidence(&event, session));
+    forms.log(event);
 }
 
 // A sealed evidence as the browser leaves it: its package holding the evidence
 // archive (the evidence's files, each with its summary, and their hash list) with the archive's
 // summary and blockchain receipt, which lie beside the package too, and the
 // evidence's rows; its folder is gone.
-void sealEvidence(const Storage& storage, AcquisitionDatabase* database, const QSharedPointer<SessionInfo>& session,
-                  const SealedEvidence& evidence)
+void sealEvidence(const Storage& storage, AcquisitionDatabase* database, CustodyForms& forms,
+                  const QSharedPointer<SessionInfo>& session, const SealedEvidence& evidence)
 {
     const QString acquisitionFolder = storage.AcquisitionDirecotry();
     const QString base = storage.EvidenceRootDirectory() + QLatin1Char('/') + evidence.id;
@@ -103,26 +118,27 @@ void sealEvidence(const Storage& storage, AcquisitionDatabase* database, const Q
     touch(base + QLatin1Char('/') + evidence.id + QStringLiteral("-PageSource.txt"), "<html>travels</html>");
     touch(base + QLatin1Char('/') + evidence.id + QStringLiteral("-PageSource-summary.json"), "{\"source\": 1}");
     const QString page = Evidences.first().url;
-    recordEvidenceFile(database, session, acquisitionFolder, evidence, screenshot, Enums::EvidenceType::Screenshot,
-                       page, "ScreenShot taken (PNG)");
+    recordEvidenceFile(database, forms, session, acquisitionFolder, evidence, screenshot,
+                       Enums::EvidenceType::Screenshot, page, "ScreenShot taken (PNG)");
     // Every file of the evidence has its row, as the browser writes them.
     for (const QString& suffix : {QStringLiteral("-Screenshot-A4-summary.json"), QStringLiteral("-PageSource.txt"),
                                   QStringLiteral("-PageSource-summary.json")})
-        recordEvidenceFile(database, session, acquisitionFolder, evidence,
+        recordEvidenceFile(database, forms, session, acquisitionFolder, evidence,
                            base + QLatin1Char('/') + evidence.id + suffix, Enums::EvidenceType::Summary, page,
                            "Evidence summary saved (JSON)");
     if (evidence.type == Enums::EvidenceType::FileDownload) {
         const QString download = base + QStringLiteral("/20261205-100002001UTC.csv");
         touch(download, "a,b\n1,2\n");
         touch(download + QStringLiteral("-summary.json"), "{\"csv\": 1}");
-        recordEvidenceFile(database, session, acquisitionFolder, evidence, download, Enums::EvidenceType::FileDownload,
-                           evidence.url, "File Download");
-        recordEvidenceFile(database, session, acquisitionFolder, evidence, download + QStringLiteral("-summary.json"),
-                           Enums::EvidenceType::Summary, evidence.url, "Evidence summary saved (JSON)");
+        recordEvidenceFile(database, forms, session, acquisitionFolder, evidence, download,
+                           Enums::EvidenceType::FileDownload, evidence.url, "File Download");
+        recordEvidenceFile(database, forms, session, acquisitionFolder, evidence,
+                           download + QStringLiteral("-summary.json"), Enums::EvidenceType::Summary, evidence.url,
+                           "Evidence summary saved (JSON)");
     }
     const QString hashList = base + QLatin1Char('/') + evidence.id + QStringLiteral("-hashlist.txt");
     QVERIFY(AcquisitionHashList::CreateHashList(hashList, true, {}));
-    recordEvidenceFile(database, session, acquisitionFolder, evidence, hashList, Enums::EvidenceType::Hash, page,
+    recordEvidenceFile(database, forms, session, acquisitionFolder, evidence, hashList, Enums::EvidenceType::Hash, page,
                        "Evidence hash list saved");
     const QString archive = base + QStringLiteral("-archive.zip");
     Bit7zWrapper archives;
@@ -142,14 +158,14 @@ void sealEvidence(const Storage& storage, AcquisitionDatabase* database, const Q
                                   {"Status", "timestamped"}};
     const QString receipt = base + BlockChain::RawFileSuffix;
     touch(receipt, QJsonDocument(QJsonObject{{"Status", "success"}, {"res0", transaction}}).toJson());
-    recordEvidenceFile(database, session, acquisitionFolder, evidence, archive, Enums::EvidenceType::Archive, page,
-                       "Evidence archive saved");
-    recordEvidenceFile(database, session, acquisitionFolder, evidence, summary, Enums::EvidenceType::Summary, page,
-                       "Evidence archive summary saved (JSON)");
+    recordEvidenceFile(database, forms, session, acquisitionFolder, evidence, archive, Enums::EvidenceType::Archive,
+                       page, "Evidence archive saved");
+    recordEvidenceFile(database, forms, session, acquisitionFolder, evidence, summary, Enums::EvidenceType::Summary,
+                       page, "Evidence archive summary saved (JSON)");
     const QString package = base + QStringLiteral(".zip");
     QVERIFY(archives.compressFiles(package, {archive, summary, receipt}, QString(), {}));
-    recordEvidenceFile(database, session, acquisitionFolder, evidence, package, Enums::EvidenceType::Archive, page,
-                       "Evidence package saved");
+    recordEvidenceFile(database, forms, session, acquisitionFolder, evidence, package, Enums::EvidenceType::Archive,
+                       page, "Evidence package saved");
     if (!evidence.comment.isEmpty())
         QVERIFY(AcquisitionMetaOperations::AddEvidenceMeta(database, evidence.id, evidence.comment));
     QVERIFY(QDir(base).removeRecursively());
@@ -398,8 +414,9 @@ private slots:
         vars->appLogo = {QStringLiteral("data:image/png;base64,"), QStringLiteral("AAAA")};
 
         // What a browser leaves behind, under a placeholder id: the database with
-        // its row and one chain-of-custody event, both timelines, a page, the
-        // domain cache and the TLS key log.
+        // its row and one chain-of-custody event, the custody's table and page
+        // of the same rows, both timelines, a page, the domain cache and the
+        // TLS key log.
         QSharedPointer<SessionInfo> session = ManagerTestHost::newSession(Email);
         session->setCaseId(QStringLiteral("C-20000101-000000000UTC"));
         session->setAcquisitionId(Placeholder);
@@ -410,10 +427,12 @@ private slots:
             auto database = AcquisitionDatabase::create(fixture.AcquisitionDbFile(), Placeholder, 0, false);
             QVERIFY2(database->isReady(), qPrintable(database->lastError()));
             QVERIFY(AcquisitionMetaOperations::AddVideoDuration(database.data(), session, 0));
+            CustodyForms forms{LoggerText(fixture.ActivityTextFile()), LoggerHtml(fixture.ActivityHtmlFile())};
             Event event(Enums::EventType::Browser, QStringLiteral("Browser started"), Enums::EvidenceType::Log);
             QVERIFY(database->AddChainOfCustody(&event, QStringLiteral("127.0.0.1")));
+            forms.log(event);
             for (const SealedEvidence& evidence : Evidences) {
-                sealEvidence(fixture, database.data(), session, evidence);
+                sealEvidence(fixture, database.data(), forms, session, evidence);
                 if (QTest::currentTestFailed())
                     return;
             }

@@ -1231,6 +1231,33 @@ Item {
             compare(win.modalPopupCount, 0)
         }
 
+        // OK is the box's default button: Return and Enter take it, also once
+        // the text was clicked to select from it; other keys leave it open.
+        function test_acquisitionWarningsCloseOnReturnAndEnter_data() {
+            return [{tag: "Return", key: Qt.Key_Return, intoText: false},
+                    {tag: "Enter", key: Qt.Key_Enter, intoText: false},
+                    {tag: "Return after a click into the text", key: Qt.Key_Return, intoText: true}]
+        }
+
+        function test_acquisitionWarningsCloseOnReturnAndEnter(data) {
+            win.showAcquisitionWarnings("ACQUISITION COMPLETED WITH WARNINGS", "line one\nline two")
+            const warnings = waitPopup("acquisitionWarnings")
+            tryVerify(function () { return warnings.opened })
+            if (data.intoText) {
+                const text = child(warnings, "warningsText")
+                const point = text.mapToItem(null, 20, 12)
+                shellInput.click(win, point.x, point.y)
+                tryVerify(function () { return text.activeFocus })
+            }
+            shellInput.key(win, Qt.Key_Space)
+            shellInput.key(win, Qt.Key_A)
+            wait(50)
+            verify(warnings.opened)
+            shellInput.key(win, data.key)
+            tryVerify(function () { return popupNamed("acquisitionWarnings") === null }, 5000, "closed")
+            tryCompare(win, "modalPopupCount", 0)
+        }
+
         function test_warningsThenReviewPrompt() {
             win.showAcquisitionWarnings("Packaged with warnings", "w")
             win.showReview("C-3", "A-3")
