@@ -40,7 +40,7 @@ void LateCustodyRows::add(std::unique_ptr<Event> event, std::unique_ptr<Evidence
 void LateCustodyRows::addFinishedFile(const QString& path, const char* description, const QDateTime& finishedAt)
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.isSymLink() || info.size() == 0)
+    if (path.isEmpty() || !info.isFile() || info.isSymLink())
         return;
     const QString folder = m_storage.AcquisitionDirecotry();
     const QString acquisitionId = m_session->acquisitionId();

@@ -744,23 +744,40 @@ private slots:
     }
 
     // A capture that did not report its start in time: the run goes on, and the
-    // sealed chain of custody names the late start as the errors file does.
+    // sealed chain of custody names the late start as the errors file does. The
+    // engine's key log of a session without secure connections is empty: it is
+    // sealed with its row all the same.
     void lateCaptureStartIsInTheChainOfCustody()
     {
+        const QString fixtureKeyLog =
+            m_fixture + '/' + m_networkFolder + '/' + Placeholder + QStringLiteral(".PCAPNG-TLSKeys.log");
+        const QByteArray keys = TestSupport::readBytes(fixtureKeyLog);
+        QVERIFY(TestSupport::writeBytes(fixtureKeyLog, QByteArray()));
+        const auto keysBack = qScopeGuard([&] { TestSupport::writeBytes(fixtureKeyLog, keys); });
         Acquisition* acquisition = runWithTshark(QStringLiteral("silent-tshark"), "exec sleep 600\n");
         QVERIFY(acquisition);
         const QString uid = acquisition->uid();
         QVERIFY(!acquisition->corrupted());
         const QString archive = archiveOf(uid);
-        QVERIFY(archiveEntries(archive).contains(uid + QStringLiteral(".errors.txt")));
+        const QString keyLog = m_networkFolder + QLatin1Char('/') + uid + QStringLiteral(".PCAPNG-TLSKeys.log");
+        const QStringList entries = archiveEntries(archive);
+        QVERIFY(entries.contains(uid + QStringLiteral(".errors.txt")));
+        QVERIFY2(entries.contains(keyLog), qPrintable(entries.join('\n')));
+        const QString database =
+            caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + uid + QStringLiteral("-DB.sqlite");
         const QString custody = SqliteProgram::run(
-            caseFolder() + QLatin1Char('/') + uid + QLatin1Char('/') + uid + QStringLiteral("-DB.sqlite"),
-            QStringLiteral("SELECT Event_Type || ' ' || Event_Description FROM ChainOfCustody "
-                           "WHERE Event_Description LIKE 'PCAP Warning:%';"));
+            database, QStringLiteral("SELECT Event_Type || ' ' || Event_Description FROM "
+                                     "ChainOfCustody WHERE Event_Description LIKE 'PCAP Warning:%';"));
         QVERIFY2(custody.startsWith(
                      QStringLiteral("Exception PCAP Warning: tshark did not report within 6000 ms that it captures;")),
                  qPrintable(custody));
         QVERIFY2(!custody.contains(QLatin1Char('\n')), qPrintable(custody));
+        QCOMPARE(SqliteProgram::run(database,
+                                    QStringLiteral("SELECT Evidence_Filename || ' ' || Evidence_Hash_SHA2_256 FROM "
+                                                   "ChainOfCustody WHERE Event_Description LIKE "
+                                                   "'Browser TLS key log finalized:%';"))
+                     .trimmed(),
+                 '/' + keyLog + QStringLiteral(" e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
         QTRY_VERIFY(shown("acquisitionWarnings"));
         closeDialogs();
     }
@@ -1005,10 +1022,13 @@ private slots:
                                : QStringLiteral("PCAP Error: the system network traffic was not captured; the "
                                                 "capture failed at %1: %2")
                                      .arg(when, sentence)));
-        // The file is named as finished when it holds traffic, if only the first part.
-        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT COUNT(*) FROM ChainOfCustody WHERE "
-                                                             "Event_Description LIKE 'System network traffic dump%';")),
-                 captured ? QStringLiteral("1") : QStringLiteral("0"));
+        // The sealed file is named as finished with the digest of what it holds:
+        // the first part of the traffic, or nothing.
+        const QByteArray held = captured ? QByteArray("captured") : QByteArray();
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT Evidence_Hash_SHA2_256 FROM ChainOfCustody WHERE "
+                                                             "Event_Description LIKE 'System network traffic dump%';"))
+                     .trimmed(),
+                 QString::fromLatin1(QCryptographicHash::hash(held, QCryptographicHash::Sha256).toHex()));
         QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT PCAPFailureTime || ' ' || PCAPFailureReason "
                                                              "FROM AcquisitionMeta;")),
                  QString::number(told.time.toMSecsSinceEpoch()) + QLatin1Char(' ') + reason);

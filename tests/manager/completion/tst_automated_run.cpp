@@ -387,10 +387,13 @@ class TestAutomatedRun : public QObject
         QCOMPARE(databases.size(), 1);
         QCOMPARE(SqliteProgram::run(databases.first(), QStringLiteral("SELECT UserAgent FROM AcquisitionMeta;")),
                  AutomationAgent);
-        // One evidence (its rows are the evidence and its files), the page shot of the page.
+        // One evidence (its rows are the evidence and its files), the page shot of
+        // the page; the session's own files (the engine's key log) are the
+        // acquisition's.
         const QString evidences = SqliteProgram::run(databases.first(), QStringLiteral("SELECT * FROM Evidence;"));
-        const QString evidenceId =
-            SqliteProgram::run(databases.first(), QStringLiteral("SELECT DISTINCT Evidence_ID FROM Evidence;"));
+        const QString evidenceId = SqliteProgram::run(
+            databases.first(),
+            QStringLiteral("SELECT DISTINCT Evidence_ID FROM Evidence WHERE Evidence_ID LIKE 'E-%';"));
         QVERIFY2(!evidenceId.contains(QLatin1Char('\n')), qPrintable(evidences));
         QVERIFY2(evidences.contains(QLatin1String("|Pageshot|")), qPrintable(evidences));
         QVERIFY(evidenceId.startsWith(QLatin1String("E-")));
@@ -641,7 +644,8 @@ class TestAutomatedRun : public QObject
         QVERIFY2(failure.match(failed.first()).hasMatch(), qPrintable(failed.first()));
         QCOMPARE(rows("Auto-Close After Failed Capture:").size(), 1);
         QCOMPARE(rows("Auto-Close Post-Acquisition").size(), 0);
-        QCOMPARE(SqliteProgram::run(databases.first(), QStringLiteral("SELECT COUNT(*) FROM Evidence;")),
+        QCOMPARE(SqliteProgram::run(databases.first(),
+                                    QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID LIKE 'E-%';")),
                  QStringLiteral("0"));
         QVERIFY2(log.contains(QLatin1String("Acquisition completed with warnings:")) && log.contains(failed.first()),
                  qPrintable(log.right(4000)));
