@@ -77,7 +77,7 @@ bool CaptureProblemNotices::captureNotSaved(const QString& evidenceId, const QSt
 {
     if (evidenceId.isEmpty() || m_unsaved.contains(evidenceId))
         return false;
-    m_unsaved.insert(evidenceId, reason.trimmed().isEmpty() ? QString() : reason.trimmed());
+    m_unsaved.insert(evidenceId, reason.trimmed());
     // One text in every form: the log, the chain of custody and the errors
     // file, which the case manager shows when it seals the acquisition; the
     // notice in the window's language.

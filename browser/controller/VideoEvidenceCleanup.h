@@ -4,9 +4,9 @@
 #include <QString>
 
 // Removal of every file and folder of one evidence that could not be
-// completed (a cancelled video, a failed download) from the evidence root: the entries named by the evidence id, or
-// beginning with it and
-// "-" or ".". Linked paths are never followed nor removed.
+// completed (a cancelled video, a failed download) from the evidence root: the
+// entries named by the evidence id, or beginning with it and "-" or ".".
+// Linked paths are never followed nor removed.
 namespace VideoEvidenceCleanup {
 
 // False (nothing removed) for an id that is not an evidence id, or a root that

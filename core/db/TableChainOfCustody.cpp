@@ -176,15 +176,15 @@ bool TableChainOfCustody::NamedFiles(QSqlDatabase& database, QList<NamedFile>* f
 {
     files->clear();
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT `%1`, `%2`, `%3`, `%4` FROM `%5` WHERE `%1` <> '' ORDER BY `%6`")
+    if (!query.exec(QStringLiteral("SELECT `%1`, `%2`, `%3`, `%4`, `%6` FROM `%5` WHERE `%1` <> '' ORDER BY `%6`")
                         .arg(Evidence_Filename, Evidence_Hash_SHA2_256, URL, Event_Description, TableName,
                              AcquisitionSchema::IdColumn))) {
         DbLog::setError(error, QStringLiteral("unable to read the chain of custody: %1").arg(query.lastError().text()));
         return false;
     }
     while (query.next())
-        files->append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                       query.value(3).toString()});
+        files->append({query.value(4).toLongLong(), query.value(0).toString(), query.value(1).toString(),
+                       query.value(2).toString(), query.value(3).toString()});
     if (query.lastError().isValid()) {
         DbLog::setError(error, QStringLiteral("unable to read the chain of custody: %1").arg(query.lastError().text()));
         return false;

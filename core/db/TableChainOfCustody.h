@@ -18,6 +18,7 @@ public:
     // A row that names a file, as it names it.
     struct NamedFile
     {
+        qint64 id = 0;
         QString relativePath;
         QString sha2_256;
         QString url;

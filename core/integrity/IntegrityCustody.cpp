@@ -4,7 +4,6 @@
 
 #include "core/integrity/IntegrityCheck.h"
 
-#include "core/db/AcquisitionSchema.h"
 #include "core/db/ScopedReadOnlyDatabase.h"
 #include "core/db/TableChainOfCustody.h"
 #include "core/records/BlockChain.h"
@@ -17,7 +16,6 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
-#include <QSqlQuery>
 
 namespace IntegrityCheck::Steps {
 
@@ -79,19 +77,17 @@ bool chainOfCustodyFiles(const QString& databasePath, QList<CustodyFile>* files,
     if (!tables.contains(table.TableName))
         return true;
     *kept = true;
-    QSqlQuery query(connection.database);
-    if (!query.exec(QStringLiteral("SELECT `%1`, `%2`, `%3`, `%4` FROM `%5` WHERE `%3` IS NOT NULL AND `%3` != '' "
-                                   "ORDER BY `%1`")
-                        .arg(AcquisitionSchema::IdColumn, table.Event_Description, table.Evidence_Filename,
-                             table.Evidence_Hash_SHA2_256, table.TableName)))
+    QSqlDatabase database = connection.database;
+    QList<TableChainOfCustody::NamedFile> named;
+    QString error;
+    if (!table.NamedFiles(database, &named, &error))
         return false;
-    while (query.next()) {
-        const QString path = custodyPath(query.value(2).toString());
+    for (const TableChainOfCustody::NamedFile& row : std::as_const(named)) {
+        const QString path = custodyPath(row.relativePath);
         if (!path.isEmpty())
-            files->append({query.value(0).toLongLong(), query.value(1).toString(), path,
-                           query.value(3).toString().trimmed().toLower()});
+            files->append({row.id, row.description, path, row.sha2_256.trimmed().toLower()});
     }
-    return !query.lastError().isValid();
+    return true;
 }
 
 void addPackedFolder(PackedFiles& packed, const QString& folder, const QString& prefix, bool evidence,

@@ -325,8 +325,8 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     // The rows that only the case manager writes, after the browser's last, in
     // their order in time: the packet capture as finished when tshark was
     // stopped, the engine's TLS key log and NetLog, the capture's problems, and
-    // the session's videos, which their recorder finished before, as named now. They go to every form of the
-    // custody before anything is sealed.
+    // the session's videos, which their recorder finished before, as named
+    // now. They go to every form of the custody before anything is sealed.
     // An interrupted acquisition ended with its browser's last row, not when a
     // later start seals it.
     const QDateTime endedBeforeSealing =

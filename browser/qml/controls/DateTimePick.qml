@@ -5,11 +5,10 @@ import QtQuick.Layouts
 
 // Modal calendar: a month and a year box over the days of one month (the wheel
 // over a box steps it, over its open list scrolls the list), the names in the
-// interface language. Choosing a
-// day (click; Return, Enter or Space on a focused day) emits ok(date) and closes;
-// Escape or a press outside closes without it. Views create one from
-// "qrc:/DateTimePick.qml" with currentDate (and the year range) as initial
-// properties, and destroy it on closed.
+// interface language. Choosing a day (click; Return, Enter or Space on a
+// focused day) emits ok(date) and closes; Escape or a press outside closes
+// without it. Views create one from "qrc:/DateTimePick.qml" with currentDate
+// (and the year range) as initial properties, and destroy it on closed.
 Popup {
     id: picker
 

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 
 // Modal message box centred in the window: a title when it has one, one text,
 // OK and optionally CANCEL.
-// Only its buttons close it; Return and Enter take its OK. Views create one from "qrc:/Message.qml" for each
-// message and destroy it on closed.
+// Only its buttons close it; Return and Enter take its OK. Views create one
+// from "qrc:/Message.qml" for each message and destroy it on closed.
 Popup {
     id: box
 

@@ -4,10 +4,11 @@ import QtQuick.Layouts
 import "ReviewWindowLogic.js" as Logic
 
 // EMAILS: the downloaded mails beside three views of the selected one: its
-// path in the acquisition folder (SOURCE), the mail (PREVIEW) and its HTML rendering (HTML). The
-// preview shows a mail without an HTML body as the text of its plain body,
-// each line in its own direction; any other mail, and the HTML rendering, in
-// isolated web views that reach neither the network nor another file.
+// path in the acquisition folder (SOURCE), the mail (PREVIEW) and its HTML
+// rendering (HTML). The preview shows a mail without an HTML body as the text
+// of its plain body, each line in its own direction; any other mail, and the
+// HTML rendering, in isolated web views that reach neither the network nor
+// another file.
 Item {
     id: page
 
