@@ -303,13 +303,24 @@ QString Storage::MultiVideoPath() const
     return AcquisitionDirecotry() + m_separator + m_session->acquisitionId() + QLatin1String("-Video%03d.mp4");
 }
 
+QString Storage::SideSuffix(Enums::SideTypes side)
+{
+    return side == Enums::SideTypes::Left    ? QStringLiteral("-Left")
+           : side == Enums::SideTypes::Right ? QStringLiteral("-Right")
+                                             : QString();
+}
+
+QString Storage::PageshotDocument(const QString& folder, const QString& evidenceId, Enums::SideTypes side)
+{
+    return folder + QStringLiteral("/PDF/") + evidenceId + QStringLiteral("-Pageshots") + SideSuffix(side) +
+           QStringLiteral("-A4.pdf");
+}
+
 QString Storage::EvidencePath(int index, Enums::EvidenceType type, const QString& folder, Enums::SideTypes side,
                               bool plainScreenshot, Enums::AppTypes applicationType) const
 {
     qDebug() << "EvidencePath" << index;
-    const QString sideSuffix = side == Enums::SideTypes::Left    ? QStringLiteral("-Left")
-                               : side == Enums::SideTypes::Right ? QStringLiteral("-Right")
-                                                                 : QString();
+    const QString sideSuffix = SideSuffix(side);
     QString target = folder.isEmpty() ? EvidenceDirectory() : folder;
     if (type == Enums::EvidenceType::FileDownloadAsPartOfEvidence)
         target += QLatin1String("/Downloads");

@@ -75,6 +75,12 @@ public:
     // flag is set.
     QString EvidencePath(int index, Enums::EvidenceType type, const QString& folder, Enums::SideTypes side,
                          bool plainScreenshot, Enums::AppTypes applicationType) const;
+    // What names a capture file of one side of the split window: "-Left",
+    // "-Right", or nothing.
+    static QString SideSuffix(Enums::SideTypes side);
+    // The document of an evidence's page shot, of one side of the split window
+    // where it is of one: "<folder>/PDF/<evidence id>-Pageshots[-Left|-Right]-A4.pdf".
+    static QString PageshotDocument(const QString& folder, const QString& evidenceId, Enums::SideTypes side);
     // Removes from Temp what runs that have ended left there: their run folders
     // (TemporaryRunFolder: the reviews' and the case manager's) and what
     // earlier versions wrote straight into Temp (the reviews' text previews,

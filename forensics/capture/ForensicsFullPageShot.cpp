@@ -102,7 +102,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
         scrapper->initScrap(QStringLiteral("%1/%2").arg(evidenceFolder, evidenceId), view);
 
     // The engine owns the scroller: a view that goes away cancels it, it does not take it along.
-    std::unique_ptr<Scroller> scroller(new Scroller(storage, session, view, this, QString(), true));
+    std::unique_ptr<Scroller> scroller(new Scroller(storage, session, view, this, QString(), true, CurrentSide));
     // Where the page stood when the shot began, wherever the view showed it.
     const int leftAt = scroller->pageScrollY;
     scroller->scroll(0);
@@ -261,7 +261,7 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
         if (!valid())
             return;
 
-        scroller = new Scroller(storage, session, view, this, captureFolder, false);
+        scroller = new Scroller(storage, session, view, this, captureFolder, false, CurrentSide);
         scroller->initialize();
         if (!strict())
             return;

@@ -41,13 +41,14 @@ constexpr int ScrollerReportFallbackMs = 1000;
 } // namespace
 
 Scroller::Scroller(Storage* storage, SessionInfo* session, QQuickWebEngineView* view, QObject* parent, QString folder,
-                   bool initialise)
+                   bool initialise, Enums::SideTypes side)
     : QObject(parent), captureSession(session), captureView(view)
 {
     const QString captureFolder = folder.isEmpty() && storage ? storage->EvidenceDirectory() : folder;
     const QString pdfFolder = captureFolder + QLatin1String("/PDF");
     QDir().mkdir(pdfFolder);
-    pdfPath = pdfFolder + QLatin1Char('/') + evidenceId() + QLatin1String("-Pageshots-A4.pdf");
+    // Each side of the split window has its own: the other's shot never writes over it.
+    pdfPath = Storage::PageshotDocument(captureFolder, evidenceId(), side);
 
     if (!view) {
         stopped = true;

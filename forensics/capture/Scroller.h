@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/Enums.h"
 #include "velmo_forensics_export.h"
 
 #include <QElapsedTimer>
@@ -23,7 +24,8 @@ class Storage;
 // Drives one web view through a full-page shot: measures the page's content
 // height, resizes and scrolls the view, grabs each position, captions the image
 // and hands it to a job of the global thread pool that lays every image, in the
-// order taken, into "<capture folder>/PDF/<evidence id>-Pageshots-A4.pdf".
+// order taken, into "<capture folder>/PDF/<evidence id>-Pageshots-A4.pdf" (of a
+// side of the split window: "-Pageshots-Left-A4.pdf", "-Pageshots-Right-A4.pdf").
 // Interface thread only (but for the PDF job); every wait is a nested event loop
 // that `cancel` ends at once.
 class VELMO_FORENSICS_EXPORT Scroller : public QObject
@@ -34,7 +36,7 @@ public:
     // "PDF" folder is made, one level). Without a view the scroller is stopped
     // from the start and writes nothing.
     Scroller(Storage* storage, SessionInfo* session, QQuickWebEngineView* view, QObject* parent, QString folder,
-             bool initialise);
+             bool initialise, Enums::SideTypes side = Enums::SideTypes::NoSide);
     // The view is the parent; the evidence folder; measured at once.
     Scroller(Storage* storage, SessionInfo* session, QObject* view);
     // Waits for the PDF job.

@@ -171,41 +171,66 @@ bool AcquisitionEvidence::splitPageshots(const QString& url, const QString& urlR
             sessionType = session->evidenceType();
         }))
         return false;
-    const QString pdfFolder = folder + QStringLiteral("/PDF");
-    // The page's own document, where its capture wrote one, stands for the
-    // split ones; either is a file of the evidence with its summary.
-    const QString marker = pdfFolder + QLatin1Char('/') + evidenceId + QStringLiteral("-Pageshots-A4.pdf");
-    const QString base = pdfFolder + QLatin1Char('/') + evidenceId + QStringLiteral("-Pageshots-A4");
-    // Only this evidence's own folder: another evidence's page shots never
-    // reach its PDFs.
-    QStringList documents;
-    if (QFileInfo::exists(marker))
-        documents.append(marker);
-    else if (!Util::splitPageshots(folder, base, documents))
-        return false;
+    // The documents that the page shots' captures wrote, each of its own page
+    // (the main view's and the split view's apart) and with its summary, stand
+    // for the split ones.
+    struct Document
+    {
+        QString path;
+        QString url, urlRight, userAgent, userAgentRight, title, titleRight;
+    };
+    QList<Document> documents;
+    for (const Document& document :
+         {Document{Storage::PageshotDocument(folder, evidenceId, Enums::SideTypes::NoSide), url, urlRight, userAgent,
+                   userAgentRight, title, titleRight},
+          Document{
+              Storage::PageshotDocument(folder, evidenceId, Enums::SideTypes::Left), url, {}, userAgent, {}, title, {}},
+          Document{Storage::PageshotDocument(folder, evidenceId, Enums::SideTypes::Right),
+                   urlRight,
+                   {},
+                   userAgentRight,
+                   {},
+                   titleRight,
+                   {}}}) {
+        if (QFileInfo::exists(document.path))
+            documents.append(document);
+    }
+    if (documents.isEmpty()) {
+        // Only this evidence's own folder: another evidence's page shots never
+        // reach its PDFs.
+        QStringList split;
+        if (!Util::splitPageshots(
+                folder, folder + QStringLiteral("/PDF/") + evidenceId + QStringLiteral("-Pageshots-A4"), split))
+            return false;
+        for (const QString& path : std::as_const(split))
+            documents.append({path, url, urlRight, userAgent, userAgentRight, title, titleRight});
+    }
     EventModel* model = m_controller->evidenceEventModel();
     if (!model && !documents.isEmpty())
         return false;
-    for (const QString& pdf : documents) {
+    for (const Document& document : std::as_const(documents)) {
+        const QString& pdf = document.path;
         const QString name = QFileInfo(pdf).fileName();
         auto* file = new EvidenceFile(pdf, acquisitionFolder, Enums::EvidenceType::Summary, evidenceId);
-        const QString summary = file->fileInfo()->saveSummaryJson(pdf, QString(), session, true, url,
-                                                                  Util::getDomain(url), QString(), QString(), false);
+        const QString summary = file->fileInfo()->saveSummaryJson(
+            pdf, QString(), session, true, document.url, Util::getDomain(document.url), QString(), QString(), false);
         if (!isNonEmptyArtifact(pdf + FileInfo::SummarySuffix, QStringLiteral("pageshot PDF summary"))) {
             delete file;
             return false;
         }
         // Of the evidence's kind, as its summary's row: a capture that is not
         // stored takes its rows away whole.
-        auto* event = new Event(Enums::EventType::System, QString::fromLatin1(CustodyText::FileSaved).arg(name), url,
-                                urlRight, userAgent, userAgentRight, title, titleRight, file, sessionType);
+        auto* event = new Event(Enums::EventType::System, QString::fromLatin1(CustodyText::FileSaved).arg(name),
+                                document.url, document.urlRight, document.userAgent, document.userAgentRight,
+                                document.title, document.titleRight, file, sessionType);
         Event* shown = model->CreateNew(event);
         if (!shown || !addToChainOfCustody(shown, false))
             return false;
         auto* summaryFile = new EvidenceFile(summary, acquisitionFolder, Enums::EvidenceType::Summary, evidenceId);
         auto* summaryEvent =
-            new Event(Enums::EventType::System, QString::fromLatin1(CustodyText::FileSummarySaved).arg(name), url,
-                      urlRight, userAgent, userAgentRight, title, titleRight, summaryFile, sessionType);
+            new Event(Enums::EventType::System, QString::fromLatin1(CustodyText::FileSummarySaved).arg(name),
+                      document.url, document.urlRight, document.userAgent, document.userAgentRight, document.title,
+                      document.titleRight, summaryFile, sessionType);
         Event* summaryShown = model->CreateNew(summaryEvent);
         if (!summaryShown || !addToChainOfCustody(summaryShown, false))
             return false;

@@ -456,9 +456,11 @@ private slots:
         const QString bothPages = pages.value(QStringLiteral("Left")).first() + QStringLiteral(", ") +
                                   pages.value(QStringLiteral("Right")).first();
         QStringList wholeRows;
+        QStringList files;
         for (const QJsonValue& value : rows) {
             const QJsonObject row = value.toObject();
             const QString file = row.value(QLatin1String("Evidence_Filename")).toString();
+            files << QFileInfo(file).fileName();
             const QString url = row.value(QLatin1String("URL")).toString();
             const QString description = row.value(QLatin1String("Event_Description")).toString();
             const QString what = description + QLatin1Char(' ') + file;
@@ -485,6 +487,11 @@ private slots:
             if (description.startsWith(QLatin1String("Robots")) || description.startsWith(QLatin1String("SiteMap")))
                 siteRows << side + QLatin1Char(' ') + description.section(QLatin1Char(' '), 0, 0);
         }
+        // Each side's page shot has its document of its own, named with its page
+        // above: the other side's shot does not write over it.
+        for (const QString& side : {QStringLiteral("Left"), QStringLiteral("Right")})
+            QVERIFY2(files.contains(evidenceId + QStringLiteral("-Pageshots-%1-A4.pdf").arg(side)),
+                     qPrintable(files.join(QLatin1Char(','))));
         // The picture of both views, the hash list and the package.
         for (const char* whole : {CustodyText::ScreenshotTaken, CustodyText::HashListSaved, CustodyText::PackageSaved})
             QVERIFY2(wholeRows.contains(QLatin1String(whole)), qPrintable(wholeRows.join(QLatin1Char(','))));

@@ -104,11 +104,11 @@ void TestForensicsPageshot::fullPageShot()
                  lower.copy(0, 30, lower.width(), overlap));
     }
 
-    // The MHTML of the page was saved before the shot, and the PDF holds every
-    // image at page width.
+    // The MHTML of the page was saved before the shot, and the PDF of its side
+    // (the fixture shoots the main view) holds every image at page width.
     QVERIFY(!m_harness.mhtmlFiles.isEmpty());
     const QString pdf = m_harness.storage->EvidenceDirectory() + QStringLiteral("/PDF/") + evidenceId +
-                        QStringLiteral("-Pageshots-A4.pdf");
+                        QStringLiteral("-Pageshots-Left-A4.pdf");
     int pages = 0;
     QString size;
     QVERIFY2(pdfInfo(pdf, &pages, &size), qPrintable(pdf));
