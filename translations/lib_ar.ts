@@ -154,6 +154,10 @@
         <translation>ملف الالتقاط فارغ</translation>
     </message>
     <message>
+        <source>the capture ended as the case manager ended</source>
+        <translation>انتهى الالتقاط حين انتهى مدير القضايا</translation>
+    </message>
+    <message>
         <source>the capture file is empty: %1</source>
         <extracomment>%1 is tshark&apos;s own message.</extracomment>
         <translation>ملف الالتقاط فارغ: %1</translation>

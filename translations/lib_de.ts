@@ -154,6 +154,10 @@
         <translation>die Mitschnittdatei ist leer</translation>
     </message>
     <message>
+        <source>the capture ended as the case manager ended</source>
+        <translation>der Mitschnitt endete, als die Fallverwaltung beendet wurde</translation>
+    </message>
+    <message>
         <source>the capture file is empty: %1</source>
         <extracomment>%1 is tshark&apos;s own message.</extracomment>
         <translation>die Mitschnittdatei ist leer: %1</translation>

@@ -154,6 +154,10 @@
         <translation>el archivo de captura está vacío</translation>
     </message>
     <message>
+        <source>the capture ended as the case manager ended</source>
+        <translation>la captura terminó cuando terminó el gestor de casos</translation>
+    </message>
+    <message>
         <source>the capture file is empty: %1</source>
         <extracomment>%1 is tshark&apos;s own message.</extracomment>
         <translation>el archivo de captura está vacío: %1</translation>

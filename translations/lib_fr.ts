@@ -154,6 +154,10 @@
         <translation>le fichier de capture est vide</translation>
     </message>
     <message>
+        <source>the capture ended as the case manager ended</source>
+        <translation>la capture s’est arrêtée quand le gestionnaire d’affaires s’est arrêté</translation>
+    </message>
+    <message>
         <source>the capture file is empty: %1</source>
         <extracomment>%1 is tshark&apos;s own message.</extracomment>
         <translation>le fichier de capture est vide : %1</translation>

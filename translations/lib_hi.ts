@@ -154,6 +154,10 @@
         <translation>कैप्चर फ़ाइल खाली है</translation>
     </message>
     <message>
+        <source>the capture ended as the case manager ended</source>
+        <translation>केस मैनेजर बंद होने पर कैप्चर भी बंद हो गया</translation>
+    </message>
+    <message>
         <source>the capture file is empty: %1</source>
         <extracomment>%1 is tshark&apos;s own message.</extracomment>
         <translation>कैप्चर फ़ाइल खाली है: %1</translation>

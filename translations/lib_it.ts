@@ -154,6 +154,10 @@
         <translation>il file di cattura è vuoto</translation>
     </message>
     <message>
+        <source>the capture ended as the case manager ended</source>
+        <translation>la cattura è terminata quando è terminata la gestione casi</translation>
+    </message>
+    <message>
         <source>the capture file is empty: %1</source>
         <extracomment>%1 is tshark&apos;s own message.</extracomment>
         <translation>il file di cattura è vuoto: %1</translation>

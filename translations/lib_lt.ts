@@ -154,6 +154,10 @@
         <translation>srauto įrašo failas tuščias</translation>
     </message>
     <message>
+        <source>the capture ended as the case manager ended</source>
+        <translation>srauto įrašas baigėsi, kai bylų tvarkyklė baigė darbą</translation>
+    </message>
+    <message>
         <source>the capture file is empty: %1</source>
         <extracomment>%1 is tshark&apos;s own message.</extracomment>
         <translation>srauto įrašo failas tuščias: %1</translation>

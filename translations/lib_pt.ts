@@ -154,6 +154,10 @@
         <translation>o ficheiro de captura está vazio</translation>
     </message>
     <message>
+        <source>the capture ended as the case manager ended</source>
+        <translation>a captura terminou quando o gestor de casos terminou</translation>
+    </message>
+    <message>
         <source>the capture file is empty: %1</source>
         <extracomment>%1 is tshark&apos;s own message.</extracomment>
         <translation>o ficheiro de captura está vazio: %1</translation>

@@ -154,6 +154,10 @@
         <translation>fișierul de captură este gol</translation>
     </message>
     <message>
+        <source>the capture ended as the case manager ended</source>
+        <translation>captura s-a încheiat când s-a încheiat managerul de cazuri</translation>
+    </message>
+    <message>
         <source>the capture file is empty: %1</source>
         <extracomment>%1 is tshark&apos;s own message.</extracomment>
         <translation>fișierul de captură este gol: %1</translation>

@@ -154,6 +154,10 @@
         <translation>抓包文件为空</translation>
     </message>
     <message>
+        <source>the capture ended as the case manager ended</source>
+        <translation>案件管理器结束时抓包随之结束</translation>
+    </message>
+    <message>
         <source>the capture file is empty: %1</source>
         <extracomment>%1 is tshark&apos;s own message.</extracomment>
         <translation>抓包文件为空：%1</translation>

@@ -340,6 +340,7 @@ constexpr Row RecordTextRows[] = {
     {CaptureFailureText::Context, CaptureFailureText::NotStarted, 0},
     {CaptureFailureText::Context, CaptureFailureText::NotAbsolute, 0},
     {CaptureFailureText::Context, CaptureFailureText::EmptyFile, 0},
+    {CaptureFailureText::Context, CaptureFailureText::EndedWithCaseManager, 0},
     {CaptureFailureText::Context, CaptureFailureText::EmptyFileSaid, 0},
     {RecordingSoundText::Context, RecordingSoundText::NoRecorderProgram, 0},
     {RecordingSoundText::Context, RecordingSoundText::NoSoundServer, 0},

@@ -555,6 +555,10 @@ inline constexpr const char* NotStarted =
 inline constexpr const char* NotAbsolute =
     QT_TRANSLATE_NOOP("CaptureFailure", "The tshark program must be set by its absolute path: %1");
 inline constexpr const char* EmptyFile = QT_TRANSLATE_NOOP("CaptureFailure", "the capture file is empty");
+// A capture whose case manager ended while the session ran: tshark ends with
+// it, and the session goes on until its browser has ended it.
+inline constexpr const char* EndedWithCaseManager =
+    QT_TRANSLATE_NOOP("CaptureFailure", "the capture ended as the case manager ended");
 //: %1 is tshark's own message.
 inline constexpr const char* EmptyFileSaid = QT_TRANSLATE_NOOP("CaptureFailure", "the capture file is empty: %1");
 } // namespace CaptureFailureText

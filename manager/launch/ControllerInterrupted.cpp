@@ -57,6 +57,17 @@ bool interruptedSessionClosed(const QString& databasePath)
            database->HasEvent(Enums::EventType::System, QLatin1String(CustodyText::SessionClosed), &found) && found;
 }
 
+// The time of the chain of custody's last row (its session's end, where the
+// browser ended it); invalid when it cannot be read.
+QDateTime interruptedLastRow(const QString& databasePath)
+{
+    if (!QFileInfo(databasePath).isFile())
+        return QDateTime();
+    const QSharedPointer<AcquisitionDatabase> database =
+        AcquisitionDatabase::create(databasePath, QStringLiteral("interrupted"), 0, true);
+    return database->isReady() ? database->GetLastEventTimeStamp() : QDateTime();
+}
+
 } // namespace
 
 void KalventController::writeRunRecord(int stage)
@@ -81,11 +92,20 @@ void KalventController::writeRunRecord(int stage)
             entry.captureFailure = {m_captureStart.failureTime, m_captureStart.failureReason,
                                     m_captureStart.failureCaptured};
     }
+    // The write syncs the record to the disk, which waits for what was written
+    // before it: once the session has ended, for its capture's gigabytes too.
+    // Then it runs off this thread while its events go on (nothing writes the
+    // record again until the sealing is done).
     QString error;
-    if (!AcquisitionRunRecord::write(m_runRecordPath, entry, &error))
+    const QString path = m_runRecordPath;
+    const bool written =
+        AcquisitionRunRecord::Stage(stage) == AcquisitionRunRecord::Stage::Running
+            ? AcquisitionRunRecord::write(path, entry, &error)
+            : runWithEvents([&path, &entry, &error] { return AcquisitionRunRecord::write(path, entry, &error); });
+    if (!written)
         qCritical().noquote() << "The record of the running acquisition could not be written; should the case manager "
                                  "end before the acquisition is sealed, its next start cannot seal it:"
-                              << m_runRecordPath << error;
+                              << path << error;
 }
 
 void KalventController::removeRunRecord()
@@ -225,16 +245,24 @@ bool KalventController::sealInterruptedAcquisition(const QString& recordPath)
         // tshark, asked to end as its case manager ended, finished its file then.
         m_captureStart.captureFile = capture;
         m_captureStart.finishedAt = QFileInfo(capture).lastModified().toUTC();
-        // An empty file without a known reason is the failure that the
-        // capture's stop would have found; a stop that ran noted it already.
-        if (!failure.time.isValid() && entry.stage == AcquisitionRunRecord::Stage::Running &&
-            QFileInfo(capture).size() == 0) {
-            failure = {m_captureStart.finishedAt, QString::fromLatin1(CaptureFailureText::EmptyFile), false};
-            QString error;
-            const QString note = AcquisitionStartupProtocol::captureFailureNote(failure);
-            if (!AcquisitionErrorNotes::append(m_storage->AcquisitionErrorsFile(), note, &error))
-                qCritical().noquote() << "The acquisition's errors file could not take the line" << note << ':'
-                                      << error;
+        // A case manager that ended while the session ran never stopped the
+        // capture: tshark ended with it (its parent's end ends it) while the
+        // browser went on, so the file holds the traffic until then, or
+        // nothing. A stop that ran noted what it found already.
+        if (!failure.time.isValid() && entry.stage == AcquisitionRunRecord::Stage::Running) {
+            const bool empty = QFileInfo(capture).size() == 0;
+            const QDateTime sessionEnd = empty ? QDateTime() : interruptedLastRow(m_storage->AcquisitionDbFile());
+            if (empty || (sessionEnd.isValid() && m_captureStart.finishedAt < sessionEnd)) {
+                failure = {m_captureStart.finishedAt,
+                           QString::fromLatin1(empty ? CaptureFailureText::EmptyFile
+                                                     : CaptureFailureText::EndedWithCaseManager),
+                           !empty};
+                QString error;
+                const QString note = AcquisitionStartupProtocol::captureFailureNote(failure);
+                if (!AcquisitionErrorNotes::append(m_storage->AcquisitionErrorsFile(), note, &error))
+                    qCritical().noquote()
+                        << "The acquisition's errors file could not take the line" << note << ':' << error;
+            }
         }
     }
     if (failure.time.isValid()) {

@@ -528,6 +528,18 @@ private slots:
                          simplified.count(QLatin1String("PCAP Error: the system network traffic was not captured; "
                                                         "the capture failed at ")) == 1,
                      qPrintable(simplified));
+        } else if (::geteuid() == 0) {
+            // tshark ended with its case manager, while the session went on:
+            // the capture ended early, never "the entire session".
+            const QStringList early = rowsStartingWith(
+                rows, QStringLiteral("PCAP Error: the system network traffic capture ended early, at "));
+            QCOMPARE(early.size(), 1);
+            QVERIFY2(early.first().contains(QLatin1String(": the capture ended as the case manager ended. The network "
+                                                          "traffic dump holds only the traffic until then.")),
+                     qPrintable(early.first()));
+            QVERIFY2(report.simplified().contains(
+                         QLatin1String("The network traffic capture of the acquisition session ended early, at")),
+                     qPrintable(report));
         }
 
         // Idle, a signal ends it as its window's close does.
