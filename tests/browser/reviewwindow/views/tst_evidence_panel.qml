@@ -262,6 +262,7 @@ Item {
             compare(TextDirection.withoutIsolates(findChild(row, "evidenceBrowserFileName").text), shown)
             compare(TextDirection.withoutIsolates(row.toolTipText), shown)
             compare(TextDirection.withoutIsolates(findChild(panel, "evidenceBrowserPreviewFileInfo").text), shown)
+            tryVerify(() => fileList.itemAtIndex(1) !== null, 5000, "the second row")
             compare(findChild(fileList.itemAtIndex(1), "evidenceBrowserFileName").text, "a.txt")
         }
 
