@@ -54,7 +54,8 @@ void NetworkCapture::recordFrameDownload(const QJsonObject& params)
     const quint64 captureId = m_ids->nextCaptureId.fetch_add(1);
     const qint64 requestId = m_ids->nextRequestId.fetch_add(1);
     const QString method = request.value(QStringLiteral("method")).toString();
-    const bool mainFrame = m_mainFrameId.isEmpty() || params.value(QStringLiteral("frameId")).toString() == m_mainFrameId;
+    const bool mainFrame =
+        m_mainFrameId.isEmpty() || params.value(QStringLiteral("frameId")).toString() == m_mainFrameId;
     const WebEngineBodyCaptureSinkPointer sink =
         interceptor->createBodyCaptureSink(captureId, requestId, url, method.toLatin1());
 
