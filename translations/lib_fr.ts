@@ -1339,6 +1339,26 @@
         <extracomment>%1 is the file name of the browser engine&apos;s network log.</extracomment>
         <translation>NetLog de Chromium finalisé (JSON) : %1</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine sent a request for the file again by itself; the download was given up, and the answer to that request is not part of the evidence.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason (its own words).</extracomment>
+        <translation>Téléchargement demandé à nouveau : après la fin du transfert de %1 (%2), le moteur web a de lui-même demandé à nouveau le fichier ; le téléchargement a été abandonné, et la réponse à cette demande ne fait pas partie de la preuve.</translation>
+    </message>
+    <message>
+        <source>the case manager was asked to end: %1</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;. %1 is what asked the case manager to end: a signal&apos;s name (SIGINT, SIGTERM, SIGHUP) or &quot;its main window was closed&quot;.</extracomment>
+        <translation>il a été demandé au gestionnaire d’affaires de s’arrêter : %1</translation>
+    </message>
+    <message>
+        <source>its main window was closed</source>
+        <extracomment>Stands for %1 of &quot;the case manager was asked to end: %1&quot;.</extracomment>
+        <translation>sa fenêtre principale a été fermée</translation>
+    </message>
+    <message>
+        <source>the acquisition window was closed</source>
+        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
+        <translation>la fenêtre d’acquisition a été fermée</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3841,7 +3861,7 @@ Nom d’hôte&#xa0;: %2</translation>
     </message>
     <message>
         <source>the session ended before the whole file arrived; cause: %1</source>
-        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;, &quot;the acquisition window was closed&quot;, &quot;the case manager was asked to end: …&quot;.</extracomment>
         <translation>la session s’est terminée avant l’arrivée du fichier complet ; cause : %1</translation>
     </message>
     <message>

@@ -1339,6 +1339,26 @@
         <extracomment>%1 is the file name of the browser engine&apos;s network log.</extracomment>
         <translation>NetLog di Chromium finalizzato (JSON): %1</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine sent a request for the file again by itself; the download was given up, and the answer to that request is not part of the evidence.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason (its own words).</extracomment>
+        <translation>Download richiesto di nuovo: dopo la fine del trasferimento di %1 (%2), il motore web ha richiesto di nuovo il file da sé; il download è stato abbandonato e la risposta a quella richiesta non fa parte dell’evidenza.</translation>
+    </message>
+    <message>
+        <source>the case manager was asked to end: %1</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;. %1 is what asked the case manager to end: a signal&apos;s name (SIGINT, SIGTERM, SIGHUP) or &quot;its main window was closed&quot;.</extracomment>
+        <translation>alla gestione casi è stato chiesto di terminare: %1</translation>
+    </message>
+    <message>
+        <source>its main window was closed</source>
+        <extracomment>Stands for %1 of &quot;the case manager was asked to end: %1&quot;.</extracomment>
+        <translation>la sua finestra principale è stata chiusa</translation>
+    </message>
+    <message>
+        <source>the acquisition window was closed</source>
+        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
+        <translation>la finestra di acquisizione è stata chiusa</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3841,7 +3861,7 @@ Nome host: %2</translation>
     </message>
     <message>
         <source>the session ended before the whole file arrived; cause: %1</source>
-        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;, &quot;the acquisition window was closed&quot;, &quot;the case manager was asked to end: …&quot;.</extracomment>
         <translation>la sessione è terminata prima che arrivasse l’intero file; causa: %1</translation>
     </message>
     <message>

@@ -1339,6 +1339,26 @@
         <extracomment>%1 is the file name of the browser engine&apos;s network log.</extracomment>
         <translation>Chromium NetLog užbaigtas (JSON): %1</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine sent a request for the file again by itself; the download was given up, and the answer to that request is not part of the evidence.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason (its own words).</extracomment>
+        <translation>Atsisiuntimas paprašytas dar kartą: pasibaigus %1 perdavimui (%2), žiniatinklio variklis pats dar kartą paprašė failo; atsisiuntimo atsisakyta, o atsakymas į tą užklausą nėra įrodymo dalis.</translation>
+    </message>
+    <message>
+        <source>the case manager was asked to end: %1</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;. %1 is what asked the case manager to end: a signal&apos;s name (SIGINT, SIGTERM, SIGHUP) or &quot;its main window was closed&quot;.</extracomment>
+        <translation>bylų tvarkyklės paprašyta baigti darbą: %1</translation>
+    </message>
+    <message>
+        <source>its main window was closed</source>
+        <extracomment>Stands for %1 of &quot;the case manager was asked to end: %1&quot;.</extracomment>
+        <translation>jos pagrindinis langas buvo uždarytas</translation>
+    </message>
+    <message>
+        <source>the acquisition window was closed</source>
+        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
+        <translation>fiksavimo langas buvo uždarytas</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -3843,7 +3863,7 @@ Serverio vardas: %2</translation>
     </message>
     <message>
         <source>the session ended before the whole file arrived; cause: %1</source>
-        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;.</extracomment>
+        <extracomment>%1 is what ended the session: a signal&apos;s name (SIGTERM) or one of the words &quot;the case manager ended&quot;, &quot;another program destroyed the acquisition window&quot;, &quot;the acquisition window was closed&quot;, &quot;the case manager was asked to end: …&quot;.</extracomment>
         <translation>seansas baigėsi anksčiau, nei atkeliavo visas failas; priežastis: %1</translation>
     </message>
     <message>

@@ -35,6 +35,7 @@
 #include "core/process/SessionSecrets.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -495,8 +496,14 @@ int StartupSequence::runSession()
     if (!endSignals.install(&signalError))
         qCCritical(applicationStartupLog).noquote()
             << "The session cannot end in order on a signal from outside:" << signalError;
-    QObject::connect(&endSignals, &SessionEndSignals::received, &controller,
-                     [&controller](int signal) { controller.endSessionFromOutside(SessionEndSignals::name(signal)); });
+    // The case manager that ends the session tells what asked it to end, right
+    // before its signal: that is the end's cause.
+    QObject::connect(&endSignals, &SessionEndSignals::received, &controller, [this, &controller](int signal) {
+        const QString managerCause = m_managerChannel ? m_managerChannel->endingCause() : QString();
+        controller.endSessionFromOutside(
+            managerCause.isEmpty() ? SessionEndSignals::name(signal)
+                                   : QString::fromLatin1(CustodyText::CaseManagerAskedToEnd).arg(managerCause));
+    });
     if (m_managerChannel && controller.captureProblemNotices())
         QObject::connect(m_managerChannel.get(), &ManagerSessionChannel::captureFailed,
                          controller.captureProblemNotices(), &CaptureProblemNotices::captureFailed);

@@ -377,6 +377,11 @@ public:
     // A modal message box; without a title it carries the product's name.
     Q_INVOKABLE void showMessage(const QString& message, const QString& title = QString());
     Q_INVOKABLE void endSession(int reason);
+    // The window's own close (its close button, the window manager's close,
+    // Alt+F4) ends the session as endSession(0), named as its cause where it
+    // cuts something off; a close that an end from outside asked keeps that
+    // end's cause.
+    Q_INVOKABLE void endSessionByWindowClose();
     // Ends the session as its window's close does, asked from outside, within
     // BrowserShutdown's bound; a request while the session ends changes nothing.
     // cause names what asked, in the log and in the chain of custody's end
@@ -653,10 +658,15 @@ private:
     QString m_standaloneDownloadUrl;
     qint64 m_memoryDownloadLimit = DefaultMemoryDownloadLimit;
     quint64 m_standaloneDownloadGeneration = 0;
-    // The engine's id of the standalone transfer, and how it ends when the
-    // engine offers that transfer again (a restart after an interruption).
+    // The engine's id of the standalone transfer.
     quint32 m_standaloneRequestId = 0;
-    std::function<void()> m_standaloneTransportRestarted;
+    // How the owner of each running transfer (by downloadTransferKey) gives it
+    // up when the engine takes it again by itself; `engineReason` is the
+    // engine's words for the end of the first transfer.
+    QHash<quint64, std::function<void(const QString& engineReason)>> m_downloadGiveUps;
+    // The transfers that the engine took again, recorded: what it offers of
+    // them later is refused.
+    QSet<quint64> m_downloadsRequestedAgain;
     bool m_secureExportRunning = false;
     // The secure download archive whose checked place waits for its password.
     QString m_secureDownloadArchive;
@@ -707,6 +717,15 @@ signals:
     void windowDestroyedFromOutside();
 
 private:
+    // A transfer's key: the engine numbers the downloads of each profile.
+    static quint64 downloadTransferKey(const QQuickWebEngineDownloadRequest* request, bool isSplit);
+    // Once a transfer is admitted: the engine's download manager takes a
+    // transfer that ended short again by itself, sending a request that no
+    // page observes, before the browser is told (it cannot be held back).
+    // That request is recorded in the HAR file and the chain of custody and
+    // the download is given up, as its transfer ended.
+    void watchDownloadRequestedAgain(QQuickWebEngineDownloadRequest* request, bool isSplit);
+    void downloadRequestedAgain(QQuickWebEngineDownloadRequest* request, bool isSplit, qint64 noticedMs);
     void connectCaptureObjects();
     void connectReviewRole();
     void listRecordedVideos();
@@ -840,6 +859,8 @@ private:
     // What ended the session from outside (endSessionFromOutside); empty for
     // an end asked inside the program.
     QString m_outsideEndCause;
+    // The person closed the session's window (endSessionByWindowClose).
+    bool m_windowClosedEnd = false;
     // The window stays after the session's end until the notice of the case
     // manager's end is closed, up to the setting's bound from when that end
     // was noticed.

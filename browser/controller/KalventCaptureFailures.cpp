@@ -90,8 +90,12 @@ void Kalvent::downloadNotStored(const QString& evidenceId, const QString& name, 
 
 QString Kalvent::sessionEndedReason() const
 {
-    return m_outsideEndCause.isEmpty() ? QString::fromLatin1(StoredReason::SessionEnded)
-                                       : QString::fromLatin1(StoredReason::SessionEndedBy).arg(m_outsideEndCause);
+    if (!m_outsideEndCause.isEmpty())
+        return QString::fromLatin1(StoredReason::SessionEndedBy).arg(m_outsideEndCause);
+    if (m_windowClosedEnd)
+        return QString::fromLatin1(StoredReason::SessionEndedBy)
+            .arg(QLatin1String(CustodyText::AcquisitionWindowClosed));
+    return QString::fromLatin1(StoredReason::SessionEnded);
 }
 
 void Kalvent::tellNotStored(const QString& evidenceId, const QString& what, const QString& reason, const QString& url,

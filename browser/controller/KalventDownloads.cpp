@@ -7,6 +7,8 @@
 
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaseline.h"
+#include "browser/network/HarDocument.h"
+#include "browser/network/WebUrlRequestInterceptor.h"
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/DownloadInterruptReason.h"
 #include "core/records/DownloadedFileNaming.h"
@@ -18,10 +20,12 @@
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/util/CheckedSaveFile.h"
+#include "core/util/StoredReasons.h"
 
 #include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
 #include <QtWebEngineQuick/qquickwebengineprofile.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
@@ -55,6 +59,7 @@ struct EvidenceDownloadContext
     bool rightSide = false;
     QString proposedName;
     QString stamp;
+    quint64 transferKey = 0;
 };
 
 } // namespace
@@ -91,6 +96,7 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
     context->rightSide = rightSide;
     context->proposedName = downloadProposedName(request);
     context->key = QUuid::createUuid().toString();
+    context->transferKey = downloadTransferKey(request, rightSide);
     const QString folder = QFileInfo(m_storage->EvidencePath(0, Enums::EvidenceType::FileDownloadAsPartOfEvidence,
                                                              QString(), Enums::SideTypes::NoSide, false,
                                                              Enums::AppTypes(SystemVars::GetInstance()->appType)))
@@ -115,6 +121,7 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
             qCritical().noquote() << message;
         m_pendingDownloads.clear();
         m_evidenceDownloadCuts.clear();
+        m_downloadGiveUps.remove(context->transferKey);
         m_forensics->setPageShotCancelled(true);
         m_forensics->setEndStatus(Forensics::UserCancellation);
         m_forensics->downlaoded(m_forensics->LeftDownloads(), true);
@@ -171,6 +178,7 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
             return;
         }
         m_pendingDownloads[context->key].second = true;
+        m_downloadGiveUps.remove(context->transferKey);
         for (auto it = m_pendingDownloads.cbegin(); it != m_pendingDownloads.cend(); ++it) {
             if (!it.value().second) {
                 qDebug() << "download sequesnce continueing " << m_pendingDownloads.size();
@@ -206,14 +214,14 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
                     qCritical().noquote() << "download error " + downloadStateName(state);
                 }
             });
-    // Cut off as it arrives (the session ends): the file is told, what came of
-    // it goes, as no row names it, and the capture ends with it.
-    m_evidenceDownloadCuts.insert(context->key, [this, context, fail](const QString& told) {
+    // Cut off as it arrives (the session ends, the engine took the transfer
+    // again): the file is told, what came of it goes, as no row names it, and
+    // the capture ends with it.
+    const auto cutOff = [this, context, fail](const QString& told, CaptureProblemNotices::Advice advice) {
         if (!baselineOwns(context->baseline->evidenceId, context->baseline->sequence) ||
             !m_pendingDownloads.contains(context->key) || m_pendingDownloads.value(context->key).second)
             return;
-        downloadNotStored(context->baseline->evidenceId, context->proposedName, context->url, told,
-                          CaptureProblemNotices::Advice::None);
+        downloadNotStored(context->baseline->evidenceId, context->proposedName, context->url, told, advice);
         if (context->request)
             context->request->cancel();
         fail(QStringLiteral("The evidence download was cut off: %1").arg(context->target), true);
@@ -221,9 +229,72 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
         if ((arrived.exists() || arrived.isSymLink()) && !QFile::remove(context->target))
             qCritical().noquote() << "What arrived of a download that was cut off could not be removed:"
                                   << context->target;
+    };
+    m_evidenceDownloadCuts.insert(context->key,
+                                  [cutOff](const QString& told) { cutOff(told, CaptureProblemNotices::Advice::None); });
+    m_downloadGiveUps.insert(context->transferKey, [cutOff](const QString& engineReason) {
+        cutOff(QString::fromLatin1(StoredReason::TransferEnded).arg(engineReason),
+               CaptureProblemNotices::Advice::TryAgain);
     });
     if (request->state() == QWebEngineDownloadRequest::DownloadRequested)
         request->accept();
+}
+
+quint64 Kalvent::downloadTransferKey(const QQuickWebEngineDownloadRequest* request, bool isSplit)
+{
+    return (quint64(isSplit) << 32) | request->id();
+}
+
+void Kalvent::watchDownloadRequestedAgain(QQuickWebEngineDownloadRequest* request, bool isSplit)
+{
+    const QPointer<QQuickWebEngineDownloadRequest> guarded(request);
+    // The engine tells it inside its own notice of the new transfer: a reason
+    // of the end while the download is still in progress. What follows runs
+    // once that notice has returned.
+    connect(
+        request, &QWebEngineDownloadRequest::interruptReasonChanged, this,
+        [this, guarded, isSplit] {
+            if (!guarded || guarded->isFinished() || guarded->state() != QWebEngineDownloadRequest::DownloadInProgress)
+                return;
+            const QWebEngineDownloadRequest::DownloadInterruptReason reason = guarded->interruptReason();
+            if (reason == QWebEngineDownloadRequest::NoReason || reason == QWebEngineDownloadRequest::UserCanceled)
+                return;
+            const qint64 noticedMs = QDateTime::currentMSecsSinceEpoch();
+            QMetaObject::invokeMethod(
+                this,
+                [this, guarded, isSplit, noticedMs] {
+                    if (guarded)
+                        downloadRequestedAgain(guarded, isSplit, noticedMs);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
+
+void Kalvent::downloadRequestedAgain(QQuickWebEngineDownloadRequest* request, bool isSplit, qint64 noticedMs)
+{
+    const quint64 transfer = downloadTransferKey(request, isSplit);
+    if (m_downloadsRequestedAgain.contains(transfer))
+        return;
+    m_downloadsRequestedAgain.insert(transfer);
+    const QString engineReason = DownloadInterruptReason::text(*request);
+    const QString url = request->url().toString();
+    qWarning().noquote() << "The web engine requested the download again by itself after its transfer ended:" << url
+                         << engineReason;
+    if (!m_interceptor || !m_interceptor->recordUnobservedRequest(
+                              QStringLiteral("GET"), request->url(), noticedMs,
+                              QString::fromLatin1(HarDocument::DownloadRequestedAgainError).arg(engineReason)))
+        qInfo() << "No HAR file records the download's second request";
+    const QString what =
+        QString::fromLatin1(CustodyText::DownloadedFileCapture).arg(downloadProposedName(request), url);
+    recordEvent(new Event(Enums::EventType::System,
+                          QString::fromLatin1(CustodyText::DownloadRequestedAgain).arg(what, engineReason), url,
+                          QString(), QString(), QString(), QString(), QString(), m_session->evidenceType()),
+                false);
+    if (const std::function<void(const QString&)> giveUp = m_downloadGiveUps.take(transfer))
+        giveUp(engineReason);
+    if (!request->isFinished())
+        request->cancel();
 }
 
 void Kalvent::cutEvidenceDownloads(const QString& reason)

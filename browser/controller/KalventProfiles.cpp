@@ -402,12 +402,13 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
     qDebug() << "downloadRequested";
     if (!request || request->state() != QWebEngineDownloadRequest::DownloadRequested)
         return;
-    // The engine restarts an interrupted transfer as a new request of the same
-    // download: the standalone evidence waiting for it has lost its transfer.
-    if (!m_standaloneDownloadId.isEmpty() && m_standaloneTransportRestarted && request->id() == m_standaloneRequestId) {
+    // The engine offers a transfer that it took again by itself as a new
+    // request of the same download (its restart's answer came): refused, and
+    // recorded where its notice went unseen.
+    const quint64 transfer = downloadTransferKey(request, isSplit);
+    if (m_downloadsRequestedAgain.contains(transfer) || m_downloadGiveUps.contains(transfer)) {
+        downloadRequestedAgain(request, isSplit, QDateTime::currentMSecsSinceEpoch());
         request->cancel();
-        const std::function<void()> restarted = m_standaloneTransportRestarted;
-        restarted();
         return;
     }
     // A window that a page opened only for this download closes, as a browser
@@ -435,6 +436,7 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
 
     if (!savePage && waiting) {
         qDebug() << "download as part of evidence called";
+        watchDownloadRequestedAgain(request, isSplit);
         doDownload(request, profile, item, true, isSplit);
         return;
     }
@@ -481,6 +483,7 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
         request->cancel();
         return;
     }
+    watchDownloadRequestedAgain(request, isSplit);
     doDownload(request, profile, item, false, isSplit);
 }
 

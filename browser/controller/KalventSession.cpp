@@ -135,6 +135,13 @@ void Kalvent::endSession(int reason)
     QTimer::singleShot(0, this, &Kalvent::closeSession);
 }
 
+void Kalvent::endSessionByWindowClose()
+{
+    if (m_outsideEndCause.isEmpty() && !m_closing)
+        m_windowClosedEnd = true;
+    endSession(0);
+}
+
 void Kalvent::endSessionFromOutside(const QString& cause)
 {
     const auto endBegun = [this] { return m_closing || m_pendingScreenEndReason >= 0 || m_pendingVideoEndReason >= 0; };

@@ -74,6 +74,7 @@ struct StandaloneDownload
     QString password;
     bool secure = false;
     bool rightSide = false;
+    quint64 transferKey = 0;
     std::shared_ptr<QTemporaryDir> temporaryFolder;
     QString evidenceRoot;
     // The join of baseline and transfer.
@@ -194,6 +195,7 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
     d->noPageShown = carrier && view == carrier;
     d->downloadUrl = request->url().toString();
     d->rightSide = rightSide;
+    d->transferKey = downloadTransferKey(request, rightSide);
     d->proposedName = request->suggestedFileName();
     if (d->proposedName.isEmpty())
         d->proposedName = request->url().fileName(QUrl::FullyDecoded);
@@ -287,9 +289,9 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             k->m_evidence->retireBaseline(d->evidenceId);
         if (k->m_standaloneDownloadId == d->evidenceId && k->m_standaloneDownloadGeneration == d->generation) {
             k->m_pendingSecureDownloadCancel = nullptr;
-            k->m_standaloneTransportRestarted = nullptr;
             k->m_standaloneDownloadId.clear();
         }
+        k->m_downloadGiveUps.remove(d->transferKey);
         if (k->baselineOwns(d->evidenceId, d->generation)) {
             if (EvidenceBaselinePreparation* running = k->baselinePreparation()) {
                 k->setBaselinePreparation(nullptr);
@@ -423,11 +425,11 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             return abandon(QStringLiteral("download_finalization_failed"),
                            QString::fromLatin1(StoredReason::CaptureIncomplete));
         d->finished = true;
+        k->m_downloadGiveUps.remove(d->transferKey);
         k->addEvidenceMetaIfNeeded();
         if (owned()) {
             if (k->m_standaloneDownloadId == d->evidenceId && k->m_standaloneDownloadGeneration == d->generation) {
                 k->m_pendingSecureDownloadCancel = nullptr;
-                k->m_standaloneTransportRestarted = nullptr;
                 k->m_standaloneDownloadId.clear();
             }
             k->returnToIdle();
@@ -556,15 +558,14 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         abandon(QStringLiteral("capture_cancelled"), told, Advice::None);
     };
     m_standaloneRequestId = request->id();
-    // The engine begins a transfer that broke off (the network, the server) anew.
-    m_standaloneTransportRestarted = [abandon, d] {
-        const QString engineReason = d->request ? DownloadInterruptReason::text(*d->request) : QString();
+    // The engine took a transfer that broke off (the network, the server) again by itself.
+    m_downloadGiveUps.insert(d->transferKey, [abandon](const QString& engineReason) {
         qWarning() << "File download transport ended"
                    << "state"
-                   << "restarted" << engineReason;
+                   << "requested again" << engineReason;
         abandon(QStringLiteral("download_terminal_failure"),
                 QString::fromLatin1(StoredReason::TransferEnded).arg(engineReason));
-    };
+    });
     m_standaloneDownloadId = d->evidenceId;
     m_standaloneDownloadName = d->proposedName;
     m_standaloneDownloadUrl = d->downloadUrl;

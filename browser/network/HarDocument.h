@@ -12,6 +12,9 @@ namespace HarDocument {
 
 extern const char* const LogComment;
 extern const char* const TimingsComment;
+// The error of a request that the engine's download manager sent by itself to
+// take a file again; %1 is the engine's reason for the transfer's end.
+extern const char* const DownloadRequestedAgainError;
 
 // UTC, ISO 8601 with milliseconds and "Z".
 QString utcText(qint64 millisecondsSinceEpoch);

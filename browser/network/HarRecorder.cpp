@@ -332,6 +332,27 @@ bool HarRecorder::recordRequest(quint64 requestId, qint64 startedMs, const QStri
     return recordRequest(request);
 }
 
+bool HarRecorder::recordUnobservedRequest(const RequestMetadata& request, const QString& failure)
+{
+    QMutexLocker lock(&d->mutex);
+    if (!d->acceptsRecording())
+        return false;
+    const QString scheme = request.url.scheme();
+    if (scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) != 0 &&
+        scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
+        ++d->stats.nonHttpRequestsIgnored;
+        return false;
+    }
+    // Paired with nothing: no later call names it.
+    RequestMetadata unpaired = request;
+    unpaired.captureId.clear();
+    unpaired.redirectIndex = -1;
+    const Private::EntryPointer entry = d->createEntry(unpaired);
+    entry->failure = failure;
+    d->finishEntry(entry, true, false);
+    return true;
+}
+
 bool HarRecorder::recordResponse(const ResponseMetadata& response)
 {
     QMutexLocker lock(&d->mutex);

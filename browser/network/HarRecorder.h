@@ -155,6 +155,10 @@ public:
                        const QString& headersRaw, int resourceType, int navigationType, const QUrl& firstPartyUrl,
                        const QUrl& initiator);
     bool recordResponse(const ResponseMetadata& response);
+    // A request that the engine sent where no page observes it (its download
+    // manager taking a file again): an entry of its own, incomplete, whose
+    // response is the failure text.
+    bool recordUnobservedRequest(const RequestMetadata& request, const QString& failure);
     bool recordResponse(quint64 requestId, const QString& mimeType, const QString& headersRaw,
                         const QString& remoteAddress, qint64 requestTimeUs, qint64 responseTimeUs, bool responseFlag);
 

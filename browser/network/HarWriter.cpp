@@ -138,6 +138,9 @@ const char* const LogComment =
     "storage failures are marked incomplete.";
 const char* const TimingsComment = "Only request-to-response-header latency is available; DNS, connection, SSL and "
                                    "body receive timings were not captured.";
+const char* const DownloadRequestedAgainError =
+    "Sent by the web engine by itself to take the file again after its transfer ended (%1), outside the page, where "
+    "neither its headers nor its answer can be observed; the download was given up at once.";
 
 QString utcText(qint64 millisecondsSinceEpoch)
 {

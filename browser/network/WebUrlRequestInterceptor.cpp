@@ -383,6 +383,23 @@ bool WebUrlRequestInterceptor::startHarCapture(const QString& outputPath, const 
     return true;
 }
 
+bool WebUrlRequestInterceptor::recordUnobservedRequest(const QString& method, const QUrl& url, qint64 startedMs,
+                                                       const QString& failure)
+{
+    std::shared_ptr<HarRecorder> recorder;
+    {
+        QReadLocker lock(&m_stateLock);
+        recorder = m_harRecorder;
+    }
+    if (!recorder)
+        return false;
+    HarRecorder::RequestMetadata request;
+    request.method = method;
+    request.url = url;
+    request.startedMs = startedMs;
+    return recorder->recordUnobservedRequest(request, failure);
+}
+
 HarRecorder::FinalizeResult WebUrlRequestInterceptor::finalizeHarCapture()
 {
     stopBodyCapture();

@@ -82,6 +82,10 @@ public:
     // The application HAR capture (one per interceptor).
     bool startHarCapture(const QString& outputPath, const QString& creatorVersion);
     HarRecorder::FinalizeResult finalizeHarCapture();
+    // A request that the engine sent where no page observes it (its download
+    // manager taking a file again): an incomplete entry of the HAR file with
+    // the failure text. False when nothing records it.
+    bool recordUnobservedRequest(const QString& method, const QUrl& url, qint64 startedMs, const QString& failure);
     // Body capture stops for good; open bodies end as stopped; everything
     // handed to the store is on disk and announced to the HAR recorder.
     void stopBodyCapture();

@@ -24,7 +24,7 @@ Window {
 
     onClosing: function (close) {
         close.accepted = false
-        kalvent.endSession(0)
+        kalvent.endSessionByWindowClose()
     }
 
     function closeVideoProgress() {

@@ -40,6 +40,16 @@ void ManagerSessionChannel::disconnected()
     emit managerEnded();
 }
 
+QString ManagerSessionChannel::endingCause()
+{
+    // The line comes right before the signal that asks for it: both may wait
+    // in the event loop.
+    if (!m_ended && m_socket && m_socket->state() == QLocalSocket::ConnectedState)
+        m_socket->waitForReadyRead(0);
+    read();
+    return m_endingCause;
+}
+
 void ManagerSessionChannel::read()
 {
     if (m_ended || !m_socket)
@@ -49,8 +59,11 @@ void ManagerSessionChannel::read()
         const QByteArray line = m_pending.first(end + 1);
         m_pending.remove(0, end + 1);
         AcquisitionStartupProtocol::CaptureFailure failure;
+        QString cause;
         if (AcquisitionStartupProtocol::parseCaptureFailedMessage(line, &failure))
             emit captureFailed(failure);
+        else if (AcquisitionStartupProtocol::parseEndingMessage(line, &cause))
+            m_endingCause = cause;
         else
             qWarning() << "Ignoring an unknown line of the case manager's session channel of" << line.size() << "bytes";
     }

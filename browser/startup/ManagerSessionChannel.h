@@ -10,7 +10,8 @@
 class QLocalSocket;
 
 // The start-up connection that the case manager keeps open for the session:
-// reads its lines (AcquisitionStartupProtocol) and tells each capture failure.
+// reads its lines (AcquisitionStartupProtocol), tells each capture failure and
+// keeps what asked the case manager to end.
 // A line longer than the protocol allows ends the reading; an unknown line is
 // logged and passed over. The case manager lets the connection go only once the
 // browser has ended (its socket is no other process's: the case manager's
@@ -31,6 +32,9 @@ public:
     void read();
     // The case manager's end was told (managerEnded).
     bool managerHasEnded() const { return m_managerEndedTold; }
+    // What asked the case manager to end, as its ENDING line told it (what has
+    // come of the connection is read first); empty when it told none.
+    QString endingCause();
 
 private:
     void disconnected();
@@ -46,4 +50,5 @@ private:
     // The reading ended (a line too long): the connection's close is ours.
     bool m_ended = false;
     bool m_managerEndedTold = false;
+    QString m_endingCause;
 };

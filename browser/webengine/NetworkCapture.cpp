@@ -252,6 +252,8 @@ void NetworkCapture::onEvent(const QString& method, const QJsonObject& params)
 {
     // A held response goes on also after the stop.
     if (method == QLatin1String("Fetch.requestPaused")) {
+        if (isFrameDownloadHold(params))
+            recordFrameDownload(params);
         m_viewerBodies->onRequestPaused(params);
         return;
     }

@@ -81,6 +81,9 @@ public:
     void cutLoading(int readWaitMs, std::function<void(int cut)> done);
     // The words with which every reason of a body cut by the close begins.
     static constexpr const char* CutByCloseText = "cut by the close of the acquisition";
+    // Why the body of a download that a frame starts itself is not recorded.
+    static constexpr const char* DownloadBodyElsewhereText =
+        "the engine's download manager stores this body as the downloaded file, outside the page's traffic";
 
     // How long a request that has its response waits for the engine's extra
     // information (the headers as sent, with their cookies) before it is
@@ -173,6 +176,12 @@ private:
     // Moves the capture to a fresh connection, then calls `goOn`.
     void renewConnection(std::function<void()> goOn);
     void onEvent(const QString& method, const QJsonObject& params);
+    // A download that a frame starts itself: its response held by the Fetch
+    // domain with no request of the Network domain's (no network id).
+    static bool isFrameDownloadHold(const QJsonObject& params);
+    // Records its request and response, and its body as one that goes to the
+    // download's file.
+    void recordFrameDownload(const QJsonObject& params);
     void onRequestWillBeSent(const QJsonObject& params);
     void onRequestExtraInfo(const QJsonObject& params);
     void onResponseReceived(const QJsonObject& params);

@@ -399,6 +399,15 @@ inline constexpr const char* VideoCapture = QT_TRANSLATE_NOOP("CustodyEvent", "v
 inline constexpr const char* DownloadCapture = QT_TRANSLATE_NOOP("CustodyEvent", "downloaded file");
 //: %1 is the file's name as the page offered it, %2 the address it came from.
 inline constexpr const char* DownloadedFileCapture = QT_TRANSLATE_NOOP("CustodyEvent", "downloaded file %1 (%2)");
+// The engine's download manager takes a file again by itself once its transfer
+// ended (a body cut short): the request leaves before the browser is told, so it
+// is recorded and the download given up.
+//: %1 is what was downloaded ("downloaded file cut.bin (https://…)"), %2 the web
+//: engine's reason (its own words).
+inline constexpr const char* DownloadRequestedAgain = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Download Requested Again: after the transfer of the %1 ended (%2), the web engine sent a request "
+                    "for the file again by itself; the download was given up, and the answer to that request is not "
+                    "part of the evidence.");
 // The sides of the split window: the main view (its files "-Left") and the
 // split view ("-Right"), named as a window of left-to-right writing shows them.
 //: %1 is what was captured ("page shot"). The main view of the split window,
@@ -434,6 +443,17 @@ inline constexpr const char* SessionEndOverdue = QT_TRANSLATE_NOOP(
                     "%1 seconds of the request to end it; what it had not written by then is missing");
 //: Stands for %1 of "Termination from Outside: ...; cause: %1.".
 inline constexpr const char* CaseManagerGone = QT_TRANSLATE_NOOP("CustodyEvent", "the case manager ended");
+//: Stands for %1 of "Termination from Outside: ...; cause: %1.". %1 is what
+//: asked the case manager to end: a signal's name (SIGINT, SIGTERM, SIGHUP) or
+//: "its main window was closed".
+inline constexpr const char* CaseManagerAskedToEnd =
+    QT_TRANSLATE_NOOP("CustodyEvent", "the case manager was asked to end: %1");
+//: Stands for %1 of "the case manager was asked to end: %1".
+inline constexpr const char* ManagerWindowClosed = QT_TRANSLATE_NOOP("CustodyEvent", "its main window was closed");
+//: What ended a session whose window the person closed (the window manager's
+//: close, Alt+F4), as the cause of a download it cut off.
+inline constexpr const char* AcquisitionWindowClosed =
+    QT_TRANSLATE_NOOP("CustodyEvent", "the acquisition window was closed");
 //: %1 is the time.
 inline constexpr const char* CaseManagerEnded = QT_TRANSLATE_NOOP(
     "CustodyEvent", "Case Manager Ended: the case manager ended at %1, while the acquisition ran; what was captured "

@@ -56,7 +56,8 @@ inline constexpr const char* SessionEnded =
     QT_TRANSLATE_NOOP("StoredReason", "the session ended before the whole file arrived");
 //: %1 is what ended the session: a signal's name (SIGTERM) or one of the
 //: words "the case manager ended", "another program destroyed the acquisition
-//: window".
+//: window", "the acquisition window was closed", "the case manager was asked
+//: to end: …".
 inline constexpr const char* SessionEndedBy =
     QT_TRANSLATE_NOOP("StoredReason", "the session ended before the whole file arrived; cause: %1");
 // A capture that ended without its files recorded, for a cause of the

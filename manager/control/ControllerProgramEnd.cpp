@@ -6,6 +6,7 @@
 
 #include "manager/control/KalventController.h"
 
+#include "core/records/RecordTexts.h"
 #include "manager/casefiles/CaseFilesModel.h"
 #include "shared/programend/WindowDestroyWatch.h"
 
@@ -34,7 +35,7 @@ bool KalventController::endSession()
     if (m_endRequested)
         return false;
     if (busyForEnd()) {
-        endFromOutside(QStringLiteral("the main window's close"));
+        endFromOutside(QLatin1String(CustodyText::ManagerWindowClosed));
         return false;
     }
     m_endRequested = true;
@@ -68,6 +69,7 @@ void KalventController::endFromOutside(const QString& cause)
             // acquisition is sealed before the program ends.
             qInfo() << "The running acquisition's browser is asked to end its session; the acquisition is sealed "
                        "before the case manager ends";
+            tellBrowserEnding(cause);
             m_browserProcess.terminate();
         }
     }

@@ -447,11 +447,14 @@ private:
     void readStartupLine(QLocalSocket* socket, const QSharedPointer<QByteArray>& buffer,
                          const QSharedPointer<bool>& handled, const QPointer<QLocalServer>& server, quint64 generation);
     void acceptReadyLine(QLocalSocket* socket, const QByteArray& line, quint64 generation);
-    // Sends "CONTINUE\n" to an accepted READY line once the network dump has
-    // stopped waiting for tshark to capture.
     // Tells the browser, once, over the kept start-up connection that the
     // capture failed; nothing while there is no connection or no failure.
     void tellCaptureFailure();
+    // Tells the running browser what asked the case manager to end, before it
+    // is asked to end its session: its chain of custody names that cause.
+    void tellBrowserEnding(const QString& cause);
+    // Sends "CONTINUE\n" to an accepted READY line once the network dump has
+    // stopped waiting for tshark to capture.
     void answerReadyLine(const QPointer<QLocalSocket>& connection, const QPointer<Acquisition>& acquisition,
                          quint64 generation);
     bool screenAcquisitionPending() const { return !m_pendingScreenAcquisition.isNull(); }

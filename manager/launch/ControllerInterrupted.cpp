@@ -124,7 +124,23 @@ void KalventController::sealInterruptedAcquisitions()
     const QStringList records = AcquisitionRunRecord::find(m_storage->UserDirecotry());
     if (records.isEmpty())
         return;
-    qWarning().noquote() << "Acquisitions that an ended case manager left unsealed:" << records.size();
+    // A record of an acquisition sealed as the case manager ended only holds
+    // warnings that nobody saw: no acquisition waits for its sealing.
+    qsizetype sealed = 0;
+    for (const QString& record : records) {
+        const QFileInfo file(record);
+        const AcquisitionRunRecord::Entry entry =
+            AcquisitionRunRecord::read(record, QFileInfo(file.absolutePath()).fileName(),
+                                       file.fileName().chopped(int(qstrlen(AcquisitionRunRecord::Suffix))));
+        if (entry.state == AcquisitionRunRecord::Entry::State::Present &&
+            entry.stage == AcquisitionRunRecord::Stage::Sealed)
+            ++sealed;
+    }
+    if (sealed > 0)
+        qInfo().noquote() << "Acquisitions sealed as the case manager ended, whose warnings are shown now:" << sealed;
+    if (records.size() > sealed)
+        qWarning().noquote() << "Acquisitions that an ended case manager left unsealed, sealed now:"
+                             << records.size() - sealed;
     m_sealingInterrupted = true;
     const auto done = qScopeGuard([this] {
         m_sealingInterrupted = false;

@@ -307,6 +307,19 @@ void KalventController::tellCaptureFailure()
     m_sessionChannel->flush();
 }
 
+void KalventController::tellBrowserEnding(const QString& cause)
+{
+    if (!m_sessionChannel)
+        return;
+    const QByteArray line = AcquisitionStartupProtocol::endingMessage(cause);
+    if (m_sessionChannel->write(line) != line.size()) {
+        qWarning().noquote() << "Cannot tell the browser what asked the case manager to end:"
+                             << m_sessionChannel->errorString();
+        return;
+    }
+    m_sessionChannel->flush();
+}
+
 void KalventController::cancelAcquisitionStartup()
 {
     auditAction(QStringLiteral("cancelAcquisitionStartup"), QStringLiteral("requested"));

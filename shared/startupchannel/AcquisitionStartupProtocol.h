@@ -17,7 +17,10 @@
 // connection stays open for the session: on it the case manager may later send
 // one "CAPTURE-FAILED " line, a compact JSON object of when (UTC, ISO 8601 with
 // milliseconds) and why the system traffic capture failed, and whether its file
-// held traffic by then, and a line feed. The browser closes the connection once
+// held traffic by then, and a line feed; and, when it is asked to end while the
+// session runs, one "ENDING " line, a compact JSON object of what asked it
+// ("cause": a signal's name or its own words), and a line feed, right before
+// it ends the browser with SIGTERM. The browser closes the connection once
 // its session has ended, before its windows go: from then on the case manager's
 // window is seen again.
 namespace AcquisitionStartupProtocol {
@@ -27,6 +30,9 @@ inline constexpr const char* ReadyPrefix = "READY ";
 inline constexpr const char* ContinueMessage = "CONTINUE\n";
 inline constexpr const char* RecordingStartedMessage = "RECORDING\n";
 inline constexpr const char* CaptureFailedPrefix = "CAPTURE-FAILED ";
+inline constexpr const char* EndingPrefix = "ENDING ";
+// The longest cause of an ENDING line, in characters.
+inline constexpr int MaximumEndingCauseCharacters = 200;
 // The browser reads no longer line of the session connection.
 inline constexpr int MaximumNoticeLineBytes = 16384;
 // The case manager refuses a longer READY line.
@@ -124,6 +130,42 @@ inline bool parseCaptureFailedMessage(const QByteArray& line, CaptureFailure* fa
     if (failure)
         *failure = {time.toUTC(), object.value(QStringLiteral("reason")).toString(),
                     object.value(QStringLiteral("captured")).toBool()};
+    return true;
+}
+
+// "ENDING {"cause":"…"}\n"; the cause is cut to MaximumEndingCauseCharacters.
+inline QByteArray endingMessage(const QString& cause)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("cause"), cause.left(MaximumEndingCauseCharacters));
+    return QByteArray(EndingPrefix) + QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// Checks one session line (with its line feed): "ENDING " first, then a JSON
+// object whose "cause" is a string of 1 to MaximumEndingCauseCharacters
+// characters without control characters.
+inline bool parseEndingMessage(const QByteArray& line, QString* cause)
+{
+    if (line.size() > MaximumNoticeLineBytes || !line.startsWith(EndingPrefix) || !line.endsWith('\n') ||
+        line.indexOf('\n') != line.size() - 1)
+        return false;
+    const qsizetype prefix = qsizetype(qstrlen(EndingPrefix));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line.mid(prefix, line.size() - prefix - 1), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    const QJsonValue value = document.object().value(QStringLiteral("cause"));
+    if (!value.isString())
+        return false;
+    const QString text = value.toString();
+    if (text.isEmpty() || text.size() > MaximumEndingCauseCharacters)
+        return false;
+    for (const QChar character : text) {
+        if (character.category() == QChar::Other_Control)
+            return false;
+    }
+    if (cause)
+        *cause = text;
     return true;
 }
 

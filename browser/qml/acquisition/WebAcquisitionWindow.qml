@@ -142,7 +142,7 @@ ApplicationWindow {
     onClosing: function (close) {
         if (sessionContent && kalvent) {
             close.accepted = false
-            kalvent.endSession(0)
+            kalvent.endSessionByWindowClose()
             return
         }
         if (route !== "" && !canCancel)

@@ -65,7 +65,7 @@ Window {
     // Stop does, instead of hiding the last window with the acquisition unsealed.
     onClosing: function (close) {
         close.accepted = false
-        kalvent.endSession(0)
+        kalvent.endSessionByWindowClose()
     }
 
     function scheduleWindowLock() {

@@ -9,6 +9,7 @@
 #include "ReviewedAcquisition.h"
 
 #include "browser/controller/BrowserShutdown.h"
+#include "core/library/SessionVariables.h"
 #include "core/records/RecordTexts.h"
 #include "core/services/ServiceSettings.h"
 #include "core/util/StoredReasons.h"
@@ -484,9 +485,8 @@ private slots:
     void sessionEndCutsTheDownload_data()
     {
         QTest::addColumn<QString>("end");
-        QTest::addColumn<QString>("cause"); // in the records' words; empty: asked in the window
-        QTest::newRow("window's close") << "close"
-                                        << "";
+        QTest::addColumn<QString>("cause"); // in the records' words
+        QTest::newRow("window's close") << "close" << QString::fromLatin1(CustodyText::AcquisitionWindowClosed);
         QTest::newRow("window destroyed") << "destroy" << QString::fromLatin1(CustodyText::WindowDestroyed);
         QTest::newRow("SIGTERM") << "SIGTERM"
                                  << "SIGTERM";
@@ -553,8 +553,7 @@ private slots:
         QVERIFY2(browser.waitForExit(BrowserShutdown::OutsideEndBoundMs + 15000) == 0,
                  browser.log().right(4000).constData());
 
-        const QString reason = cause.isEmpty() ? QString::fromLatin1(StoredReason::SessionEnded)
-                                               : QString::fromLatin1(StoredReason::SessionEndedBy).arg(cause);
+        const QString reason = QString::fromLatin1(StoredReason::SessionEndedBy).arg(cause);
         const QString told =
             QString::fromLatin1(CustodyText::CaptureNotSaved)
                 .arg(QString::fromLatin1(CustodyText::DownloadedFileCapture).arg(QStringLiteral("slow file.bin"), link),
@@ -592,6 +591,78 @@ private slots:
             QCOMPARE(written.removed, files.removed);
             QCOMPARE(written.removals, files.removals);
         }
+    }
+
+    // A download whose server cuts its body short, which the engine's download
+    // manager asks for again by itself before the browser is told: every
+    // request that the site received has its entry in the HAR file, the
+    // engine's own one incomplete with why, and the chain of custody names
+    // that request before the download's failure. A link with the download
+    // attribute is sent by the download manager too, unseen by the page's
+    // traffic; a plain link to an attachment is the page's navigation.
+    void cutTransferIsInTheTraffic_data()
+    {
+        QTest::addColumn<QString>("offer");
+        QTest::newRow("link with the download attribute") << "";
+        QTest::newRow("plain link to an attachment") << "&plain=1";
+    }
+
+    void cutTransferIsInTheTraffic()
+    {
+        QFETCH(QString, offer);
+        LoopbackSite site;
+        QVERIFY(site.start(QStringLiteral("capture/capture-site.py")));
+        const QString query = QStringLiteral("?name=cut.bin&size=5000000&cut=100000");
+        const QString link = site.url(QStringLiteral("/slow-file") + query).toString();
+        SessionBrowser browser;
+        browser.writeSessionConfiguration(site.url(QStringLiteral("/offer") + query + offer).toString(), false);
+        browser.environment.insert(QLatin1String(SessionVariables::DoApplicationNetworkHar), QStringLiteral("1"));
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        browser.start();
+        continueStartup(browser);
+        const QString folder = acquisitionFolderOf(browser);
+        const QString database = databaseOf(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(chainOfCustody(database).filter(QStringLiteral("Capture Error:")).size() == 1, 120000);
+        QCOMPARE(TestSupport::closeWindowUntilExit(browser.process), 0);
+
+        const int served = runTool(QStringLiteral("python3"),
+                                   {QStringLiteral("-c"),
+                                    QStringLiteral("import sys, urllib.request; "
+                                                   "print(urllib.request.urlopen(sys.argv[1]).read().decode())"),
+                                    site.url(QStringLiteral("/requests?path=/slow-file")).toString()})
+                               .toInt();
+        // The engine asked once more; the download was given up then.
+        QCOMPARE(served, 2);
+        const QString har = folder + QStringLiteral("/Artifacts-Network/Application-HAR/") +
+                            QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral(".har");
+        const QString entries =
+            runTool(QStringLiteral("jq"),
+                    {QStringLiteral("-c"), QStringLiteral("--arg"), QStringLiteral("link"), link,
+                     QStringLiteral("[.log.entries[] | select(.request.url == $link) | "
+                                    "[.request.method, .response.status, ._quorvex.incomplete, "
+                                    "(.response._error // \"\" | startswith(\"Sent by the web engine by itself\"))]]"),
+                     har});
+        QCOMPARE(entries, QStringLiteral("[[\"GET\",200,true,false],[\"GET\",0,true,true]]"));
+        const QString ended = QString::fromLatin1(StoredReason::TransferEnded)
+                                  .arg(QStringLiteral("interrupt reason 38 "
+                                                      "(SERVER_CONTENT_LENGTH_MISMATCH)"));
+        const QString what =
+            QString::fromLatin1(CustodyText::DownloadedFileCapture).arg(QStringLiteral("cut.bin"), link);
+        QStringList told;
+        for (const QStringList& row : TestSupport::custodyDatabaseRows(database)) {
+            if (row.value(2).startsWith(QLatin1String("Download Requested Again:")) ||
+                row.value(2).startsWith(QLatin1String("Capture Error:")))
+                told.append(row.value(2).section(QLatin1Char(':'), 0, 0) + QLatin1Char('|') + row.value(3));
+            if (row.value(2).startsWith(QLatin1String("Download Requested Again:")))
+                QCOMPARE(row.value(2),
+                         QString::fromLatin1(CustodyText::DownloadRequestedAgain)
+                             .arg(what, QStringLiteral("interrupt reason 38 (SERVER_CONTENT_LENGTH_MISMATCH)")));
+            if (row.value(2).startsWith(QLatin1String("Capture Error:")))
+                QVERIFY2(row.value(2).endsWith(ended + QLatin1Char('.')), qPrintable(row.value(2)));
+        }
+        QCOMPARE(told, QStringList({QStringLiteral("Download Requested Again|") + link,
+                                    QStringLiteral("Capture Error|") + link}));
     }
 
     // A mobile acquisition: the user's input audited, a device screenshot from

@@ -171,6 +171,39 @@ private slots:
         QCOMPARE(stats.duplicateChainRequests, 1);
     }
 
+    // A request that no page observed (the engine taking a download again)
+    // is an entry of its own beside the page's, which it leaves paired:
+    // incomplete, with status 0 and the failure as its error.
+    void unobservedRequestIsItsOwnEntry()
+    {
+        Fixture f;
+        const QString url = QStringLiteral("https://example.test/file.bin");
+        QVERIFY(f.recorder.recordRequest(request(QStringLiteral("42"), 0, 1, url)));
+        HarRecorder::RequestMetadata again;
+        again.method = QStringLiteral("GET");
+        again.url = QUrl(url);
+        again.startedMs = 1700000000500;
+        // Whatever ids it is given, it pairs with no other call.
+        again.captureId = QStringLiteral("42");
+        again.redirectIndex = 0;
+        QVERIFY(f.recorder.recordUnobservedRequest(again, QStringLiteral("asked again by itself")));
+        play(f, {Step::Response, Step::Body});
+        QVERIFY(!f.recorder.recordUnobservedRequest(request(QString(), -1, 2, QStringLiteral("wss://example.test/")),
+                                                    QStringLiteral("not http")));
+        const HarRecorder::FinalizeResult result = f.recorder.finalize();
+        QVERIFY2(result.success, qPrintable(result.error));
+        QCOMPARE(result.stats.incompleteEntries, 1);
+        QCOMPARE(result.stats.ambiguousCorrelations, 0);
+        QCOMPARE(jq(QStringLiteral("[.log.entries[] | [.request.url, .request.method, .response.status, "
+                                   ".response._error, ._quorvex.incomplete, .startedDateTime]]"),
+                    result.outputPath),
+                 QByteArray("[[\"https://example.test/file.bin\",\"GET\",200,null,false,\"2023-11-14T22:13:20.000Z\"],"
+                            "[\"https://example.test/file.bin\",\"GET\",0,\"asked again by itself\",true,"
+                            "\"2023-11-14T22:13:20.500Z\"]]"));
+        f.recorder.stop();
+        QVERIFY(!f.recorder.recordUnobservedRequest(again, QStringLiteral("after the end")));
+    }
+
     // Only http and https, compared without regard to case, make entries.
     void schemes_data()
     {

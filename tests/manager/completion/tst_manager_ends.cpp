@@ -641,18 +641,24 @@ private slots:
     // start.
     void askedToEndWhileTheBrowserWorks_data()
     {
-        QTest::addColumn<bool>("destroyWindow");
+        // The signal sent to the case manager; 0: its window destroyed by another client.
+        QTest::addColumn<int>("signal");
+        // What asked the case manager to end, as the browser's chain of custody names it.
         QTest::addColumn<QString>("cause");
         QTest::addColumn<bool>("refusedCapture");
-        QTest::newRow("SIGTERM, capture refused") << false << "SIGTERM" << true;
-        QTest::newRow("window destroyed by another client") << true << "SIGTERM" << false;
+        const QString asked = QString::fromLatin1(CustodyText::CaseManagerAskedToEnd);
+        QTest::newRow("SIGTERM, capture refused") << int(SIGTERM) << asked.arg(QStringLiteral("SIGTERM")) << true;
+        QTest::newRow("SIGINT") << int(SIGINT) << asked.arg(QStringLiteral("SIGINT")) << false;
+        QTest::newRow("window destroyed by another client")
+            << 0 << asked.arg(QLatin1String(CustodyText::ManagerWindowClosed)) << false;
     }
 
     void askedToEndWhileTheBrowserWorks()
     {
-        QFETCH(bool, destroyWindow);
+        QFETCH(int, signal);
         QFETCH(QString, cause);
         QFETCH(bool, refusedCapture);
+        const bool destroyWindow = signal == 0;
         EndsRun run;
         QString error;
         QVERIFY2(run.prepare(&error, refusedCapture, refusedCapture), qPrintable(error));
@@ -669,7 +675,7 @@ private slots:
                 30000, 250));
             TestSupport::toolOutput(QStringLiteral("xdotool"), {QStringLiteral("windowclose"), window});
         } else {
-            ::kill(pid_t(run.manager.processId()), SIGTERM);
+            ::kill(pid_t(run.manager.processId()), signal);
         }
         QVERIFY2(TestSupport::waitForExit(run.manager, SealedWithinMs), "the case manager did not end");
         QCOMPARE(run.manager.exitStatus(), QProcess::NormalExit);
