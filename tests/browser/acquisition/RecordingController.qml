@@ -228,6 +228,9 @@ ControllerStandInBase {
     function endSession(reason) {
         record("endSession", [reason])
     }
+    function endSessionByWindowClose() {
+        record("endSessionByWindowClose", [])
+    }
     function screenshot(area, web, web2, testIndex) {
         record("screenshot", [area, web, web2, testIndex])
     }

@@ -152,12 +152,13 @@ Item {
             const names = kalvent.names()
             verify(names.indexOf("setWindow") < names.indexOf("startRecording"))
 
-            // Once attached, a close request ends the session in order.
+            // Once attached, a close request ends the session in order, as
+            // the window's close.
             window.close()
             wait(50)
             verify(window.visible)
-            compare(kalvent.callsOf("endSession").length, 1)
-            compare(kalvent.callsOf("endSession")[0].args, [0])
+            compare(kalvent.callsOf("endSessionByWindowClose").length, 1)
+            compare(kalvent.callsOf("endSession").length, 0)
         }
 
         function test_attachedBeforeVisibleStartsWhenShown() {
