@@ -1339,6 +1339,16 @@
         <extracomment>%1 is the file name of the browser engine&apos;s network log.</extracomment>
         <translation>Chromium-NetLog abgeschlossen (JSON): %1</translation>
     </message>
+    <message>
+        <source>%1 of the engine&apos;s error page for %2: the page did not load: %3</source>
+        <extracomment>%1 is what was taken (&quot;ScreenShot taken (PNG)&quot;, &quot;PageShot taken (PNG)&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
+        <translation>%1 der Fehlerseite der Browser-Engine für %2: Die Seite wurde nicht geladen: %3</translation>
+    </message>
+    <message>
+        <source>Capture Error: the %1 of %2 could not be taken: the page did not load: %3</source>
+        <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
+        <translation>Erfassungsfehler: %1 von %2 konnte nicht aufgenommen werden: Die Seite wurde nicht geladen: %3</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
