@@ -318,7 +318,10 @@ public:
     // system's words: told once (notice, chain of custody, errors file), taken
     // out of the evidence list, and an unattended run goes on without it. The
     // side of the split view it was taking is named unless `whole` is set.
-    void captureNotStored(const QString& evidenceId, const QString& reason, bool whole = false);
+    // Its row names the pages of `shown`, the capture's baseline (the kept one
+    // of the evidence when null).
+    void captureNotStored(const QString& evidenceId, const QString& reason, bool whole = false,
+                          const EvidenceBaseline* shown = nullptr);
     // The same for a downloaded file of the evidence, offered as `name` from
     // `url`: its notice and row name both, the row carrying the address.
     void downloadNotStored(const QString& evidenceId, const QString& name, const QString& url, const QString& reason,
@@ -338,7 +341,7 @@ public:
     // the capture ends at once, its waits with it. Nothing when none arrives.
     void cutEvidenceDownloads(const QString& reason);
     // The same for the evidence pipeline's last failure, when it named its cause.
-    void evidenceNotStored(const QString& evidenceId, bool whole = false);
+    void evidenceNotStored(const QString& evidenceId, bool whole = false, const EvidenceBaseline* shown = nullptr);
     // A page shot of the evidence that ended without its evidence sealed and
     // without a told failure: says which side and why.
     void pageshotNotCompleted(const QString& evidenceId);

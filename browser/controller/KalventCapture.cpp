@@ -100,7 +100,7 @@ bool Kalvent::persistBaselineImage(QImage& image, const EvidenceBaseline& baseli
         return true;
     // The first picture of a split view shows both sides.
     if (baselineOwns(baseline.evidenceId, baseline.sequence))
-        evidenceNotStored(baseline.evidenceId, baseline.pages.size() > 1);
+        evidenceNotStored(baseline.evidenceId, baseline.pages.size() > 1, &baseline);
     return false;
 }
 

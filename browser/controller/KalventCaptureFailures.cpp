@@ -78,7 +78,8 @@ QString unsavedCaptureWhat(Enums::EvidenceType type, Enums::SideTypes side)
 
 } // namespace
 
-void Kalvent::captureNotStored(const QString& evidenceId, const QString& reason, bool whole)
+void Kalvent::captureNotStored(const QString& evidenceId, const QString& reason, bool whole,
+                               const EvidenceBaseline* shown)
 {
     // A step of a standalone download's evidence (its page's picture, its seal).
     if (!evidenceId.isEmpty() && evidenceId == m_standaloneDownloadId)
@@ -89,8 +90,9 @@ void Kalvent::captureNotStored(const QString& evidenceId, const QString& reason,
     // evidence's own rows do.
     QString url;
     QString url2;
-    if (const QSharedPointer<const EvidenceBaseline> baseline =
-            m_evidence ? m_evidence->baseline(evidenceId) : nullptr) {
+    const QSharedPointer<const EvidenceBaseline> kept =
+        shown || !m_evidence ? nullptr : m_evidence->baseline(evidenceId);
+    if (const EvidenceBaseline* baseline = shown ? shown : kept.data()) {
         const QString left = baseline->url(QStringLiteral("left"));
         const QString right = baseline->url(QStringLiteral("right"));
         url = side == Enums::SideTypes::Right ? right : left;
@@ -197,10 +199,10 @@ void Kalvent::testPageNotLoaded(const QVariant& view)
     });
 }
 
-void Kalvent::evidenceNotStored(const QString& evidenceId, bool whole)
+void Kalvent::evidenceNotStored(const QString& evidenceId, bool whole, const EvidenceBaseline* shown)
 {
     if (m_evidence && !m_evidence->lastError().isEmpty())
-        captureNotStored(evidenceId, m_evidence->lastError(), whole);
+        captureNotStored(evidenceId, m_evidence->lastError(), whole, shown);
 }
 
 void Kalvent::pageshotNotCompleted(const QString& evidenceId)

@@ -691,9 +691,9 @@ class TestAutomatedRun : public QObject
     // The run whose page shot cannot be stored (its evidence folder takes no
     // file from the moment it appears until the run's errors file names the
     // failure): the browser ends at once, not at its time limit; the chain of
-    // custody names the failed capture and its reason and closes the session
-    // as incomplete, no evidence is listed, the completion says it finished
-    // with warnings, and the case is still closed: exit code 0.
+    // custody names the failed capture, its page and its reason and closes the
+    // session as incomplete, no evidence is listed, the completion says it
+    // finished with warnings, and the case is still closed: exit code 0.
     void checkUnsavedCaptureRun(AutomatedRun& run, const QDateTime& closedAt)
     {
         QVERIFY2(TestSupport::waitForExit(run.manager, 420000), "the automated run did not end by itself");
@@ -726,6 +726,11 @@ class TestAutomatedRun : public QObject
                            "cannot create \\S+: cannot create the folder \\S+/Evidences/E-[0-9]{8}-[0-9]{9}UTC: "
                            "(Permission denied|Operation not permitted)\\.$"));
         QVERIFY2(failure.match(failed.first()).hasMatch(), qPrintable(failed.first()));
+        // Its row names the page it was taking and the address of its host.
+        QCOMPARE(SqliteProgram::run(databases.first(), QStringLiteral("SELECT URL || '|' || Remote_IP FROM "
+                                                                      "ChainOfCustody WHERE Event_Description LIKE "
+                                                                      "'Capture Error:%';")),
+                 run.page + QStringLiteral("|127.0.0.1"));
         QCOMPARE(rows("Auto-Close After Failed Capture:").size(), 1);
         QCOMPARE(rows("Auto-Close Post-Acquisition").size(), 0);
         QCOMPARE(SqliteProgram::run(databases.first(),
