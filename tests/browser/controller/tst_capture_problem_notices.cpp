@@ -63,6 +63,29 @@ CaptureProblemNotices::RecordEvent recordInto(QStringList* recorded)
 // The address of a download of the notices below.
 constexpr char DownloadAddress[] = "https://files.example/get?name=table.tsv";
 
+// The library's and the browser's catalogues of the language, installed while
+// this lives; none for English.
+class NoticeLanguage
+{
+public:
+    explicit NoticeLanguage(const QString& language) : m_library(language, {QLatin1String(Catalogues::Library)})
+    {
+        m_ready = language == QLatin1String("en") || (m_library.missing().isEmpty() &&
+                                                      m_browser.load(QLatin1String(Catalogues::Browser) + language,
+                                                                     QStringLiteral(BROWSER_CATALOGUE_DIR)) &&
+                                                      QCoreApplication::installTranslator(&m_browser));
+    }
+    ~NoticeLanguage() { QCoreApplication::removeTranslator(&m_browser); }
+    NoticeLanguage(const NoticeLanguage&) = delete;
+    NoticeLanguage& operator=(const NoticeLanguage&) = delete;
+    bool ready() const { return m_ready; }
+
+private:
+    const InterfaceTranslators m_library;
+    QTranslator m_browser;
+    bool m_ready = false;
+};
+
 } // namespace
 
 class TestCaptureProblemNotices : public QObject
@@ -328,14 +351,8 @@ private slots:
         QFETCH(QString, cause);
         QFETCH(QString, words);
         QFETCH(QString, advice);
-        const InterfaceTranslators library(language, {QLatin1String(Catalogues::Library)});
-        QTranslator browser;
-        if (language != QLatin1String("en")) {
-            QVERIFY(library.missing().isEmpty());
-            QVERIFY(browser.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)));
-            QVERIFY(QCoreApplication::installTranslator(&browser));
-        }
-        const auto removed = qScopeGuard([&browser] { QCoreApplication::removeTranslator(&browser); });
+        const NoticeLanguage shownIn(language);
+        QVERIFY(shownIn.ready());
         const QString errors = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".txt"));
         QStringList recorded;
         CaptureProblemNotices notices({}, {}, recordInto(&recorded), errors);
@@ -444,14 +461,8 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, reason);
         QFETCH(QString, words);
-        const InterfaceTranslators library(language, {QLatin1String(Catalogues::Library)});
-        QTranslator browser;
-        if (language != QLatin1String("en")) {
-            QVERIFY(library.missing().isEmpty());
-            QVERIFY(browser.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)));
-            QVERIFY(QCoreApplication::installTranslator(&browser));
-        }
-        const auto removed = qScopeGuard([&browser] { QCoreApplication::removeTranslator(&browser); });
+        const NoticeLanguage shownIn(language);
+        QVERIFY(shownIn.ready());
         const QString errors =
             m_dir.filePath(QStringLiteral("not-taken-%1.txt").arg(QString::fromLatin1(QTest::currentDataTag())));
         QStringList recorded;
