@@ -21,10 +21,12 @@ class SessionInfo;
 // traffic capture failed (the case manager says so), the traffic store
 // stopped writing bodies, a tab's traffic is not captured, a capture's files
 // could not be stored, the case manager ended, or a mail server refused the
-// login or could not be reached, or an unattended capture's page did not load. Each is recorded in the chain of custody
-// at once, with its time and reason, and asks the window for a notice; the store's stop and the tab also go to the
-// acquisition's meta (the case manager keeps the capture's failure there), a capture that was not stored to the
-// acquisition's errors file.
+// login or could not be reached, or the page of an unattended capture did not
+// load. Each is recorded in the chain of custody at once, with its time and
+// reason, and asks the window for a notice; the store's stop and the tab also
+// go to the acquisition's meta (the case manager keeps the capture's failure
+// there), a capture that was not stored or not taken to the acquisition's
+// errors file.
 class CaptureProblemNotices : public QObject
 {
     Q_OBJECT
@@ -52,9 +54,9 @@ public:
     };
     // The capture of the evidence (`what`, one of the capture words of
     // RecordTexts.h, possibly with its side) could not be stored, for the
-    // system's reason; its row names `url` where the capture had one. Once
-    // per evidence: false when it was told already.
-    // A capture of both views names the split view's address as `url2`.
+    // system's reason; its row names `url` where the capture had one (and the
+    // split view's page as `url2`, for a capture of both views). Once per
+    // evidence: false when it was told already.
     bool captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason,
                          const QString& url = QString(), Advice advice = Advice::FixTheCause,
                          const QString& url2 = QString());
