@@ -1359,6 +1359,16 @@
         <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
         <translation>अधिग्रहण विंडो बंद कर दी गई</translation>
     </message>
+    <message>
+        <source>%1 of the engine&apos;s error page for %2: the page did not load: %3</source>
+        <extracomment>%1 is what was taken (&quot;ScreenShot taken (PNG)&quot;, &quot;PageShot taken (PNG)&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
+        <translation>%2 के लिए ब्राउज़र इंजन के त्रुटि पेज का %1: पेज लोड नहीं हुआ: %3</translation>
+    </message>
+    <message>
+        <source>Capture Error: the %1 of %2 could not be taken: the page did not load: %3</source>
+        <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
+        <translation>कैप्चर त्रुटि: %2 का %1 नहीं लिया जा सका: पेज लोड नहीं हुआ: %3</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -862,6 +862,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
         <translation>الدليل غير مكتمل ولم يُختم؛ تذكر سلسلة الحيازة الإخفاق.</translation>
     </message>
+    <message>
+        <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
+        <translation>لم يُلتقط شيء من هذا العنوان ولم يُنشأ له أي دليل؛ تذكر سلسلة الحيازة السبب. يستمر الالتقاط غير المراقَب من دونه.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -842,6 +842,10 @@ Was erfasst wurde, bleibt erhalten: Die Fallverwaltung versiegelt es als unterbr
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
         <translation>Das Beweismittel ist unvollständig und wird nicht versiegelt; die Beweismittelkette nennt den Fehler.</translation>
     </message>
+    <message>
+        <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
+        <translation>Von dieser Adresse wurde nichts erfasst und kein Beweismittel erstellt; die Beweismittelkette nennt den Grund. Die unbeaufsichtigte Erfassung geht ohne sie weiter.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

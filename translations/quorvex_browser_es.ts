@@ -842,6 +842,10 @@ Lo capturado se conserva: el gestor de casos lo sella como una adquisición inte
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
         <translation>La evidencia está incompleta y no se sella; la cadena de custodia indica el fallo.</translation>
     </message>
+    <message>
+        <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
+        <translation>No se capturó nada de esta dirección ni se creó ninguna evidencia de ella; la cadena de custodia indica el motivo. La captura desatendida continúa sin ella.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -842,6 +842,10 @@ Ce qui a été capturé est conservé : le gestionnaire d’affaires le scelle c
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
         <translation>La preuve est incomplète et n’est pas scellée ; la chaîne de traçabilité indique l’échec.</translation>
     </message>
+    <message>
+        <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
+        <translation>Rien n’a été capturé de cette adresse et aucune preuve n’en a été faite ; la chaîne de traçabilité en indique la raison. La capture sans surveillance se poursuit sans elle.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

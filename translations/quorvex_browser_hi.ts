@@ -842,6 +842,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
         <translation>साक्ष्य अधूरा है और सील नहीं किया गया; अभिरक्षा श्रृंखला विफलता का उल्लेख करती है।</translation>
     </message>
+    <message>
+        <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
+        <translation>इस पते का कुछ भी कैप्चर नहीं किया गया और इसका कोई साक्ष्य नहीं बनाया गया; अभिरक्षा श्रृंखला कारण बताती है। बिना निगरानी वाला कैप्चर इसके बिना जारी रहता है।</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -842,6 +842,10 @@ Ciò che è stato catturato viene conservato: la gestione casi lo sigilla come a
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
         <translation>L&apos;evidenza è incompleta e non viene sigillata; la catena di custodia indica il guasto.</translation>
     </message>
+    <message>
+        <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
+        <translation>Non è stato catturato nulla di questo indirizzo e non ne è stata creata alcuna evidenza; la catena di custodia ne indica il motivo. La cattura non presidiata prosegue senza di esso.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

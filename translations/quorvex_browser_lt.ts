@@ -847,6 +847,10 @@ Tai, kas užfiksuota, išsaugoma: bylų tvarkyklė tai užantspauduos kaip nutra
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
         <translation>Įrodymas neišsamus ir neužantspauduotas; saugojimo grandinė nurodo gedimą.</translation>
     </message>
+    <message>
+        <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
+        <translation>Iš šio adreso nieko neužfiksuota ir jokio įrodymo nesukurta; saugojimo grandinė nurodo priežastį. Neprižiūrimas fiksavimas tęsiamas be jo.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

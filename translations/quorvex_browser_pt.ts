@@ -842,6 +842,10 @@ O que foi capturado é mantido: o gestor de casos sela-o como aquisição interr
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
         <translation>A prova está incompleta e não é selada; a cadeia de custódia indica a falha.</translation>
     </message>
+    <message>
+        <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
+        <translation>Nada foi capturado deste endereço e não foi criada nenhuma prova dele; a cadeia de custódia indica o motivo. A captura não assistida continua sem ele.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -847,6 +847,10 @@ Ce a fost capturat se păstrează: managerul de cazuri îl sigilează ca achizi�
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
         <translation>Proba este incompletă și nu este sigilată; lanțul de custodie indică eșecul.</translation>
     </message>
+    <message>
+        <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
+        <translation>Nu s-a capturat nimic de la această adresă și nu s-a creat nicio probă a ei; lanțul de custodie indică motivul. Captura nesupravegheată continuă fără ea.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -837,6 +837,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
         <translation>证据不完整，未被封存；保管链记录了该失败。</translation>
     </message>
+    <message>
+        <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
+        <translation>未从此地址捕获任何内容，也未为其生成证据；保管链记录了原因。无人值守的捕获将在没有它的情况下继续。</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -73,7 +73,7 @@ void CaptureProblemNotices::tabNotCaptured(const QDateTime& time, const QString&
 }
 
 bool CaptureProblemNotices::captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason,
-                                            const QString& url, Advice advice)
+                                            const QString& url, Advice advice, const QString& url2)
 {
     if (evidenceId.isEmpty() || m_unsaved.contains(evidenceId))
         return false;
@@ -85,10 +85,34 @@ bool CaptureProblemNotices::captureNotSaved(const QString& evidenceId, const QSt
     // handles and tells, as the traffic capture's failure is.
     const QString note = captureNotSavedNote(evidenceId, what, reason);
     qWarning().noquote() << note;
-    recordNote(note, url);
+    recordNote(note, url, url2);
     noteInErrorsFile(note);
     requestMessage(captureNotSavedText(note, advice));
     return true;
+}
+
+void CaptureProblemNotices::captureNotTaken(const QString& what, const QString& address, const QString& reason)
+{
+    ++m_notTaken;
+    // One text in every form, as a capture that was not stored.
+    const QString note = captureNotTakenNote(what, address, reason);
+    qWarning().noquote() << note;
+    recordNote(note, address);
+    noteInErrorsFile(note);
+    requestMessage(captureNotTakenText(note));
+}
+
+QString CaptureProblemNotices::captureNotTakenNote(const QString& what, const QString& address, const QString& reason)
+{
+    const QString told = reason.trimmed().isEmpty() ? QStringLiteral("the engine gave no reason") : reason.trimmed();
+    return QString::fromLatin1(CustodyText::CaptureNotTaken).arg(what, address, endedSentence(told));
+}
+
+QString CaptureProblemNotices::captureNotTakenText(const QString& note)
+{
+    return DisplayText::unbrokenValues(RecordTexts::shownWithValues(note)) + QStringLiteral("\n\n") +
+           tr("Nothing was captured of this address and no evidence was made of it; the chain of custody names why. "
+              "The unattended capture goes on without it.");
 }
 
 void CaptureProblemNotices::caseManagerEnded(const QDateTime& time)
@@ -179,11 +203,11 @@ QString CaptureProblemNotices::captureNotSavedText(const QString& note, Advice a
                       "the capture again.");
 }
 
-void CaptureProblemNotices::recordNote(const QString& note, const QString& url)
+void CaptureProblemNotices::recordNote(const QString& note, const QString& url, const QString& url2)
 {
     if (m_record)
-        m_record(new Event(Enums::EventType::Exception, note, url, QString(), QString(), QString(), QString(),
-                           QString(), Enums::EvidenceType::Unknown));
+        m_record(new Event(Enums::EventType::Exception, note, url, url2, QString(), QString(), QString(), QString(),
+                           Enums::EvidenceType::Unknown));
 }
 
 QString CaptureProblemNotices::captureFailureText(const AcquisitionStartupProtocol::CaptureFailure& failure)

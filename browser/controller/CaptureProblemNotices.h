@@ -21,11 +21,12 @@ class SessionInfo;
 // traffic capture failed (the case manager says so), the traffic store
 // stopped writing bodies, a tab's traffic is not captured, a capture's files
 // could not be stored, the case manager ended, or a mail server refused the
-// login or could not be reached. Each is recorded in the chain of custody at once,
-// with its time and reason, and asks the window for a notice; the store's stop
-// and the tab also go to the acquisition's meta (the case manager keeps the
-// capture's failure there), a capture that was not stored to the
-// acquisition's errors file.
+// login or could not be reached, or the page of an unattended capture did not
+// load. Each is recorded in the chain of custody at once, with its time and
+// reason, and asks the window for a notice; the store's stop and the tab also
+// go to the acquisition's meta (the case manager keeps the capture's failure
+// there), a capture that was not stored or not taken to the acquisition's
+// errors file.
 class CaptureProblemNotices : public QObject
 {
     Q_OBJECT
@@ -53,12 +54,19 @@ public:
     };
     // The capture of the evidence (`what`, one of the capture words of
     // RecordTexts.h, possibly with its side) could not be stored, for the
-    // system's reason; its row names `url` where the capture had one. Once
-    // per evidence: false when it was told already.
+    // system's reason; its row names `url` where the capture had one (and the
+    // split view's page as `url2`, for a capture of both views). Once per
+    // evidence: false when it was told already.
     bool captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason,
-                         const QString& url = QString(), Advice advice = Advice::FixTheCause);
-    // How many captures of the session were not stored.
-    int unsavedCaptures() const { return int(m_unsaved.size()); }
+                         const QString& url = QString(), Advice advice = Advice::FixTheCause,
+                         const QString& url2 = QString());
+    // The capture (`what`, a capture word of RecordTexts.h) that an unattended
+    // run takes of the address was not taken, as the address did not load for
+    // the engine's reason: no evidence was made of it. Told in every form as a
+    // capture that was not stored, its row carrying the address.
+    void captureNotTaken(const QString& what, const QString& address, const QString& reason);
+    // How many captures of the session were not stored or not taken.
+    int unsavedCaptures() const { return int(m_unsaved.size()) + m_notTaken; }
     // The reason told for the evidence's capture that was not stored, in the
     // records' words; empty when none was told.
     QString unsavedReason(const QString& evidenceId) const { return m_unsaved.value(evidenceId); }
@@ -84,6 +92,8 @@ public:
     // notice of them in the window's language.
     static QString captureNotSavedNote(const QString& evidenceId, const QString& what, const QString& reason);
     static QString captureNotSavedText(const QString& note, Advice advice = Advice::FixTheCause);
+    static QString captureNotTakenNote(const QString& what, const QString& address, const QString& reason);
+    static QString captureNotTakenText(const QString& note);
     static QString caseManagerEndedNote(const QDateTime& time);
     static QString caseManagerEndedText(const QDateTime& time);
     static QString mailSessionFailedText(const QString& note);
@@ -96,7 +106,7 @@ signals:
 private:
     // Records the problem's words in the chain of custody, with the address
     // it concerns when it has one.
-    void recordNote(const QString& note, const QString& url = QString());
+    void recordNote(const QString& note, const QString& url = QString(), const QString& url2 = QString());
     // Appends the note to the acquisition's errors file, which the case
     // manager's completion and review prompt show.
     void noteInErrorsFile(const QString& note);
@@ -109,5 +119,6 @@ private:
     QMetaObject::Connection m_storeConnection;
     bool m_storeStopped = false;
     QHash<QString, QString> m_unsaved; // the captures not stored: evidence id -> the reason told
+    int m_notTaken = 0;
     bool m_noticeOpen = false;
 };

@@ -318,7 +318,10 @@ public:
     // system's words: told once (notice, chain of custody, errors file), taken
     // out of the evidence list, and an unattended run goes on without it. The
     // side of the split view it was taking is named unless `whole` is set.
-    void captureNotStored(const QString& evidenceId, const QString& reason, bool whole = false);
+    // Its row names the pages of `shown`, the capture's baseline (the kept one
+    // of the evidence when null).
+    void captureNotStored(const QString& evidenceId, const QString& reason, bool whole = false,
+                          const EvidenceBaseline* shown = nullptr);
     // The same for a downloaded file of the evidence, offered as `name` from
     // `url`: its notice and row name both, the row carrying the address.
     void downloadNotStored(const QString& evidenceId, const QString& name, const QString& url, const QString& reason,
@@ -338,10 +341,20 @@ public:
     // the capture ends at once, its waits with it. Nothing when none arrives.
     void cutEvidenceDownloads(const QString& reason);
     // The same for the evidence pipeline's last failure, when it named its cause.
-    void evidenceNotStored(const QString& evidenceId, bool whole = false);
+    void evidenceNotStored(const QString& evidenceId, bool whole = false, const EvidenceBaseline* shown = nullptr);
     // A page shot of the evidence that ended without its evidence sealed and
     // without a told failure: says which side and why.
     void pageshotNotCompleted(const QString& evidenceId);
+    // The load of the view's page ended (`url`): it shows the engine's error
+    // page for the failure's reason, or, without one, the page.
+    void notePageShown(QQuickWebEngineView* view, const QUrl& url, const QString& failure);
+    // Why the view shows the engine's error page for its address (the
+    // engine's reason); empty when it shows a page.
+    QString errorPageShown(const QQuickWebEngineView* view) const;
+    // The address of an unattended capture (a batch's, an automatic test's)
+    // did not load in the view: its capture is told as not taken, no evidence
+    // is made, and the run goes on (a batch ends, the test takes its next address).
+    Q_INVOKABLE void testPageNotLoaded(const QVariant& view);
 
     // True when the path names a regular file of at least one byte; otherwise
     // logs "Kalvent failed to create <label>: <path>" and answers false.
@@ -770,7 +783,7 @@ private:
     void closeSessionRecords();
     // Tells a capture that could not be stored (captureNotStored).
     void tellNotStored(const QString& evidenceId, const QString& what, const QString& reason, const QString& url,
-                       CaptureProblemNotices::Advice advice);
+                       CaptureProblemNotices::Advice advice, const QString& url2 = QString());
     // Appends the line, on a line of its own, to the acquisition's errors file,
     // which the case manager reads when it packages the acquisition.
     void appendAcquisitionError(const QString& line);
@@ -796,6 +809,14 @@ private:
     quint64 m_captureGeneration = 0;
     // The evidence of the screenshot of an automatic test while it runs.
     QString m_testCaptureEvidenceId;
+    // The views that show the engine's error page: the address and why.
+    struct ErrorPage
+    {
+        QPointer<const QObject> view;
+        QUrl url;
+        QString failure;
+    };
+    QHash<const QObject*, ErrorPage> m_errorPages;
     bool m_autoscrollBaselineArmed = false;
     int m_rendererCrashOutcome = 0;
     QString m_rendererCrashEvidenceId;

@@ -96,11 +96,11 @@ bool Kalvent::persistBaselineImage(QImage& image, const EvidenceBaseline& baseli
         m_forensics->CurrentSide = Enums::SideTypes(baseline.captureSide);
     if (m_evidence->AddScreenshot(image, baseline.url(LeftSide), baseline.url(RightSide), baseline.userAgent(LeftSide),
                                   baseline.userAgent(RightSide), baseline.title(LeftSide), baseline.title(RightSide),
-                                  baseline.evidenceType, 0, false))
+                                  baseline.evidenceType, 0, false, &baseline))
         return true;
     // The first picture of a split view shows both sides.
     if (baselineOwns(baseline.evidenceId, baseline.sequence))
-        evidenceNotStored(baseline.evidenceId, baseline.pages.size() > 1);
+        evidenceNotStored(baseline.evidenceId, baseline.pages.size() > 1, &baseline);
     return false;
 }
 

@@ -64,8 +64,8 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
     const auto record = [this, &baseline](QQuickWebEngineView* recorded, const QString& side, const QString& agent) {
         if (!recorded)
             return;
-        baseline.pages.append(
-            {side, recorded->url(), recorded->title(), userAgentForWebView(recorded, agent), recorded});
+        baseline.pages.append({side, recorded->url(), recorded->title(), userAgentForWebView(recorded, agent), recorded,
+                               errorPageShown(recorded)});
     };
     const QString left = QStringLiteral("left");
     const QString right = QStringLiteral("right");

@@ -1,6 +1,9 @@
 // Captures whose files could not be stored, and page shots that ended without
 // their evidence sealed: told once per evidence in every form, taken out of
 // the evidence list, and an unattended run goes on without waiting for them.
+// An unattended capture of an address that did not load is not taken: told in
+// every form, with no evidence. The engine's error page that a view shows is
+// known, so that a capture a person takes of it names it.
 // An evidence that could not be completed and is taken away leaves a row for
 // each of its files that the chain of custody named.
 
@@ -8,8 +11,11 @@
 
 #include "browser/controller/CaptureProblemNotices.h"
 #include "browser/controller/VideoEvidenceCleanup.h"
+#include "browser/custody/TabOpenings.h"
 #include "browser/evidence/AcquisitionEvidence.h"
+#include "browser/evidence/EvidenceBaseline.h"
 #include "browser/startup/Configuration.h"
+#include "browser/webengine/WebEngineLayer.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
@@ -19,6 +25,8 @@
 #include "core/records/Storage.h"
 #include "core/util/StoredReasons.h"
 #include "forensics/capture/Forensics.h"
+
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
 #include <QDebug>
 #include <QDir>
@@ -70,15 +78,31 @@ QString unsavedCaptureWhat(Enums::EvidenceType type, Enums::SideTypes side)
 
 } // namespace
 
-void Kalvent::captureNotStored(const QString& evidenceId, const QString& reason, bool whole)
+void Kalvent::captureNotStored(const QString& evidenceId, const QString& reason, bool whole,
+                               const EvidenceBaseline* shown)
 {
     // A step of a standalone download's evidence (its page's picture, its seal).
     if (!evidenceId.isEmpty() && evidenceId == m_standaloneDownloadId)
         return downloadNotStored(evidenceId, m_standaloneDownloadName, m_standaloneDownloadUrl, reason,
                                  CaptureProblemNotices::Advice::FixTheCause);
     const Enums::SideTypes side = m_forensics && !whole ? m_forensics->CurrentSide : Enums::SideTypes::NoSide;
-    tellNotStored(evidenceId, unsavedCaptureWhat(m_session->evidenceType(), side), reason, QString(),
-                  CaptureProblemNotices::Advice::FixTheCause);
+    // The row names the page of the side it was taking, or both pages, as the
+    // evidence's own rows do.
+    QString url;
+    QString url2;
+    const QSharedPointer<const EvidenceBaseline> kept =
+        shown || !m_evidence ? nullptr : m_evidence->baseline(evidenceId);
+    if (const EvidenceBaseline* baseline = shown ? shown : kept.data()) {
+        const QString left = baseline->url(QStringLiteral("left"));
+        const QString right = baseline->url(QStringLiteral("right"));
+        url = side == Enums::SideTypes::Right ? right : left;
+        if (side == Enums::SideTypes::NoSide && !left.isEmpty())
+            url2 = right;
+        if (url.isEmpty())
+            url = baseline->leftFallback;
+    }
+    tellNotStored(evidenceId, unsavedCaptureWhat(m_session->evidenceType(), side), reason, url,
+                  CaptureProblemNotices::Advice::FixTheCause, url2);
 }
 
 void Kalvent::downloadNotStored(const QString& evidenceId, const QString& name, const QString& url,
@@ -99,12 +123,12 @@ QString Kalvent::sessionEndedReason() const
 }
 
 void Kalvent::tellNotStored(const QString& evidenceId, const QString& what, const QString& reason, const QString& url,
-                            CaptureProblemNotices::Advice advice)
+                            CaptureProblemNotices::Advice advice, const QString& url2)
 {
     if (!m_captureProblems || evidenceId.isEmpty())
         return;
     const Enums::EvidenceType type = m_session->evidenceType();
-    if (!m_captureProblems->captureNotSaved(evidenceId, what, reason, url, advice))
+    if (!m_captureProblems->captureNotSaved(evidenceId, what, reason, url, advice, url2))
         return;
     // Its files and chain of custody stay; only the evidence list forgets it.
     if (m_database && !m_database->DiscardUnsavedCaptureEvidence(evidenceId, type))
@@ -127,10 +151,62 @@ void Kalvent::tellNotStored(const QString& evidenceId, const QString& what, cons
     });
 }
 
-void Kalvent::evidenceNotStored(const QString& evidenceId, bool whole)
+void Kalvent::notePageShown(QQuickWebEngineView* view, const QUrl& url, const QString& failure)
+{
+    if (failure.isEmpty()) {
+        m_errorPages.remove(view);
+        return;
+    }
+    // An entry of a view that is gone is never taken for another at its place.
+    for (auto entry = m_errorPages.begin(); entry != m_errorPages.end();)
+        entry = entry->view ? std::next(entry) : m_errorPages.erase(entry);
+    m_errorPages.insert(view, {view, url, failure});
+}
+
+QString Kalvent::errorPageShown(const QQuickWebEngineView* view) const
+{
+    const auto found = m_errorPages.constFind(view);
+    if (!view || found == m_errorPages.constEnd() || found->view != view)
+        return QString();
+    // A later page that the view already shows, while its load goes on, is no error page.
+    return found->url == view->url() ? found->failure : QString();
+}
+
+void Kalvent::testPageNotLoaded(const QVariant& view)
+{
+    const QPointer<QQuickWebEngineView> guarded(qobject_cast<QQuickWebEngineView*>(view.value<QObject*>()));
+    if (!guarded || m_closing)
+        return;
+    // The engine's error page is no capture of the address. Told after the
+    // view's own row of the failed load, which the same signal records.
+    QTimer::singleShot(0, this, [this, guarded] {
+        if (!guarded || m_closing)
+            return;
+        const QString address = WebEngineLayer::withoutMarker(guarded->url().toString());
+        const QString reason = errorPageShown(guarded);
+        const auto tell = [this, address, reason] {
+            if (m_closing)
+                return;
+            // A batch takes a page shot of its address, the automatic test a screenshot of each.
+            const char* what = m_config->isBatch() ? CustodyText::PageshotCapture : CustodyText::ScreenshotCapture;
+            if (m_captureProblems)
+                m_captureProblems->captureNotTaken(QLatin1String(what), address, reason);
+            if (m_config->isBatch())
+                endSession(1);
+            else
+                callView("nextTest");
+        };
+        if (m_tabOpenings)
+            m_tabOpenings->whenOpened(guarded.data(), tell);
+        else
+            tell();
+    });
+}
+
+void Kalvent::evidenceNotStored(const QString& evidenceId, bool whole, const EvidenceBaseline* shown)
 {
     if (m_evidence && !m_evidence->lastError().isEmpty())
-        captureNotStored(evidenceId, m_evidence->lastError(), whole);
+        captureNotStored(evidenceId, m_evidence->lastError(), whole, shown);
 }
 
 void Kalvent::pageshotNotCompleted(const QString& evidenceId)

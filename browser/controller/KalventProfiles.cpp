@@ -126,7 +126,10 @@ void Kalvent::initBrowser(const QVariant& view, const QVariant& window, bool isS
                     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
                         !isRecordedAddress(info.url().toString()))
                         return;
-                    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+                    const bool failed = info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
+                    if (failed || info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+                        notePageShown(webView, info.url(), failed ? loadErrorText(info) : QString());
+                    if (failed)
                         recordLoadFailure(webView, isSplit, info);
                     if (m_tabOpenings)
                         m_tabOpenings->loadEnded(webView, info.url());

@@ -44,9 +44,13 @@ public:
     // A captured image as evidence: its PNG (and, for a plain screenshot, an A4
     // PDF of it), its summary and their chain-of-custody events; sealed when
     // finalize is set. Part 0 of a screenshot or region shot is never replaced.
+    // The image's pages are those of `shown`, the baseline of its capture (the
+    // evidence's kept baseline when null): one that shows the engine's error
+    // page names it in the image's row and summary.
     bool AddScreenshot(QImage& image, const QString& url, const QString& urlRight, const QString& userAgent,
                        const QString& userAgentRight, const QString& title, const QString& titleRight,
-                       const Enums::EvidenceType& evidenceType, const int& partIndex, const bool& finalize);
+                       const Enums::EvidenceType& evidenceType, const int& partIndex, const bool& finalize,
+                       const EvidenceBaseline* shown = nullptr);
     // An image of a rendered mail or of the mirrored device, saved by the caller.
     bool AddScreenshotMail(const QString& basePath, const QString& imagePath, const Enums::EvidenceType& evidenceType,
                            const int& partIndex, const bool& finalize);

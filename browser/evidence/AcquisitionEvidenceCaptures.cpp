@@ -4,6 +4,7 @@
 #include "browser/evidence/AcquisitionEvidence.h"
 
 #include "browser/custody/EventModel.h"
+#include "browser/evidence/EvidenceBaseline.h"
 #include "browser/evidence/EvidenceController.h"
 #include "browser/evidence/EvidenceTiming.h"
 #include "browser/evidence/MailMessage.h"
@@ -84,6 +85,30 @@ QString captureDescription(Enums::EvidenceType type)
                                                                : CustodyText::ScreenshotTaken);
 }
 
+// The engine's error page that a picture of the side shows (of both views
+// for no side), where it shows one: its address and the engine's reason.
+struct ShownErrorPage
+{
+    QString address;
+    QString reason;
+};
+
+ShownErrorPage shownErrorPage(const EvidenceBaseline* baseline, Enums::SideTypes side)
+{
+    if (!baseline)
+        return {};
+    const QString left = QStringLiteral("left");
+    const QString right = QStringLiteral("right");
+    const QStringList sides = side == Enums::SideTypes::Right  ? QStringList{right}
+                              : side == Enums::SideTypes::Left ? QStringList{left}
+                                                               : QStringList{left, right};
+    for (const QString& shown : sides) {
+        if (const QString reason = baseline->errorPage(shown); !reason.isEmpty())
+            return {baseline->url(shown), reason};
+    }
+    return {};
+}
+
 // The file as an evidence file of the current evidence, shown by an event of
 // the model and persisted; null when the event was refused or not stored.
 QPointer<EvidenceFile> recordCapture(AcquisitionEvidence* evidence, EvidenceController* controller, const QString& path,
@@ -136,7 +161,7 @@ bool AcquisitionEvidence::recordSummary(const QString& summaryPath, const QStrin
 bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& url, const QString& urlRight,
                                         const QString& userAgent, const QString& userAgentRight, const QString& title,
                                         const QString& titleRight, const Enums::EvidenceType& evidenceType,
-                                        const int& partIndex, const bool& finalize)
+                                        const int& partIndex, const bool& finalize, const EvidenceBaseline* shown)
 {
     m_lastError.clear();
     if (!m_controller)
@@ -167,9 +192,18 @@ bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& url, const
         m_lastError = error;
         return false;
     }
+    // A picture of the engine's error page, which the investigator may mean
+    // to show, says so in its row and its summary.
+    const QSharedPointer<const EvidenceBaseline> kept = shown ? nullptr : baseline(session->evidenceId());
+    const ShownErrorPage errorPage = shownErrorPage(shown ? shown : kept.data(), side);
+    const QString description =
+        errorPage.reason.isEmpty()
+            ? captureDescription(evidenceType)
+            : QString::fromLatin1(CustodyText::ErrorPageTaken)
+                  .arg(captureDescription(evidenceType), errorPage.address, endedSentence(errorPage.reason));
     QString domain;
-    const QPointer<EvidenceFile> file = recordCapture(this, m_controller, png, evidenceType, Enums::EventType::System,
-                                                      captureDescription(evidenceType), texts, &domain);
+    const QPointer<EvidenceFile> file =
+        recordCapture(this, m_controller, png, evidenceType, Enums::EventType::System, description, texts, &domain);
     if (!file) {
         m_lastError = unrecordedText(png);
         return false;
@@ -177,7 +211,8 @@ bool AcquisitionEvidence::AddScreenshot(QImage& image, const QString& url, const
     const QString summary = base + FileInfo::SummarySuffix;
     const bool mobile = m_controller->evidenceConfiguration()->isMobile();
     if (file->fileInfo()
-            ->saveSummaryJson(base, QString(), session, true, texts.at(0), domain, QString(), QString(), mobile, &error)
+            ->saveSummaryJson(base, QString(), session, true, texts.at(0), domain, QString(), QString(), mobile, &error,
+                              errorPage.reason)
             .isEmpty()) {
         m_lastError = error;
         return false;

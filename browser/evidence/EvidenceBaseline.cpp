@@ -28,6 +28,12 @@ QString EvidenceBaseline::userAgent(const QString& side) const
     return found ? found->userAgent : QString();
 }
 
+QString EvidenceBaseline::errorPage(const QString& side) const
+{
+    const Page* found = page(side);
+    return found ? found->errorPage : QString();
+}
+
 QStringList EvidenceSides::ownTexts(const QStringList& texts, Enums::SideTypes side)
 {
     if (texts.size() != 6 || (side != Enums::SideTypes::Left && side != Enums::SideTypes::Right))

@@ -24,6 +24,9 @@ struct EvidenceBaseline
         QString userAgent;
         // Never keeps the view alive; null once it is destroyed.
         QPointer<QQuickWebEngineView> view;
+        // Why the view showed the engine's error page for `url` (the engine's
+        // reason); empty when it showed the page.
+        QString errorPage = QString();
     };
 
     QString evidenceId;
@@ -43,6 +46,7 @@ struct EvidenceBaseline
     QString url(const QString& side) const;
     QString title(const QString& side) const;
     QString userAgent(const QString& side) const;
+    QString errorPage(const QString& side) const;
 
 private:
     const Page* page(const QString& side) const;

@@ -289,6 +289,9 @@ void EvidenceBaselinePreparation::grabCompleted(const QRect& region)
     if (navigatedDuringCapture) {
         for (EvidenceBaseline::Page& page : baseline.pages) {
             if (QQuickWebEngineView* view = page.view.data()) {
+                // The error page was of the address the view left.
+                if (page.url != view->url())
+                    page.errorPage.clear();
                 page.url = view->url();
                 page.title = view->title();
             }

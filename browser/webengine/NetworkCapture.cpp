@@ -3,6 +3,7 @@
 #include "browser/webengine/DevToolsTarget.h"
 #include "browser/webengine/NetworkCaptureMessages.h"
 #include "browser/webengine/WebEngineUrlRequestInterceptor.h"
+#include "core/records/Event.h"
 #include "core/records/Sha256.h"
 
 #include <QLoggingCategory>
@@ -663,6 +664,9 @@ void NetworkCapture::reportResponse(Tracked& tracked, Hop& hop)
                 hop.response.value(QStringLiteral("mimeType")).toString(), headersRaw, remoteAddressOf(hop.response),
                 wallTimeUs(tracked, requestTime), wallTimeUs(tracked, hop.responseTimestamp), cached);
     }
+    // The rows that name the host name the address the engine reached it at.
+    Event::noteReachedAddress(QUrl(hop.response.value(QStringLiteral("url")).toString()),
+                              hop.response.value(QStringLiteral("remoteIPAddress")).toString());
     const QStringList cookies = setCookieLinesOf(headersRaw);
     if (!cookies.isEmpty())
         emit setCookieLines(QUrl(hop.request.value(QStringLiteral("url")).toString()), cookies);

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <functional>
@@ -89,6 +90,11 @@ public:
     // Through a short-lived connection of its own: any thread, committed data only.
     bool TryGetEvidenceComment(const QString& evidenceId, QString* comment, QString* error) const;
     QString GetEvidenceComment(const QString& evidenceId) const;
+    // The distinct descriptions of the evidence's pictures of the engine's
+    // error page (CustodyText::ErrorPageTaken), in their order; the same
+    // connection as the comment's. Empty when there are none or they cannot
+    // be read (logged).
+    QStringList GetEvidenceErrorPages(const QString& evidenceId) const;
     void GetEvidences(Acquisition* acquisition, const QSharedPointer<Storage>& storage);
     bool TryGetEvidences4Manager(Acquisition* acquisition, const QSharedPointer<Storage>& storage);
     void GetEvidences4Manager(Acquisition* acquisition, const QSharedPointer<Storage>& storage);

@@ -7,6 +7,7 @@
 #include "core/db/ScopedReadOnlyDatabase.h"
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
+#include "core/records/RecordTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -216,6 +217,32 @@ QString AcquisitionDatabase::GetEvidenceComment(const QString& evidenceId) const
         return {};
     }
     return comment;
+}
+
+QStringList AcquisitionDatabase::GetEvidenceErrorPages(const QString& evidenceId) const
+{
+    const auto fail = [&evidenceId](const QString& error) {
+        qCWarning(acquisitionDbLog).noquote() << "AcquisitionDatabase::GetEvidenceErrorPages" << evidenceId << error;
+        return QStringList();
+    };
+    const ScopedReadOnlyDatabase scoped(m_filePath);
+    if (!scoped.database.isOpen())
+        return fail(scoped.errorText);
+    QSqlQuery select(scoped.database);
+    if (!select.prepare(QStringLiteral("SELECT `%1` FROM `%2` WHERE `%3` = ? ORDER BY `%4`")
+                            .arg(m_evidence.Description, m_evidence.TableName, m_evidence.Evidence_ID,
+                                 AcquisitionSchema::IdColumn)))
+        return fail(select.lastError().text());
+    select.addBindValue(evidenceId);
+    if (!select.exec())
+        return fail(select.lastError().text());
+    QStringList descriptions;
+    while (select.next()) {
+        const QString description = select.value(0).toString();
+        if (CustodyText::isErrorPageTaken(description) && !descriptions.contains(description))
+            descriptions.append(description);
+    }
+    return descriptions;
 }
 
 void AcquisitionDatabase::GetEvidences(Acquisition* acquisition, const QSharedPointer<Storage>& storage)

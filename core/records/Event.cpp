@@ -37,6 +37,16 @@ struct CachedAddress
 QMutex cacheLock;
 QHash<QString, CachedAddress> addressCache;
 QSet<QString> pendingLookups;
+// The address at which the web engine last reached each host: what the row of
+// the host names first, also before the resolver answered for it (the first
+// row of a host that no row named before, a download's).
+QHash<QString, QString> reachedAddresses;
+
+QString reachedAddress(const QString& host)
+{
+    QMutexLocker locker(&cacheLock);
+    return reachedAddresses.value(host);
+}
 
 bool isInterfaceThread()
 {
@@ -187,6 +197,14 @@ void Event::resolveRemoteAddress(const QString& address, QString Event::*into)
         return;
     QString& remote = this->*into;
     const QUrl parsed(address, QUrl::TolerantMode);
+    const QString host = Util::getDomain(parsed.toString());
+    if (host.isEmpty())
+        return;
+    remote = literalAddress(host);
+    if (remote.isEmpty())
+        remote = reachedAddress(host);
+    if (!remote.isEmpty())
+        return;
     if (!isInterfaceThread()) {
         remote = NetworkUtil::GetIPFromUrl(parsed);
         return;
@@ -195,12 +213,6 @@ void Event::resolveRemoteAddress(const QString& address, QString Event::*into)
     // The interface thread never waits for the resolver: it takes an address
     // found shortly before, or starts a look-up that fills this event (while it
     // is not recorded yet) and the cache for the next ones.
-    const QString host = Util::getDomain(parsed.toString());
-    if (host.isEmpty())
-        return;
-    remote = literalAddress(host);
-    if (!remote.isEmpty())
-        return;
     bool renew = false;
     remote = cachedAddress(host, &renew);
     if (!renew)
@@ -210,6 +222,25 @@ void Event::resolveRemoteAddress(const QString& address, QString Event::*into)
         if (target.isEmpty() && id == 0)
             target = found;
     });
+}
+
+void Event::noteReachedAddress(const QUrl& url, const QString& address)
+{
+    if (hostLookup() != HostLookup::DirectRoute)
+        return;
+    const QString host = Util::getDomain(url.toString());
+    QString text = address.trimmed();
+    // "[::1]:443", "127.0.0.1:80": the address without its port.
+    if (text.startsWith(QLatin1Char('['))) {
+        text = text.mid(1, text.indexOf(QLatin1Char(']')) - 1);
+    } else if (text.count(QLatin1Char(':')) == 1) {
+        text = text.section(QLatin1Char(':'), 0, 0);
+    }
+    const QString reached = literalAddress(text);
+    if (host.isEmpty() || reached.isEmpty())
+        return;
+    QMutexLocker locker(&cacheLock);
+    reachedAddresses.insert(host, reached);
 }
 
 void Event::lookUpAhead(const QString& url)

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 class EvidenceFile;
 
@@ -32,6 +33,11 @@ public:
     // address the events made there soon after take without waiting (a
     // capture's rows); nothing where the address is known or look-ups are off.
     static void lookUpAhead(const QString& url);
+    // The web engine reached the URL's host at the address (its traffic
+    // record's remote address, with or without its port): the events of that
+    // host made from now on name it, before any look-up. Any thread; nothing
+    // while look-ups are off.
+    static void noteReachedAddress(const QUrl& url, const QString& address);
 
     explicit Event(Enums::EvidenceType evidenceType, QObject* parent = nullptr);
     Event(Enums::EventType type, const QString& description, Enums::EvidenceType evidenceType,

@@ -124,7 +124,8 @@ QJsonObject FileInfo::createFileInfo(const FileInfo* info, const QString& mimeTy
 
 QString FileInfo::saveSummaryJson(const QString& basePath, const QString& reportPath, const SessionInfo* session,
                                   bool withSession, const QString& urlOrDeviceId, const QString& domain,
-                                  const QString& mimeType, const QString& videoUrl, bool mobile, QString* error) const
+                                  const QString& mimeType, const QString& videoUrl, bool mobile, QString* error,
+                                  const QString& errorPage) const
 {
     const QString summaryPath = basePath + SummarySuffix;
     QJsonObject document;
@@ -138,9 +139,12 @@ QString FileInfo::saveSummaryJson(const QString& basePath, const QString& report
             document.insert(QLatin1String("Mobile Information"),
                             QJsonObject{{QLatin1String("Device ID"), urlOrDeviceId}});
         } else {
-            document.insert(QLatin1String("Web Information"), QJsonObject{{QLatin1String("Domain"), domain},
-                                                                          {QLatin1String("URL"), urlOrDeviceId},
-                                                                          {QLatin1String("Video URL"), videoUrl}});
+            QJsonObject web{{QLatin1String("Domain"), domain},
+                            {QLatin1String("URL"), urlOrDeviceId},
+                            {QLatin1String("Video URL"), videoUrl}};
+            if (!errorPage.isEmpty())
+                web.insert(QLatin1String("Error Page"), errorPage);
+            document.insert(QLatin1String("Web Information"), web);
         }
         document.insert(QLatin1String("Case Information"),
                         QJsonObject{{QLatin1String("Acquisition ID"), session->acquisitionId()},

@@ -59,10 +59,12 @@ public:
     static QJsonObject createFileInfo(const FileInfo* info, const QString& mimeType);
     // Writes the summary document and returns its path (basePath + SummarySuffix);
     // empty (and nothing at that path changed) when it could not be written completely.
+    // A web page's summary names, as its "Error Page", why the file shows the
+    // engine's error page for its URL (the engine's reason), where it does.
     QString saveSummaryJson(const QString& basePath, const QString& reportPath, const SessionInfo* session,
                             bool withSession, const QString& urlOrDeviceId, const QString& domain,
-                            const QString& mimeType, const QString& videoUrl, bool mobile,
-                            QString* error = nullptr) const;
+                            const QString& mimeType, const QString& videoUrl, bool mobile, QString* error = nullptr,
+                            const QString& errorPage = QString()) const;
 
 signals:
     void hashInfoChanged();

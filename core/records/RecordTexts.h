@@ -240,6 +240,19 @@ inline constexpr const char* ZoomReset =
 // Evidence.
 inline constexpr const char* ScreenshotTaken = QT_TRANSLATE_NOOP("CustodyEvent", "ScreenShot taken (PNG)");
 inline constexpr const char* PageshotTaken = QT_TRANSLATE_NOOP("CustodyEvent", "PageShot taken (PNG)");
+// A picture that the investigator took of the engine's error page, shown for
+// an address whose load failed: it keeps the picture, and its row says so.
+//: %1 is what was taken ("ScreenShot taken (PNG)", "PageShot taken (PNG)"), %2
+//: the page's address, %3 the engine's reason with its full stop
+//: ("net::ERR_CERT_AUTHORITY_INVALID (-202).").
+inline constexpr const char* ErrorPageTaken =
+    QT_TRANSLATE_NOOP("CustodyEvent", "%1 of the engine's error page for %2: the page did not load: %3");
+// Whether a stored description is a row of ErrorPageTaken.
+inline bool isErrorPageTaken(const QString& description)
+{
+    return description.contains(QLatin1String(" of the engine's error page for ")) &&
+           description.contains(QLatin1String(": the page did not load: "));
+}
 inline constexpr const char* PageSourceSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Page source saved");
 inline constexpr const char* PageSourceMhtml = QT_TRANSLATE_NOOP("CustodyEvent", "Page source saved as MHTML");
 inline constexpr const char* PageSourceServed =
@@ -365,6 +378,13 @@ inline constexpr const char* CaptureStopped =
 //: evidence's id, %3 the system's reason with its full stop.
 inline constexpr const char* CaptureNotSaved =
     QT_TRANSLATE_NOOP("CustodyEvent", "Capture Error: the %1 of evidence %2 could not be saved: %3");
+// A capture that an unattended run (a batch, the automatic test) takes of each
+// of its addresses, not taken as the address did not load: no evidence exists.
+//: %1 is what would have been captured ("screenshot", "page shot"), %2 the
+//: page's address, %3 the engine's reason with its full stop
+//: ("net::ERR_CERT_AUTHORITY_INVALID (-202).").
+inline constexpr const char* CaptureNotTaken =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Capture Error: the %1 of %2 could not be taken: the page did not load: %3");
 // A file that a row of the chain of custody recorded and that was then taken
 // away with its evidence, which was not completed: the row names the file as
 // the row that recorded it did (its path and SHA-256) and why it went. A

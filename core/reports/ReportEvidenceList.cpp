@@ -6,6 +6,7 @@
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/Storage.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportDownloads.h"
@@ -99,6 +100,13 @@ void Report::writeEvidenceList()
                      {first, second, rest, rest}, false, Qt::TextWrapAnywhere, false, -1, 3);
         };
         const auto commentLine = [&]() {
+            // A picture of the engine's error page says so, in its row's words.
+            if (acquisition->Database && acquisition->Database->isReady()) {
+                for (const QString& errorPage : acquisition->Database->GetEvidenceErrorPages(evidence->uid())) {
+                    const QString shown = RecordTexts::shown(errorPage);
+                    writeFullWidthLine(shown == errorPage ? valueText(errorPage) : shown);
+                }
+            }
             const QString comment = evidenceComment(evidence->uid());
             if (!comment.isEmpty())
                 writeFullWidthLine(tr("Comment:") + QLatin1Char(' ') + valueText(comment));

@@ -91,11 +91,14 @@ Item {
         tab.test_index += 1
         if (tab.test_index === config.autoTestUrls.length) {
             tab.test_index = -1
-            tab.url = config.InitialPage
             kalvent.isScreenshot = false
             kalvent.isBusy = false
-            if (config.isBatch)
+            // A batch's initial page is its address, taken already: it ends.
+            if (config.isBatch) {
                 kalvent.endSession(1)
+                return
+            }
+            tab.url = config.InitialPage
             return
         }
         tab.url = config.autoTestUrls[tab.test_index]

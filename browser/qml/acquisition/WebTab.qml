@@ -401,8 +401,9 @@ StackLayout {
                     if (loadRequest.status !== WebEngineView.LoadStartedStatus)
                         addressTrail.loadEnded()
                     if (loadRequest.status === WebEngineView.LoadFailedStatus) {
+                        // The engine's error page is no capture of the address.
                         if (view.initialized && tab.test_index !== -1)
-                            kalvent.screenshot(grid, view, 0, tab.test_index)
+                            kalvent.testPageNotLoaded(view)
                         return
                     }
                     if (loadRequest.status !== WebEngineView.LoadSucceededStatus)

@@ -234,6 +234,9 @@ ControllerStandInBase {
     function screenshot(area, web, web2, testIndex) {
         record("screenshot", [area, web, web2, testIndex])
     }
+    function testPageNotLoaded(web) {
+        record("testPageNotLoaded", [web])
+    }
     function pageshot(left, right, area, type, doSleep) {
         record("pageshot", [left, right, area, type, doSleep])
     }

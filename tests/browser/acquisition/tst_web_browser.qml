@@ -349,7 +349,8 @@ Item {
             kalvent.crawler.isCrawling = false
             kalvent.crawler.isCanceled = false
 
-            // The automatic test run captures every page, also a failed one.
+            // The automatic test run captures every page that loaded; one that
+            // did not is told to the controller, which captures nothing of it.
             tab.test_index = 2
             kalvent.reset()
             load(tab, page("/tab?n=5"))
@@ -363,12 +364,17 @@ Item {
                 return calls("pageshot").length === 1
             })
             compare(calls("pageshot")[0].args, [view, 0, grid, 2, true])
+            for (const batch of [false, true]) {
+                config.isBatch = batch
+                tab.url = batch ? "http://127.0.0.1:9/unreachable-batch" : "http://127.0.0.1:9/unreachable"
+                tryVerify(function () {
+                    return calls("testPageNotLoaded").length === (batch ? 2 : 1)
+                })
+                compare(calls("testPageNotLoaded")[batch ? 1 : 0].args, [view])
+            }
             config.isBatch = false
-            tab.url = "http://127.0.0.1:9/unreachable"
-            tryVerify(function () {
-                return calls("screenshot").length === 2
-            })
-            compare(calls("screenshot")[1].args, [grid, view, 0, 2])
+            compare(calls("screenshot").length, 1)
+            compare(calls("pageshot").length, 1)
         }
 
         function test_printAndConsoleGoToTheController() {
@@ -668,12 +674,17 @@ Item {
             kalvent.isScreenshot = true
             browser.nextTest()
             compare(tab.test_index, -1)
-            waitLoaded(tab.webEngineView, page("/p"))
+            // A test run shows its initial page again; a batch, whose initial
+            // page is the address it has taken, ends without loading it again.
+            if (!data.batch)
+                waitLoaded(tab.webEngineView, page("/p"))
             verify(!kalvent.isBusy)
             verify(!kalvent.isScreenshot)
             compare(calls("endSession").length, data.ends)
-            if (data.ends)
+            if (data.ends) {
                 compare(calls("endSession")[0].args, [1])
+                compare(tab.url.toString(), config.autoTestUrls[2])
+            }
         }
 
         function test_newTabAction_data() {

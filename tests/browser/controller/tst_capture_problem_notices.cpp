@@ -63,6 +63,29 @@ CaptureProblemNotices::RecordEvent recordInto(QStringList* recorded)
 // The address of a download of the notices below.
 constexpr char DownloadAddress[] = "https://files.example/get?name=table.tsv";
 
+// The library's and the browser's catalogues of the language, installed while
+// this lives; none for English.
+class NoticeLanguage
+{
+public:
+    explicit NoticeLanguage(const QString& language) : m_library(language, {QLatin1String(Catalogues::Library)})
+    {
+        m_ready = language == QLatin1String("en") || (m_library.missing().isEmpty() &&
+                                                      m_browser.load(QLatin1String(Catalogues::Browser) + language,
+                                                                     QStringLiteral(BROWSER_CATALOGUE_DIR)) &&
+                                                      QCoreApplication::installTranslator(&m_browser));
+    }
+    ~NoticeLanguage() { QCoreApplication::removeTranslator(&m_browser); }
+    NoticeLanguage(const NoticeLanguage&) = delete;
+    NoticeLanguage& operator=(const NoticeLanguage&) = delete;
+    bool ready() const { return m_ready; }
+
+private:
+    const InterfaceTranslators m_library;
+    QTranslator m_browser;
+    bool m_ready = false;
+};
+
 } // namespace
 
 class TestCaptureProblemNotices : public QObject
@@ -328,14 +351,8 @@ private slots:
         QFETCH(QString, cause);
         QFETCH(QString, words);
         QFETCH(QString, advice);
-        const InterfaceTranslators library(language, {QLatin1String(Catalogues::Library)});
-        QTranslator browser;
-        if (language != QLatin1String("en")) {
-            QVERIFY(library.missing().isEmpty());
-            QVERIFY(browser.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)));
-            QVERIFY(QCoreApplication::installTranslator(&browser));
-        }
-        const auto removed = qScopeGuard([&browser] { QCoreApplication::removeTranslator(&browser); });
+        const NoticeLanguage shownIn(language);
+        QVERIFY(shownIn.ready());
         const QString errors = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".txt"));
         QStringList recorded;
         CaptureProblemNotices notices({}, {}, recordInto(&recorded), errors);
@@ -412,6 +429,78 @@ private slots:
                                       : paragraphs.last().contains(advice),
                      qPrintable(paragraphs.last()));
         }
+    }
+
+    // An unattended capture of an address that did not load is one text in
+    // every form, as one that could not be stored: the Exception row carrying
+    // the address, the errors file's line and the log's warning in English,
+    // the notice in the window's language with the address and the engine's
+    // words as they came. Each is told, and counts among the session's
+    // failed captures (its automatic close does not claim a completed one).
+    void captureNotTakenIsOneTextInEveryForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("words"); // of the notice, in the language
+        const QString screenshot = QLatin1String(CustodyText::ScreenshotCapture);
+        const QString pageshot = QLatin1String(CustodyText::PageshotCapture);
+        const QString certificate = QStringLiteral("net::ERR_CERT_AUTHORITY_INVALID (-202)");
+        QTest::newRow("English certificate") << "en" << screenshot << certificate << "Capture Error: the screenshot of";
+        QTest::newRow("English connection") << "en" << pageshot << "net::ERR_CONNECTION_REFUSED (-102)"
+                                            << "could not be taken: the page did not load:";
+        QTest::newRow("English without reason") << "en" << pageshot << ""
+                                                << "the engine gave no reason.";
+        QTest::newRow("German") << "de" << pageshot << certificate << "Seitenaufnahme";
+        QTest::newRow("Arabic") << "ar" << screenshot << certificate << "لقطة الشاشة";
+    }
+
+    void captureNotTakenIsOneTextInEveryForm()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        QFETCH(QString, words);
+        const NoticeLanguage shownIn(language);
+        QVERIFY(shownIn.ready());
+        const QString errors =
+            m_dir.filePath(QStringLiteral("not-taken-%1.txt").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QStringList recorded;
+        CaptureProblemNotices notices({}, {}, recordInto(&recorded), errors);
+        QSignalSpy messages(&notices, &CaptureProblemNotices::messageRequested);
+        const QString address = QStringLiteral("https://127.0.0.1:8443/refused?a=1");
+        QStringList warnings;
+        {
+            const MessageCapture log;
+            notices.captureNotTaken(what, address, reason);
+            warnings = MessageCapture::linesOf(QtWarningMsg) + MessageCapture::linesOf(QtCriticalMsg);
+        }
+        const QString note =
+            QStringLiteral("Capture Error: the %1 of %2 could not be taken: the page did not load: %3.")
+                .arg(what, address, reason.isEmpty() ? QStringLiteral("the engine gave no reason") : reason);
+        QCOMPARE(recorded,
+                 QStringList{QStringLiteral("%1 %2 | %3").arg(int(Enums::EventType::Exception)).arg(note, address)});
+        QCOMPARE(QString::fromUtf8(TestSupport::readBytes(errors)), note + QLatin1Char('\n'));
+        QCOMPARE(warnings, QStringList{QStringLiteral("Warning: ") + note});
+        QCOMPARE(notices.unsavedCaptures(), 1);
+        QCOMPARE(messages.count(), 1);
+        const QStringList paragraphs = messages.first().first().toString().split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 2);
+        QCOMPARE(paragraphs.first(), DisplayText::unbrokenValues(RecordTexts::shownWithValues(note)));
+        const QString shown = DisplayText::withoutIsolates(paragraphs.first());
+        QVERIFY2(shown.contains(words), qPrintable(shown));
+        QVERIFY2(shown.contains(address), qPrintable(shown));
+        if (!reason.isEmpty())
+            QVERIFY2(shown.contains(reason), qPrintable(shown));
+        if (language != QLatin1String("en")) {
+            for (const QString& gone : {QStringLiteral("could not be taken"), QStringLiteral("did not load")})
+                QVERIFY2(!shown.contains(gone), qPrintable(gone + QStringLiteral(" in ") + shown));
+            QVERIFY2(!paragraphs.last().contains(QLatin1String("Nothing was captured")), qPrintable(paragraphs.last()));
+        }
+        // Each capture is told; the second counts too.
+        notices.captureNotTaken(what, address, reason);
+        QCOMPARE(notices.unsavedCaptures(), 2);
+        QCOMPARE(recorded.size(), 2);
     }
 };
 

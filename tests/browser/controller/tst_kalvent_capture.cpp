@@ -55,6 +55,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -445,11 +446,38 @@ private slots:
     }
 
     // A screenshot: its PNG, summary and A4 PDF, the two rows with the page's
-    // address, the title in the event, and the window idle again.
+    // address, the title in the event, and the window idle again. The
+    // investigator's screenshot of the engine's error page, shown for an
+    // address that did not load, is kept: its row and its summary say that it
+    // shows that page and why; a page loaded after it is a page again.
+    void screenshotStoresItsFilesAndRows_data()
+    {
+        QTest::addColumn<bool>("errorPage");
+        QTest::newRow("error page") << true;
+        QTest::newRow("page") << false;
+    }
+
     void screenshotStoresItsFilesAndRows()
     {
-        const QUrl page = m_site.url(QStringLiteral("/page?title=Shot"));
-        QVERIFY(load(page));
+        QFETCH(bool, errorPage);
+        QUrl page = m_site.url(QStringLiteral("/page?title=Shot"));
+        if (errorPage) {
+            // Nothing listens any more at a loopback port that was free.
+            QTcpServer free;
+            QVERIFY(free.listen(QHostAddress::LocalHost));
+            page = QUrl(QStringLiteral("http://127.0.0.1:%1/gone").arg(free.serverPort()));
+            free.close();
+            bool failed = false;
+            const QMetaObject::Connection watch =
+                connect(view(), &QQuickWebEngineView::loadingChanged, this, [&](const QWebEngineLoadingInfo& info) {
+                    failed = failed || (info.url() == page && info.status() == QWebEngineLoadingInfo::LoadFailedStatus);
+                });
+            view()->setUrl(page);
+            QUORVEX_TRY_VERIFY_WITH_TIMEOUT(failed && !view()->isLoading(), 30000);
+            disconnect(watch);
+        } else {
+            QVERIFY(load(page));
+        }
         const QString before = lastCustodyId();
         m_controller->screenshot(contentVariant(), viewVariant(), QVariant::fromValue(0), -1);
         const QString evidenceId = m_session->evidenceId();
@@ -457,16 +485,31 @@ private slots:
         QVERIFY(m_controller->isBusy() && !m_controller->canNavigate());
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
 
-        QVERIFY(QImage(evidenceFile(evidenceId, QStringLiteral(".png"))).width() > 0);
-        QVERIFY(QFileInfo(evidenceFile(evidenceId, QStringLiteral("-summary.json"))).size() > 0);
+        const QString png = evidenceFile(evidenceId, QStringLiteral(".png"));
+        QVERIFY(QImage(png).width() > 0);
+        const QString summary = png.chopped(4) + QStringLiteral("-summary.json");
+        QVERIFY(QFileInfo(summary).size() > 0);
         const QString pdf = evidenceFile(evidenceId, QStringLiteral(".pdf"));
         QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QLatin1String("A4")));
+        const QString reason = QStringLiteral("net::ERR_CONNECTION_REFUSED (-102)");
+        const QString taken =
+            errorPage ? QStringLiteral("ScreenShot taken (PNG) of the engine's error page for %1: the page did not "
+                                       "load: %2.")
+                            .arg(page.toString(), reason)
+                      : QStringLiteral("ScreenShot taken (PNG)");
         const QStringList rows = custodyAfter(before);
         QVERIFY2(rows.size() >= 2, qPrintable(rows.join(QLatin1Char('\n'))));
-        QCOMPARE(rows.at(0).section(QLatin1Char('|'), 0, 1),
-                 QStringLiteral("ScreenShot taken (PNG)|") + page.toString());
+        QCOMPARE(rows.at(0).section(QLatin1Char('|'), 0, 1), taken + QLatin1Char('|') + page.toString());
         QCOMPARE(rows.at(1).section(QLatin1Char('|'), 0, 1),
                  QStringLiteral("Evidence summary saved (JSON)|") + page.toString());
+        const QJsonObject web = QJsonDocument::fromJson(TestSupport::readBytes(summary))
+                                    .object()
+                                    .value(QStringLiteral("Web Information"))
+                                    .toObject();
+        QCOMPARE(web.value(QStringLiteral("URL")).toString(), page.toString());
+        QCOMPARE(web.value(QStringLiteral("Error Page")).toString(), errorPage ? reason : QString());
+        if (errorPage)
+            return;
         bool titled = false;
         EventModel* events = m_controller->eventModel();
         for (int i = 0; i < events->rowCount(); ++i)

@@ -17,6 +17,7 @@
 #include "core/library/SessionVariables.h"
 #include "core/objects/Proxy.h"
 #include "core/records/Acquisition.h"
+#include "core/records/Event.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/RecordTexts.h"
@@ -880,6 +881,10 @@ private slots:
             QSKIP("covered by the plain session");
         QFETCH(bool, newTab);
         QFETCH(QString, host);
+        // The rows name addresses, as on a direct route.
+        const Event::HostLookup lookup = Event::hostLookup();
+        Event::setHostLookup(Event::HostLookup::DirectRoute);
+        const auto restore = qScopeGuard([lookup] { Event::setHostLookup(lookup); });
         const QUrl page = m_site.url(QStringLiteral("/downloads.html?offered"));
         QVERIFY(load(view(), page));
         QUrl file = m_fileSite.url(QStringLiteral("/attachment"));
@@ -920,6 +925,18 @@ private slots:
         };
         QCOMPARE(urls(QStringLiteral("Type IN ('FileDownload', 'Archive', 'Robots', 'Sitemap')")), file.toString());
         QCOMPARE(urls(QStringLiteral("Type = 'Screenshot'")), page.toString());
+        // Every row of the evidence that names the file names the address the
+        // engine reached its host at, the first row of a host that no row
+        // named before ("localhost", whose look-up answers only later) too.
+        QCOMPARE(sqlite(database, QStringLiteral("SELECT DISTINCT Event_Description || '|' || Remote_IP FROM "
+                                                 "ChainOfCustody WHERE id > %1 AND URL = '%2' AND "
+                                                 "Evidence_Filename LIKE '%%3%' ORDER BY id LIMIT 1;")
+                                      .arg(custodyBefore, file.toString(), evidenceId)),
+                 QStringLiteral("File Download|127.0.0.1"));
+        QCOMPARE(sqlite(database, QStringLiteral("SELECT DISTINCT Remote_IP FROM ChainOfCustody WHERE id > %1 AND URL "
+                                                 "= '%2' AND Evidence_Filename LIKE '%%3%';")
+                                      .arg(custodyBefore, file.toString(), evidenceId)),
+                 QStringLiteral("127.0.0.1"));
         // The new tab's opening (by a link, which a script clicks) and its
         // closing by itself have their rows, in that order, with the file's
         // address; the tab shows no blank page of its own.

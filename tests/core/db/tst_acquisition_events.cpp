@@ -207,6 +207,45 @@ private slots:
         QTRY_VERIFY(QStringList({QStringLiteral("127.0.0.1"), QStringLiteral("::1")}).contains(address()));
     }
 
+    // A host that the web engine reached is named by its address in the first
+    // row of that host, with no look-up (a download from "localhost" whose
+    // host no row named before had none), as the engine's traffic record
+    // gives it: with or without its port, IPv6 in brackets or not.
+    void reachedAddressNamesTheFirstRowOfItsHost_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("name and port") << "http://download.reached.test:8080/file"
+                                       << "127.0.0.1:8080"
+                                       << "127.0.0.1";
+        QTest::newRow("address alone") << "https://page.reached.test/"
+                                       << "127.0.0.2"
+                                       << "127.0.0.2";
+        QTest::newRow("IPv6 with port") << "https://six.reached.test/"
+                                        << "[::1]:443"
+                                        << "::1";
+        QTest::newRow("IPv6 alone") << "https://bare-six.reached.test/"
+                                    << "::1"
+                                    << "::1";
+    }
+
+    void reachedAddressNamesTheFirstRowOfItsHost()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, reached);
+        QFETCH(QString, named);
+        Event::setHostLookup(Event::HostLookup::DirectRoute);
+        const auto off = qScopeGuard([] { Event::setHostLookup(Event::HostLookup::Off); });
+        Event::noteReachedAddress(QUrl(url), reached);
+        Event event(Enums::EventType::User, "File Download", url, "", "", "", "", "",
+                    Enums::EvidenceType::FileDownload);
+        QCOMPARE(event.remoteIP, named);
+        QVERIFY(m_database->AddEvent(&event, m_session, QString()));
+        QCOMPARE(sqlite(m_path, QStringLiteral("SELECT Remote_IP FROM ChainOfCustody WHERE id = %1;").arg(event.id)),
+                 named);
+    }
+
     void vanishedPngStillRecorded()
     {
         auto file = makeFile("gone.png", Enums::EvidenceType::Screenshot);

@@ -760,6 +760,33 @@ private slots:
     }
 
     // Downloads of a web entry: one header, numbered rows each followed by its URL.
+    // An entry whose pictures show the engine's error page says so under its
+    // own lines, once, in the words of its rows; the other entries do not.
+    void errorPageNamedUnderItsEntry()
+    {
+        Acquired fixture(0);
+        QVERIFY(fixture.openDatabase());
+        for (int n = 1; n <= 2; ++n)
+            fixture.addEntry(evidenceId(n), QStringLiteral("Pageshot"), QStringLiteral("https://site.test/%1").arg(n));
+        const QString shown = QStringLiteral("PageShot taken (PNG) of the engine's error page for "
+                                             "https://site.test/2: the page did not load: "
+                                             "net::ERR_CERT_AUTHORITY_INVALID (-202).");
+        for (int part = 0; part < 2; ++part) {
+            bool ok = false;
+            SqliteProgram::run(fixture.databasePath(),
+                               QStringLiteral("INSERT INTO Evidence (Evidence_ID, Type, Description, FileName, URL) "
+                                              "VALUES ('%1', 'Pageshot', '%2', 'shot-%3.png', 'https://site.test/2');")
+                                   .arg(evidenceId(2), QString(shown).replace(QLatin1Char('\''), QStringLiteral("''")))
+                                   .arg(part),
+                               &ok);
+            QVERIFY(ok);
+        }
+        QVERIFY(fixture.report());
+        const QString text = allText(fixture.reportPath()).simplified();
+        QCOMPARE(text.count(shown), 1);
+        QVERIFY2(text.indexOf(shown) > text.indexOf(QLatin1String("URL: https://site.test/2")), qPrintable(text));
+    }
+
     void downloadTable()
     {
         Acquired fixture(0);

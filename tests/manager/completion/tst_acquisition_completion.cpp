@@ -1,7 +1,8 @@
 // The end of a browser run in the case manager, against a stub browser that
 // writes a fixture acquisition and ends as told: packaging, the runs that
 // create nothing, the user agent recorded, recovery of an acquisition without
-// database, batches with and without every stored proxy, stray recorders ended
+// database, batches with and without every stored proxy (and one in the real
+// browser, of a page and of one refused for its certificate), stray recorders ended
 // after a run, and the review of a packaged acquisition in the real browser,
 // asked for from the review prompt, with its busy pop-up and its clean-up.
 
@@ -30,11 +31,16 @@
 #include "tests/browser/review/TimelineFixtures.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/BandedPage.h"
 #include "tests/support/CustodyRows.h"
+#include "tests/support/LoopbackSite.h"
+#include "tests/support/SealedRecords.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/StandinServer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/X11TestSupport.h"
+
+#include "WebEngineTestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -46,6 +52,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -1275,6 +1282,124 @@ private slots:
         QTRY_VERIFY(!shown("batch"));
         QCOMPARE(runs().size(), 1);
         QCOMPARE(selected->batchUrls(), QStringLiteral("+http://a.test\nhttp://b.test"));
+    }
+
+    // A batch of a page that loads and of one whose certificate nobody trusts,
+    // in the real browser. Read back from its sealed archive, the refused
+    // address's acquisition holds no evidence (its Evidence table names
+    // nothing of it) and its capture is told as not taken: one row of its
+    // chain of custody (naming the address and its remote address), the
+    // errors file's line, its completion box, its review prompt and its
+    // report's warnings page; its refused load is one row, none after the
+    // session's end. The page's acquisition holds the page shot of the page.
+    void batchSealsNoEvidenceOfARefusedPage()
+    {
+        LoopbackSite site;
+        QVERIFY(site.start(QStringLiteral("capture/capture-site.py")));
+        WebEngineTest::FixtureSite refusing;
+        QString error;
+        QVERIFY2(refusing.start(&error), qPrintable(error));
+        const QString loaded = site.url(BandedPage::bandsPage(3)).toString();
+        const QString refused = refusing.url(QStringLiteral("/page.html")).toString();
+        // The real browser, with the test's home, takes its start-up document
+        // and connectivity check from the stand-in (the case manager of this
+        // process read its services before).
+        QVERIFY(installBrowser(true));
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        const QString services = m_home.filePath(QStringLiteral("services.json"));
+        const QByteArray servicesBefore = TestSupport::readBytes(services);
+        const auto back = qScopeGuard([&] {
+            qputenv("HOME", home);
+            TestSupport::writeBytes(services, servicesBefore);
+        });
+        QVERIFY(SealingTest::addManagerServices(m_home.path(), m_standin, Domain));
+        Case* selected = m_host->selectedCase();
+        const qsizetype listed = selected->acquisitions().size();
+        const QString lines = loaded + QLatin1Char('\n') + refused;
+        QCOMPARE(m_host->setBatch(lines), lines);
+        selected->setBatchUrls(lines);
+        m_host->continueBatch(QVariant::fromValue(newAcquisition()));
+        const QString told = QStringLiteral("Capture Error: the page shot of %1 could not be taken: the page did not "
+                                            "load: net::ERR_CERT_AUTHORITY_INVALID (-202).")
+                                 .arg(refused);
+        // Each box a person closes: the completions and the review prompts in turn.
+        QStringList completions;
+        QStringList prompts;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (QObject* box = shown("acquisitionWarnings")) {
+                    completions << shownText("acquisitionWarnings", "warningText");
+                    QMetaObject::invokeMethod(box, "close");
+                }
+                if (QObject* prompt = shown("confirmation2")) {
+                    prompts << shownText("confirmation2", "confirmationText");
+                    QMetaObject::invokeMethod(ManagerTestHost::findItem(prompt, QStringLiteral("confirmation2Cancel")),
+                                              "clicked");
+                }
+                return prompts.join(QLatin1Char('\n')).contains(told);
+            },
+            240000));
+        QTRY_COMPARE(selected->batchUrls(), QStringLiteral("+%1\n+%2").arg(loaded, refused));
+        QCOMPARE(selected->acquisitions().size(), listed + 2);
+        QCOMPARE(browser()->state(), QProcess::NotRunning);
+        QCOMPARE(completions.filter(told).size(), 1);
+        QCOMPARE(prompts.filter(told).size(), 1);
+        const auto* page = qobject_cast<const Acquisition*>(selected->acquisitions().at(listed));
+        const auto* refusal = qobject_cast<const Acquisition*>(selected->acquisitions().at(listed + 1));
+        QVERIFY(page && refusal);
+        QVERIFY2(completions.last().contains(refusal->uid()), qPrintable(completions.last()));
+
+        const auto unpacked = [this](const Acquisition* acquisition) {
+            const QString folder = m_home.filePath(QStringLiteral("sealed-") + acquisition->uid());
+            int code = -1;
+            TestSupport::runMerged(QStringLiteral("7zz"),
+                                   {QStringLiteral("x"), QStringLiteral("-o") + folder, archiveOf(acquisition->uid())},
+                                   &code);
+            return code == 0 ? folder : QString();
+        };
+        const QString pageFolder = unpacked(page);
+        const QString refusalFolder = unpacked(refusal);
+        QVERIFY(!pageFolder.isEmpty() && !refusalFolder.isEmpty());
+        for (const Acquisition* acquisition : {page, refusal}) {
+            const QStringList disagree = SealedRecords::disagreements(
+                archiveOf(acquisition->uid()), m_home.filePath(QStringLiteral("records-") + acquisition->uid()));
+            QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1Char('\n'))));
+        }
+        const QString pageDatabase = pageFolder + QLatin1Char('/') + page->uid() + QStringLiteral("-DB.sqlite");
+        const QString database = refusalFolder + QLatin1Char('/') + refusal->uid() + QStringLiteral("-DB.sqlite");
+        QCOMPARE(SqliteProgram::run(pageDatabase, QStringLiteral("SELECT DISTINCT URL FROM Evidence WHERE Parent_Type "
+                                                                 "= 'Pageshot';")),
+                 loaded);
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID LIKE "
+                                                             "'E-%' OR URL = '%1';")
+                                                  .arg(refused)),
+                 QStringLiteral("0"));
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT Event_Type || '|' || Event_Description || '|' || "
+                                                             "URL || '|' || Remote_IP FROM ChainOfCustody WHERE "
+                                                             "Event_Description LIKE 'Capture Error:%';")),
+                 QStringLiteral("Exception|%1|%2|127.0.0.1").arg(told, refused));
+        const QString end = SqliteProgram::run(
+            database, QStringLiteral("SELECT min(id) FROM ChainOfCustody WHERE Event_Description LIKE 'Auto-Close%';"));
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT Event_Description || '|' || (id < %1) FROM "
+                                                             "ChainOfCustody WHERE Event_Description LIKE 'Page load "
+                                                             "%' AND URL = '%2';")
+                                                  .arg(end, refused)),
+                 QStringLiteral("Page load refused for its certificate: net::ERR_CERT_AUTHORITY_INVALID (-202)|1"));
+        QCOMPARE(QString::fromUtf8(TestSupport::readBytes(refusalFolder + QLatin1Char('/') + refusal->uid() +
+                                                          QStringLiteral(".errors.txt")))
+                     .count(told),
+                 1);
+        // The report's lines wrap where they meet the margin.
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        const QString report =
+            TestSupport::runMerged(
+                QStringLiteral("pdftotext"),
+                {caseFolder() + QLatin1Char('/') + refusal->uid() + QStringLiteral("-report.pdf"), QStringLiteral("-")})
+                .remove(blanks);
+        const qsizetype warnings = report.indexOf(QLatin1String("ACQUISITIONWARNINGS"));
+        QVERIFY2(warnings >= 0 && report.indexOf(QString(told).remove(blanks), warnings) > warnings,
+                 qPrintable(report));
     }
 
     void missingDatabaseIsListedAsCorrupted()

@@ -18,6 +18,10 @@
 // umask 022, the programs leave nothing in the data folder that another user
 // could read: folders 0700, files 0600. Read back from the sealed archive, every
 // file of the page shot's evidence has its record and every record its file.
+// The run that waits out its time limit takes the automatic test of a page
+// and of two addresses that do not load (a certificate nobody trusts, a port
+// where nothing listens): neither is sealed as evidence, and each is told as
+// a capture not taken in every form.
 
 #include "core/records/TimeStamp.h"
 #include "core/sealing/AcquisitionHashList.h"
@@ -37,15 +41,19 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/X11TestSupport.h"
 
+#include "WebEngineTestSupport.h"
+
 #include <QDateTime>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -162,6 +170,10 @@ struct AutomatedRun
     // the case manager hands it no engine switches.
     QString page;
     int bands = 0;
+    // The addresses of the run's automatic test, none when empty; the
+    // configuration then keeps its own sections (no update from the content
+    // service, whose test has no addresses).
+    QStringList testPages;
 
     QString pageUrl() const { return page.isEmpty() ? standin.url().toString() : page; }
 
@@ -178,17 +190,24 @@ struct AutomatedRun
         QDir().mkpath(config);
         QFile marker(config + QStringLiteral("/wireshark_dontshow"));
         const QString automation = home.filePath(QStringLiteral("automation.json"));
+        QJsonObject configuration{{QStringLiteral("general"),
+                                   QJsonObject{{QStringLiteral("logEnabled"), true},
+                                               {QStringLiteral("max_acquisition_time_minutes"), pageShot ? 10 : 1}}}};
+        QJsonObject settings;
+        if (!testPages.isEmpty()) {
+            configuration.insert(QStringLiteral("auto.test"),
+                                 QJsonObject{{QStringLiteral("enabled"), true},
+                                             {QStringLiteral("urls"), QJsonArray::fromStringList(testPages)}});
+            settings.insert(QStringLiteral("update.from.cloud"), false);
+        }
+        settings.insert(QStringLiteral("configuration"), configuration);
         if (!SealingTest::addManagerServices(home.path(), standin, Domain, endWait) ||
-            !SealingTest::writeJson(
-                config + QStringLiteral("/config.json"),
-                {{QStringLiteral("configuration"),
-                  QJsonObject{{QStringLiteral("general"),
-                               QJsonObject{{QStringLiteral("logEnabled"), true},
-                                           {QStringLiteral("max_acquisition_time_minutes"), pageShot ? 10 : 1}}}}}}) ||
+            !SealingTest::writeJson(config + QStringLiteral("/config.json"), settings) ||
             !marker.open(QIODevice::WriteOnly) ||
             !SealingTest::writeJson(automation, {{QStringLiteral("acquisitionName"), QStringLiteral("Automated")},
                                                  {QStringLiteral("autoAcquisition"), pageShot},
                                                  {QStringLiteral("autoAcquisitionURL"), pageUrl()},
+                                                 {QStringLiteral("automaticTests"), !testPages.isEmpty()},
                                                  {QStringLiteral("browserUserAgent"), AutomationAgent}}))
             return false;
 
@@ -242,7 +261,8 @@ class TestAutomatedRun : public QObject
     Q_OBJECT
 
     TestSupport::WindowManager m_windowManager;
-    LoopbackSite m_site; // the banded page
+    LoopbackSite m_site;                     // the banded page
+    WebEngineTest::FixtureSite m_secureSite; // its certificate is of a CA that nobody trusts
 
     // The signed-in run: exit code 0, the case closed into a package whose
     // archives, hash list, time stamp and report pass the standard tools.
@@ -463,6 +483,70 @@ class TestAutomatedRun : public QObject
                  qPrintable(caseReport.right(1000)));
     }
 
+    // The automatic test of the signed-in run over a page that loads, one whose
+    // certificate nobody trusts and a loopback port where nothing listens,
+    // read back from its sealed archive: the one evidence is the page's and no
+    // row of the Evidence table names another address; each address that did
+    // not load is one capture error in the chain of custody (its row naming
+    // the address and the address it resolves to), the errors file, the
+    // completion and the report's warnings page, and its failed load one row,
+    // none after the session's end.
+    void checkPagesNotLoaded(AutomatedRun& run)
+    {
+        const QString unpacked = run.home.filePath(QStringLiteral("unpacked"));
+        const QStringList databases = filesBelow(unpacked, QStringLiteral("A-*-DB.sqlite"));
+        QCOMPARE(databases.size(), 1);
+        const QString database = databases.first();
+        const QStringList& pages = run.testPages;
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT DISTINCT URL FROM Evidence WHERE Evidence_ID "
+                                                             "LIKE 'E-%';")),
+                 pages.at(0));
+        const QStringList told{
+            QStringLiteral("Capture Error: the screenshot of %1 could not be taken: the page did not load: "
+                           "net::ERR_CERT_AUTHORITY_INVALID (-202).")
+                .arg(pages.at(1)),
+            QStringLiteral("Capture Error: the screenshot of %1 could not be taken: the page did not load: "
+                           "net::ERR_CONNECTION_REFUSED (-102).")
+                .arg(pages.at(2))};
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT Event_Description || '|' || URL || '|' || "
+                                                             "Remote_IP FROM ChainOfCustody WHERE Event_Description "
+                                                             "LIKE 'Capture Error:%' ORDER BY id;"))
+                     .split(QLatin1Char('\n')),
+                 QStringList({told.at(0) + QLatin1Char('|') + pages.at(1) + QStringLiteral("|127.0.0.1"),
+                              told.at(1) + QLatin1Char('|') + pages.at(2) + QStringLiteral("|127.0.0.1")}));
+        const QString end = SqliteProgram::run(
+            database, QStringLiteral("SELECT min(id) FROM ChainOfCustody WHERE Event_Description LIKE 'Auto-Close%';"));
+        QCOMPARE(SqliteProgram::run(database, QStringLiteral("SELECT Event_Description || '|' || URL || '|' || (id < "
+                                                             "%1) FROM ChainOfCustody WHERE Event_Description LIKE "
+                                                             "'Page load refused%' OR Event_Description LIKE 'Page "
+                                                             "load failed%' ORDER BY id;")
+                                                  .arg(end)),
+                 QStringLiteral("Page load refused for its certificate: net::ERR_CERT_AUTHORITY_INVALID (-202)|%1|1\n"
+                                "Page load failed: net::ERR_CONNECTION_REFUSED (-102)|%2|1")
+                     .arg(pages.at(1), pages.at(2)));
+        const QStringList errors = filesBelow(unpacked, QStringLiteral("A-*.errors.txt"));
+        QCOMPARE(errors.size(), 1);
+        const QString errorLines = QString::fromUtf8(TestSupport::readBytes(errors.first()));
+        const QString log = run.log();
+        const qsizetype completion = log.indexOf(QLatin1String("Acquisition completed with warnings:"));
+        // The report's lines wrap where they meet the margin.
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        const QString report =
+            TestSupport::runMerged(
+                QStringLiteral("pdftotext"),
+                {filesBelow(run.home.filePath(QStringLiteral("case")), QStringLiteral("A-*-report.pdf")).value(0),
+                 QStringLiteral("-")})
+                .remove(blanks);
+        const qsizetype warnings = report.indexOf(QLatin1String("ACQUISITIONWARNINGS"));
+        QVERIFY2(completion >= 0 && warnings >= 0, qPrintable(log.right(4000) + report.right(2000)));
+        for (const QString& line : told) {
+            QCOMPARE(errorLines.count(line), 1);
+            QVERIFY2(log.indexOf(line, completion) > completion, qPrintable(line));
+            QVERIFY2(report.indexOf(QString(line).remove(blanks), warnings) > warnings,
+                     qPrintable(line + QLatin1Char('\n') + report));
+        }
+    }
+
     // The anonymous page-shot run: its acquisition sealed with the evidence
     // package, its closure failed, shown and logged, and the program ended by
     // itself with a failure once the message had stood for its time.
@@ -607,9 +691,9 @@ class TestAutomatedRun : public QObject
     // The run whose page shot cannot be stored (its evidence folder takes no
     // file from the moment it appears until the run's errors file names the
     // failure): the browser ends at once, not at its time limit; the chain of
-    // custody names the failed capture and its reason and closes the session
-    // as incomplete, no evidence is listed, the completion says it finished
-    // with warnings, and the case is still closed: exit code 0.
+    // custody names the failed capture, its page and its reason and closes the
+    // session as incomplete, no evidence is listed, the completion says it
+    // finished with warnings, and the case is still closed: exit code 0.
     void checkUnsavedCaptureRun(AutomatedRun& run, const QDateTime& closedAt)
     {
         QVERIFY2(TestSupport::waitForExit(run.manager, 420000), "the automated run did not end by itself");
@@ -642,6 +726,11 @@ class TestAutomatedRun : public QObject
                            "cannot create \\S+: cannot create the folder \\S+/Evidences/E-[0-9]{8}-[0-9]{9}UTC: "
                            "(Permission denied|Operation not permitted)\\.$"));
         QVERIFY2(failure.match(failed.first()).hasMatch(), qPrintable(failed.first()));
+        // Its row names the page it was taking and the address of its host.
+        QCOMPARE(SqliteProgram::run(databases.first(), QStringLiteral("SELECT URL || '|' || Remote_IP FROM "
+                                                                      "ChainOfCustody WHERE Event_Description LIKE "
+                                                                      "'Capture Error:%';")),
+                 run.page + QStringLiteral("|127.0.0.1"));
         QCOMPARE(rows("Auto-Close After Failed Capture:").size(), 1);
         QCOMPARE(rows("Auto-Close Post-Acquisition").size(), 0);
         QCOMPARE(SqliteProgram::run(databases.first(),
@@ -658,10 +747,13 @@ private slots:
         ::umask(022);
         QUORVEX_START_WINDOW_MANAGER(m_windowManager);
         QVERIFY(m_site.start(QStringLiteral("capture/capture-site.py")));
+        QString error;
+        QVERIFY2(m_secureSite.start(&error), qPrintable(error));
     }
 
     void cleanupTestCase()
     {
+        m_secureSite.stop();
         m_site.stop();
         m_windowManager.stop();
     }
@@ -678,6 +770,16 @@ private slots:
         pageShot.bands = 12;
         pageShot.page = m_site.url(BandedPage::bandsPage(pageShot.bands, QStringLiteral("#band7"))).toString();
         unsaved.page = m_site.url(BandedPage::bandsPage(4)).toString();
+        // Nothing listens any more at a loopback port that was free.
+        quint16 closedPort = 0;
+        {
+            QTcpServer free;
+            QVERIFY(free.listen(QHostAddress::LocalHost));
+            closedPort = free.serverPort();
+        }
+        signedIn.testPages = {m_site.url(BandedPage::bandsPage(3)).toString(),
+                              m_secureSite.url(QStringLiteral("/page.html")).toString(),
+                              QStringLiteral("http://127.0.0.1:%1/closed").arg(closedPort)};
         // The unsaved run's evidence folder is made, closed, as soon as its
         // acquisition's folder appears.
         std::unique_ptr<ClosedFolder> closed;
@@ -719,6 +821,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         checkClosedRun(signedIn);
+        if (QTest::currentTestFailed())
+            return;
+        checkPagesNotLoaded(signedIn);
     }
 };
 
