@@ -13,8 +13,6 @@ Rectangle {
     // The mail window, handed to the controller's calls.
     property var mailWindow: null
     readonly property var mail: kalvent.mailController
-    readonly property string startDateText: qsTr("Start Date:") + " " + (mail ? mail.formatDate(mail.since) : "")
-    readonly property string endDateText: qsTr("End Date:") + " " + (mail ? mail.formatDate(mail.before) : "")
     readonly property color textColor: kalvent.isScreenshot ? "black" : "#D8E5F7"
 
     anchors.fill: parent
@@ -150,8 +148,7 @@ Rectangle {
                 toolTipText: qsTr("Search")
                 enabled: !kalvent.isBusy
                 onClicked: {
-                    kalvent.userAction("User pressed Search " + mailCaptureArea.endDateText + " - "
-                                       + mailCaptureArea.startDateText, null, null)
+                    mailCaptureArea.mail.recordSearchPress()
                     mailCaptureArea.mail.search(mailCaptureArea.mailWindow)
                 }
             }
