@@ -835,46 +835,59 @@ private slots:
     }
 
     // Four marked mails, the connection cut during the second (2 MB) by a relay
-    // that closes both sides: no later mail is asked for, and the loss with
-    // its reason and the count of the mails not acquired is one note, the
-    // same in the chain of custody (an Exception row) and the errors file,
-    // told in the window's language in its notice and its line; each mail not
-    // acquired has its row, the first stays stored.
+    // that closes both sides, or the password changed after the first: no
+    // later mail is asked for, and the end with its reason and the count of
+    // the mails not acquired is one note, the same in the chain of custody
+    // (an Exception row) and the errors file, told in the window's language in
+    // its notice and its line; each mail not acquired has its row, the first
+    // stays stored.
     void lostServerEndsTheDownload_data()
     {
         QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("refused"); // else cut
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("report");      // the window's line
-        QTest::addColumn<QString>("noticeStart"); // of its notice
-        QTest::newRow("IMAP") << "IMAP"
-                              << "en"
-                              << "3 of 4 marked mails not acquired"
+        QTest::addColumn<QString>("reason"); // of the second mail, %1 the protocol
+        QTest::addColumn<QString>("end");    // the note's after the count
+        QTest::addColumn<QString>("report"); // the window's line
+        QTest::addColumn<QString>("noticeStart");
+        const QString lost = QStringLiteral("The connection to the server failed: the server closed the connection.");
+        const QString cut = QStringLiteral("%1 message download failed: ") + lost;
+        const QString english = QStringLiteral("3 of 4 marked mails not acquired");
+        QTest::newRow("IMAP") << "IMAP" << false << "en" << cut << lost << english
                               << "Mail download from IMAP localhost:%1 ended early";
-        QTest::newRow("POP3") << "POP3"
-                              << "en"
-                              << "3 of 4 marked mails not acquired"
+        QTest::newRow("POP3") << "POP3" << false << "en" << cut << lost << english
                               << "Mail download from POP3 localhost:%1 ended early";
-        QTest::newRow("German, IMAP")
-            << "IMAP"
-            << "de"
-            << "3 von 4 markierten E-Mails nicht gesichert"
-            << "Herunterladen der E-Mails von \u2068IMAP localhost:%1\u2069 vorzeitig beendet";
+        QTest::newRow("IMAP refused")
+            << "IMAP" << true << "en"
+            << "The server refused the user name or password. The server answered: NO [AUTHENTICATIONFAILED] "
+               "Authentication failed."
+            << "the server refused the login: The server refused the user name or password. The server answered: NO "
+               "[AUTHENTICATIONFAILED] Authentication failed."
+            << english << "Mail download from IMAP localhost:%1 ended early";
+        QTest::newRow("German, IMAP") << "IMAP" << false << "de" << cut << lost
+                                      << "3 von 4 markierten E-Mails nicht gesichert"
+                                      << "Herunterladen der E-Mails von \u2068IMAP localhost:%1\u2069 vorzeitig "
+                                         "beendet";
     }
 
     void lostServerEndsTheDownload()
     {
         QFETCH(QString, type);
+        QFETCH(bool, refused);
         QFETCH(QString, language);
+        QFETCH(QString, reason);
+        QFETCH(QString, end);
         QFETCH(QString, report);
         QFETCH(QString, noticeStart);
         const BrowserLanguage shown(language);
         QVERIFY(shown.ready());
-        const bool pop3 = type == QLatin1String("POP3");
-        CuttingRelay relay(quint16(pop3 ? m_dovecot.pop3Port() : m_dovecot.imapPort()));
+        CuttingRelay relay(quint16(type == QLatin1String("POP3") ? m_dovecot.pop3Port() : m_dovecot.imapPort()));
         QVERIFY(relay.start());
         const auto restore = qScopeGuard([this] { useAccount(QStringLiteral("IMAP")); });
-        m_config->setMail(type, QStringLiteral("localhost"), relay.port(), QStringLiteral("ada"),
-                          LoopbackDovecotSupport::MailPassword);
+        const auto account = [&](const QString& password) {
+            m_config->setMail(type, QStringLiteral("localhost"), relay.port(), QStringLiteral("ada"), password);
+        };
+        account(LoopbackDovecotSupport::MailPassword);
         // Newest first in the list: the second holds 2 MB.
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         QStringList subjects;
@@ -904,18 +917,25 @@ private slots:
         const int exceptions = rowCount(QStringLiteral("Mail download from%"));
         const int ended = rowCount(QStringLiteral("Mail download ended%"));
         QSignalSpy notices(m_controller->captureProblemNotices(), &CaptureProblemNotices::messageRequested);
-        relay.arm(1024 * 1024);
+        // The server's administrator changes the password once the first mail is in.
+        const QMetaObject::Connection change = connect(mail, &MailController::progressChanged, mail, [&, mail] {
+            if (refused && mail->progress() == QStringLiteral("Downloading Mail 1 from 4"))
+                account(QStringLiteral("not-the-Passw0rd"));
+        });
+        relay.arm(refused ? std::numeric_limits<qint64>::max() : 1024 * 1024);
         download(positions);
-        QVERIFY(relay.cut());
+        disconnect(change);
+        QCOMPARE(relay.cut(), !refused);
         QCOMPARE(relay.connectionsAfterCut(), 0);
         QCOMPARE(relay.bytesAfterCut(), 0);
         QCOMPARE(storedMails().size(), stored + 1);
 
-        // One note of the loss, in every form.
-        const QString account = type + QStringLiteral(" localhost:") + QString::number(relay.port());
-        const QString lost = QStringLiteral("The connection to the server failed: the server closed the connection.");
-        const QString note = QStringLiteral("Mail download from %1 ended early, 3 of 4 marked mails not acquired: %2")
-                                 .arg(account, lost);
+        // One note of the end, in every form.
+        const QString note = QStringLiteral("Mail download from %1 localhost:%2 ended early, 3 of 4 marked mails not "
+                                            "acquired: %3")
+                                 .arg(type)
+                                 .arg(relay.port())
+                                 .arg(end);
         QCOMPARE(rowCount(QStringLiteral("Mail download from%")), exceptions + 1);
         QCOMPARE(SqliteProgram::run(database(), QStringLiteral("SELECT Event_Type || ' ' || Event_Description FROM "
                                                                "ChainOfCustody WHERE rowid = %1;")
@@ -928,23 +948,23 @@ private slots:
         QCOMPARE(errorsAdded, QStringList{note});
         // Counted once: no other row of the download's end.
         QCOMPARE(rowCount(QStringLiteral("Mail download ended%")), ended);
-        const QString download = pop3 ? QStringLiteral("POP3") : QStringLiteral("IMAP");
-        QCOMPARE(rowCount(QStringLiteral("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3 message "
-                                         "download failed: %4")
-                              .arg(marked.at(1)->uid, subjects.at(1), download, lost)),
+        QCOMPARE(rowCount(QStringLiteral("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3")
+                              .arg(marked.at(1)->uid, subjects.at(1), reason.arg(type))),
                  1);
         for (int i = 2; i < 4; ++i)
             QCOMPARE(rowCount(QStringLiteral("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: The "
                                              "download ended early.")
                                   .arg(marked.at(i)->uid, subjects.at(i))),
                      1);
-        // Told in the window's language.
+        // Told in the window's language; a refusal also in the status.
         QCOMPARE(mail->downloadReport(), report);
         QCOMPARE(notices.count(), 1);
         const QString told = notices.at(0).at(0).toString();
         QVERIFY2(told.startsWith(noticeStart.arg(relay.port())), qPrintable(told));
         QCOMPARE(told.section(QStringLiteral("\n\n"), 0, 0), RecordTexts::shown(note));
         QVERIFY(!told.contains(LoopbackDovecotSupport::MailPassword));
+        if (refused)
+            QCOMPARE(mail->status(), mail->loginRefusal().message());
         // The marks stay.
         QCOMPARE(mail->selected(), QStringLiteral("4"));
     }
