@@ -246,7 +246,8 @@ QString Kalvent::mailForWebEngine(const QString& path, bool html) const
     if (html)
         file.replace(QLatin1String(".eml"), QLatin1String(".html"));
     const QString local = m_storage->AcquisitionDirecotry() + QLatin1Char('/') + file;
-    if (html && !QFileInfo(local).isFile())
+    // No rendering, or an empty one (a plain mail of an earlier session): none.
+    if (html && (!QFileInfo(local).isFile() || QFileInfo(local).size() == 0))
         return QString();
     return QUrl::fromLocalFile(local).toString(QUrl::FullyEncoded);
 }
