@@ -842,6 +842,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
         <translation>साक्ष्य अधूरा है और सील नहीं किया गया; अभिरक्षा श्रृंखला विफलता का उल्लेख करती है।</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
+        <translation>पहले अधिग्रहीत मेल सुरक्षित रहते हैं, और अभिरक्षा शृंखला हर उस चिह्नित मेल का नाम बताती है जिसका अधिग्रहण नहीं हुआ। सत्र जारी है: जब सर्वर तक पहुँचा जा सके और वह लॉगिन स्वीकार करे, तब उन मेल को चिह्नित करें और उन्हें फिर से डाउनलोड करें।</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2983,6 +2987,10 @@ Mail</source>
         <source>%1 of %2 marked mails not acquired</source>
         <translation>चिह्नित %2 मेल में से %1 का अधिग्रहण नहीं हुआ</translation>
     </message>
+    <message>
+        <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
+        <translation>आरंभ तिथि %1 समाप्ति तिथि %2 के बाद है: इनके बीच कोई मेल नहीं है। खोजने के लिए तिथियाँ फिर से सेट करें।</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3850,6 +3858,22 @@ Mail</source>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(कोई विषय नहीं)</translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation>(कोई तिथि नहीं)</translation>
+    </message>
+    <message>
+        <source>The HTML part of this mail is not beside it in the acquisition.</source>
+        <translation>इस मेल का HTML भाग अधिग्रहण में इसके साथ नहीं है।</translation>
+    </message>
+    <message>
+        <source>This mail has no HTML part: PREVIEW shows its text.</source>
+        <translation>इस मेल में कोई HTML भाग नहीं है: पूर्वावलोकन इसका पाठ दिखाता है।</translation>
     </message>
 </context>
 <context>

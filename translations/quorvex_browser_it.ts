@@ -842,6 +842,10 @@ Ciò che è stato catturato viene conservato: la gestione casi lo sigilla come a
         <source>The evidence is incomplete and is not sealed; the chain of custody names the failure.</source>
         <translation>L&apos;evidenza è incompleta e non viene sigillata; la catena di custodia indica il guasto.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
+        <translation>Le email acquisite prima restano, e la catena di custodia nomina ogni email contrassegnata che non è stata acquisita. La sessione continua: quando il server è raggiungibile e accetta l&apos;accesso, contrassegna quelle email e scaricale di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2983,6 +2987,10 @@ messaggi</translation>
         <source>%1 of %2 marked mails not acquired</source>
         <translation>%1 di %2 messaggi contrassegnati non acquisiti</translation>
     </message>
+    <message>
+        <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
+        <translation>La data di inizio %1 è successiva alla data di fine %2: nessuna email si trova tra le due. Reimposta le date per cercare.</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3850,6 +3858,22 @@ messaggi</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(nessun oggetto)</translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation>(nessuna data)</translation>
+    </message>
+    <message>
+        <source>The HTML part of this mail is not beside it in the acquisition.</source>
+        <translation>La parte HTML di questa email non si trova accanto a essa nell&apos;acquisizione.</translation>
+    </message>
+    <message>
+        <source>This mail has no HTML part: PREVIEW shows its text.</source>
+        <translation>Questa email non ha una parte HTML: ANTEPRIMA ne mostra il testo.</translation>
     </message>
 </context>
 <context>
