@@ -23,8 +23,8 @@ Fields read(const QString& url, const QString& userAgent, const QString& pageTit
     fields.subject = valueOf(SubjectLine, pageTitle);
     // The id holds no blank: the date's label is the first one after it.
     const QString server = valueOf(ServerLine, url);
-    const QString dateLabel = QString::fromLatin1(ServerLine).section(QStringLiteral("%1"), 1).section(
-        QStringLiteral("%2"), 0, 0);
+    const QString dateLabel =
+        QString::fromLatin1(ServerLine).section(QStringLiteral("%1"), 1).section(QStringLiteral("%2"), 0, 0);
     const qsizetype at = server.indexOf(dateLabel);
     if (at >= 0) {
         fields.serverId = server.left(at);
