@@ -21,6 +21,8 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <utility>
+
 namespace {
 
 void mailWindowCall(QQuickWindow* window, const char* function)
@@ -339,10 +341,11 @@ void MailController::search(const QVariant& window)
         if (!m_connected)
             return;
     }
-    // No mail lies in an inverted range: the server is not asked, and the
-    // status says why the list is empty.
+    // No mail lies in an inverted range: the server is not asked, the list is
+    // empty and the status says why; the marks wait for the next search.
     if (rangeInverted()) {
         m_model->beginEdit();
+        keepMarks();
         Util::freeQObjectList(m_messages);
         m_model->endEdit();
         emit statusChanged();
@@ -361,11 +364,8 @@ void MailController::search(const QVariant& window)
     setBusy(true, tr("Fetching\nMail"));
     m_model->beginEdit();
     // The mails marked before that are listed again stay marked.
-    QList<MailClient::MailId> marked;
-    for (QObject* row : std::as_const(m_messages)) {
-        if (const auto* mail = qobject_cast<const MailMessage*>(row); mail && mail->marked)
-            marked.append(mail->serverId);
-    }
+    keepMarks();
+    const QList<MailClient::MailId> marked = std::exchange(m_keptMarks, {});
     Util::freeQObjectList(m_messages);
     emit selectedChanged();
     QList<QObject*> found;
@@ -377,6 +377,9 @@ void MailController::search(const QVariant& window)
         if (auto* mail = qobject_cast<MailMessage*>(row))
             mail->marked = marked.contains(mail->serverId);
     }
+    // A search that could not list keeps the marks for the next one.
+    if (m_openFailed || !m_searchError.isEmpty())
+        m_keptMarks = marked;
     m_messages = found;
     m_running = false;
     if (m_openFailed)
@@ -399,6 +402,15 @@ void MailController::search(const QVariant& window)
     emit selectedChanged();
     setStopRequested(false);
     mailWindowCall(mailWindow, "closeMailProgress");
+}
+
+void MailController::keepMarks()
+{
+    for (QObject* row : std::as_const(m_messages)) {
+        const auto* mail = qobject_cast<const MailMessage*>(row);
+        if (mail && mail->marked && !m_keptMarks.contains(mail->serverId))
+            m_keptMarks.append(mail->serverId);
+    }
 }
 
 void MailController::searchTask(QList<QObject*>* found)

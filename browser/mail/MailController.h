@@ -132,6 +132,9 @@ private:
     void showOpenFailed();
     // The same, also recorded and told.
     void openFailed();
+    // Adds the marked mails of the list to the marks that the next search
+    // gives back to the mails it lists again.
+    void keepMarks();
     void searchTask(QList<QObject*>* found);
     void searchImap(MailClient& client, QList<QObject*>* found);
     void searchPop3(MailClient& client, QList<QObject*>* found);
@@ -184,4 +187,5 @@ private:
     bool m_openFailed = false;
     QString m_searchError;
     QString m_downloadReport;
+    QList<MailClient::MailId> m_keptMarks;
 };

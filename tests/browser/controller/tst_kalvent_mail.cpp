@@ -408,7 +408,8 @@ private slots:
 
     // A search again lists in the order the table showed, newest first or as
     // the investigator sorted it, and keeps the marks of the mails it lists
-    // again; an inverted range lists nothing, asks no server and says why.
+    // again; an inverted range lists nothing, asks no server and says why, and
+    // the next search gives the marks back.
     void searchAgainKeepsOrderAndMarks()
     {
         MailController* mail = m_controller->mailController();
@@ -460,6 +461,9 @@ private slots:
         QVERIFY(mail->status().startsWith(QLatin1String("IMAP Total: ")));
         mail->search(QVariant());
         QCOMPARE(subjects(), first);
+        // The marks came back with their mails.
+        QCOMPARE(mail->selected(), QStringLiteral("2"));
+        QVERIFY(listed().at(1)->marked && listed().at(4)->marked);
     }
 
     // Each marked mail becomes one evidence: its file is the server's bytes
