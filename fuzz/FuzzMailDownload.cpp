@@ -46,7 +46,6 @@ MailClient::Account account(bool imap)
     account.type = imap ? QStringLiteral("IMAP") : QStringLiteral("POP3");
     account.user = QStringLiteral("ada");
     account.password = QStringLiteral("pw");
-    account.pop3TryRecent = false;
     return account;
 }
 

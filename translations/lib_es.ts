@@ -1369,6 +1369,29 @@
         <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
         <translation>Error de captura: no se pudo tomar %1 de %2: la página no se cargó: %3</translation>
     </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the connection ended.</extracomment>
+        <translation>Descarga de correos de %1 terminada antes de tiempo, %2 de %3 correos marcados no adquiridos: %4</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>Descarga de correos de %1 terminada antes de tiempo, %2 de %3 correos marcados no adquiridos: el servidor rechazó el inicio de sesión: %4 Respuesta del servidor: %5</translation>
+    </message>
+    <message>
+        <source>The download was stopped before it.</source>
+        <translation>La descarga se detuvo antes de él.</translation>
+    </message>
+    <message>
+        <source>The download ended early.</source>
+        <translation>La descarga terminó antes de tiempo.</translation>
+    </message>
+    <message>
+        <source>User pressed Search End Date: %1 - Start Date: %2</source>
+        <extracomment>%1 is the end of the searched period, %2 its start.</extracomment>
+        <translation>El usuario pulsó «Buscar»: Fecha de fin: %1 - Fecha de inicio: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

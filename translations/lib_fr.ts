@@ -1369,6 +1369,29 @@
         <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
         <translation>Erreur de capture : impossible de prendre %1 de %2 : la page ne s’est pas chargée : %3</translation>
     </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the connection ended.</extracomment>
+        <translation>Téléchargement des e-mails depuis %1 terminé prématurément, %2 des %3 e-mails marqués non acquis : %4</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>Téléchargement des e-mails depuis %1 terminé prématurément, %2 des %3 e-mails marqués non acquis : le serveur a refusé la connexion : %4 Réponse du serveur : %5</translation>
+    </message>
+    <message>
+        <source>The download was stopped before it.</source>
+        <translation>Le téléchargement a été arrêté avant lui.</translation>
+    </message>
+    <message>
+        <source>The download ended early.</source>
+        <translation>Le téléchargement s’est terminé prématurément.</translation>
+    </message>
+    <message>
+        <source>User pressed Search End Date: %1 - Start Date: %2</source>
+        <extracomment>%1 is the end of the searched period, %2 its start.</extracomment>
+        <translation>L’utilisateur a appuyé sur « Rechercher » : Date de fin : %1 - Date de début : %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

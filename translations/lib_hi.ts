@@ -1369,6 +1369,29 @@
         <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
         <translation>कैप्चर त्रुटि: %2 का %1 नहीं लिया जा सका: पेज लोड नहीं हुआ: %3</translation>
     </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the connection ended.</extracomment>
+        <translation>%1 से मेल डाउनलोड समय से पहले समाप्त, %3 में से %2 चिह्नित मेल अधिग्रहीत नहीं: %4</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 से मेल डाउनलोड समय से पहले समाप्त, %3 में से %2 चिह्नित मेल अधिग्रहीत नहीं: सर्वर ने लॉगिन अस्वीकार किया: %4 सर्वर का उत्तर: %5</translation>
+    </message>
+    <message>
+        <source>The download was stopped before it.</source>
+        <translation>डाउनलोड इससे पहले रोक दिया गया।</translation>
+    </message>
+    <message>
+        <source>The download ended early.</source>
+        <translation>डाउनलोड समय से पहले समाप्त हो गया।</translation>
+    </message>
+    <message>
+        <source>User pressed Search End Date: %1 - Start Date: %2</source>
+        <extracomment>%1 is the end of the searched period, %2 its start.</extracomment>
+        <translation>उपयोगकर्ता ने &apos;खोजें&apos; दबाया: समाप्ति तिथि: %1 - आरंभ तिथि: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

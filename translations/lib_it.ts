@@ -1369,6 +1369,29 @@
         <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
         <translation>Errore di cattura: impossibile eseguire %1 di %2: la pagina non è stata caricata: %3</translation>
     </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the connection ended.</extracomment>
+        <translation>Download delle email da %1 terminato in anticipo, %2 di %3 email contrassegnate non acquisite: %4</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>Download delle email da %1 terminato in anticipo, %2 di %3 email contrassegnate non acquisite: il server ha rifiutato l&apos;accesso: %4 Risposta del server: %5</translation>
+    </message>
+    <message>
+        <source>The download was stopped before it.</source>
+        <translation>Il download è stato fermato prima di essa.</translation>
+    </message>
+    <message>
+        <source>The download ended early.</source>
+        <translation>Il download è terminato in anticipo.</translation>
+    </message>
+    <message>
+        <source>User pressed Search End Date: %1 - Start Date: %2</source>
+        <extracomment>%1 is the end of the searched period, %2 its start.</extracomment>
+        <translation>L&apos;utente ha premuto «Cerca»: Data di fine: %1 - Data di inizio: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1369,6 +1369,29 @@
         <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
         <translation>Erro de captura: não foi possível tirar %1 de %2: a página não foi carregada: %3</translation>
     </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the connection ended.</extracomment>
+        <translation>Transferência dos e-mails de %1 terminada antes do tempo, %2 de %3 e-mails marcados não adquiridos: %4</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>Transferência dos e-mails de %1 terminada antes do tempo, %2 de %3 e-mails marcados não adquiridos: o servidor recusou o início de sessão: %4 Resposta do servidor: %5</translation>
+    </message>
+    <message>
+        <source>The download was stopped before it.</source>
+        <translation>A transferência foi parada antes dele.</translation>
+    </message>
+    <message>
+        <source>The download ended early.</source>
+        <translation>A transferência terminou antes do tempo.</translation>
+    </message>
+    <message>
+        <source>User pressed Search End Date: %1 - Start Date: %2</source>
+        <extracomment>%1 is the end of the searched period, %2 its start.</extracomment>
+        <translation>O utilizador premiu «Procurar»: Data de fim: %1 - Data de início: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1369,6 +1369,29 @@
         <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
         <translation>Eroare de captură: nu s-a putut realiza %1 pentru %2: pagina nu s-a încărcat: %3</translation>
     </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the connection ended.</extracomment>
+        <translation>Descărcarea e-mailurilor de la %1 s-a încheiat prematur, %2 din %3 e-mailuri marcate neachiziționate: %4</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>Descărcarea e-mailurilor de la %1 s-a încheiat prematur, %2 din %3 e-mailuri marcate neachiziționate: serverul a refuzat autentificarea: %4 Răspunsul serverului: %5</translation>
+    </message>
+    <message>
+        <source>The download was stopped before it.</source>
+        <translation>Descărcarea a fost oprită înaintea lui.</translation>
+    </message>
+    <message>
+        <source>The download ended early.</source>
+        <translation>Descărcarea s-a încheiat prematur.</translation>
+    </message>
+    <message>
+        <source>User pressed Search End Date: %1 - Start Date: %2</source>
+        <extracomment>%1 is the end of the searched period, %2 its start.</extracomment>
+        <translation>Utilizatorul a apăsat „Caută”: Data de sfârșit: %1 - Data de început: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

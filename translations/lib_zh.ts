@@ -1369,6 +1369,29 @@
         <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
         <translation>捕获错误：无法拍摄 %2 的%1：页面未加载：%3</translation>
     </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the connection ended.</extracomment>
+        <translation>从 %1 下载邮件提前结束，%3 封已标记邮件中有 %2 封未采集：%4</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>从 %1 下载邮件提前结束，%3 封已标记邮件中有 %2 封未采集：服务器拒绝了登录：%4 服务器的回答：%5</translation>
+    </message>
+    <message>
+        <source>The download was stopped before it.</source>
+        <translation>下载在此邮件之前已停止。</translation>
+    </message>
+    <message>
+        <source>The download ended early.</source>
+        <translation>下载提前结束。</translation>
+    </message>
+    <message>
+        <source>User pressed Search End Date: %1 - Start Date: %2</source>
+        <extracomment>%1 is the end of the searched period, %2 its start.</extracomment>
+        <translation>用户按下了“搜索”：结束日期：%1 - 开始日期：%2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

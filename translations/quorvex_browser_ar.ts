@@ -866,6 +866,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
         <translation>لم يُلتقط شيء من هذا العنوان ولم يُنشأ له أي دليل؛ تذكر سلسلة الحيازة السبب. يستمر الالتقاط غير المراقَب من دونه.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
+        <translation>تُحفظ الرسائل التي استُحوذ عليها قبل ذلك، وتذكر سلسلة الحيازة كل رسالة محددة لم يُستحوذ عليها. تستمر الجلسة: بعد أن يصبح الوصول إلى الخادم ممكنًا ويقبل تسجيل الدخول، حدّد تلك الرسائل ونزّلها مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -3015,6 +3019,10 @@ Mail</source>
         <source>%1 of %2 marked mails not acquired</source>
         <translation>لم يُستحوذ على %1 من %2 رسالة محددة</translation>
     </message>
+    <message>
+        <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
+        <translation>تاريخ البدء %1 يقع بعد تاريخ الانتهاء %2: لا توجد رسالة بينهما. اضبط التاريخين من جديد للبحث.</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3882,6 +3890,22 @@ Mail</source>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(بلا موضوع)</translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation>(بلا تاريخ)</translation>
+    </message>
+    <message>
+        <source>The HTML part of this mail is not beside it in the acquisition.</source>
+        <translation>جزء HTML من هذه الرسالة غير موجود بجانبها في الاستحواذ.</translation>
+    </message>
+    <message>
+        <source>This mail has no HTML part: PREVIEW shows its text.</source>
+        <translation>لا تحتوي هذه الرسالة على جزء HTML: تعرض المعاينة نصها.</translation>
     </message>
 </context>
 <context>

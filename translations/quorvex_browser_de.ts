@@ -846,6 +846,10 @@ Was erfasst wurde, bleibt erhalten: Die Fallverwaltung versiegelt es als unterbr
         <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
         <translation>Von dieser Adresse wurde nichts erfasst und kein Beweismittel erstellt; die Beweismittelkette nennt den Grund. Die unbeaufsichtigte Erfassung geht ohne sie weiter.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
+        <translation>Die zuvor gesicherten E-Mails bleiben erhalten, und die Beweismittelkette nennt jede markierte E-Mail, die nicht gesichert wurde. Die Sitzung läuft weiter: Sobald der Server erreichbar ist und die Anmeldung annimmt, markieren Sie diese E-Mails und laden Sie sie erneut herunter.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2987,6 +2991,10 @@ heruntergeladen</translation>
         <source>%1 of %2 marked mails not acquired</source>
         <translation>%1 von %2 markierten E-Mails nicht gesichert</translation>
     </message>
+    <message>
+        <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
+        <translation>Das Startdatum %1 liegt nach dem Enddatum %2: Dazwischen liegt keine E-Mail. Setzen Sie die Daten neu, um zu suchen.</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3854,6 +3862,22 @@ heruntergeladen</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(kein Betreff)</translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation>(kein Datum)</translation>
+    </message>
+    <message>
+        <source>The HTML part of this mail is not beside it in the acquisition.</source>
+        <translation>Der HTML-Teil dieser E-Mail liegt in der Sicherung nicht neben ihr.</translation>
+    </message>
+    <message>
+        <source>This mail has no HTML part: PREVIEW shows its text.</source>
+        <translation>Diese E-Mail hat keinen HTML-Teil: VORSCHAU zeigt ihren Text.</translation>
     </message>
 </context>
 <context>

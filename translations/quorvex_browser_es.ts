@@ -846,6 +846,10 @@ Lo capturado se conserva: el gestor de casos lo sella como una adquisición inte
         <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
         <translation>No se capturó nada de esta dirección ni se creó ninguna evidencia de ella; la cadena de custodia indica el motivo. La captura desatendida continúa sin ella.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
+        <translation>Los correos adquiridos antes se conservan, y la cadena de custodia nombra cada correo marcado que no se adquirió. La sesión continúa: cuando el servidor esté accesible y acepte el inicio de sesión, marque esos correos y descárguelos de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2987,6 +2991,10 @@ correo</translation>
         <source>%1 of %2 marked mails not acquired</source>
         <translation>%1 de %2 correos marcados no adquiridos</translation>
     </message>
+    <message>
+        <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
+        <translation>La fecha de inicio %1 es posterior a la fecha de fin %2: no hay ningún correo entre ellas. Vuelva a fijar las fechas para buscar.</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3854,6 +3862,22 @@ correo</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(sin asunto)</translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation>(sin fecha)</translation>
+    </message>
+    <message>
+        <source>The HTML part of this mail is not beside it in the acquisition.</source>
+        <translation>La parte HTML de este correo no está junto a él en la adquisición.</translation>
+    </message>
+    <message>
+        <source>This mail has no HTML part: PREVIEW shows its text.</source>
+        <translation>Este correo no tiene parte HTML: VISTA PREVIA muestra su texto.</translation>
     </message>
 </context>
 <context>

@@ -846,6 +846,10 @@ Ce qui a été capturé est conservé : le gestionnaire d’affaires le scelle c
         <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
         <translation>Rien n’a été capturé de cette adresse et aucune preuve n’en a été faite ; la chaîne de traçabilité en indique la raison. La capture sans surveillance se poursuit sans elle.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
+        <translation>Les e-mails acquis avant sont conservés, et la traçabilité nomme chaque e-mail marqué qui n’a pas été acquis. La session continue : dès que le serveur est joignable et accepte la connexion, marquez ces e-mails et téléchargez-les à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2987,6 +2991,10 @@ des e-mails</translation>
         <source>%1 of %2 marked mails not acquired</source>
         <translation>%1 des %2 e-mails marqués n’ont pas été acquis</translation>
     </message>
+    <message>
+        <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
+        <translation>La date de début %1 est postérieure à la date de fin %2 : aucun e-mail ne se trouve entre elles. Définissez à nouveau les dates pour rechercher.</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3854,6 +3862,22 @@ des e-mails</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(sans objet)</translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation>(sans date)</translation>
+    </message>
+    <message>
+        <source>The HTML part of this mail is not beside it in the acquisition.</source>
+        <translation>La partie HTML de cet e-mail n’est pas à côté de lui dans l’acquisition.</translation>
+    </message>
+    <message>
+        <source>This mail has no HTML part: PREVIEW shows its text.</source>
+        <translation>Cet e-mail n’a pas de partie HTML : APERÇU affiche son texte.</translation>
     </message>
 </context>
 <context>

@@ -846,6 +846,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
         <translation>इस पते का कुछ भी कैप्चर नहीं किया गया और इसका कोई साक्ष्य नहीं बनाया गया; अभिरक्षा श्रृंखला कारण बताती है। बिना निगरानी वाला कैप्चर इसके बिना जारी रहता है।</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
+        <translation>पहले अधिग्रहीत मेल सुरक्षित रहते हैं, और अभिरक्षा शृंखला हर उस चिह्नित मेल का नाम बताती है जिसका अधिग्रहण नहीं हुआ। सत्र जारी है: जब सर्वर तक पहुँचा जा सके और वह लॉगिन स्वीकार करे, तब उन मेल को चिह्नित करें और उन्हें फिर से डाउनलोड करें।</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2987,6 +2991,10 @@ Mail</source>
         <source>%1 of %2 marked mails not acquired</source>
         <translation>चिह्नित %2 मेल में से %1 का अधिग्रहण नहीं हुआ</translation>
     </message>
+    <message>
+        <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
+        <translation>आरंभ तिथि %1 समाप्ति तिथि %2 के बाद है: इनके बीच कोई मेल नहीं है। खोजने के लिए तिथियाँ फिर से सेट करें।</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3854,6 +3862,22 @@ Mail</source>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(कोई विषय नहीं)</translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation>(कोई तिथि नहीं)</translation>
+    </message>
+    <message>
+        <source>The HTML part of this mail is not beside it in the acquisition.</source>
+        <translation>इस मेल का HTML भाग अधिग्रहण में इसके साथ नहीं है।</translation>
+    </message>
+    <message>
+        <source>This mail has no HTML part: PREVIEW shows its text.</source>
+        <translation>इस मेल में कोई HTML भाग नहीं है: पूर्वावलोकन इसका पाठ दिखाता है।</translation>
     </message>
 </context>
 <context>

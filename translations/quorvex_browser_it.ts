@@ -846,6 +846,10 @@ Ciò che è stato catturato viene conservato: la gestione casi lo sigilla come a
         <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
         <translation>Non è stato catturato nulla di questo indirizzo e non ne è stata creata alcuna evidenza; la catena di custodia ne indica il motivo. La cattura non presidiata prosegue senza di esso.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
+        <translation>Le email acquisite prima restano, e la catena di custodia nomina ogni email contrassegnata che non è stata acquisita. La sessione continua: quando il server è raggiungibile e accetta l&apos;accesso, contrassegna quelle email e scaricale di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2987,6 +2991,10 @@ messaggi</translation>
         <source>%1 of %2 marked mails not acquired</source>
         <translation>%1 di %2 messaggi contrassegnati non acquisiti</translation>
     </message>
+    <message>
+        <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
+        <translation>La data di inizio %1 è successiva alla data di fine %2: nessuna email si trova tra le due. Reimposta le date per cercare.</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3854,6 +3862,22 @@ messaggi</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(nessun oggetto)</translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation>(nessuna data)</translation>
+    </message>
+    <message>
+        <source>The HTML part of this mail is not beside it in the acquisition.</source>
+        <translation>La parte HTML di questa email non si trova accanto a essa nell&apos;acquisizione.</translation>
+    </message>
+    <message>
+        <source>This mail has no HTML part: PREVIEW shows its text.</source>
+        <translation>Questa email non ha una parte HTML: ANTEPRIMA ne mostra il testo.</translation>
     </message>
 </context>
 <context>

@@ -851,6 +851,10 @@ Tai, kas užfiksuota, išsaugoma: bylų tvarkyklė tai užantspauduos kaip nutra
         <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
         <translation>Iš šio adreso nieko neužfiksuota ir jokio įrodymo nesukurta; saugojimo grandinė nurodo priežastį. Neprižiūrimas fiksavimas tęsiamas be jo.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
+        <translation>Anksčiau užfiksuoti laiškai išlieka, o saugojimo grandinė nurodo kiekvieną pažymėtą laišką, kuris nebuvo užfiksuotas. Sesija tęsiasi: kai serveris bus pasiekiamas ir priims prisijungimą, pažymėkite tuos laiškus ir atsisiųskite juos dar kartą.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2994,6 +2998,10 @@ laiškai</translation>
         <source>%1 of %2 marked mails not acquired</source>
         <translation>Neužfiksuota pažymėtų laiškų: %1 iš %2</translation>
     </message>
+    <message>
+        <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
+        <translation>Pradžios data %1 yra po pabaigos datos %2: tarp jų nėra jokio laiško. Nustatykite datas iš naujo, kad ieškotumėte.</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3861,6 +3869,22 @@ laiškai</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(be temos)</translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation>(be datos)</translation>
+    </message>
+    <message>
+        <source>The HTML part of this mail is not beside it in the acquisition.</source>
+        <translation>Šio laiško HTML dalies fiksavime šalia jo nėra.</translation>
+    </message>
+    <message>
+        <source>This mail has no HTML part: PREVIEW shows its text.</source>
+        <translation>Šis laiškas neturi HTML dalies: PERŽIŪRA rodo jo tekstą.</translation>
     </message>
 </context>
 <context>

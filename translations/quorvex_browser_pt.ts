@@ -846,6 +846,10 @@ O que foi capturado é mantido: o gestor de casos sela-o como aquisição interr
         <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
         <translation>Nada foi capturado deste endereço e não foi criada nenhuma prova dele; a cadeia de custódia indica o motivo. A captura não assistida continua sem ele.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
+        <translation>Os e-mails adquiridos antes são mantidos, e a cadeia de custódia indica cada e-mail marcado que não foi adquirido. A sessão continua: quando o servidor estiver acessível e aceitar o início de sessão, marque esses e-mails e transfira-os de novo.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2987,6 +2991,10 @@ o correio</translation>
         <source>%1 of %2 marked mails not acquired</source>
         <translation>%1 de %2 e-mails marcados não adquiridos</translation>
     </message>
+    <message>
+        <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
+        <translation>A data de início %1 é posterior à data de fim %2: nenhum e-mail fica entre elas. Defina as datas de novo para pesquisar.</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3854,6 +3862,22 @@ o correio</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(sem assunto)</translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation>(sem data)</translation>
+    </message>
+    <message>
+        <source>The HTML part of this mail is not beside it in the acquisition.</source>
+        <translation>A parte HTML deste e-mail não está junto dele na aquisição.</translation>
+    </message>
+    <message>
+        <source>This mail has no HTML part: PREVIEW shows its text.</source>
+        <translation>Este e-mail não tem parte HTML: PRÉ-VISUALIZAÇÃO mostra o seu texto.</translation>
     </message>
 </context>
 <context>

@@ -851,6 +851,10 @@ Ce a fost capturat se păstrează: managerul de cazuri îl sigilează ca achizi�
         <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
         <translation>Nu s-a capturat nimic de la această adresă și nu s-a creat nicio probă a ei; lanțul de custodie indică motivul. Captura nesupravegheată continuă fără ea.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
+        <translation>E-mailurile achiziționate înainte se păstrează, iar lanțul de custodie numește fiecare e-mail marcat care nu a fost achiziționat. Sesiunea continuă: după ce serverul poate fi contactat și acceptă autentificarea, marcați acele e-mailuri și descărcați-le din nou.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2994,6 +2998,10 @@ e-mailurile</translation>
         <source>%1 of %2 marked mails not acquired</source>
         <translation>%1 din %2 e-mailuri marcate nu au fost achiziționate</translation>
     </message>
+    <message>
+        <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
+        <translation>Data de început %1 este după data de sfârșit %2: niciun e-mail nu se află între ele. Setați din nou datele pentru a căuta.</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3861,6 +3869,22 @@ e-mailurile</translation>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(fără subiect)</translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation>(fără dată)</translation>
+    </message>
+    <message>
+        <source>The HTML part of this mail is not beside it in the acquisition.</source>
+        <translation>Partea HTML a acestui e-mail nu se află lângă el în achiziție.</translation>
+    </message>
+    <message>
+        <source>This mail has no HTML part: PREVIEW shows its text.</source>
+        <translation>Acest e-mail nu are parte HTML: PREVIZUALIZARE îi arată textul.</translation>
     </message>
 </context>
 <context>

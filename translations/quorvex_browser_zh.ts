@@ -841,6 +841,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>Nothing was captured of this address and no evidence was made of it; the chain of custody names why. The unattended capture goes on without it.</source>
         <translation>未从此地址捕获任何内容，也未为其生成证据；保管链记录了原因。无人值守的捕获将在没有它的情况下继续。</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
+        <translation>此前已采集的邮件会保留，保管链会记载每一封未采集的已标记邮件。会话继续进行：服务器可以访问并接受登录后，请标记这些邮件并重新下载。</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2980,6 +2984,10 @@ Mail</source>
         <source>%1 of %2 marked mails not acquired</source>
         <translation>%2 封已标记邮件中有 %1 封未采集</translation>
     </message>
+    <message>
+        <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
+        <translation>开始日期 %1 晚于结束日期 %2：两者之间没有邮件。请重新设置日期后再搜索。</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3847,6 +3855,22 @@ Mail</source>
     <message>
         <source>HTML</source>
         <translation>HTML</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>（无主题）</translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation>（无日期）</translation>
+    </message>
+    <message>
+        <source>The HTML part of this mail is not beside it in the acquisition.</source>
+        <translation>此邮件的 HTML 部分不在采集中的邮件旁边。</translation>
+    </message>
+    <message>
+        <source>This mail has no HTML part: PREVIEW shows its text.</source>
+        <translation>此邮件没有 HTML 部分：预览显示其文本。</translation>
     </message>
 </context>
 <context>

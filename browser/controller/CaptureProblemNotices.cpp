@@ -120,21 +120,27 @@ void CaptureProblemNotices::caseManagerEnded(const QDateTime& time)
     // One text in every form, as a capture that was not stored: the case
     // manager that seals the acquisition at its next start shows the errors
     // file's line.
-    const QString note = caseManagerEndedNote(time);
     // Handled in order, as a capture that cannot be stored is.
-    qWarning().noquote() << note;
-    recordNote(note);
-    noteInErrorsFile(note);
-    requestMessage(caseManagerEndedText(time));
+    noteEverywhere(caseManagerEndedNote(time), caseManagerEndedText(time));
 }
 
 void CaptureProblemNotices::mailSessionFailed(const QString& note)
 {
     // One text in every form, as a capture that was not stored.
+    noteEverywhere(note, mailSessionFailedText(note));
+}
+
+void CaptureProblemNotices::mailDownloadEndedEarly(const QString& note)
+{
+    noteEverywhere(note, mailDownloadEndedEarlyText(note));
+}
+
+void CaptureProblemNotices::noteEverywhere(const QString& note, const QString& notice)
+{
     qWarning().noquote() << note;
     recordNote(note);
     noteInErrorsFile(note);
-    requestMessage(mailSessionFailedText(note));
+    requestMessage(notice);
 }
 
 QString CaptureProblemNotices::mailSessionFailedText(const QString& note)
@@ -143,6 +149,14 @@ QString CaptureProblemNotices::mailSessionFailedText(const QString& note)
            tr("The session goes on; the chain of custody names the failure. Search logs in again: mails can be listed "
               "and downloaded once the server accepts the login. To use other account values, end this acquisition "
               "and start a new one with them.");
+}
+
+QString CaptureProblemNotices::mailDownloadEndedEarlyText(const QString& note)
+{
+    return RecordTexts::shown(note) + QStringLiteral("\n\n") +
+           tr("The mails acquired before it are kept, and the chain of custody names each marked mail that was not "
+              "acquired. The session goes on: once the server can be reached and accepts the login, mark those mails "
+              "and download them again.");
 }
 
 QString CaptureProblemNotices::caseManagerEndedNote(const QDateTime& time)

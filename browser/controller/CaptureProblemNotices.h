@@ -77,6 +77,9 @@ public:
     // (the stored note): recorded in the chain of custody and the errors file,
     // and told in the window.
     void mailSessionFailed(const QString& note);
+    // A mail download that ended early as its server was lost or refused the
+    // next login (the stored note): recorded and told as a failed session.
+    void mailDownloadEndedEarly(const QString& note);
     // Whether the window shows a notice that it asked for: from the request
     // until the window tells that its notice was closed (noticeClosed).
     bool noticeOpen() const { return m_noticeOpen; }
@@ -97,6 +100,7 @@ public:
     static QString caseManagerEndedNote(const QDateTime& time);
     static QString caseManagerEndedText(const QDateTime& time);
     static QString mailSessionFailedText(const QString& note);
+    static QString mailDownloadEndedEarlyText(const QString& note);
 
 signals:
     void messageRequested(const QString& message);
@@ -111,6 +115,9 @@ private:
     // manager's completion and review prompt show.
     void noteInErrorsFile(const QString& note);
     void requestMessage(const QString& message);
+    // One text in every form: the log, the chain of custody, the errors file
+    // and the notice of its words in the window's language.
+    void noteEverywhere(const QString& note, const QString& notice);
 
     QSharedPointer<AcquisitionDatabase> m_database;
     QSharedPointer<SessionInfo> m_session;

@@ -438,6 +438,7 @@ public:
     }
     bool recordMailEvent(Event* event, bool history) override { return recordEvent(event, history); }
     void mailSessionFailed(const QString& note) override;
+    void mailDownloadEndedEarly(const QString& note) override;
 
     // --- Members for the session start and the evidence pipeline ---
     QSharedPointer<SessionInfo> session() const { return m_session; }

@@ -231,6 +231,14 @@ void Kalvent::mailSessionFailed(const QString& note)
         qWarning().noquote() << note;
 }
 
+void Kalvent::mailDownloadEndedEarly(const QString& note)
+{
+    if (m_captureProblems)
+        m_captureProblems->mailDownloadEndedEarly(note);
+    else
+        qWarning().noquote() << note;
+}
+
 bool Kalvent::removeUncompletedEvidence(const QString& evidenceRoot, const QString& evidenceId,
                                         Enums::EvidenceType type, const QString& why)
 {

@@ -14,6 +14,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "forensics/capture/EngineTaskProbe.h"
+#include "shared/mailaccount/MailClient.h"
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
@@ -52,8 +53,10 @@ QString Kalvent::userActionUrlWithoutView() const
 {
     if (m_config->isMobile())
         return m_config->mobileDevice();
+    // The mail account's address: its user at the server.
     if (m_config->isMail())
-        return m_config->mailUser();
+        return MailClient::accountAddress(m_config->mailType(), m_config->mailServer(), m_config->mailPort(),
+                                          m_config->mailUser());
     return QString();
 }
 
@@ -243,7 +246,8 @@ QString Kalvent::mailForWebEngine(const QString& path, bool html) const
     if (html)
         file.replace(QLatin1String(".eml"), QLatin1String(".html"));
     const QString local = m_storage->AcquisitionDirecotry() + QLatin1Char('/') + file;
-    if (html && !QFileInfo(local).isFile())
+    // No rendering, or an empty one (a plain mail of an earlier session): none.
+    if (html && (!QFileInfo(local).isFile() || QFileInfo(local).size() == 0))
         return QString();
     return QUrl::fromLocalFile(local).toString(QUrl::FullyEncoded);
 }

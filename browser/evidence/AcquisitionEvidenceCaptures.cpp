@@ -13,6 +13,7 @@
 #include "core/records/Event.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
+#include "core/records/MailEvidenceFields.h"
 #include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -304,13 +305,12 @@ bool AcquisitionEvidence::AddMail(const QString& messagePath, const QString& htm
     if (!isNonEmptyArtifact(messagePath, QStringLiteral("mail evidence")))
         return false;
     SessionInfo* session = m_controller->evidenceSession();
-    const QStringList texts{
-        QStringLiteral("Email Server ID: %1 Email Timestamp: %2").arg(message->uid, message->dateText),
-        QString(),
-        QStringLiteral("Sender: %1").arg(message->sender),
-        QString(),
-        QStringLiteral("Email Subject: %1").arg(message->subject),
-        QString()};
+    const QStringList texts{QString::fromLatin1(MailEvidenceFields::ServerLine).arg(message->uid, message->dateText),
+                            QString(),
+                            QString::fromLatin1(MailEvidenceFields::SenderLine).arg(message->sender),
+                            QString(),
+                            QString::fromLatin1(MailEvidenceFields::SubjectLine).arg(message->subject),
+                            QString()};
     const QPointer<EvidenceFile> file =
         recordCapture(this, m_controller, messagePath, Enums::EvidenceType::Mail, Enums::EventType::User,
                       QLatin1String(CustodyText::MailDownloaded), texts, nullptr);

@@ -7,6 +7,7 @@
 #include "core/network/NetworkUtil.h"
 #include "core/records/RecordTextTable.h"
 #include "core/records/RecordTexts.h"
+#include "core/util/DisplayText.h"
 #include "core/util/Util.h"
 #include "shared/mailaccount/MailContent.h"
 #include "shared/tables/TableViewModel.h"
@@ -19,6 +20,8 @@
 #include <QQuickWindow>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 namespace {
 
@@ -62,10 +65,7 @@ MailClient::Account MailController::account() const
     account.type = m_config->mailType();
     account.host = m_config->mailServer();
     account.port = m_config->mailPort();
-    // A POP3 session after the login asks with the form that logged in.
-    const bool known = account.type == QLatin1String("POP3") && !m_pop3LoginName.isEmpty();
-    account.user = known ? m_pop3LoginName : m_config->mailUser();
-    account.pop3TryRecent = !known;
+    account.user = m_config->mailUser();
     account.password = m_config->mailPassword();
     account.extraAuthorities = NetworkUtil::LoopbackServiceAuthorities(account.host);
     return account;
@@ -140,6 +140,7 @@ void MailController::setBefore(const QDateTime& value)
         return;
     m_before = value;
     emit beforeChanged();
+    emit statusChanged();
 }
 
 void MailController::setSince(const QDateTime& value)
@@ -148,12 +149,22 @@ void MailController::setSince(const QDateTime& value)
         return;
     m_since = value;
     emit sinceChanged();
+    emit statusChanged();
+}
+
+bool MailController::rangeInverted() const
+{
+    return m_since.isValid() && m_before.isValid() && m_since.date() > m_before.date();
 }
 
 QString MailController::status() const
 {
     if (m_loginFailed)
         return m_loginRefusal.refused() ? m_loginRefusal.message() : RecordTexts::shown(m_lastError);
+    if (rangeInverted())
+        return tr("The start date %1 is after the end date %2: no mail lies between them. Set the dates again to "
+                  "search.")
+            .arg(DisplayText::leftToRight(formatDate(m_since)), DisplayText::leftToRight(formatDate(m_before)));
     return tr("%3 Total: %1 Filtered: %2")
         .arg(m_totalCount.load())
         .arg(m_messages.size())
@@ -208,7 +219,6 @@ void MailController::login(const QVariant& window)
     if (m_running || !m_config)
         return;
     m_running = true;
-    m_pop3LoginName.clear();
     const QPointer<QQuickWindow> mailWindow = qobject_cast<QQuickWindow*>(window.value<QObject*>());
     setProgress(tr("Logging in..."));
     mailWindowCall(mailWindow, "showMailProgress");
@@ -241,11 +251,21 @@ QString MailController::serverAddress() const
     return host + QLatin1Char(':') + QString::number(m_config ? m_config->mailPort() : 0);
 }
 
-void MailController::openFailed()
+QString MailController::accountName() const
+{
+    return (m_config ? m_config->mailType() : QString()) + QLatin1Char(' ') + serverAddress();
+}
+
+void MailController::showOpenFailed()
 {
     m_loginFailed = true;
     emit statusChanged();
-    const QString account = (m_config ? m_config->mailType() : QString()) + QLatin1Char(' ') + serverAddress();
+}
+
+void MailController::openFailed()
+{
+    showOpenFailed();
+    const QString account = accountName();
     const QString note = m_loginRefusal.refused()
                              ? QString::fromLatin1(CustodyText::MailLoginRefused)
                                    .arg(account, QLatin1String(MailRefusal::englishSentence(m_loginRefusal.reason())),
@@ -275,8 +295,6 @@ bool MailController::loginTask()
             return false;
         }
         m_totalCount = count;
-        m_pop3LoginName = client.loginName();
-        qInfo().noquote() << "POP3 logged in with the user name" << client.loginName();
     } else {
         QList<MailClient::Folder> folders;
         if (!client.listFolders(&folders, &error)) {
@@ -305,6 +323,14 @@ bool MailController::loginTask()
 
 // --- Search ---
 
+void MailController::recordSearchPress()
+{
+    if (MailHost* const controller = host())
+        controller->mailUserAction(
+            QString::fromLatin1(CustodyText::PressedMailSearchPeriod).arg(formatDate(m_before), formatDate(m_since)),
+            QVariant(0), QVariant(0));
+}
+
 void MailController::search(const QVariant& window)
 {
     if (m_running || !m_config)
@@ -314,6 +340,17 @@ void MailController::search(const QVariant& window)
         login(window);
         if (!m_connected)
             return;
+    }
+    // No mail lies in an inverted range: the server is not asked, the list is
+    // empty and the status says why; the marks wait for the next search.
+    if (rangeInverted()) {
+        m_model->beginEdit();
+        keepMarks();
+        Util::freeQObjectList(m_messages);
+        m_model->endEdit();
+        emit statusChanged();
+        emit selectedChanged();
+        return;
     }
     m_running = true;
     m_openFailed = false;
@@ -326,6 +363,9 @@ void MailController::search(const QVariant& window)
     mailWindowCall(mailWindow, "showMailProgress");
     setBusy(true, tr("Fetching\nMail"));
     m_model->beginEdit();
+    // The mails marked before that are listed again stay marked.
+    keepMarks();
+    const QList<MailClient::MailId> marked = std::exchange(m_keptMarks, {});
     Util::freeQObjectList(m_messages);
     emit selectedChanged();
     QList<QObject*> found;
@@ -333,6 +373,13 @@ void MailController::search(const QVariant& window)
         Util::freeQObjectList(found);
         return;
     }
+    for (QObject* row : std::as_const(found)) {
+        if (auto* mail = qobject_cast<MailMessage*>(row))
+            mail->marked = marked.contains(mail->serverId);
+    }
+    // A search that could not list keeps the marks for the next one.
+    if (m_openFailed || !m_searchError.isEmpty())
+        m_keptMarks = marked;
     m_messages = found;
     m_running = false;
     if (m_openFailed)
@@ -340,21 +387,30 @@ void MailController::search(const QVariant& window)
     else
         m_loginFailed = false;
     if (!m_searchError.isEmpty() && host())
-        host()->mailSessionFailed(QString::fromLatin1(CustodyText::MailSearchFailed)
-                                      .arg(m_config->mailType() + QLatin1Char(' ') + serverAddress(), m_searchError));
+        host()->mailSessionFailed(QString::fromLatin1(CustodyText::MailSearchFailed).arg(accountName(), m_searchError));
     const bool stopped = m_stopRequested;
     if (stopped)
         setProgress(tr("Loading fetched Mail Headers..."));
     setCanStop(false);
     setCancelMode(false);
     setBusy(false);
-    m_tableModel->sort(MailTableModel::TimeStampColumn);
+    // In the order the table showed, whichever its column and direction.
+    m_tableModel->sortAgain();
     m_model->endEdit();
     qDebug() << "mails count" << m_messages.size();
     emit statusChanged();
     emit selectedChanged();
     setStopRequested(false);
     mailWindowCall(mailWindow, "closeMailProgress");
+}
+
+void MailController::keepMarks()
+{
+    for (QObject* row : std::as_const(m_messages)) {
+        const auto* mail = qobject_cast<const MailMessage*>(row);
+        if (mail && mail->marked && !m_keptMarks.contains(mail->serverId))
+            m_keptMarks.append(mail->serverId);
+    }
 }
 
 void MailController::searchTask(QList<QObject*>* found)

@@ -80,8 +80,13 @@ public:
     // The listed mails in table order.
     const QList<QObject*>& messages() const { return m_messages; }
     int totalCount() const { return m_totalCount; }
+    // The start date lies after the end date: no mail can be listed.
+    bool rangeInverted() const;
     // The IMAP search criteria of the date range, "SINCE dd-MMM-yyyy BEFORE dd-MMM-yyyy".
     static QByteArray imapCriteria(const QDateTime& since, const QDateTime& before);
+
+    // Records the press of Search with the searched period, in the stored words.
+    Q_INVOKABLE void recordSearchPress();
 
 public slots:
     void take(const QVariant& window);
@@ -120,17 +125,37 @@ private:
     bool loginTask();
     // The server's address and port, "127.0.0.1:993".
     QString serverAddress() const;
-    // The session of the last login or search could not be opened (the reason
-    // in m_lastError or m_loginRefusal): the status says why, and it is
-    // recorded and told.
+    // The protocol and the server's address, "IMAP 127.0.0.1:993".
+    QString accountName() const;
+    // The session of the last login, search or download could not be opened
+    // (the reason in m_lastError or m_loginRefusal): the status says why.
+    void showOpenFailed();
+    // The same, also recorded and told.
     void openFailed();
+    // Adds the marked mails of the list to the marks that the next search
+    // gives back to the mails it lists again.
+    void keepMarks();
     void searchTask(QList<QObject*>* found);
     void searchImap(MailClient& client, QList<QObject*>* found);
     void searchPop3(MailClient& client, QList<QObject*>* found);
     void download(QPointer<QQuickWindow> window);
-    // Fetches one listed mail on a worker: its bytes, or false with the reason;
-    // `notOpened` tells that its session could not be opened.
-    bool fetchMail(const MailMessage* mail, QByteArray* bytes, QString* reason, bool* notOpened);
+    // How the fetch of one mail ended.
+    struct Fetch
+    {
+        bool fetched = false;
+        bool opened = false; // its session was opened
+        bool lost = false;   // and then lost
+        QString reason;      // why the mail was not fetched
+        QString lossReason;  // why the session ended (a stored text)
+        MailRefusal refusal; // why the server refused its login
+    };
+    // Fetches one listed mail on a worker into `bytes`; false when the
+    // controller was destroyed meanwhile.
+    bool fetchMail(const MailMessage* mail, QByteArray* bytes, Fetch* fetch);
+    // The download ended early after the fetch (its session could not be
+    // opened or was lost), `notAcquired` of the `marked` mails not acquired:
+    // the window's status says why, and the end is recorded and told.
+    void downloadEndedEarly(const Fetch& fetch, int notAcquired, int marked);
     void recordNotAcquired(const MailMessage* mail, const QString& reason);
     // The host while its object lives; null once it is gone.
     MailHost* host() const { return m_hostObject ? m_host : nullptr; }
@@ -155,8 +180,6 @@ private:
     QDateTime m_before;
     MailTableModel* m_tableModel = nullptr;
     TableViewModel* m_model = nullptr;
-    // The POP3 user name form that logged in, used by every later session.
-    QString m_pop3LoginName;
     QString m_lastError;
     MailRefusal m_loginRefusal;
     // Set by the search's worker: its session could not be opened, or the
@@ -164,4 +187,5 @@ private:
     bool m_openFailed = false;
     QString m_searchError;
     QString m_downloadReport;
+    QList<MailClient::MailId> m_keptMarks;
 };

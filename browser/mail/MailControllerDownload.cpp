@@ -58,29 +58,47 @@ void MailController::take(const QVariant& window)
     QTimer::singleShot(DownloadStartDelayMs, this, [this, mailWindow] { download(mailWindow); });
 }
 
-bool MailController::fetchMail(const MailMessage* mail, QByteArray* bytes, QString* reason, bool* notOpened)
+bool MailController::fetchMail(const MailMessage* mail, QByteArray* bytes, Fetch* fetch)
 {
     const MailClient::MailId id = mail->serverId;
-    bool fetched = false;
-    bool opened = false;
-    MailRefusal refusal;
-    const bool alive = runTask([this, id, bytes, reason, &fetched, &opened, &refusal] {
+    const bool alive = runTask([this, id, bytes, fetch] {
         MailClient client(account());
         QString error;
         if (!client.open(&error)) {
-            refusal = client.loginRefusal();
-            *reason = refusal.refused() ? refusal.logText() : error;
+            fetch->refusal = client.loginRefusal();
+            fetch->reason = fetch->refusal.refused() ? fetch->refusal.logText() : error;
             return;
         }
-        opened = true;
-        fetched = client.fetchListed(id, bytes, reason);
+        fetch->opened = true;
+        fetch->fetched = client.fetchListed(id, bytes, &fetch->reason);
+        // Asked while the session is open: its close would end it.
+        fetch->lost = !fetch->fetched && client.sessionLost();
+        fetch->lossReason = client.lossReason();
     });
-    if (alive && !opened) {
-        m_lastError = refusal.refused() ? QString() : *reason;
-        m_loginRefusal = refusal;
+    if (alive && !fetch->opened) {
+        m_lastError = fetch->refusal.refused() ? QString() : fetch->reason;
+        m_loginRefusal = fetch->refusal;
     }
-    *notOpened = !opened;
-    return alive && fetched;
+    return alive;
+}
+
+void MailController::downloadEndedEarly(const Fetch& fetch, int notAcquired, int marked)
+{
+    if (!fetch.opened)
+        showOpenFailed();
+    const QString counted = QString::number(notAcquired);
+    const QString all = QString::number(marked);
+    const QString note =
+        fetch.refusal.refused()
+            ? QString::fromLatin1(CustodyText::MailDownloadRefused)
+                  .arg(accountName(), counted, all, QLatin1String(MailRefusal::englishSentence(fetch.refusal.reason())),
+                       fetch.refusal.serverLine())
+            : QString::fromLatin1(CustodyText::MailDownloadLost)
+                  .arg(accountName(), counted, all, fetch.opened ? fetch.lossReason : fetch.reason);
+    if (MailHost* const controller = host())
+        controller->mailDownloadEndedEarly(note);
+    else
+        qWarning().noquote() << note;
 }
 
 void MailController::recordNotAcquired(const MailMessage* mail, const QString& reason)
@@ -100,10 +118,18 @@ void MailController::download(QPointer<QQuickWindow> window)
     int count = 0;
     int acquired = 0;
     int notAcquired = 0;
-    bool stoppedByFailure = false;
+    // A failure after which no later marked mail is asked for, and whether the
+    // server's end of the download was told.
+    bool ended = false;
+    bool endTold = false;
     // A copy: the list is not changed meanwhile (the window's controls are
     // disabled), and a mail is looked at only while the controller lives.
     const QList<QObject*> mails = m_messages;
+    int marked = 0;
+    for (QObject* row : mails) {
+        const auto* mail = qobject_cast<const MailMessage*>(row);
+        marked += mail && mail->marked ? 1 : 0;
+    }
     for (qsizetype position = 0; position < mails.size(); ++position) {
         QCoreApplication::processEvents();
         if (!self)
@@ -111,10 +137,10 @@ void MailController::download(QPointer<QQuickWindow> window)
         auto* mail = qobject_cast<MailMessage*>(mails.at(position));
         if (!mail || !mail->marked)
             continue;
-        if (m_stopRequested || stoppedByFailure) {
+        if (m_stopRequested || ended) {
             ++notAcquired;
-            recordNotAcquired(mail, m_stopRequested ? QStringLiteral("The download was stopped before it")
-                                                    : QStringLiteral("The download ended early"));
+            recordNotAcquired(
+                mail, QString::fromLatin1(ended ? CustodyText::MailNotAskedEnded : CustodyText::MailNotAskedStopped));
             continue;
         }
         ++count;
@@ -122,18 +148,19 @@ void MailController::download(QPointer<QQuickWindow> window)
         m_session->setEvidenceId(evidenceId);
         m_session->setEvidenceType(Enums::EvidenceType::Mail);
         QByteArray bytes;
-        QString reason;
-        bool notOpened = false;
-        if (!fetchMail(mail, &bytes, &reason, &notOpened)) {
-            if (!self)
-                return;
+        Fetch fetch;
+        if (!fetchMail(mail, &bytes, &fetch))
+            return;
+        if (!fetch.fetched) {
             ++notAcquired;
-            recordNotAcquired(mail, reason);
-            // A session the server refuses or that cannot be reached is told
-            // once; the later marked mails are not asked for.
-            if (notOpened) {
-                openFailed();
-                stoppedByFailure = true;
+            recordNotAcquired(mail, fetch.reason);
+            // A session that the server refuses, that cannot be reached or that
+            // is lost ends the download: told once, with every marked mail
+            // that is not acquired; the later ones are not asked for.
+            if (!fetch.opened || fetch.lost) {
+                ended = true;
+                endTold = true;
+                downloadEndedEarly(fetch, marked - acquired, marked);
             }
             continue;
         }
@@ -153,7 +180,7 @@ void MailController::download(QPointer<QQuickWindow> window)
                 qCritical().noquote() << "MailController failed to save the mail's HTML body:" << htmlPath << htmlError;
             ++notAcquired;
             recordNotAcquired(mail, QStringLiteral("The mail file could not be written"));
-            stoppedByFailure = true;
+            ended = true;
             continue;
         }
         const bool added = m_evidence && m_evidence->AddMail(emlPath, htmlPath, base, mail);
@@ -163,7 +190,7 @@ void MailController::download(QPointer<QQuickWindow> window)
             qCritical().noquote() << "Mail evidence finalization failed" << emlPath;
             ++notAcquired;
             recordNotAcquired(mail, QStringLiteral("The evidence could not be registered"));
-            stoppedByFailure = true;
+            ended = true;
             continue;
         }
         ++acquired;
@@ -172,14 +199,13 @@ void MailController::download(QPointer<QQuickWindow> window)
         if (!self)
             return;
     }
-    const QString report = notAcquired > 0
-                               ? tr("%1 of %2 marked mails not acquired").arg(notAcquired).arg(acquired + notAcquired)
-                               : QString();
+    const QString report =
+        notAcquired > 0 ? tr("%1 of %2 marked mails not acquired").arg(notAcquired).arg(marked) : QString();
     MailHost* const controller = host();
-    if (notAcquired > 0 && controller)
+    if (notAcquired > 0 && !endTold && controller)
         controller->recordMailEvent(
             new Event(Enums::EventType::System,
-                      QString::fromLatin1(CustodyText::MailDownloadEnded).arg(notAcquired).arg(acquired + notAcquired),
+                      QString::fromLatin1(CustodyText::MailDownloadEnded).arg(notAcquired).arg(marked),
                       Enums::EvidenceType::Unknown),
             false);
     if (report != m_downloadReport) {

@@ -27,6 +27,10 @@ public:
     // A login the server refused or a connection that failed (the stored note):
     // recorded in the chain of custody and the errors file, told in the window.
     virtual void mailSessionFailed(const QString& note) = 0;
+    // A download that lost its server or whose next login was refused (the
+    // stored note, with how many marked mails were not acquired): recorded
+    // and told as a failed session is.
+    virtual void mailDownloadEndedEarly(const QString& note) = 0;
 
 protected:
     MailHost() = default;

@@ -30,8 +30,9 @@ MailTableModel::MailTableModel(QList<QObject*>* list, QObject* parent)
     addColumn(tr("Receiver"), Enums::DataType::String, 150);
     addColumn(tr("Folder"), Enums::DataType::String, 150);
     addColumn(tr("Subject"), Enums::DataType::String, -1);
+    // Newest first, the time stamp column's stored order descending.
     for (int column = 0; column < ColumnCount(); ++column)
-        sortOrders[column] = column == TimeStampColumn ? Qt::DescendingOrder : Qt::AscendingOrder;
+        sortOrders[column] = Qt::AscendingOrder;
     sort(TimeStampColumn);
 }
 
@@ -78,23 +79,44 @@ bool MailTableModel::SetData(const QModelIndex& index, const QVariant& value)
 
 void MailTableModel::sort(int column)
 {
-    QList<QObject*>* list = rowList();
-    if (!list || !columnIn(column))
+    if (!rowList() || !columnIn(column))
         return;
     const bool descending = sortOrders.at(column) == Qt::AscendingOrder;
-    const bool byDate = DataType(column) == Enums::DataType::DateTime;
-    std::sort(list->begin(), list->end(), [&](QObject* a, QObject* b) {
-        int order = 0;
-        if (byDate) {
-            const auto* left = qobject_cast<const MailMessage*>(a);
-            const auto* right = qobject_cast<const MailMessage*>(b);
-            order = compareDates(left ? left->date : QDateTime(), right ? right->date : QDateTime());
-        } else {
-            order = QString::compare(GetData(column, a), GetData(column, b), Qt::CaseSensitive);
-        }
-        return descending ? order > 0 : order < 0;
-    });
+    order(column, descending);
     sortOrders[column] = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_sortedColumn = column;
+}
+
+void MailTableModel::sortAgain()
+{
+    if (rowList() && columnIn(m_sortedColumn))
+        order(m_sortedColumn, sortOrders.at(m_sortedColumn) == Qt::DescendingOrder);
+}
+
+void MailTableModel::order(int column, bool descending)
+{
+    QList<QObject*>* list = rowList();
+    const bool byDate = DataType(column) == Enums::DataType::DateTime;
+    // Mails alike in the column follow newest first, then by folder and id,
+    // so that a listing is shown in one order whatever the server's.
+    const auto tieBreak = [](const MailMessage* left, const MailMessage* right) {
+        if (const int order = compareDates(right->date, left->date))
+            return order;
+        if (const int order = QString::compare(left->folder, right->folder, Qt::CaseSensitive))
+            return order;
+        return QString::compare(left->uid, right->uid, Qt::CaseSensitive);
+    };
+    std::sort(list->begin(), list->end(), [&](QObject* a, QObject* b) {
+        const auto* left = qobject_cast<const MailMessage*>(a);
+        const auto* right = qobject_cast<const MailMessage*>(b);
+        if (!left || !right)
+            return left && !right;
+        const int order = byDate ? compareDates(left->date, right->date)
+                                 : QString::compare(GetData(column, a), GetData(column, b), Qt::CaseSensitive);
+        if (order != 0)
+            return descending ? order > 0 : order < 0;
+        return tieBreak(left, right) < 0;
+    });
 }
 
 void MailTableModel::select(int row)

@@ -22,11 +22,17 @@ public:
     bool SetData(const QModelIndex& index, const QVariant& value) override;
     // Applies the opposite of the column's stored order and stores the order
     // applied; the time stamp column compares dates (a mail without one first
-    // in ascending order), the others their texts, letter case significant.
+    // in ascending order), the others their texts, letter case significant;
+    // rows alike in it newest first.
     void sort(int column) override;
+    // The order last applied, again: a new listing is shown as the list was.
+    void sortAgain();
 
     Q_INVOKABLE void select(int row);
 
 private:
+    void order(int column, bool descending);
+
     MailController* m_controller = nullptr;
+    int m_sortedColumn = TimeStampColumn;
 };

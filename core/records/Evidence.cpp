@@ -1,6 +1,7 @@
 #include "core/records/Evidence.h"
 
 #include "core/records/FileInfo.h"
+#include "core/records/MailEvidenceFields.h"
 #include "core/records/TimeStamp.h"
 #include "core/util/DisplayText.h"
 #include "core/util/Util.h"
@@ -106,6 +107,22 @@ void Evidence::setType(const QString& value)
 QString Evidence::parentTypeName() const
 {
     return DisplayText::evidenceType(m_parentType);
+}
+
+QString Evidence::mailSubject() const
+{
+    return MailEvidenceFields::read(m_url, m_ua, m_pageTitle).subject;
+}
+
+QString Evidence::mailSender() const
+{
+    return MailEvidenceFields::read(m_url, m_ua, m_pageTitle).sender;
+}
+
+QString Evidence::mailDate() const
+{
+    return TimeStamp::ForWindow(MailEvidenceFields::read(m_url, m_ua, m_pageTitle).date,
+                                TimeStamp::MomentForm::Seconds);
 }
 
 void Evidence::setParentType(const QString& value)

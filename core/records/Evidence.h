@@ -39,6 +39,12 @@ class VELMO_LIB_EXPORT Evidence : public QObject
     Q_PROPERTY(QString parentType READ parentType WRITE setParentType NOTIFY parentTypeChanged)
     // The parent type in the interface language, for the views.
     Q_PROPERTY(QString parentTypeName READ parentTypeName NOTIFY parentTypeChanged)
+    // A mail's fields as its row stores them (MailEvidenceFields): its subject,
+    // its sender and its date as the windows show a moment to the second;
+    // empty where the row holds none.
+    Q_PROPERTY(QString mailSubject READ mailSubject NOTIFY pageTitleChanged)
+    Q_PROPERTY(QString mailSender READ mailSender NOTIFY uaChanged)
+    Q_PROPERTY(QString mailDate READ mailDate NOTIFY urlChanged)
     Q_PROPERTY(FileInfo* archive READ archive WRITE setArchive NOTIFY archiveChanged)
     Q_PROPERTY(FileInfo* summary READ summary WRITE setSummary NOTIFY summaryChanged)
 
@@ -76,6 +82,9 @@ public:
     QString type() const { return m_type; }
     QString parentType() const { return m_parentType; }
     QString parentTypeName() const;
+    QString mailSubject() const;
+    QString mailSender() const;
+    QString mailDate() const;
     QString description() const { return m_description; }
     QDateTime timeStamp() const { return m_timeStamp; }
     QString sha2_256() const { return m_sha2_256; }

@@ -290,6 +290,24 @@ inline constexpr const char* MailConnectionFailed =
     QT_TRANSLATE_NOOP("CustodyEvent", "Mail connection to %1 failed: %2");
 //: %1 is the protocol and the server's address ("IMAP 127.0.0.1:993"), %2 the reason.
 inline constexpr const char* MailSearchFailed = QT_TRANSLATE_NOOP("CustodyEvent", "Mail search on %1 failed: %2");
+// A download that lost its server: told once, with how many of the marked
+// mails were not acquired; the mails after it are not asked for.
+//: %1 is the protocol and the server's address ("IMAP 127.0.0.1:993"), %2 of %3 marked mails, %4 why the
+//: connection ended.
+inline constexpr const char* MailDownloadLost =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4");
+//: %1 is the protocol and the server's address ("IMAP 127.0.0.1:993"), %2 of %3 marked mails, %4 why the server
+//: refused the login, %5 the server's answer as sent.
+inline constexpr const char* MailDownloadRefused =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Mail download from %1 ended early, %2 of %3 marked mails not acquired: the "
+                                      "server refused the login: %4 The server answered: %5");
+// Why a marked mail was not asked for (the reason of "Mail not acquired").
+inline constexpr const char* MailNotAskedStopped =
+    QT_TRANSLATE_NOOP("CustodyEvent", "The download was stopped before it.");
+inline constexpr const char* MailNotAskedEnded = QT_TRANSLATE_NOOP("CustodyEvent", "The download ended early.");
+//: %1 is the end of the searched period, %2 its start.
+inline constexpr const char* PressedMailSearchPeriod =
+    QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Search End Date: %1 - Start Date: %2");
 inline constexpr const char* HashListSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Evidence hash list saved");
 inline constexpr const char* ArchiveSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Evidence archive saved");
 inline constexpr const char* LocalReportPdf = QT_TRANSLATE_NOOP("CustodyEvent", "Local evidence report saved (PDF)");

@@ -6,6 +6,7 @@
 #include "core/process/SaveFolder.h"
 #include "core/process/TemporaryRunFolder.h"
 #include "core/records/AcquisitionMetaKeys.h"
+#include "core/records/Evidence.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/Telemetry.h"
@@ -23,6 +24,8 @@
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrentRun>
+
+#include <algorithm>
 
 void KalventController::LoadDataFolder(const bool& initial)
 {
@@ -274,7 +277,17 @@ void KalventController::acquisitionChanged(const int& row)
         // A mobile evidence's address is the device it came from.
         m_evidenceTable->ChangeHead(5, acquisition->type() == 1 ? QCoreApplication::translate("QObject", "Device ID")
                                                                 : QCoreApplication::translate("EvidenceTable", "URL"));
-        m_evidenceTable->UpdateData(acquisition->evidences());
+        // Its captures and its mails alike, in the order of their ids (their
+        // times): the mails of a mail acquisition are its evidence.
+        QList<QObject*> shown = acquisition->evidences() + acquisition->mails();
+        std::stable_sort(shown.begin(), shown.end(), [](const QObject* left, const QObject* right) {
+            const auto* first = qobject_cast<const Evidence*>(left);
+            const auto* second = qobject_cast<const Evidence*>(right);
+            if (!first || !second)
+                return first && !second;
+            return first->uid() < second->uid();
+        });
+        m_evidenceTable->UpdateData(shown);
         // The evidence read now is marked by what the check found of it, and
         // its files are read again with the case's.
         if (m_selectedCase && m_storage) {

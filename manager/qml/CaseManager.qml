@@ -663,7 +663,8 @@ Item {
                         Layout.leftMargin: 15
                         visible: mailCount > 0
                         font.pointSize: 9
-                        color: "#1c365e"
+                        // The detail texts' colour: it reads on the page's dark ground.
+                        color: "#D8E5F7"
                         text: visible ? qsTr("Email Evidences Collected:") + " " + mailCount : ""
                     }
                     ListBox {

@@ -16,6 +16,8 @@ TextField {
     placeholderTextColor: enabled ? "#7FA2D0" : "#52647D"
     selectedTextColor: "#FFFFFF"
     selectionColor: "#4A90E2"
+    // Blinks while the field is in use, then stands still (RestingCursor).
+    cursorDelegate: KalventUi.RestingCursor {}
 
     background: Rectangle {
         radius: 8

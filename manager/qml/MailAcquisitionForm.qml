@@ -70,6 +70,8 @@ Popup {
         const result = controller.checkMail(serverField.text, userField.text, passwordField.text,
                                             acquisition.mailType, acquisition.mailPort)
         if (result.length > 0) {
+            // The error stands over the form, which stays in view: the values
+            // the server refused are read beside what it answered.
             const component = Qt.createComponent("qrc:/Confirmation.qml")
             const popup = component.status === Component.Ready
                         ? component.createObject(window ? window : form.parent, {
@@ -77,7 +79,6 @@ Popup {
                                                      "errorDescription": result
                                                  }) : null
             if (popup) {
-                PopupStack.giveWay(form, popup)
                 popup.closed.connect(function () {
                     popup.destroy()
                 })

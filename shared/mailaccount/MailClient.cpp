@@ -4,6 +4,7 @@
 
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -33,6 +34,17 @@ QByteArray withoutLineEnd(QByteArray line)
 QString MailClient::MailId::text() const
 {
     return uid != 0 ? QString::number(uid) : MailWire::printableId(uidl);
+}
+
+QString MailClient::accountAddress(const QString& type, const QString& host, int port, const QString& user)
+{
+    QUrl address;
+    address.setScheme(type == QLatin1String("POP3") ? QStringLiteral("pop3s") : QStringLiteral("imaps"));
+    address.setUserName(user);
+    address.setHost(host);
+    if (port > 0 && port <= 65535)
+        address.setPort(port);
+    return address.toString();
 }
 
 MailClient::MailClient(Account account, int commandTimeoutMs)
@@ -85,6 +97,7 @@ void MailClient::startCommand()
 bool MailClient::open(QString* error)
 {
     close();
+    m_lossReason.clear();
     if (!credentialsFit(error))
         return false;
     QString report;
@@ -109,6 +122,7 @@ bool MailClient::openOn(std::unique_ptr<MailDialogue::Transport> transport, QStr
 bool MailClient::begin(std::unique_ptr<MailDialogue::Transport> transport, QString* error)
 {
     m_loginRefusal = MailRefusal();
+    m_lossReason.clear();
     m_transport = std::move(transport);
     m_reader = std::make_unique<MailWire::Reader>(*m_transport);
     startCommand();
@@ -124,18 +138,7 @@ bool MailClient::begin(std::unique_ptr<MailDialogue::Transport> transport, QStri
             close();
             return false;
         }
-        // The prefixed form is one provider's; other servers refuse it.
-        if (m_account.pop3TryRecent) {
-            QString prefixedError;
-            if (pop3Login(QLatin1String(Pop3RecentPrefix) + m_account.user, &prefixedError))
-                return true;
-            if (!m_reader || (m_socket && m_socket->state() != QAbstractSocket::ConnectedState)) {
-                *error = prefixedError;
-                close();
-                return false;
-            }
-        }
-        if (pop3Login(m_account.user, error))
+        if (pop3Login(error))
             return true;
         close();
         return false;
@@ -154,26 +157,34 @@ bool MailClient::begin(std::unique_ptr<MailDialogue::Transport> transport, QStri
         close();
         return false;
     }
-    m_loginName = m_account.user;
     return true;
 }
 
-bool MailClient::pop3Login(const QString& user, QString* error)
+bool MailClient::pop3Login(QString* error)
 {
     QByteArray status;
-    if (!pop3Status("USER " + user.toUtf8(), &status, error, "USER") ||
+    if (!pop3Status("USER " + m_account.user.toUtf8(), &status, error, "USER") ||
         !pop3Status("PASS " + m_account.password.toUtf8(), &status, error, "PASS")) {
         m_loginRefusal = MailRefusal::fromPop3(status);
         return false;
     }
     m_loginRefusal = MailRefusal();
-    m_loginName = user;
     return true;
+}
+
+QString MailClient::lossReason() const
+{
+    if (!m_lossReason.isEmpty())
+        return m_lossReason;
+    return m_reader ? m_reader->breakReason() : QString();
 }
 
 void MailClient::close()
 {
-    if (m_reader && (!m_socket || m_socket->state() == QAbstractSocket::ConnectedState)) {
+    // A session that is lost gets no farewell; the BYE that answers LOGOUT is
+    // no loss.
+    const QString lost = lossReason();
+    if (m_reader && lost.isEmpty() && (!m_socket || m_socket->state() == QAbstractSocket::ConnectedState)) {
         // The farewell waits 2 s at most, not a command's time.
         const int commandTimeoutMs = std::exchange(m_commandTimeoutMs, qMin(m_commandTimeoutMs, 2000));
         QString ignored;
@@ -194,6 +205,7 @@ void MailClient::close()
     m_socketTransport = nullptr;
     m_transport.reset();
     m_socket.reset();
+    m_lossReason = lost;
 }
 
 bool MailClient::imapCommand(const QByteArray& command, QList<MailWire::ImapResponse>* untagged, QString* error,
@@ -223,6 +235,9 @@ bool MailClient::imapCommand(const QByteArray& command, QList<MailWire::ImapResp
         }
         if (response.text.startsWith("* BYE")) {
             *error = refused("IMAP " + shown, response.text);
+            // The server ends the session: it answers nothing more.
+            if (m_lossReason.isEmpty())
+                m_lossReason = *error;
             return false;
         }
         if (untagged && response.text.startsWith("* "))

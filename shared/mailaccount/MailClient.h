@@ -32,8 +32,6 @@ public:
         QString user;
         QString password;
         QList<QSslCertificate> extraAuthorities;
-        // POP3: ask with the user name prefixed "recent:" first.
-        bool pop3TryRecent = true;
     };
 
     struct Folder
@@ -69,13 +67,12 @@ public:
         // The id for the investigator: the UID in decimal, or the UIDL (see
         // MailWire::printableId).
         QString text() const;
+
+        friend bool operator==(const MailId&, const MailId&) = default;
     };
 
     static constexpr int ConnectTimeoutMs = 10000;
     static constexpr int CommandTimeoutMs = 60000;
-    // The POP3 user name form tried first; a server that refuses it is asked
-    // with the plain name.
-    static constexpr const char* Pop3RecentPrefix = "recent:";
     // The body lines a POP3 TOP asks for to read a whole mail: more than a
     // mail within MailWire::MaxMailBytes can have.
     static constexpr qsizetype WholeMailLines = MailWire::MaxMailBytes;
@@ -86,17 +83,27 @@ public:
     MailClient& operator=(const MailClient&) = delete;
 
     bool pop3() const { return m_account.type == QLatin1String("POP3"); }
+    // The account as the records name it, an address of its user at the
+    // server over implicit TLS: "imaps://ada@127.0.0.1:993",
+    // "pop3s://ada%40example.test@pop.example.test:995".
+    static QString accountAddress(const QString& type, const QString& host, int port, const QString& user);
 
-    // Connects and logs in; false with the reason in `error`, a stored text
-    // (MailFailureText in RecordTexts.h) where the program names it.
+    // Connects and logs in with the account's user name, once: a refused login
+    // is not tried again in another form, so that a server's count of failed
+    // logins counts the investigator's own. False with the reason in `error`,
+    // a stored text (MailFailureText in RecordTexts.h) where the program names it.
     bool open(QString* error);
     // The same over a transport of the caller's, from the server's greeting
     // on: for the fuzz targets and the tests.
     bool openOn(std::unique_ptr<MailDialogue::Transport> transport, QString* error);
-    // The user name that logged in (POP3: with or without the prefix).
-    QString loginName() const { return m_loginName; }
     // Why the server refused the last login of open(), if it refused it.
     MailRefusal loginRefusal() const { return m_loginRefusal; }
+    // Whether the open session was lost: its connection failed (nothing more
+    // came, a command could not be sent) or the server ended it (IMAP BYE),
+    // so that no later command of it can be answered; with the reason, a
+    // stored text where the program names it.
+    bool sessionLost() const { return !lossReason().isEmpty(); }
+    QString lossReason() const;
     // Logs out (LOGOUT or QUIT) and disconnects.
     void close();
 
@@ -132,7 +139,7 @@ private:
     bool imapCommand(const QByteArray& command, QList<MailWire::ImapResponse>* untagged, QString* error,
                      const char* redactedCommand = nullptr, QByteArray* taggedStatus = nullptr);
     bool pop3Status(const QByteArray& command, QByteArray* status, QString* error, const char* shown = nullptr);
-    bool pop3Login(const QString& user, QString* error);
+    bool pop3Login(QString* error);
     bool credentialsFit(QString* error) const;
     bool begin(std::unique_ptr<MailDialogue::Transport> transport, QString* error);
     void startCommand();
@@ -144,7 +151,8 @@ private:
     // m_transport when it is the socket's, whose deadline each command renews.
     MailDialogue::SocketTransport* m_socketTransport = nullptr;
     std::unique_ptr<MailWire::Reader> m_reader;
-    QString m_loginName;
     MailRefusal m_loginRefusal;
+    // The loss of the session as it was closed, or as the server ended it.
+    QString m_lossReason;
     int m_tag = 0;
 };

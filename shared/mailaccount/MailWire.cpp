@@ -101,7 +101,22 @@ namespace MailWire {
 
 bool Reader::fill(QString* error)
 {
-    return m_transport.receive(&m_buffer, MailDialogue::MaxLineBytes, error);
+    return m_transport.receive(&m_buffer, MailDialogue::MaxLineBytes, error) || broke(error);
+}
+
+bool Reader::send(const QByteArray& bytes, QString* error)
+{
+    return m_transport.send(bytes, error) || broke(error);
+}
+
+bool Reader::broke(QString* error)
+{
+    if (m_breakReason.isEmpty())
+        m_breakReason =
+            error->isEmpty()
+                ? QString::fromLatin1(MailFailureText::ConnectionLost).arg(QLatin1String(MailFailureText::NoReason))
+                : *error;
+    return false;
 }
 
 bool Reader::readLine(QByteArray* line, QString* error)

@@ -25,13 +25,19 @@ public:
     bool readLine(QByteArray* line, QString* error);
     // Exactly `count` bytes.
     bool readBytes(qsizetype count, QByteArray* bytes, QString* error);
-    bool send(const QByteArray& bytes, QString* error) { return m_transport.send(bytes, error); }
+    bool send(const QByteArray& bytes, QString* error);
+    // Whether the transport failed (nothing more came, or a command could not
+    // be sent) and the reason it gave: the dialogue cannot go on.
+    bool broken() const { return !m_breakReason.isEmpty(); }
+    QString breakReason() const { return m_breakReason; }
 
 private:
     bool fill(QString* error);
+    bool broke(QString* error);
 
     MailDialogue::Transport& m_transport;
     QByteArray m_buffer;
+    QString m_breakReason;
 };
 
 // One IMAP response: its text with each literal replaced by "{}" and the

@@ -13,8 +13,6 @@ Rectangle {
     // The mail window, handed to the controller's calls.
     property var mailWindow: null
     readonly property var mail: kalvent.mailController
-    readonly property string startDateText: qsTr("Start Date:") + " " + (mail ? mail.formatDate(mail.since) : "")
-    readonly property string endDateText: qsTr("End Date:") + " " + (mail ? mail.formatDate(mail.before) : "")
     readonly property color textColor: kalvent.isScreenshot ? "black" : "#D8E5F7"
 
     anchors.fill: parent
@@ -150,8 +148,7 @@ Rectangle {
                 toolTipText: qsTr("Search")
                 enabled: !kalvent.isBusy
                 onClicked: {
-                    kalvent.userAction("User pressed Search " + mailCaptureArea.endDateText + " - "
-                                       + mailCaptureArea.startDateText, null, null)
+                    mailCaptureArea.mail.recordSearchPress()
                     mailCaptureArea.mail.search(mailCaptureArea.mailWindow)
                 }
             }
@@ -163,16 +160,25 @@ Rectangle {
                 text: mailCaptureArea.mail ? mailCaptureArea.mail.status : ""
                 textFormat: Text.PlainText
                 color: mailCaptureArea.textColor
-            }
-            // How the last download ended when marked mails were not acquired.
-            KalventText {
-                objectName: "downloadReport"
-                visible: text !== ""
-                Layout.preferredHeight: 20
-                verticalAlignment: Text.AlignVCenter
-                text: mailCaptureArea.mail ? mailCaptureArea.mail.downloadReport : ""
-                textFormat: Text.PlainText
-                color: kalvent.isScreenshot ? "black" : "#FF8A80"
+                // The report's room at the line's end, which the status's text leaves.
+                readonly property real reportRoom: downloadReport.text !== "" ? downloadReport.implicitWidth + 12 : 0
+                leftPadding: LayoutMirroring.enabled ? reportRoom : 0
+                rightPadding: LayoutMirroring.enabled ? 0 : reportRoom
+
+                // How the last download ended when marked mails were not
+                // acquired, at the end of the status's line: anchored there, not
+                // laid out by the row, whose layout did not follow its new text
+                // and drew it over the items before it.
+                KalventText {
+                    id: downloadReport
+                    objectName: "downloadReport"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideNone
+                    text: mailCaptureArea.mail ? mailCaptureArea.mail.downloadReport : ""
+                    textFormat: Text.PlainText
+                    color: kalvent.isScreenshot ? "black" : "#FF8A80"
+                }
             }
         }
 

@@ -1,14 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvex.Display 1.0
 import "ReviewWindowLogic.js" as Logic
 
-// EMAILS: the downloaded mails beside three views of the selected one: its
-// path in the acquisition folder (SOURCE), the mail (PREVIEW) and its HTML
-// rendering (HTML). The preview shows a mail without an HTML body as the text
-// of its plain body, each line in its own direction; any other mail, and the
-// HTML rendering, in isolated web views that reach neither the network nor
-// another file.
+// EMAILS: the downloaded mails, each by its subject, date and sender as its
+// evidence row recorded them, beside three views of the selected one: its path
+// in the acquisition folder (SOURCE), the mail (PREVIEW) and its HTML rendering
+// (HTML), or the word that it has none. The preview shows a mail without an
+// HTML body as the text of its plain body, each line in its own direction; any
+// other mail, and the HTML rendering, in isolated web views that reach neither
+// the network nor another file.
 Item {
     id: page
 
@@ -22,6 +24,8 @@ Item {
     // such, else handed to the web view.
     readonly property var textModel: kalvent.mailTextPreviewModel
     property string textRequest: ""
+    // The selected mail has no HTML rendering beside it.
+    property bool htmlMissing: false
     readonly property bool textShown: textRequest !== "" && textModel !== null && textModel.path === textRequest
                                       && !textModel.loading && textModel.textPreview && textModel.error === ""
 
@@ -47,6 +51,7 @@ Item {
             mailView.url = previewUrl !== "" ? previewUrl : "about:blank"
         }
         const htmlUrl = kalvent.mailForWebEngine(stored, true)
+        htmlMissing = htmlUrl === ""
         mailViewHtml.url = htmlUrl !== "" ? htmlUrl : "about:blank"
     }
 
@@ -100,26 +105,54 @@ Item {
             highlight: Rectangle {
                 x: 6
                 width: emailList.width - 12
-                height: 20
+                height: 38
                 radius: 6
                 color: "#284A79"
             }
             ScrollBar.vertical: DravoScrollBar {}
 
+            // Each mail by what its row recorded of it: its subject above, its
+            // date and sender below; the file's name where the row holds none.
             delegate: Item {
                 id: mailRow
+                objectName: "emailRow"
                 required property int index
                 required property var modelData
+                readonly property bool current: index === emailList.currentIndex
+                readonly property bool described: modelData.mailSubject !== "" || modelData.mailSender !== ""
+                                                  || modelData.mailDate !== ""
                 width: ListView.view.width
-                height: 20
+                height: 38
 
-                KalventText {
-                    width: parent.width
+                Column {
+                    x: 10
+                    width: parent.width - 20
                     anchors.verticalCenter: parent.verticalCenter
-                    font.pointSize: 9
-                    textFormat: Text.PlainText
-                    color: mailRow.index === emailList.currentIndex ? window.reviewAccent : window.reviewText
-                    text: mailRow.modelData.fileName
+                    spacing: 2
+
+                    KalventText {
+                        objectName: "emailSubject"
+                        width: parent.width
+                        font.pointSize: 9
+                        font.bold: true
+                        textFormat: Text.PlainText
+                        color: mailRow.current ? window.reviewAccent : window.reviewText
+                        text: !mailRow.described ? mailRow.modelData.fileName
+                                                 : mailRow.modelData.mailSubject !== "" ? mailRow.modelData.mailSubject
+                                                                                       : qsTr("(no subject)")
+                    }
+                    KalventText {
+                        objectName: "emailDateAndSender"
+                        width: parent.width
+                        visible: mailRow.described
+                        font.pointSize: 8
+                        textFormat: Text.PlainText
+                        color: mailRow.current ? window.reviewAccent : window.reviewMutedText
+                        // The date in its own direction, before the sender.
+                        text: [mailRow.modelData.mailDate !== "" ? DisplayValues.leftToRight(mailRow.modelData.mailDate)
+                                                                 : qsTr("(no date)"),
+                               mailRow.modelData.mailSender].filter(function (part) { return part !== "" }).join("   ")
+                    }
                 }
 
                 MouseArea {
@@ -277,10 +310,41 @@ Item {
                     }
                 }
 
-                ReviewDocumentView {
-                    id: mailViewHtml
-                    objectName: "mailViewHtml"
-                    isolated: true
+                Item {
+                    ReviewDocumentView {
+                        id: mailViewHtml
+                        objectName: "mailViewHtml"
+                        anchors.fill: parent
+                        visible: !page.htmlMissing
+                        isolated: true
+                    }
+
+                    // A plain mail has no HTML part, and none was saved beside
+                    // it; a mail with one whose rendering is gone says so too.
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: page.htmlMissing
+                        radius: 8
+                        color: window.reviewSurface
+                        border.width: 1
+                        border.color: window.reviewBorder
+
+                        Text {
+                            objectName: "mailHtmlMissing"
+                            anchors.fill: parent
+                            anchors.margins: 18
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
+                            color: window.reviewMutedText
+                            font.pixelSize: 13
+                            text: page.textRequest !== "" && page.textModel && !page.textModel.loading
+                                  && !page.textModel.textPreview
+                                  ? qsTr("The HTML part of this mail is not beside it in the acquisition.")
+                                  : qsTr("This mail has no HTML part: PREVIEW shows its text.")
+                        }
+                    }
                 }
             }
         }

@@ -2,7 +2,11 @@
 // its own with openbox, driven with xdotool: the window full screen and off
 // the task bar (xprop), locked again after a resize, the login over TLS
 // checked with the "loopbackCaFile" authority, Search, Select All and
-// Download giving one sealed evidence per listed mail (sqlite3), and a
+// Download giving one sealed evidence per listed mail (sqlite3), a second
+// Search that keeps the marks and a Download whose connection a relay cuts at
+// a mail of 2 MB: nothing more is asked for, the loss is in the chain of
+// custody, the errors file and the notice, and the window's report of it
+// stands at the end of the list's top row; a
 // Screenshot from the capture menu in the black-on-white palette while the
 // live window is dark (ImageMagick's mean), and the menu opened at one glide
 // across the window's margin, then held open and closed by clicks on its
@@ -15,13 +19,17 @@
 #include "tests/browser/acquisition/RailClicks.h"
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/manager/checks/LoopbackDovecot.h"
+#include "tests/support/CuttingRelay.h"
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/SealedRecords.h"
 #include "tests/support/SqliteProgram.h"
 #include "tests/support/X11TestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QLocale>
 
 namespace {
 
@@ -30,6 +38,8 @@ namespace {
 const QPoint DownloadButton(249, 508);
 const QPoint SelectAllButton(332, 41);
 const QPoint SearchButton(746, 41);
+// The Mark cell of the table's second row.
+const QPoint SecondRowMark(394, 119);
 // The header rows, with the ticking time.
 constexpr int HeaderRows = 20;
 
@@ -60,6 +70,21 @@ double greyMean(const QImage& picture)
             sum += qGray(line[x]);
     }
     return double(sum) / (255.0 * pixels.width() * pixels.height());
+}
+
+// The pixels of a picture's area drawn in the red of the download's report
+// (#FF8A80, blended into the dark ground at its edges).
+int reddish(const QImage& picture, const QRect& area)
+{
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom() && y < pixels.height(); ++y) {
+        for (int x = area.left(); x <= area.right() && x < pixels.width(); ++x) {
+            const QRgb pixel = pixels.pixel(x, y);
+            count += qRed(pixel) > 150 && qRed(pixel) > qGreen(pixel) + 60 && qRed(pixel) > qBlue(pixel) + 60 ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -97,7 +122,10 @@ private slots:
         browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         browser.secrets.insert("VELMO_TOKEN", "token-5c20e7");
         browser.environment.insert(QStringLiteral("MAIL_SERVER"), QStringLiteral("127.0.0.1"));
-        browser.environment.insert(QStringLiteral("MAIL_PORT"), QString::number(m_dovecot.imapPort()));
+        // Every session through a relay that can cut one.
+        CuttingRelay relay(quint16(m_dovecot.imapPort()));
+        QVERIFY(relay.start());
+        browser.environment.insert(QStringLiteral("MAIL_PORT"), QString::number(relay.port()));
         browser.environment.insert(QStringLiteral("MAIL_USER"), QStringLiteral("ada"));
         browser.environment.insert(QStringLiteral("MAIL_PASSWORD"), LoopbackDovecotSupport::MailPassword);
         browser.environment.insert(QStringLiteral("MAIL_TYPE"), QStringLiteral("IMAP"));
@@ -127,7 +155,7 @@ private slots:
         const QString window = windows.first();
         QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"), 20000);
-        const QString logged = QStringLiteral("Logged in to IMAP 127.0.0.1:%1").arg(m_dovecot.imapPort());
+        const QString logged = QStringLiteral("Logged in to IMAP 127.0.0.1:%1").arg(relay.port());
         QTRY_COMPARE_WITH_TIMEOUT(rows(logged), 1, 60000);
         shot(window, QStringLiteral("1-logged-in"));
         // The recorder's start, told or failed, calls nothing the window lacks.
@@ -155,6 +183,65 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("Mail downloaded")), 8, 240000);
         QCOMPARE(rows(QStringLiteral("Mail not acquired%")), 0);
         shot(window, QStringLiteral("4-downloaded"));
+
+        // A mail of 2 MB listed second by the next search, which keeps the
+        // marks: with it marked too, the download loses its connection at it,
+        // asks for nothing more and says so in the window and the errors file.
+        QByteArray big = "From: ada@mail.test\r\nTo: charles@mail.test\r\nSubject: Two megabytes\r\nDate: " +
+                         QLocale::c()
+                             .toString(QDateTime::currentDateTimeUtc().addSecs(-90 * 60),
+                                       QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"))
+                             .toLatin1() +
+                         " +0000\r\n\r\n";
+        for (int line = 0; line < 25000; ++line)
+            big += "Line " + QByteArray::number(line) + " of the long body, " + QByteArray(60, 'x') + "\r\n";
+        QVERIFY(m_dovecot.deliver(QString(), big, QDateTime::currentDateTime()));
+        // Search takes the click once the download has ended and the window is no longer busy.
+        const auto searches = [&] { return rows(QStringLiteral("User pressed Search End Date: %")); };
+        for (QDeadlineTimer until(120000); searches() == 1 && !until.hasExpired();) {
+            m_display.clickAt(window, SearchButton);
+            if (QTest::qWaitFor([&] { return searches() > 1; }, 2000))
+                break;
+        }
+        QCOMPARE(searches(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("mails count 9"), 60000);
+        QVERIFY(!TestSupport::stillImage([&] { return m_display.grab(window); }, HeaderRows).isNull());
+        shot(window, QStringLiteral("4a-searched-again"));
+        m_display.clickAt(window, SecondRowMark);
+        QVERIFY(!TestSupport::stillImage([&] { return m_display.grab(window); }, HeaderRows).isNull());
+        shot(window, QStringLiteral("4b-marked"));
+        relay.arm(1024 * 1024);
+        m_display.clickAt(window, DownloadButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("User pressed Download")), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("Mail not acquired%The download ended early.")), 7, 120000);
+        QVERIFY(relay.cut());
+        QCOMPARE(rows(QStringLiteral("Mail downloaded")), 9);
+        const QString note = QStringLiteral("Mail download from IMAP 127.0.0.1:%1 ended early, 8 of 9 marked mails not "
+                                            "acquired: The connection to the server failed: the server closed the "
+                                            "connection.")
+                                 .arg(relay.port());
+        QCOMPARE(sql(database,
+                     QStringLiteral("SELECT Event_Type FROM ChainOfCustody WHERE Event_Description = '%1';").arg(note)),
+                 QStringLiteral("Exception"));
+        const QString errors = QString::fromUtf8(
+            TestSupport::readBytes(browser.acquisitionFolder() + QLatin1Char('/') +
+                                   QFileInfo(browser.acquisitionFolder()).fileName() + QStringLiteral(".errors.txt")));
+        QVERIFY2(errors.split(QLatin1Char('\n')).contains(note), qPrintable(errors));
+        QCOMPARE(relay.connectionsAfterCut(), 0);
+        QCOMPARE(relay.bytesAfterCut(), 0);
+        const QImage cut = TestSupport::stillImage([&] { return m_display.grab(window); }, HeaderRows);
+        QVERIFY(!cut.isNull());
+        shot(window, QStringLiteral("4c-download-cut"));
+        // The report stands at the end of the list's top row, inside the list's
+        // frame (which ends at x 1700), over none of the row's other items.
+        QCOMPARE(reddish(cut, QRect(0, 28, 1300, 26)), 0);
+        QVERIFY(reddish(cut, QRect(1300, 28, 400, 26)) > 50);
+        QCOMPARE(reddish(cut, QRect(1700, 28, 220, 26)), 0);
+        // The notice closes with its button's key.
+        m_display.keys({QStringLiteral("Return")}, 50);
+        QVERIFY(!TestSupport::stillImage([&] { return m_display.grab(window); }, HeaderRows).isNull());
+        shot(window, QStringLiteral("4d-notice-closed"));
+        TestSupport::writeBytes(m_output + QStringLiteral("/browser-log.txt"), browser.log());
 
         // The capture menu's Screenshot: the picture is black on white.
         QVERIFY(DeviceCaptureMenu::open(m_display, window));

@@ -205,8 +205,10 @@ private slots:
 
         m_config->setMail(QStringLiteral("IMAP"), QStringLiteral("mail.example.test"), 993,
                           QStringLiteral("box@example.test"), QString());
+        // A mail window's action names the account's address: its user (an
+        // address itself, its "@" escaped) at the server.
         m_controller->userAction(QStringLiteral("Open mail"), QVariant(), QVariant());
-        QCOMPARE(latestEvent()->url, QStringLiteral("box@example.test"));
+        QCOMPARE(latestEvent()->url, QStringLiteral("imaps://box%40example.test@mail.example.test:993"));
         m_config->setMobile(QStringLiteral("SERIAL-1"));
         m_controller->userAction(QStringLiteral("Open device"), QVariant::fromValue(42), QVariant());
         QCOMPARE(latestEvent()->url, QStringLiteral("SERIAL-1"));
@@ -215,7 +217,7 @@ private slots:
         QCOMPARE(
             SqliteProgram::run(database(), QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description = "
                                                           "'Open mail';")),
-            QStringLiteral("box@example.test"));
+            QStringLiteral("imaps://box%40example.test@mail.example.test:993"));
     }
 
     void autoscrollOptionsText_data()

@@ -2,14 +2,16 @@
 // loopback ports with folders of 10, 0 and 5 mails: the mail controller is
 // published with the controller, logs in once after the session header and
 // records the login; a search lists whole days over IMAP and the exact range
-// over POP3; a download stores each marked mail as the server's bytes (python3
-// imaplib and poplib as oracles), its HTML body as Python's email reads it,
-// the mailbox unchanged (doveadm); no marked mail is lost silently; refused
-// logins are not recorded. Mails that show alike are told apart by the
-// server's bytes: two folders shown as "été" (one through a relay that names
-// it in raw UTF-8, as Dovecot never does) and two POP3 ids that differ only
-// in invalid UTF-8; each stored mail is its own Maildir file, and no mail's
-// flags change.
+// over POP3, again in the order shown and with the marks kept; a download
+// stores each marked mail as the server's bytes (python3 imaplib and poplib as
+// oracles), its HTML body as Python's email reads it, the mailbox unchanged
+// (doveadm); no marked mail is lost silently; refused logins are not recorded,
+// and a POP3 login is one attempt in Dovecot's log; a connection cut during a
+// download (a relay that closes) ends it, told once in every form, and nothing
+// more is asked. Mails that show alike are told apart by the server's bytes:
+// two folders shown as "été" (one through a relay that names it in raw UTF-8,
+// as Dovecot never does) and two POP3 ids that differ only in invalid UTF-8;
+// each stored mail is its own Maildir file, and no mail's flags change.
 
 #include "../../core/sealing/SealingTestSupport.h"
 #include "../../manager/checks/LoopbackDovecot.h"
@@ -18,6 +20,7 @@
 #include "browser/custody/EventModel.h"
 #include "browser/evidence/MailMessage.h"
 #include "browser/mail/MailController.h"
+#include "browser/mail/MailTableModel.h"
 #include "browser/startup/Configuration.h"
 #include "browser/webengine/WebEngineLayer.h"
 #include "core/objects/Proxy.h"
@@ -33,6 +36,7 @@
 
 #include "WebEngineTestSupport.h"
 #include "tests/browser/controller/BrowserLanguage.h"
+#include "tests/support/CuttingRelay.h"
 #include "tests/support/SqliteProgram.h"
 
 #include <QCryptographicHash>
@@ -42,6 +46,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -214,6 +219,32 @@ class TestKalventMail : public QObject
         QCOMPARE(QCryptographicHash::hash(added.first().eml, QCryptographicHash::Sha256).toHex(), maildirSum);
     }
 
+    // The lines of Dovecot's log that tell how a POP3 connection's logins
+    // ended, from the line number on.
+    QStringList pop3Logins(qsizetype from) const
+    {
+        QStringList lines = QString::fromUtf8(TestSupport::readBytes(m_dovecot.logFile())).split(QLatin1Char('\n'));
+        lines = lines.mid(qMin(from, lines.size()));
+        return lines.filter(QRegularExpression(QStringLiteral("pop3-login: .*(Login: |auth failed|successful auth)")));
+    }
+    qsizetype logLines() const { return TestSupport::readBytes(m_dovecot.logFile()).count('\n'); }
+
+    // A mail of its own subject, `age` seconds before the search's end, whose
+    // body holds `lines` lines of text.
+    QByteArray mailOf(const QString& subject, int age, int lines) const
+    {
+        QByteArray mail = mailWith(subject);
+        const QDateTime date = m_controller->mailController()->before().addSecs(-age);
+        mail.replace(QLocale::c()
+                         .toString(m_controller->mailController()->before().addSecs(-600).toUTC(),
+                                   QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"))
+                         .toLatin1(),
+                     QLocale::c().toString(date.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1());
+        for (int line = 0; line < lines; ++line)
+            mail += "Line " + QByteArray::number(line) + " of the long body, " + QByteArray(60, 'x') + "\r\n";
+        return mail;
+    }
+
     QList<MailMessage*> listed() const
     {
         QList<MailMessage*> mails;
@@ -297,7 +328,8 @@ private slots:
         Event* event = m_controller->eventModel()->eventAt(0);
         QCOMPARE(event->description, logged);
         QCOMPARE(event->type, Enums::EventType::User);
-        QCOMPARE(event->url, QStringLiteral("ada"));
+        // The account's address, in the column of the addresses.
+        QCOMPARE(event->url, QStringLiteral("imaps://ada@localhost:%1").arg(m_dovecot.imapPort()));
         // One header, so one login was scheduled, and it has run: no other follows.
         QCOMPARE(SqliteProgram::run(database(), QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE "
                                                                "Event_Description LIKE 'DNS Over HTTPS: %';"))
@@ -347,6 +379,91 @@ private slots:
         QCOMPARE(mail->selected(), QStringLiteral("8"));
         mail->selectAll();
         QCOMPARE(mail->selected(), QStringLiteral("0"));
+    }
+
+    // The press of Search is stored in the stored words whatever the window's
+    // language, the period's ends as values and the account's address in the
+    // column of addresses; the chain-of-custody table shows it in the
+    // window's language.
+    void searchPressIsStoredInItsOwnWords()
+    {
+        const BrowserLanguage shown(QStringLiteral("de"));
+        QVERIFY(shown.ready());
+        MailController* mail = m_controller->mailController();
+        mail->recordSearchPress();
+        const QString stored = QStringLiteral("User pressed Search End Date: %1 - Start Date: %2")
+                                   .arg(mail->formatDate(mail->before()), mail->formatDate(mail->since()));
+        const int row = rowOf(stored);
+        QVERIFY(row > 0);
+        QCOMPARE(SqliteProgram::run(database(),
+                                    QStringLiteral("SELECT Event_Type || '|' || URL FROM ChainOfCustody WHERE rowid = "
+                                                   "%1;")
+                                        .arg(row)),
+                 QStringLiteral("User|imaps://ada@localhost:%1").arg(m_dovecot.imapPort()));
+        QCOMPARE(m_controller->eventModel()->data(m_controller->eventModel()->index(0, EventModel::DescriptionColumn)),
+                 QVariant(QStringLiteral("Benutzer hat „Suchen“ gedrückt: Enddatum: \u2068%1\u2069 - Startdatum: "
+                                         "\u2068%2\u2069")
+                              .arg(mail->formatDate(mail->before()), mail->formatDate(mail->since()))));
+    }
+
+    // A search again lists in the order the table showed, newest first or as
+    // the investigator sorted it, and keeps the marks of the mails it lists
+    // again; an inverted range lists nothing, asks no server and says why, and
+    // the next search gives the marks back.
+    void searchAgainKeepsOrderAndMarks()
+    {
+        MailController* mail = m_controller->mailController();
+        const auto subjects = [this] {
+            QStringList shown;
+            for (const MailMessage* message : listed())
+                shown.append(message->uid + QLatin1Char(' ') + message->subject);
+            return shown;
+        };
+        mail->search(QVariant());
+        const QStringList first = subjects();
+        QCOMPARE(first.size(), 8);
+        for (const int position : {1, 4})
+            mail->model()->setData(mail->model()->index(position, 0), true);
+        const QStringList marked{first.at(1), first.at(4)};
+        mail->search(QVariant());
+        QCOMPARE(subjects(), first);
+        QCOMPARE(mail->selected(), QStringLiteral("2"));
+        QStringList stillMarked;
+        for (const MailMessage* message : listed()) {
+            if (message->marked)
+                stillMarked.append(message->uid + QLatin1Char(' ') + message->subject);
+        }
+        QCOMPARE(stillMarked, marked);
+        // Sorted by sender, ascending after descending: a search keeps it.
+        mail->model()->sort(MailTableModel::SenderColumn);
+        mail->model()->sort(MailTableModel::SenderColumn);
+        const QStringList bySender = subjects();
+        mail->search(QVariant());
+        QCOMPARE(subjects(), bySender);
+        mail->model()->sort(MailTableModel::TimeStampColumn);
+        mail->model()->sort(MailTableModel::TimeStampColumn);
+        QCOMPARE(subjects(), first);
+
+        const QDateTime since = mail->since();
+        const auto restore = qScopeGuard([mail, since] { mail->setSince(since); });
+        const qsizetype logged = logLines();
+        mail->setSince(mail->before().addDays(2));
+        QVERIFY(mail->rangeInverted());
+        const QString inverted = QStringLiteral("The start date \u2066%1\u2069 is after the end date \u2066%2\u2069: "
+                                                "no mail lies between them. Set the dates again to search.")
+                                     .arg(mail->formatDate(mail->since()), mail->formatDate(mail->before()));
+        QCOMPARE(mail->status(), inverted);
+        mail->search(QVariant());
+        QVERIFY(mail->messages().isEmpty());
+        QCOMPARE(mail->status(), inverted);
+        QCOMPARE(TestSupport::readBytes(m_dovecot.logFile()).count('\n'), logged);
+        mail->setSince(since);
+        QVERIFY(mail->status().startsWith(QLatin1String("IMAP Total: ")));
+        mail->search(QVariant());
+        QCOMPARE(subjects(), first);
+        // The marks came back with their mails.
+        QCOMPARE(mail->selected(), QStringLiteral("2"));
+        QVERIFY(listed().at(1)->marked && listed().at(4)->marked);
     }
 
     // Each marked mail becomes one evidence: its file is the server's bytes
@@ -440,16 +557,16 @@ private slots:
         QCOMPARE(progress.value(0), QStringLiteral("Downloading Mail 0 from 3"));
         QVERIFY(progress.contains(QStringLiteral("Stopping after current email...")));
         QCOMPARE(storedMails().size(), stored + 1);
-        QCOMPARE(rowCount(QStringLiteral("Mail not acquired%The download was stopped before it")), 2);
+        QCOMPARE(rowCount(QStringLiteral("Mail not acquired%The download was stopped before it.")), 2);
         QCOMPARE(rowCount(QStringLiteral("Mail not acquired%")), notAcquired + 2);
         QVERIFY(!mail->stopRequested());
         // The marks stay.
         QCOMPARE(mail->selected(), QStringLiteral("3"));
     }
 
-    // Over POP3 the server refuses "recent:ada"; the plain name logs in. The
-    // search keeps only the mails strictly inside the range, and their files
-    // are the whole mails' bytes; the mailbox keeps every mail and its flags.
+    // Over POP3 the search keeps only the mails strictly inside the range, and
+    // their files are the whole mails' bytes; the mailbox keeps every mail and
+    // its flags.
     void pop3ListsTheExactRange()
     {
         useAccount(QStringLiteral("POP3"));
@@ -540,6 +657,7 @@ private slots:
         m_config->setMail(type, QStringLiteral("localhost"), port, user, password);
         MailController* mail = m_controller->mailController();
         const int before = loginRows();
+        const qsizetype logged = logLines();
         QSignalSpy busy(m_controller.get(), &Kalvent::isBusyChanged);
         mail->login(QVariant());
         QCOMPARE(busy.count(), 2);
@@ -560,6 +678,18 @@ private slots:
         if (recorded)
             QCOMPARE(m_controller->eventModel()->eventAt(0)->description,
                      QStringLiteral("Logged in to %1 localhost:%2").arg(type).arg(port));
+        // A POP3 login is one attempt, whether the server takes it or refuses it
+        // (Dovecot logs each connection's failed attempts as it ends).
+        if (type == QLatin1String("POP3") && pop3Port) {
+            QTRY_VERIFY_WITH_TIMEOUT(!pop3Logins(logged).isEmpty(), 10000);
+            const QStringList lines = pop3Logins(logged);
+            QCOMPARE(lines.size(), 1);
+            // A refused user logs in and is then refused ("1 successful auths").
+            const QRegularExpression once(recorded ? QStringLiteral("Login: ")
+                                                   : QStringLiteral("\\((auth failed, 1 attempts in |internal "
+                                                                    "failure, 1 successful auths\\))"));
+            QVERIFY2(lines.first().contains(once), qPrintable(lines.first()));
+        }
     }
 
     // A login refused after a passing account check (the server's password
@@ -706,6 +836,141 @@ private slots:
         QVERIFY(!mail.messages().isEmpty());
         QVERIFY2(mail.status().startsWith(QLatin1String("IMAP ")), qPrintable(mail.status()));
         QCOMPARE(notices.count(), 2);
+    }
+
+    // Four marked mails, the connection cut during the second (2 MB) by a relay
+    // that closes both sides, or the password changed after the first: no
+    // later mail is asked for, and the end with its reason and the count of
+    // the mails not acquired is one note, the same in the chain of custody
+    // (an Exception row) and the errors file, told in the window's language in
+    // its notice and its line; each mail not acquired has its row, the first
+    // stays stored.
+    void lostServerEndsTheDownload_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("refused"); // else cut
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason"); // of the second mail, %1 the protocol
+        QTest::addColumn<QString>("end");    // the note's after the count
+        QTest::addColumn<QString>("report"); // the window's line
+        QTest::addColumn<QString>("noticeStart");
+        const QString lost = QStringLiteral("The connection to the server failed: the server closed the connection.");
+        const QString cut = QStringLiteral("%1 message download failed: ") + lost;
+        const QString english = QStringLiteral("3 of 4 marked mails not acquired");
+        QTest::newRow("IMAP") << "IMAP" << false << "en" << cut << lost << english
+                              << "Mail download from IMAP localhost:%1 ended early";
+        QTest::newRow("POP3") << "POP3" << false << "en" << cut << lost << english
+                              << "Mail download from POP3 localhost:%1 ended early";
+        QTest::newRow("IMAP refused")
+            << "IMAP" << true << "en"
+            << "The server refused the user name or password. The server answered: NO [AUTHENTICATIONFAILED] "
+               "Authentication failed."
+            << "the server refused the login: The server refused the user name or password. The server answered: NO "
+               "[AUTHENTICATIONFAILED] Authentication failed."
+            << english << "Mail download from IMAP localhost:%1 ended early";
+        QTest::newRow("German, IMAP") << "IMAP" << false << "de" << cut << lost
+                                      << "3 von 4 markierten E-Mails nicht gesichert"
+                                      << "Herunterladen der E-Mails von \u2068IMAP localhost:%1\u2069 vorzeitig "
+                                         "beendet";
+    }
+
+    void lostServerEndsTheDownload()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, refused);
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        QFETCH(QString, end);
+        QFETCH(QString, report);
+        QFETCH(QString, noticeStart);
+        const BrowserLanguage shown(language);
+        QVERIFY(shown.ready());
+        CuttingRelay relay(quint16(type == QLatin1String("POP3") ? m_dovecot.pop3Port() : m_dovecot.imapPort()));
+        QVERIFY(relay.start());
+        const auto restore = qScopeGuard([this] { useAccount(QStringLiteral("IMAP")); });
+        const auto account = [&](const QString& password) {
+            m_config->setMail(type, QStringLiteral("localhost"), relay.port(), QStringLiteral("ada"), password);
+        };
+        account(LoopbackDovecotSupport::MailPassword);
+        // Newest first in the list: the second holds 2 MB.
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QStringList subjects;
+        for (int i = 0; i < 4; ++i) {
+            subjects.append(QStringLiteral("%1 cut mail %2").arg(tag).arg(i + 1));
+            QVERIFY(m_dovecot.deliver(QString(), mailOf(subjects.last(), 300 + 10 * i, i == 1 ? 25000 : 0),
+                                      QDateTime::currentDateTime()));
+        }
+        MailController* mail = m_controller->mailController();
+        mail->login(QVariant());
+        QVERIFY2(mail->lastError().isEmpty(), qPrintable(mail->lastError()));
+        mail->search(QVariant());
+        QList<int> positions;
+        QList<MailMessage*> marked;
+        for (int i = 0; i < listed().size(); ++i) {
+            if (subjects.contains(listed().at(i)->subject)) {
+                positions.append(i);
+                marked.append(listed().at(i));
+            }
+        }
+        QCOMPARE(marked.size(), 4);
+        QCOMPARE(marked.at(1)->subject, subjects.at(1));
+
+        const int stored = storedMails().size();
+        const QString errorsFile = m_storage->AcquisitionErrorsFile();
+        const QStringList errorsBefore = QString::fromUtf8(TestSupport::readBytes(errorsFile)).split('\n');
+        const int exceptions = rowCount(QStringLiteral("Mail download from%"));
+        const int ended = rowCount(QStringLiteral("Mail download ended%"));
+        QSignalSpy notices(m_controller->captureProblemNotices(), &CaptureProblemNotices::messageRequested);
+        // The server's administrator changes the password once the first mail is in.
+        const QMetaObject::Connection change = connect(mail, &MailController::progressChanged, mail, [&, mail] {
+            if (refused && mail->progress() == QStringLiteral("Downloading Mail 1 from 4"))
+                account(QStringLiteral("not-the-Passw0rd"));
+        });
+        relay.arm(refused ? std::numeric_limits<qint64>::max() : 1024 * 1024);
+        download(positions);
+        disconnect(change);
+        QCOMPARE(relay.cut(), !refused);
+        QCOMPARE(relay.connectionsAfterCut(), 0);
+        QCOMPARE(relay.bytesAfterCut(), 0);
+        QCOMPARE(storedMails().size(), stored + 1);
+
+        // One note of the end, in every form.
+        const QString note = QStringLiteral("Mail download from %1 localhost:%2 ended early, 3 of 4 marked mails not "
+                                            "acquired: %3")
+                                 .arg(type)
+                                 .arg(relay.port())
+                                 .arg(end);
+        QCOMPARE(rowCount(QStringLiteral("Mail download from%")), exceptions + 1);
+        QCOMPARE(SqliteProgram::run(database(), QStringLiteral("SELECT Event_Type || ' ' || Event_Description FROM "
+                                                               "ChainOfCustody WHERE rowid = %1;")
+                                                    .arg(rowOf(QStringLiteral("Mail download from%")))),
+                 QStringLiteral("Exception ") + note);
+        QStringList errorsAdded = QString::fromUtf8(TestSupport::readBytes(errorsFile)).split('\n');
+        for (const QString& line : errorsBefore)
+            errorsAdded.removeOne(line);
+        errorsAdded.removeAll(QString());
+        QCOMPARE(errorsAdded, QStringList{note});
+        // Counted once: no other row of the download's end.
+        QCOMPARE(rowCount(QStringLiteral("Mail download ended%")), ended);
+        QCOMPARE(rowCount(QStringLiteral("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3")
+                              .arg(marked.at(1)->uid, subjects.at(1), reason.arg(type))),
+                 1);
+        for (int i = 2; i < 4; ++i)
+            QCOMPARE(rowCount(QStringLiteral("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: The "
+                                             "download ended early.")
+                                  .arg(marked.at(i)->uid, subjects.at(i))),
+                     1);
+        // Told in the window's language; a refusal also in the status.
+        QCOMPARE(mail->downloadReport(), report);
+        QCOMPARE(notices.count(), 1);
+        const QString told = notices.at(0).at(0).toString();
+        QVERIFY2(told.startsWith(noticeStart.arg(relay.port())), qPrintable(told));
+        QCOMPARE(told.section(QStringLiteral("\n\n"), 0, 0), RecordTexts::shown(note));
+        QVERIFY(!told.contains(LoopbackDovecotSupport::MailPassword));
+        if (refused)
+            QCOMPARE(mail->status(), mail->loginRefusal().message());
+        // The marks stay.
+        QCOMPARE(mail->selected(), QStringLiteral("4"));
     }
 
     // Dovecot's folder "&AOk-t&AOk-" and one that a relay names in raw UTF-8

@@ -304,14 +304,15 @@ inline bool database(const QString& file, const QString& acquisitionId, const Me
 // One evidence row; the time stamp orders the rows, the file path is stored as given.
 inline QString evidence(const QString& acquisitionId, const QString& evidenceId, qint64 timeStampMs,
                         const QString& type, const QString& fileName, const QString& filePath,
-                        const QString& url = QString())
+                        const QString& url = QString(), const QString& userAgent = QString(),
+                        const QString& pageTitle = QString())
 {
     const auto quoted = [](QString text) { return QLatin1Char('\'') + text.replace('\'', "''") + QLatin1Char('\''); };
     return QStringLiteral("INSERT INTO Evidence (Evidence_ID, Acquisition_ID, TimeStamp_UTC, Type, FileName, FilePath, "
-                          "URL) VALUES (%1, %2, %3, %4, %5, %6, %7);")
+                          "URL, UA, Page_Title) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9);")
         .arg(quoted(evidenceId), quoted(acquisitionId))
         .arg(timeStampMs)
-        .arg(quoted(type), quoted(fileName), quoted(filePath), quoted(url));
+        .arg(quoted(type), quoted(fileName), quoted(filePath), quoted(url), quoted(userAgent), quoted(pageTitle));
 }
 
 } // namespace ReviewFixtures

@@ -1,8 +1,9 @@
 // The review window's tabs with the real controller in this process, under an X
 // server with openbox, over a mail acquisition unpacked below a folder named
 // with "#" and "%": the summary tree and its previews, the traffic as stored
-// exchanges and as HAR, downloads, mails, the report, recordings and
-// screenshots. A hostile page, previewed in every tab that shows downloaded
+// exchanges and as HAR, downloads, mails (each by its recorded subject, date
+// and sender), the report, recordings and screenshots. A hostile page,
+// previewed in every tab that shows downloaded
 // content, tries a loopback site and a neighbouring file: the site sees no
 // request and the file is not read. Pictures go to SCREENSHOT_FOLDER.
 
@@ -16,6 +17,7 @@
 #include "core/records/CheckedFile.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/RequestResponse.h"
+#include "core/records/TimeStamp.h"
 #include "core/util/DisplayText.h"
 #include "shared/tables/TableViewModel.h"
 #include "tests/support/DialogAnswer.h"
@@ -186,6 +188,7 @@ private slots:
     void summaryPreviewsTheLastChoice();
     void hostilePageReachesNothing();
     void plainMailShowsItsLines();
+    void mailsAreListedByTheirFields();
     void rawExchanges();
     void rawExchangesWithoutText();
     void harView();
@@ -212,10 +215,14 @@ void TestReviewTabs::makeAcquisition()
                      "/Evidences/" + TextDownloadEvidence + "/table.csv");
     rows += evidence(AcquisitionId, BinaryEvidence, 1797588002700, "FileDownload", "blob.bin",
                      "/Evidences/" + BinaryEvidence + "/blob.bin");
+    // Each mail's row names its fields, as the download records them.
     rows += evidence(AcquisitionId, MailEvidence, 1797588003000, "Mail", "E1-Mail.eml",
-                     "/Evidences/" + MailEvidence + "/E1-Mail.eml");
+                     "/Evidences/" + MailEvidence + "/E1-Mail.eml",
+                     "Email Server ID: 7 Email Timestamp: 2026-12-18 09:58:30.000 UTC", "Sender: a@example.test",
+                     "Email Subject: hostile");
     rows += evidence(AcquisitionId, PlainMailEvidence, 1797588003500, "Mail", "E2-Mail.eml",
-                     "/Evidences/" + PlainMailEvidence + "/E2-Mail.eml");
+                     "/Evidences/" + PlainMailEvidence + "/E2-Mail.eml", "Email Server ID: 8 Email Timestamp:  UTC",
+                     "Sender: ada@mail.test", QStringLiteral("Email Subject: Übergabe / التسليم 2"));
     rows += evidence(AcquisitionId, ShotEvidence, 1797588004000, "Screenshot", MarkupName,
                      "/Evidences/" + ShotEvidence + "/shot.png");
     QVERIFY(database(m_review->databaseFile(), AcquisitionId, Meta{2, false, false}, rows));
@@ -674,6 +681,52 @@ void TestReviewTabs::plainMailShowsItsLines()
     QTRY_VERIFY(web->isVisible() && !text->isVisible());
     QTRY_COMPARE(QUrl(web->property("url").toUrl()).toLocalFile(),
                  folder() + "/Evidences/" + MailEvidence + "/E1-Mail.eml");
+    bar->setProperty("currentIndex", 0);
+}
+
+// The list names each mail by what its row recorded: its subject, then its
+// date (in the display zone, to the second) and sender; HTML of a plain mail,
+// whose rendering beside it is empty, says that it has no HTML part, and the
+// HTML mail's shows its page.
+void TestReviewTabs::mailsAreListedByTheirFields()
+{
+    showTab(QStringLiteral("emailsTabButton"));
+    QObject* list = named(QStringLiteral("emailList"));
+    QObject* bar = named(QStringLiteral("emailBar"));
+    QQuickItem* html = item(QStringLiteral("mailViewHtml"));
+    QQuickItem* missing = item(QStringLiteral("mailHtmlMissing"));
+    QVERIFY(list && bar && html && missing);
+    QList<QQuickItem*> rows;
+    collectNamed(qobject_cast<QQuickItem*>(list), QStringLiteral("emailRow"), &rows);
+    QCOMPARE(rows.size(), 2);
+    QStringList shown;
+    for (QQuickItem* row : std::as_const(rows)) {
+        QList<QQuickItem*> subject;
+        QList<QQuickItem*> line;
+        collectNamed(row, QStringLiteral("emailSubject"), &subject);
+        collectNamed(row, QStringLiteral("emailDateAndSender"), &line);
+        QVERIFY(subject.size() == 1 && line.size() == 1);
+        shown.append(subject.first()->property("text").toString() + QLatin1Char('|') +
+                     DisplayText::withoutIsolates(line.first()->property("text").toString()));
+    }
+    shown.sort();
+    const QString date =
+        TimeStamp::ForWindow(QDateTime(QDate(2026, 12, 18), QTime(9, 58, 30), Qt::UTC), TimeStamp::MomentForm::Seconds);
+    QCOMPARE(shown, (QStringList{QStringLiteral("hostile|") + date + QStringLiteral("   a@example.test"),
+                                 QStringLiteral("Übergabe / التسليم 2|(no date)   ada@mail.test")}));
+
+    bar->setProperty("currentIndex", 2);
+    QObject* source = named(QStringLiteral("emailText"));
+    for (int row = 0; row < list->property("count").toInt(); ++row) {
+        list->setProperty("currentIndex", row);
+        const bool plain = source->property("text").toString().endsWith(QLatin1String("/E2-Mail.eml"));
+        QTRY_COMPARE(missing->isVisible(), plain);
+        QCOMPARE(html->isVisible(), !plain);
+        if (plain)
+            QTRY_COMPARE(missing->property("text").toString(),
+                         QStringLiteral("This mail has no HTML part: PREVIEW shows its text."));
+    }
+    screenshot(QStringLiteral("emails-list-and-html"));
     bar->setProperty("currentIndex", 0);
 }
 

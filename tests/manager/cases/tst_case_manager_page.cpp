@@ -15,6 +15,7 @@
 #include "core/db/AcquisitionMetaOperations.h"
 #include "core/logging/MessageLog.h"
 #include "core/records/AcquisitionMetaKeys.h"
+#include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SessionInfo.h"
@@ -24,9 +25,11 @@
 #include "core/util/DisplayText.h"
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
+#include "shared/tables/TableViewModel.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
@@ -854,8 +857,11 @@ private slots:
         }
     }
 
-    // The mails count line follows the mails of the selected acquisition.
-    void mailsCountLine()
+    // The mails of the selected acquisition are its evidence: the evidence
+    // table lists them with its other evidence, in the order of their ids, each
+    // with its type and stored address; the count line follows them, in the
+    // light colour of the page's texts on its dark ground.
+    void mailsAreListedAndCounted()
     {
         QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
         QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
@@ -867,13 +873,49 @@ private slots:
         QTRY_VERIFY(m_host->selectedAcquisition());
         QCOMPARE(line->isVisible(), false);
         QCOMPARE(line->property("text").toString(), QString());
+        TableViewModel* table = m_host->evidenceTable();
+        QCOMPARE(table->rowCountReal(), 1);
         Acquisition* acquisition = m_host->selectedAcquisition();
-        acquisition->setMails({new QObject(acquisition), new QObject(acquisition), new QObject(acquisition)});
+        // The acquisition's own evidence again, whatever the end.
+        const auto restore = qScopeGuard([this, acquisition] {
+            acquisition->setMails({});
+            m_host->acquisitionChanged(0);
+        });
+        const auto mail = [acquisition](const QString& uid, const QString& serverLine) {
+            auto* record = new Evidence(acquisition);
+            record->setUid(uid);
+            record->setType(QStringLiteral("Mail"));
+            record->setParentType(QStringLiteral("Mail"));
+            record->setURL(serverLine);
+            return record;
+        };
+        const QString before = QStringLiteral("Email Server ID: 3 Email Timestamp: 2026-11-03 08:09:00.000 UTC");
+        const QString after = QStringLiteral("Email Server ID: 4 Email Timestamp: 2026-11-03 08:10:00.000 UTC");
+        acquisition->setMails({mail(QStringLiteral("E-20261103-081200000UTC"), after),
+                               mail(QStringLiteral("E-20261103-081000000UTC"), before)});
         QTRY_VERIFY(line->isVisible());
-        QCOMPARE(line->property("text").toString(), QStringLiteral("Email Evidences Collected: 3"));
+        QCOMPARE(line->property("text").toString(), QStringLiteral("Email Evidences Collected: 2"));
+        const QColor colour = line->property("color").value<QColor>();
+        QVERIFY2(colour.lightnessF() > 0.7, qPrintable(colour.name()));
+        m_host->acquisitionChanged(0);
+        QCOMPARE(table->rowCountReal(), 3);
+        const auto cell = [table](int row, int column) {
+            return table->data(table->index(row, column), Qt::DisplayRole).toString();
+        };
+        // In the order the table sorts, by the id unless the person chose another column.
+        QStringList ids{cell(0, 0), cell(1, 0), cell(2, 0)};
+        const int earlier = int(ids.indexOf(QStringLiteral("E-20261103-081000000UTC")));
+        QVERIFY(earlier >= 0);
+        ids.sort();
+        QCOMPARE(ids, (QStringList{QStringLiteral("E-20261103-081000000UTC"), QStringLiteral("E-20261103-081100000UTC"),
+                                   QStringLiteral("E-20261103-081200000UTC")}));
+        QCOMPARE(cell(earlier, 1), DisplayText::evidenceType(QStringLiteral("Mail")));
+        QCOMPARE(cell(earlier, 5), before);
         acquisition->setMails({});
         QTRY_VERIFY(!line->isVisible());
         QCOMPARE(line->property("text").toString(), QString());
+        m_host->acquisitionChanged(0);
+        QCOMPARE(table->rowCountReal(), 1);
     }
 
     // A viewer build keeps the tables and reading, hides the changing commands

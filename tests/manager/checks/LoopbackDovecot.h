@@ -201,6 +201,8 @@ public:
     }
 
     QString configFile() const { return m_dir.filePath(QStringLiteral("dovecot.conf")); }
+    // Dovecot's log: a line per login and per connection that ended.
+    QString logFile() const { return m_dir.filePath(QStringLiteral("dovecot.log")); }
 
     // Puts a mail into a folder of "ada" (its maildir name, modified UTF-7;
     // empty for INBOX) with the internal date `received`, under the file name

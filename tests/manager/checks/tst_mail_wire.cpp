@@ -39,7 +39,6 @@ MailClient::Account scriptAccount(const QString& type)
     account.type = type;
     account.user = QStringLiteral("ada");
     account.password = QStringLiteral("pw");
-    account.pop3TryRecent = false;
     return account;
 }
 
@@ -325,6 +324,63 @@ private slots:
             QVERIFY2(!sent.contains(changing), sent.constData());
     }
 
+    // A session whose connection ends or whose server ends it during a fetch
+    // is lost, with the reason, and gets no farewell; one whose server refuses
+    // the fetch goes on and says goodbye.
+    void lostSessions_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("listing");
+        QTest::addColumn<QByteArray>("download");
+        QTest::addColumn<QString>("lossReason"); // empty: not lost
+        const QString closed = QStringLiteral("The connection to the server failed: the server closed the connection.");
+        const QByteArray examined = ImapGreeting + imapExamined(2, 7);
+        QTest::newRow("IMAP mail cut") << "IMAP" << imapTwoFoldersShownAlike()
+                                       << examined + "* 1 FETCH (UID 1 BODY[] {100}\r\nSubject: A\r\n"
+                                       << closed;
+        QTest::newRow("IMAP server ends the session")
+            << "IMAP" << imapTwoFoldersShownAlike() << examined + "* BYE Shutting down\r\n"
+            << "IMAP UID FETCH 1 (BODY.PEEK[]) refused: * BYE Shutting down";
+        QTest::newRow("IMAP fetch refused")
+            << "IMAP" << imapTwoFoldersShownAlike() << examined + "q3 NO [SERVERBUG] failed\r\n* BYE\r\nq4 OK\r\n"
+            << "";
+        const QByteArray pop3Listing = Pop3Greeting + "+OK\r\n1 \xff\r\n2 \xfe\r\n.\r\n";
+        QTest::newRow("POP3 mail cut") << "POP3" << pop3Listing << pop3Listing + "+OK\r\nSubject: FF\r\n\r\npart of it"
+                                       << closed;
+        QTest::newRow("POP3 listing cut") << "POP3" << pop3Listing << Pop3Greeting + "+OK\r\n1 \xff\r\n" << closed;
+        QTest::newRow("POP3 mail refused")
+            << "POP3" << pop3Listing << pop3Listing + "-ERR no such message\r\n+OK bye\r\n"
+            << "";
+    }
+
+    void lostSessions()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, listing);
+        QFETCH(QByteArray, download);
+        QFETCH(QString, lossReason);
+        const QList<MailClient::MailId> ids = listedIds(type, listing);
+        QCOMPARE(ids.size(), 2);
+        QByteArray sent;
+        MailClient client(scriptAccount(type));
+        QString error;
+        QVERIFY(client.openOn(std::make_unique<ScriptTransport>(download, &sent), &error));
+        QByteArray fetched;
+        QString reason;
+        QVERIFY(!client.fetchListed(ids.at(0), &fetched, &reason));
+        QCOMPARE(client.sessionLost(), !lossReason.isEmpty());
+        QCOMPARE(client.lossReason(), lossReason);
+        if (!lossReason.isEmpty())
+            QVERIFY2(reason.endsWith(lossReason), qPrintable(reason));
+        const qsizetype before = sent.size();
+        client.close();
+        QCOMPARE(client.sessionLost(), !lossReason.isEmpty());
+        const QByteArray farewell = sent.mid(before);
+        QCOMPARE(farewell.isEmpty(), !lossReason.isEmpty());
+        if (lossReason.isEmpty())
+            QVERIFY2(farewell.contains(type == QLatin1String("IMAP") ? "LOGOUT" : "QUIT"), farewell.constData());
+    }
+
     // RFC 5530's codes of a tagged IMAP answer, RFC 2449's and RFC 3206's of a
     // POP3 one, in any letter case; no reason for an answer that accepts.
     void refusalReasons_data()
@@ -388,41 +444,39 @@ private slots:
                                         QStringLiteral(" The server answered: ") + line);
     }
 
-    // The refusal a session keeps is that of its last login: POP3 tries the
-    // prefixed user name first, which one server refuses and then accepts
-    // the plain one.
-    void sessionKeepsTheLastLoginsRefusal_data()
+    // A login is tried once, as the account names its user: a refused one is
+    // not asked again in another form (a server counts each towards its
+    // lockout); the session keeps the refusal.
+    void loginIsTriedOnce_data()
     {
         QTest::addColumn<QString>("type");
-        QTest::addColumn<bool>("tryRecent");
         QTest::addColumn<QByteArray>("server");
         QTest::addColumn<bool>("opens");
         QTest::addColumn<MailRefusal::Reason>("reason");
-        QTest::newRow("IMAP refused") << "IMAP" << false
+        QTest::newRow("IMAP refused") << "IMAP"
                                       << QByteArray(
                                              "* OK ready\r\nq1 NO [AUTHENTICATIONFAILED] Authentication failed.\r\n")
                                       << false << MailRefusal::Reason::Credentials;
-        QTest::newRow("POP3 refused twice")
-            << "POP3" << true
-            << QByteArray("+OK ready\r\n+OK\r\n-ERR [AUTH] Authentication failed.\r\n+OK\r\n-ERR [SYS/PERM] "
-                          "Disabled\r\n")
-            << false << MailRefusal::Reason::Permanent;
-        QTest::newRow("POP3 prefix refused, plain name accepted")
-            << "POP3" << true << QByteArray("+OK ready\r\n+OK\r\n-ERR [AUTH] Authentication failed.\r\n+OK\r\n+OK\r\n")
-            << true << MailRefusal::Reason::None;
+        QTest::newRow("POP3 refused") << "POP3"
+                                      << QByteArray(
+                                             "+OK ready\r\n+OK\r\n-ERR [AUTH] Authentication failed.\r\n+OK\r\n+OK\r\n")
+                                      << false << MailRefusal::Reason::Credentials;
+        QTest::newRow("POP3 user refused")
+            << "POP3" << QByteArray("+OK ready\r\n-ERR [SYS/PERM] Disabled\r\n+OK\r\n+OK\r\n") << false
+            << MailRefusal::Reason::Permanent;
+        QTest::newRow("POP3 accepted") << "POP3" << QByteArray("+OK ready\r\n+OK\r\n+OK\r\n") << true
+                                       << MailRefusal::Reason::None;
         QTest::newRow("POP3 connection lost at PASS")
-            << "POP3" << false << QByteArray("+OK ready\r\n+OK\r\n") << false << MailRefusal::Reason::None;
+            << "POP3" << QByteArray("+OK ready\r\n+OK\r\n") << false << MailRefusal::Reason::None;
     }
 
-    void sessionKeepsTheLastLoginsRefusal()
+    void loginIsTriedOnce()
     {
         QFETCH(QString, type);
-        QFETCH(bool, tryRecent);
         QFETCH(QByteArray, server);
         QFETCH(bool, opens);
         QFETCH(MailRefusal::Reason, reason);
-        MailClient::Account account = scriptAccount(type);
-        account.pop3TryRecent = tryRecent;
+        const MailClient::Account account = scriptAccount(type);
         // What the client sends, up to its farewell as it goes.
         QByteArray sent;
         MailClient client(account);
@@ -430,6 +484,9 @@ private slots:
         QCOMPARE(client.openOn(std::make_unique<ScriptTransport>(server, &sent), &error), opens);
         QCOMPARE(client.loginRefusal().reason(), reason);
         QVERIFY(!error.contains(account.password));
+        const QByteArray user = type == QLatin1String("IMAP") ? "LOGIN \"ada\"" : "USER ada\r\n";
+        QCOMPARE(sent.count(user), 1);
+        QCOMPARE(sent.count("recent:"), 0);
     }
 
     // A plain mail's body as written: its charset and transfer encoding

@@ -1,6 +1,6 @@
 // The mail acquisition form against Dovecot over IMAPS and POP3S: CHECK with the
 // right account enables START, a wrong password is told as refused with the
-// server's answer beside it, in a message that shows it whole, a
+// server's answer beside it, in a message that shows it whole over the form, a
 // certificate the case manager does not trust fails with that reason, and every
 // change of a connection value withdraws the passed test and its line; START
 // carries the tested values. The long option names wrap inside their frame.
@@ -55,14 +55,21 @@ class TestMailAcquisitionForm : public QObject
         setText(QStringLiteral("mailPasswordField"), password);
     }
 
-    // Closes the message pop-up and returns its text. One pop-up at a time: the
-    // message takes the form's place, and the form is seen again after it.
+    // Closes the message pop-up and returns its text. A message of a value left
+    // empty takes the form's place (one pop-up at a time); the error of a
+    // check stands over the form, which stays in view with the values it
+    // checked. The form is seen again after it.
     QString takeMessage(const QString& title)
     {
         QObject* message = nullptr;
         if (!QTest::qWaitFor([&] { return (message = m_host.popup(QStringLiteral("confirmation"))) != nullptr; }))
             return QStringLiteral("<no message>");
-        if (m_host.seenPopups() != QStringList{QStringLiteral("confirmation")})
+        const QStringList seen = title == QLatin1String("ERROR") ? QStringList{QStringLiteral("confirmation"),
+                                                                               QStringLiteral("mailAcquisitionForm")}
+                                                                 : QStringList{QStringLiteral("confirmation")};
+        QStringList shown = m_host.seenPopups();
+        shown.sort();
+        if (shown != seen)
             return QStringLiteral("<seen: %1>").arg(m_host.seenPopups().join(QLatin1Char(' ')));
         const QString text = message->property("errorTitle").toString() == title
                                  ? message->property("errorDescription").toString()

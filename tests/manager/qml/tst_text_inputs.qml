@@ -234,5 +234,27 @@ Rectangle {
             verify(area.lineCount > 1)
             verify(area.contentWidth <= area.width - 24)
         }
+
+        // A focused field's cursor blinks while it is used and then stands
+        // shown, asking for no more frames; a key wakes it again.
+        function test_cursor_rests_data() {
+            return [{tag: "field", component: fieldComponent}, {tag: "area", component: areaComponent}]
+        }
+
+        function test_cursor_rests(data) {
+            const control = createTemporaryObject(data.component, root, {text: "Proxy"})
+            control.forceActiveFocus()
+            // Made as the field takes the focus.
+            const cursor = findChild(control, "restingCursor")
+            verify(cursor)
+            cursor.blinkForMs = 1500
+            cursor.wake()
+            verify(cursor.blinking)
+            tryVerify(function () { return !cursor.blinkShown }, 3000, "it blinks")
+            tryVerify(function () { return !cursor.blinking }, 5000, "it rests")
+            verify(cursor.visible && cursor.blinkShown)
+            keyClick(Qt.Key_X)
+            verify(cursor.blinking)
+        }
     }
 }

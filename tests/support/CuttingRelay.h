@@ -1,0 +1,150 @@
+#pragma once
+
+// A loopback TCP relay in front of a server (the bytes pass as they are, TLS
+// included), on a thread of its own: once armed, it cuts the first connection
+// whose server has sent more than a number of bytes since, closing both sides
+// as a server that goes away mid-answer does; from then on it counts what
+// clients still ask (connections and the bytes they send) and answers none.
+
+#include "tests/support/TestSupport.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+class CuttingRelay
+{
+public:
+    explicit CuttingRelay(quint16 target) : m_target(target) {}
+    ~CuttingRelay() { stop(); }
+    CuttingRelay(const CuttingRelay&) = delete;
+    CuttingRelay& operator=(const CuttingRelay&) = delete;
+
+    // Listens on a free loopback port; false when it cannot.
+    bool start()
+    {
+        m_thread.start();
+        m_context = std::make_unique<QObject>();
+        m_context->moveToThread(&m_thread);
+        bool listening = false;
+        QMetaObject::invokeMethod(
+            m_context.get(), [this, &listening] { listening = listen(); }, Qt::BlockingQueuedConnection);
+        return listening;
+    }
+
+    void stop()
+    {
+        if (!m_thread.isRunning())
+            return;
+        QMetaObject::invokeMethod(
+            m_context.get(),
+            [this] {
+                // The server and the sockets are children of the context.
+                qDeleteAll(m_context->children());
+            },
+            Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+        m_context.reset();
+    }
+
+    quint16 port() const { return m_port; }
+
+    // Cuts the first connection whose server sends more than `bytes` from now on.
+    void arm(qint64 bytes)
+    {
+        m_limit = bytes;
+        QMetaObject::invokeMethod(
+            m_context.get(),
+            [this] {
+                for (QTcpSocket* socket : m_context->findChildren<QTcpSocket*>())
+                    socket->setProperty("fromServer", 0);
+            },
+            Qt::BlockingQueuedConnection);
+        m_armed = true;
+    }
+
+    bool cut() const { return m_cut; }
+    // What the clients asked after the cut: new connections and bytes sent on any.
+    int connectionsAfterCut() const { return m_connectionsAfterCut; }
+    qint64 bytesAfterCut() const { return m_bytesAfterCut; }
+
+private:
+    bool listen()
+    {
+        auto* server = new QTcpServer(m_context.get());
+        QObject::connect(server, &QTcpServer::newConnection, server, [this, server] {
+            while (QTcpSocket* client = server->nextPendingConnection())
+                relay(client);
+        });
+        if (!server->listen(QHostAddress::LocalHost))
+            return false;
+        m_port = server->serverPort();
+        return true;
+    }
+
+    void relay(QTcpSocket* client)
+    {
+        client->setParent(m_context.get());
+        if (m_cut) {
+            ++m_connectionsAfterCut;
+            client->abort();
+            client->deleteLater();
+            return;
+        }
+        auto* upstream = new QTcpSocket(m_context.get());
+        upstream->setProperty("fromServer", 0);
+        const QPointer<QTcpSocket> up(upstream);
+        const QPointer<QTcpSocket> down(client);
+        const auto end = [up, down] {
+            if (up)
+                up->abort();
+            if (down)
+                down->abort();
+        };
+        QObject::connect(client, &QTcpSocket::readyRead, client, [this, up, down] {
+            const QByteArray bytes = down->readAll();
+            if (m_cut) {
+                m_bytesAfterCut += bytes.size();
+                return;
+            }
+            if (up)
+                up->write(bytes);
+        });
+        QObject::connect(upstream, &QTcpSocket::readyRead, upstream, [this, up, down, end] {
+            const QByteArray bytes = up->readAll();
+            const qint64 sent = up->property("fromServer").toLongLong() + bytes.size();
+            up->setProperty("fromServer", sent);
+            if (m_armed && !m_cut && sent > m_limit) {
+                m_cut = true;
+                end();
+                return;
+            }
+            if (down)
+                down->write(bytes);
+        });
+        QObject::connect(upstream, &QTcpSocket::disconnected, upstream, end);
+        QObject::connect(client, &QTcpSocket::disconnected, client, end);
+        // What the client sends before the server is reached waits in the socket.
+        QObject::connect(upstream, &QTcpSocket::connected, upstream, [up, down] {
+            if (up && down && down->bytesAvailable() > 0)
+                up->write(down->readAll());
+        });
+        upstream->connectToHost(QHostAddress::LocalHost, m_target);
+    }
+
+    const quint16 m_target;
+    QThread m_thread;
+    std::unique_ptr<QObject> m_context;
+    quint16 m_port = 0;
+    std::atomic<qint64> m_limit{0};
+    std::atomic_bool m_armed{false};
+    std::atomic_bool m_cut{false};
+    std::atomic_int m_connectionsAfterCut{0};
+    std::atomic<qint64> m_bytesAfterCut{0};
+};
