@@ -108,9 +108,6 @@ std::optional<QJsonObject> verifierStateEntry(Status mark)
                        {QStringLiteral("checkedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
 }
 
-// The key of a case's entry that says whether something in the case is altered.
-const QString verifierContentKey = QStringLiteral("contentAltered");
-
 // Whether the run's record is a verdict on its package: a check of one
 // acquisition opens the case package only to reach the acquisition, so of the
 // case it tells an alteration alone, never that the case holds or how far its
@@ -184,14 +181,11 @@ void IntegrityVerifier::cancel()
         *m_cancel = true;
 }
 
-bool IntegrityVerifier::start(const IntegrityCheck::Request& request, const QStringList& caseAcquisitions)
+bool IntegrityVerifier::start(const IntegrityCheck::Request& request)
 {
     if (m_busy)
         return false;
     m_request = request;
-    m_caseAcquisitions = caseAcquisitions;
-    for (const IntegrityCheck::Package& package : request.acquisitions)
-        m_caseAcquisitions.append(package.id);
     m_resultModel->reset(request);
     m_results.clear();
     m_warning.clear();
@@ -296,9 +290,6 @@ void IntegrityVerifier::finishRun()
     QJsonObject entries;
     m_outcome = result.cancelled ? QStringLiteral("cancelled") : QStringLiteral("verified");
     QString refusedFor;
-    const bool contentBefore = contentAltered(m_request.caseDirectory, m_request.caseId, m_caseAcquisitions);
-    bool contentFound = false;
-    QSet<QString> judged;
     for (const IntegrityCheck::Record& record : result.records) {
         const QVariantMap map = recordResult(record);
         const QString state = map.value(QStringLiteral("state")).toString();
@@ -334,13 +325,8 @@ void IntegrityVerifier::finishRun()
             const QString name = key(m_request.caseDirectory, record.name);
             m_status.insert(name, *entry);
             entries.insert(name, *entry);
-            if (record.name != m_request.caseId) {
-                judged.insert(record.name);
-                contentFound |= record.mark == Status::Altered;
-            }
         }
     }
-    recordContent(result, contentBefore, contentFound, judged, entries);
     if (result.records.isEmpty() && !result.cancelled)
         m_outcome = QStringLiteral("incomplete");
     m_resultModel->finish(result.cancelled);
@@ -363,29 +349,6 @@ void IntegrityVerifier::finishRun()
     m_busy = false;
     emit busyChanged();
     emit finished();
-}
-
-void IntegrityVerifier::recordContent(const IntegrityCheck::Result& result, bool before, bool found,
-                                      const QSet<QString>& judged, QJsonObject& entries)
-{
-    // A check of the whole case that judged each of its acquisitions says what
-    // its content is; any other run only adds an alteration that it found, as
-    // the untrusted authority of a case is left to the checks of the case.
-    bool complete = m_request.wholeCase && !result.cancelled;
-    for (const IntegrityCheck::Package& package : std::as_const(m_request.acquisitions))
-        complete = complete && judged.contains(package.id);
-    const bool content = complete ? found : before || found;
-    const QString name = key(m_request.caseDirectory, m_request.caseId);
-    QJsonObject entry = m_status.value(name).toObject();
-    const QJsonValue recorded = entry.value(verifierContentKey);
-    // Kept also when it stays as it was, once the case's entry is written anew or
-    // the acquisitions' marks that stood for it change.
-    if (!entries.contains(name) &&
-        (recorded.isBool() ? recorded.toBool() == content : entries.isEmpty() && content == before))
-        return;
-    entry.insert(verifierContentKey, content);
-    m_status.insert(name, entry);
-    entries.insert(name, entry);
 }
 
 bool IntegrityVerifier::saveState(const QJsonObject& entries)
@@ -415,17 +378,11 @@ bool IntegrityVerifier::saveState(const QJsonObject& entries)
 
 bool IntegrityVerifier::recordVerdicts(const QString& caseDirectory, const QMap<QString, Status>& verdicts)
 {
-    const QString caseId = QFileInfo(QDir::cleanPath(caseDirectory)).fileName();
-    bool content = false;
-    for (auto it = verdicts.cbegin(); it != verdicts.cend(); ++it)
-        content |= it.key() != caseId && it.value() == Status::Altered;
     QJsonObject entries;
     for (auto it = verdicts.cbegin(); it != verdicts.cend(); ++it) {
         // What the import could not judge starts as found intact, not as what a
         // case of that name was found to be before.
-        QJsonObject entry = verifierStateEntry(it.value()).value_or(*verifierStateEntry(Status::Verified));
-        if (it.key() == caseId)
-            entry.insert(verifierContentKey, content);
+        const QJsonObject entry = verifierStateEntry(it.value()).value_or(*verifierStateEntry(Status::Verified));
         const QString name = key(caseDirectory, it.key());
         m_status.insert(name, entry);
         entries.insert(name, entry);
@@ -446,12 +403,8 @@ bool IntegrityVerifier::untrusted(const QString& caseDirectory, const QString& p
     return statusFlag(caseDirectory, packageId, QStringLiteral("untrusted"));
 }
 
-bool IntegrityVerifier::contentAltered(const QString& caseDirectory, const QString& caseId,
-                                       const QStringList& acquisitionIds) const
+bool IntegrityVerifier::contentAltered(const QString& caseDirectory, const QStringList& acquisitionIds) const
 {
-    const QJsonValue recorded = m_status.value(key(caseDirectory, caseId)).toObject().value(verifierContentKey);
-    if (recorded.isBool())
-        return recorded.toBool();
     return std::any_of(acquisitionIds.cbegin(), acquisitionIds.cend(),
                        [&](const QString& id) { return altered(caseDirectory, id); });
 }

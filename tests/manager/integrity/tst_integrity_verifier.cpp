@@ -102,7 +102,7 @@ private slots:
     void alteredPackageIsRecordedAndCancelledRunStops();
     void savingMergesAndLockedStateKeepsSessionResult();
     void importedCaseStartsFromItsOwnVerdicts();
-    void caseContentMarkOfAnEarlierStatusIsKept();
+    void caseContentFollowsItsAcquisitions();
     void recordedCopiesAreReadOnlyWhenSound_data();
     void recordedCopiesAreReadOnlyWhenSound();
     void destructionWaitsForTheRun();
@@ -452,7 +452,7 @@ void TestIntegrityVerifier::alteredPackageIsRecordedAndCancelledRunStops()
     // A verifier made later reads the state back; the case's content is altered
     // by what the check found before it stopped.
     QVERIFY(IntegrityVerifier(statePath).altered(altered.caseDirectory, QStringLiteral("A-1")));
-    QVERIFY(IntegrityVerifier(statePath).contentAltered(altered.caseDirectory, QStringLiteral("C-1"), {}));
+    QVERIFY(IntegrityVerifier(statePath).contentAltered(altered.caseDirectory, {"A-1", "A-2", "A-3"}));
     QCOMPARE(IntegrityFixture::treeOf(root.filePath(QStringLiteral("temp"))), QStringList());
 }
 
@@ -516,7 +516,8 @@ void TestIntegrityVerifier::importedCaseStartsFromItsOwnVerdicts()
     QCOMPARE(reread.untrusted(folder, "A-2"), false);
     QCOMPARE(reread.altered(folder, "A-3"), false);
     QCOMPARE(reread.untrusted(folder, "A-3"), false);
-    QVERIFY(reread.contentAltered(folder, "C-1", {}));
+    QVERIFY(reread.contentAltered(folder, {"A-1", "A-2", "A-3"}));
+    QVERIFY(!reread.contentAltered(folder, {"A-1", "A-3"}));
     QVERIFY(readState(statePath).value(shellKey(folder, "A-1")).toObject().value("checkedAt").toString().endsWith('Z'));
 
     QLockFile lock(statePath + QStringLiteral(".lock"));
@@ -526,43 +527,37 @@ void TestIntegrityVerifier::importedCaseStartsFromItsOwnVerdicts()
     QVERIFY(IntegrityVerifier(statePath).altered(folder, "A-2"));
 }
 
-// A status written before the case's own content mark was kept: the case's
-// content is altered while one of its acquisitions is recorded so, the check
-// of that acquisition alone that finds it intact keeps the case's mark, and
-// the next check of the whole case clears it. The entries keep what they held.
-void TestIntegrityVerifier::caseContentMarkOfAnEarlierStatusIsKept()
+// The case's content is altered while the last check of one of its acquisitions
+// found it so: the check of that acquisition alone that finds it intact clears
+// it (the case row said "Content altered" until the next check of the whole
+// case), and a case entry of an earlier status that kept a mark of its own,
+// which such a check left standing, no longer holds. The entries keep what
+// they held.
+void TestIntegrityVerifier::caseContentFollowsItsAcquisitions()
 {
     QTemporaryDir data;
     const QString statePath = data.filePath(QStringLiteral("integrity-status.json"));
     const QString folder = m_sealed.caseDirectory;
     const QStringList ids{"A-1", "A-2", "A-3"};
     const QJsonObject earlier{
-        {shellKey(folder, "C-1"), QJsonObject{{"altered", false}, {"checkedAt", "2026-01-01T00:00:00.000Z"}}},
+        {shellKey(folder, "C-1"),
+         QJsonObject{{"altered", false}, {"contentAltered", true}, {"checkedAt", "2026-01-01T00:00:00.000Z"}}},
         {shellKey(folder, "A-2"), QJsonObject{{"altered", true}, {"checkedAt", "2026-01-01T00:00:00.000Z"}}}};
     QVERIFY(writeFile(statePath, QJsonDocument(earlier).toJson()));
     IntegrityVerifier verifier(statePath);
-    QVERIFY(verifier.contentAltered(folder, "C-1", ids));
-    QVERIFY(!verifier.contentAltered(folder, "C-1", {"A-1", "A-3"}));
+    QVERIFY(verifier.contentAltered(folder, ids));
+    QVERIFY(!verifier.contentAltered(folder, {"A-1", "A-3"}));
 
     QSignalSpy finished(&verifier, &IntegrityVerifier::finished);
-    QVERIFY(verifier.start(request(false), ids));
+    QVERIFY(verifier.start(request(false)));
     QVERIFY(finished.wait(240000));
     QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
     QVERIFY(!verifier.altered(folder, "A-2"));
-    QVERIFY(verifier.contentAltered(folder, "C-1", ids));
-    QJsonObject caseEntry = readState(statePath).value(shellKey(folder, "C-1")).toObject();
+    QVERIFY(!verifier.contentAltered(folder, ids));
+    QVERIFY(!IntegrityVerifier(statePath).contentAltered(folder, ids));
+    const QJsonObject caseEntry = readState(statePath).value(shellKey(folder, "C-1")).toObject();
     QCOMPARE(caseEntry.value("altered"), QJsonValue(false));
     QCOMPARE(caseEntry.value("checkedAt"), QJsonValue("2026-01-01T00:00:00.000Z"));
-    QVERIFY(IntegrityVerifier(statePath).contentAltered(folder, "C-1", ids));
-
-    QVERIFY(verifier.start(request(true), ids));
-    QVERIFY(finished.wait(240000));
-    QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
-    QVERIFY(!verifier.contentAltered(folder, "C-1", ids));
-    QVERIFY(!IntegrityVerifier(statePath).contentAltered(folder, "C-1", ids));
-    caseEntry = readState(statePath).value(shellKey(folder, "C-1")).toObject();
-    QCOMPARE(caseEntry.value("altered"), QJsonValue(false));
-    QCOMPARE(caseEntry.value("untrusted"), QJsonValue(false));
 }
 
 // The copies that a check compared are kept by their paths below the case
