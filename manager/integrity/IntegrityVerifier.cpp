@@ -78,18 +78,41 @@ QString verifierDigestLines(const IntegrityCheck::Issue& issue)
            IntegrityVerifier::tr("%1 actual: %2").arg(issue.values.at(0), DisplayText::leftToRight(issue.values.at(2)));
 }
 
-// The row of the chain of custody that an issue of it names (its last two
-// values: the row's id and stored description), in the window's language; empty
-// for any other issue.
+// Whether the issue's last two values are the row of the chain of custody
+// that names its file: its id and stored description.
+bool verifierNamesCustodyRow(const QString& code, const QStringList& values)
+{
+    if (code == QLatin1String("missing-file"))
+        return values.size() == 2;
+    return (code == QLatin1String("custody-file-missing") || code == QLatin1String("custody-hash-mismatch")) &&
+           values.size() >= 2;
+}
+
+// The row of the chain of custody that an issue names, in the window's
+// language; empty for any other issue.
 QString verifierCustodyRow(const IntegrityCheck::Issue& issue)
 {
-    const bool custody =
-        issue.code == QLatin1String("custody-file-missing") || issue.code == QLatin1String("custody-hash-mismatch");
-    if (!custody || issue.values.size() < 2)
+    if (!verifierNamesCustodyRow(issue.code, issue.values))
         return QString();
     return IntegrityVerifier::tr("Chain of custody row %1: %2")
         .arg(issue.values.at(issue.values.size() - 2),
              DisplayText::leftToRight(RecordTexts::shown(issue.values.last())));
+}
+
+// The detail of a file line: an issue that names a row of the chain of custody
+// ("#<id> <description>", its stored description in the window's language),
+// after the digests of a mismatch; any other detail as it came.
+QString verifierLineDetail(const QString& code, const QString& detail, const QStringList& values)
+{
+    if (!verifierNamesCustodyRow(code, values))
+        return verifierSingleLine(detail);
+    const QString row = QStringLiteral("#%1 %2").arg(
+        values.at(values.size() - 2), DisplayText::firstStrong(verifierSingleLine(RecordTexts::shown(values.last()))));
+    if (code != QLatin1String("custody-hash-mismatch") || values.size() != 5)
+        return row;
+    return QStringLiteral("%1: %2 / %3, ")
+               .arg(values.at(0), DisplayText::leftToRight(values.at(1)), DisplayText::leftToRight(values.at(2))) +
+           row;
 }
 
 bool verifierStampIssue(const QString& code)
@@ -223,8 +246,8 @@ bool IntegrityVerifier::start(const IntegrityCheck::Request& request)
         IntegrityCheck::ReportCallback onReport;
         if (!whole)
             onReport = [pending](const QString& record, const QString& item, Status status, const QString& code,
-                                 const QString& detail) {
-                const QString line = fileLine(record, item, status, code, detail);
+                                 const QString& detail, const QStringList& values) {
+                const QString line = fileLine(record, item, status, code, detail, values);
                 const QMutexLocker lock(&pending->mutex);
                 pending->lines.append(line);
             };
@@ -482,7 +505,7 @@ QString IntegrityVerifier::issueText(const QString& code)
 }
 
 QString IntegrityVerifier::fileLine(const QString& recordName, const QString& item, Status status, const QString& code,
-                                    const QString& detail)
+                                    const QString& detail, const QStringList& values)
 {
     QString state;
     if (code.startsWith(QLatin1String("checking-")))
@@ -497,27 +520,31 @@ QString IntegrityVerifier::fileLine(const QString& recordName, const QString& it
         state = QCoreApplication::translate("IntegrityDialog", "Untrusted authority");
     else
         state = QCoreApplication::translate("IntegrityDialog", "Incomplete");
+    // The names of the algorithms are one run in their order, which a wrapped
+    // right-to-left line never parts.
+    const auto algorithms = [](const QString& names) { return DisplayText::leftToRight(DisplayText::unbroken(names)); };
     QString method;
     if (code == QLatin1String("hashes") || code == QLatin1String("checking-hash"))
-        method = IntegrityCheck::digestName(IntegrityCheck::Sha2Key) + QStringLiteral(" / ") +
-                 IntegrityCheck::digestName(IntegrityCheck::Sha3Key) + QStringLiteral(" / ") +
-                 IntegrityCheck::digestName(IntegrityCheck::Md5Key);
+        method = algorithms(IntegrityCheck::digestName(IntegrityCheck::Sha2Key) + QStringLiteral(" / ") +
+                            IntegrityCheck::digestName(IntegrityCheck::Sha3Key) + QStringLiteral(" / ") +
+                            IntegrityCheck::digestName(IntegrityCheck::Md5Key));
     else if (code == QLatin1String("copy"))
-        method = IntegrityCheck::digestName(IntegrityCheck::Sha2Key);
+        method = algorithms(IntegrityCheck::digestName(IntegrityCheck::Sha2Key));
     else if (code == QLatin1String("archive-entry"))
-        method = QStringLiteral("ZIP / ") + QCoreApplication::translate("AcquisitionTable", "Size");
+        method = algorithms(QStringLiteral("ZIP")) + QStringLiteral(" / ") +
+                 QCoreApplication::translate("AcquisitionTable", "Size");
     else if (code == QLatin1String("checking-archive"))
-        method = QStringLiteral("ZIP");
+        method = algorithms(QStringLiteral("ZIP"));
     else if (code == QLatin1String("timestamp"))
-        method = QStringLiteral("RFC 3161");
+        method = algorithms(QStringLiteral("RFC 3161"));
     else
         method = issueText(code);
     QString line = QLatin1Char('[') + state + QStringLiteral("] ") + verifierShownPath(recordName);
     if (!item.isEmpty())
         line += QStringLiteral(" / ") + verifierShownPath(item);
     line += QStringLiteral(" | ") + method;
-    if (!detail.isEmpty())
-        line += QStringLiteral(": ") + verifierSingleLine(detail);
+    if (const QString shownDetail = verifierLineDetail(code, detail, values); !shownDetail.isEmpty())
+        line += QStringLiteral(": ") + shownDetail;
     return line;
 }
 

@@ -95,8 +95,10 @@ public:
     bool recordVerdicts(const QString& caseDirectory, const QMap<QString, IntegrityCheck::Status>& verdicts);
     static QString key(const QString& caseDirectory, const QString& packageId);
     static QString issueText(const QString& code);
+    // values: those of the issue (IntegrityCheck::Issue::values), whose row of
+    // the chain of custody the line names in the window's language.
     static QString fileLine(const QString& recordName, const QString& item, IntegrityCheck::Status status,
-                            const QString& code, const QString& detail);
+                            const QString& code, const QString& detail, const QStringList& values = {});
     static QVariantMap recordResult(const IntegrityCheck::Record& record);
     // Merges the entries into the state file under its lock; false when anything fails.
     bool saveState(const QJsonObject& entries);

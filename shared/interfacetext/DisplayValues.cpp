@@ -125,7 +125,8 @@ QString DisplayValues::custodyEventType(const QString& stored)
 void DisplayValues::copyShown(const QString& text)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(DisplayText::withoutIsolates(text), QClipboard::Clipboard);
+        clipboard->setText(DisplayText::withoutIsolates(text).replace(QChar(0x00A0), QLatin1Char(' ')),
+                           QClipboard::Clipboard);
 }
 
 void DisplayValues::registerQmlType()

@@ -64,7 +64,8 @@ public:
     // A shown text on one line `width` wide in `font`, its last value (a
     // digest) cut in the middle (FittedText::elidedValueInMiddle).
     Q_INVOKABLE static QString elidedValueInMiddle(const QString& text, const QFont& font, qreal width);
-    // Puts a shown text on the clipboard without the isolates the views added.
+    // Puts a shown text on the clipboard without the isolates the views added,
+    // the no-break spaces that kept a value on one line as spaces.
     Q_INVOKABLE static void copyShown(const QString& text);
 
     // Registers this singleton, PointerOverItem and FittedValues.

@@ -6,6 +6,8 @@
 
 #include "core/archive/ArchiveRecoveryReport.h"
 #include "core/library/Catalogues.h"
+#include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/AcquisitionArchive.h"
@@ -17,6 +19,7 @@
 #include "manager/integrity/SealedCopies.h"
 #include "manager/integrity/UntrustedStampText.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -202,8 +205,9 @@ void TestIntegrityVerifier::resultTexts()
 
     // The log's names and paths are each one left-to-right run, copied without their marks.
     const auto logged = [](const QString& recordName, const QString& item, Status status, const QString& code,
-                           const QString& detail) {
-        return DisplayText::withoutIsolates(IntegrityVerifier::fileLine(recordName, item, status, code, detail));
+                           const QString& detail, const QStringList& values = {}) {
+        return DisplayText::withoutIsolates(IntegrityVerifier::fileLine(recordName, item, status, code, detail, values))
+            .replace(QChar(0x00A0), QLatin1Char(' '));
     };
     QCOMPARE(logged(QStringLiteral("A-1"), QStringLiteral("a\nb\tc"), Status::Incomplete,
                     QStringLiteral("checking-hash"), QString()),
@@ -213,6 +217,28 @@ void TestIntegrityVerifier::resultTexts()
              QStringLiteral("[Altered] A-1 / f | Hash mismatch (recorded / actual): MD5: a / b"));
     QCOMPARE(logged(QStringLiteral("A-1"), QString(), Status::Verified, QStringLiteral("archive-entry"), QString()),
              QStringLiteral("[Verified] A-1 | ZIP / Size"));
+    // The algorithms one unbroken run in their order, which a right-to-left
+    // line wrapped as "SHA2_256 / / |" and "SHA3_256 / MD5".
+    QVERIFY(IntegrityVerifier::fileLine(QStringLiteral("A-1"), QStringLiteral("f"), Status::Verified,
+                                        QStringLiteral("hashes"), QString())
+                .endsWith(QStringLiteral(" | ") + QChar(0x2066) +
+                          DisplayText::unbroken(QStringLiteral("SHA2_256 / SHA3_256 / MD5")) + QChar(0x2069)));
+    // A row of the chain of custody by its number and its stored description
+    // in the window's language, also after a mismatch's digests.
+    {
+        const InterfaceTranslators arabic(QStringLiteral("ar"), {QLatin1String(Catalogues::Library)});
+        QVERIFY(arabic.missing().isEmpty());
+        const QString description = QStringLiteral("Evidence archive saved");
+        QVERIFY(RecordTexts::shown(description) != description);
+        QCOMPARE(logged(QStringLiteral("A-1"), QStringLiteral("Evidences/E-1-archive.zip"), Status::Altered,
+                        QStringLiteral("custody-hash-mismatch"), QStringLiteral("SHA2_256: a / b, #58 ") + description,
+                        {QStringLiteral("SHA2_256"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("58"),
+                         description}),
+                 QStringLiteral("[%1] A-1 / Evidences/E-1-archive.zip | %2: SHA2_256: a / b, #58 %3")
+                     .arg(QCoreApplication::translate("IntegrityDialog", "Altered"),
+                          IntegrityVerifier::issueText(QStringLiteral("custody-hash-mismatch")),
+                          DisplayText::withoutIsolates(RecordTexts::shown(description))));
+    }
     // A long path of the wrapped log breaks after its separators only, never
     // inside a name ("...UTC-summary-json-" | "timestamp.json").
     const QString receipt = QStringLiteral("Evidences/E-20270101-023402554UTC-summary-json-timestamp.json");
@@ -368,7 +394,9 @@ void TestIntegrityVerifier::oneAcquisitionRunLogsItsFiles()
     QVERIFY(finished.wait(240000));
     QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
     QCOMPARE(verifier.logText(), appendedText);
-    const QStringList lines = DisplayText::withoutIsolates(verifier.logText()).split(QLatin1Char('\n'));
+    const QStringList lines = DisplayText::withoutIsolates(verifier.logText())
+                                  .replace(QChar(0x00A0), QLatin1Char(' '))
+                                  .split(QLatin1Char('\n'));
     QVERIFY(lines.contains(QStringLiteral("[Verified] A-2 / page.html | SHA2_256 / SHA3_256 / MD5")));
     QVERIFY(lines.contains(QStringLiteral("[Checking...] A-2 / A-2-archive.zip | ZIP")));
     QCOMPARE(verifier.progress(), 100);
@@ -752,6 +780,12 @@ void TestIntegrityVerifier::custodyFindingsNameTheirRow_data()
         << "unnamed"
         << "incomplete"
         << QStringList{"Evidence file named by no row of the chain of custody: Evidences/E-1/E-1-Mail.html"};
+    // By its path in the package and its row: it was named by the check's
+    // own copy, "…/Temp/operation-…/integrity-…/E-1-Screenshot.png".
+    QTest::newRow("a file of a hash list missing from its archive")
+        << "dropped"
+        << "altered"
+        << QStringList{"Missing or invalid file: " + picture, "Chain of custody row 2: ScreenShot taken (PNG)"};
 }
 
 void TestIntegrityVerifier::custodyFindingsNameTheirRow()
@@ -777,6 +811,13 @@ void TestIntegrityVerifier::custodyFindingsNameTheirRow()
         DisplayText::withoutIsolates(verifier.results().first().toMap().value(QStringLiteral("details")).toString())
             .split(QLatin1Char('\n'));
     QCOMPARE(shown.mid(0, details.size()), details);
+    // The check's log names the row too, its description in the window's
+    // language (here English), the path in the package.
+    if (variant == QLatin1String("unnamed"))
+        return;
+    const QString log = DisplayText::withoutIsolates(verifier.logText());
+    QVERIFY2(log.contains(QStringLiteral("#2 ScreenShot taken (PNG)")), qPrintable(log));
+    QVERIFY2(!log.contains(request.workRoot), qPrintable(log));
 }
 
 QTEST_GUILESS_MAIN(TestIntegrityVerifier)
