@@ -111,6 +111,14 @@
     </message>
 </context>
 <context>
+    <name>AcquisitionName</name>
+    <message>
+        <source>[bulk] %1</source>
+        <extracomment>A batch acquisition&apos;s name: &quot;bulk&quot; marks an acquisition of a batch of addresses; %1 is the name it was given.</extracomment>
+        <translation>[Stapel] %1</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1133,7 +1141,6 @@
     </message>
     <message>
         <source>Video recorded without sound: %1</source>
-        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
         <translation>Video ohne Ton aufgezeichnet: %1</translation>
     </message>
     <message>
@@ -1338,6 +1345,11 @@
         <source>Chromium NetLog finalized (JSON): %1</source>
         <extracomment>%1 is the file name of the browser engine&apos;s network log.</extracomment>
         <translation>Chromium-NetLog abgeschlossen (JSON): %1</translation>
+    </message>
+    <message>
+        <source>Video recorded without sound: %1.</source>
+        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
+        <translation>Video ohne Ton aufgezeichnet: %1.</translation>
     </message>
 </context>
 <context>

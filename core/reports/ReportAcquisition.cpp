@@ -315,7 +315,7 @@ void Report::writeSummarySections()
     m_y += m_paragraphGap;
     writeHeading(tr("ACQUISITION SUMMARY"));
     writeLabelRow(tr("Acquisition ID:"), m_session ? m_session->acquisitionId() : QString());
-    writeLabelRow(tr("Acquisition Name:"), acquisition->name());
+    writeLabelRow(tr("Acquisition Name:"), RecordTexts::acquisitionName(acquisition->name()));
     writeLabelRow(tr("Acquisition Type:"), acquisition->typeAsString());
     writeLabelRow(tr("Acquisition Comment:"), acquisition->comment());
     if (acquisition->type() == 2) {

@@ -98,7 +98,9 @@ Popup {
                 readOnly: true
                 selectByMouse: true
                 persistentSelection: true
-                wrapMode: TextEdit.WordWrap
+                // A word wider than the line (a path no value holds) wraps
+                // rather than running past the edge.
+                wrapMode: TextEdit.Wrap
                 color: "#D8E5F7"
                 selectionColor: "#315B88"
                 selectedTextColor: "#EAF2FF"

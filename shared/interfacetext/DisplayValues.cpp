@@ -122,6 +122,11 @@ QString DisplayValues::custodyEventType(const QString& stored)
     return RecordTexts::eventType(stored);
 }
 
+QString DisplayValues::acquisitionName(const QString& stored)
+{
+    return RecordTexts::acquisitionName(stored);
+}
+
 void DisplayValues::copyShown(const QString& text)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())

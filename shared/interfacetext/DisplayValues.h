@@ -49,6 +49,9 @@ public:
     // language (core/records/RecordTexts).
     Q_INVOKABLE static QString recordText(const QString& stored);
     Q_INVOKABLE static QString custodyEventType(const QString& stored);
+    // An acquisition's stored name, a batch's prefix in the interface language
+    // (RecordTexts::acquisitionName).
+    Q_INVOKABLE static QString acquisitionName(const QString& stored);
     Q_INVOKABLE static QString leftToRight(const QString& value);
     Q_INVOKABLE static QString firstStrong(const QString& value);
     Q_INVOKABLE static QString rightToLeftLines(const QString& text);

@@ -14,6 +14,7 @@ namespace FittedText {
 namespace {
 
 constexpr QChar LeftToRightIsolate(0x2066);
+constexpr QChar FirstStrongIsolate(0x2068);
 constexpr QChar PopDirectionalIsolate(0x2069);
 constexpr QChar WordJoiner(0x2060);
 constexpr QChar Ellipsis(0x2026);
@@ -94,6 +95,32 @@ QString isolatedUnbroken(const QString& value)
     return isolated(DisplayText::unbroken(value));
 }
 
+QString firstStrongUnbroken(const QString& value)
+{
+    return FirstStrongIsolate + DisplayText::unbroken(value) + PopDirectionalIsolate;
+}
+
+// The next mark at or after `from` that opens a value: a left-to-right
+// isolate, or a first-strong one (a stored text's value, a path or an
+// address) whose text holds no white space; -1 when there is none. A
+// first-strong isolate of words is looked into.
+qsizetype nextValue(const QString& text, qsizetype from)
+{
+    for (qsizetype at = from; at < text.size(); ++at) {
+        if (text.at(at) == LeftToRightIsolate)
+            return at;
+        if (text.at(at) != FirstStrongIsolate)
+            continue;
+        const qsizetype end = DisplayText::isolateEnd(text, at);
+        if (end < 0)
+            return -1;
+        const auto content = QStringView(text).sliced(at + 1, end - at - 1);
+        if (std::none_of(content.cbegin(), content.cend(), [](QChar c) { return c.isSpace(); }))
+            return at;
+    }
+    return -1;
+}
+
 // The value cut in the middle to at most `room` as it is drawn: Qt's cut,
 // measured without what stands before it, may come out a little wider than it
 // was asked, which is then asked for less.
@@ -103,6 +130,28 @@ QString cutInMiddle(const QString& whole, const QFontMetricsF& metrics, qreal ro
     for (qreal asked = room; asked > 0 && advance(drawn) > room;) {
         asked -= advance(drawn) - room + 1;
         drawn = metrics.elidedText(whole, Qt::ElideMiddle, asked);
+    }
+    return drawn;
+}
+
+// A path or an address cut in the middle of its folders, its last part (the
+// file's own name) kept whole where the room holds it beside an ellipsis and
+// a few letters of the start; any other value, or one whose name takes that
+// room, cut in its middle.
+QString cutKeepingName(const QString& whole, const QFontMetricsF& metrics, qreal room, const ValueAdvance& advance)
+{
+    const qsizetype separator = std::max(whole.lastIndexOf(QLatin1Char('/')), whole.lastIndexOf(QLatin1Char('\\')));
+    if (separator <= 0 || separator >= whole.size() - 1)
+        return cutInMiddle(whole, metrics, room, advance);
+    const QString head = whole.left(separator);
+    const QString name = whole.mid(separator);
+    if (advance(head.left(4) + Ellipsis + name) > room)
+        return cutInMiddle(whole, metrics, room, advance);
+    qreal asked = room - advance(name);
+    QString drawn = metrics.elidedText(head, Qt::ElideMiddle, asked) + name;
+    while (asked > 0 && advance(drawn) > room) {
+        asked -= advance(drawn) - room + 1;
+        drawn = metrics.elidedText(head, Qt::ElideMiddle, std::max<qreal>(asked, 0)) + name;
     }
     return drawn;
 }
@@ -149,7 +198,8 @@ QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
     const QList<qsizetype> starts = width > 0 ? lineStarts(text) : QList<qsizetype>();
     QList<Piece> pieces;
     qsizetype from = 0;
-    for (qsizetype at = text.indexOf(LeftToRightIsolate); at >= 0; at = text.indexOf(LeftToRightIsolate, at + 1)) {
+    for (qsizetype at = nextValue(text, 0); at >= 0; at = nextValue(text, at + 1)) {
+        const QChar mark = text.at(at);
         const qsizetype end = DisplayText::isolateEnd(text, at);
         if (end < 0)
             break;
@@ -166,10 +216,11 @@ QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
         const qreal valueRoom =
             width > 0 ? std::max(room - clingingWidth(text, starts, at, end, metrics), room / 2) : room;
         const qsizetype paragraph = text.lastIndexOf(QLatin1Char('\n'), at) + 1;
-        const ValueAdvance advance(metrics, text.mid(paragraph, at - paragraph), isolatedUnbroken);
+        const auto shownValue = mark == FirstStrongIsolate ? firstStrongUnbroken : isolatedUnbroken;
+        const ValueAdvance advance(metrics, text.mid(paragraph, at - paragraph), shownValue);
         const bool cut = width > 0 && advance(whole) > valueRoom;
-        const QString drawn = cut ? cutInMiddle(whole, metrics, valueRoom, advance) : whole;
-        pieces.append({isolatedUnbroken(drawn), whole, true, cut});
+        const QString drawn = cut ? cutKeepingName(whole, metrics, valueRoom, advance) : whole;
+        pieces.append({shownValue(drawn), whole, true, cut});
         from = end + 1;
         at = end;
     }
