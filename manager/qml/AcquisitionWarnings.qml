@@ -98,9 +98,10 @@ Popup {
                 readOnly: true
                 selectByMouse: true
                 persistentSelection: true
-                // A word wider than the line (a path no value holds) wraps
-                // rather than running past the edge.
-                wrapMode: TextEdit.Wrap
+                // At words only: a path or an address wider than the line is
+                // cut in its middle, and Qt's wrapping anywhere parts an Arabic
+                // word after a value and its colon.
+                wrapMode: TextEdit.WordWrap
                 color: "#D8E5F7"
                 selectionColor: "#315B88"
                 selectedTextColor: "#EAF2FF"

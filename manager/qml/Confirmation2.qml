@@ -104,6 +104,9 @@ Popup {
                 height: Math.max(questionView.height, implicitHeight)
                 source: popup.confirmationText
                 selectable: true
+                // At words only: Qt's wrapping anywhere parts an Arabic word
+                // after a value and its colon.
+                wrapMode: TextEdit.WordWrap
                 color: "#D8E5F7"
                 verticalAlignment: TextEdit.AlignVCenter
                 horizontalAlignment: popup.textAlign !== Text.AlignLeft && popup.textAlign !== Text.AlignJustify

@@ -49,16 +49,25 @@ QList<qsizetype> lineStarts(const QString& text)
 
 // The width of what stands against the value whose isolate opens at `start`
 // and closes at `end` (a quote, a bracket, a full stop), which a wrapped line
-// keeps on the value's line.
-qreal clingingWidth(const QString& text, const QList<qsizetype>& starts, qsizetype start, qsizetype end,
-                    const QFontMetricsF& metrics)
+// keeps on the value's line. Measured after the text of its paragraph before
+// it: a colon after a path in a right-to-left sentence takes that sentence's
+// direction, and with it the width of the right-to-left font's colon.
+qreal clingingWidth(const QString& text, const QList<qsizetype>& starts, qsizetype paragraph, qsizetype start,
+                    qsizetype end, const QFontMetricsF& metrics)
 {
-    const qsizetype before = *std::prev(std::upper_bound(starts.cbegin(), starts.cend(), start + 1));
-    const qsizetype after = *std::lower_bound(starts.cbegin(), starts.cend(), end + 1);
+    const qsizetype before =
+        std::max(paragraph, *std::prev(std::upper_bound(starts.cbegin(), starts.cend(), start + 1)));
+    qsizetype after = *std::lower_bound(starts.cbegin(), starts.cend(), end + 1);
     // A line's spaces at its end take no room.
-    const QString following = text.mid(end + 1, after - end - 1).trimmed();
-    return metrics.horizontalAdvance(text.mid(before, std::max<qsizetype>(0, start - before))) +
-           metrics.horizontalAdvance(following);
+    while (after > end + 1 && text.at(after - 1).isSpace())
+        --after;
+    const auto advance = [&](qsizetype from, qsizetype to) {
+        if (to <= from)
+            return qreal(0);
+        return metrics.horizontalAdvance(text.mid(paragraph, to - paragraph)) -
+               metrics.horizontalAdvance(text.mid(paragraph, from - paragraph));
+    };
+    return advance(before, start) + advance(end + 1, after);
 }
 
 // How wide a value is drawn after `before`, the text of its line or
@@ -136,8 +145,8 @@ QString cutInMiddle(const QString& whole, const QFontMetricsF& metrics, qreal ro
 
 // A path or an address cut in the middle of its folders, its last part (the
 // file's own name) kept whole where the room holds it beside an ellipsis and
-// a few letters of the start; any other value, or one whose name takes that
-// room, cut in its middle.
+// the first dozen letters of the start; any other value, or one whose name
+// takes that room, cut in its middle.
 QString cutKeepingName(const QString& whole, const QFontMetricsF& metrics, qreal room, const ValueAdvance& advance)
 {
     const qsizetype separator = std::max(whole.lastIndexOf(QLatin1Char('/')), whole.lastIndexOf(QLatin1Char('\\')));
@@ -145,13 +154,20 @@ QString cutKeepingName(const QString& whole, const QFontMetricsF& metrics, qreal
         return cutInMiddle(whole, metrics, room, advance);
     const QString head = whole.left(separator);
     const QString name = whole.mid(separator);
-    if (advance(head.left(4) + Ellipsis + name) > room)
+    if (advance(head.left(12) + Ellipsis + name) > room)
         return cutInMiddle(whole, metrics, room, advance);
+    // The folders cut in their middle, or after the start where their middle
+    // would leave less of it.
+    const auto cutHead = [&](qreal asked) {
+        const QString middle = metrics.elidedText(head, Qt::ElideMiddle, std::max<qreal>(asked, 0));
+        return middle.startsWith(head.left(12)) ? middle
+                                                : metrics.elidedText(head, Qt::ElideRight, std::max<qreal>(asked, 0));
+    };
     qreal asked = room - advance(name);
-    QString drawn = metrics.elidedText(head, Qt::ElideMiddle, asked) + name;
+    QString drawn = cutHead(asked) + name;
     while (asked > 0 && advance(drawn) > room) {
         asked -= advance(drawn) - room + 1;
-        drawn = metrics.elidedText(head, Qt::ElideMiddle, std::max<qreal>(asked, 0)) + name;
+        drawn = cutHead(asked) + name;
     }
     return drawn;
 }
@@ -213,9 +229,9 @@ QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
         if (at > from)
             pieces.append({text.mid(from, at - from), text.mid(from, at - from)});
         // What stands against it shares its line: the value is cut to the rest.
-        const qreal valueRoom =
-            width > 0 ? std::max(room - clingingWidth(text, starts, at, end, metrics), room / 2) : room;
         const qsizetype paragraph = text.lastIndexOf(QLatin1Char('\n'), at) + 1;
+        const qreal valueRoom =
+            width > 0 ? std::max(room - clingingWidth(text, starts, paragraph, at, end, metrics), room / 2) : room;
         const auto shownValue = mark == FirstStrongIsolate ? firstStrongUnbroken : isolatedUnbroken;
         const ValueAdvance advance(metrics, text.mid(paragraph, at - paragraph), shownValue);
         const bool cut = width > 0 && advance(whole) > valueRoom;

@@ -448,6 +448,8 @@ private slots:
                                        << ": No space left on device.";
         QTest::newRow("right to left") << "خطأ في الالتقاط: تعذّر حفظ لقطة الشاشة: تعذّر إنشاء "
                                        << ": No space left on device.";
+        QTest::newRow("right to left, words after the value") << "خطأ في الالتقاط: تعذّر حفظ لقطة الشاشة: تعذّر إنشاء "
+                                                              << ": تعذّر إنشاء المجلد";
     }
 
     void storedValuesFitTheirLine()
