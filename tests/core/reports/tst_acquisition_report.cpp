@@ -93,6 +93,14 @@ QString networkReportText(bool capturing, const QVariantMap& meta)
     return fixture.report() ? allText(fixture.reportPath()).simplified() : QString();
 }
 
+// The font the breaking of lines is measured in.
+QFont breakingFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    return font;
+}
+
 } // namespace
 
 class TestAcquisitionReport : public QObject
@@ -678,9 +686,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, widest);
         QFETCH(QString, lines);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(20);
-        const QFontMetricsF metrics(font);
+        const QFontMetricsF metrics(breakingFont());
         const double width = metrics.horizontalAdvance(widest) + 1;
         const QString broken = reportBreakText(metrics, width, text);
         QCOMPARE(broken, lines);
@@ -713,9 +719,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, parts);
         QFETCH(QString, values);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(20);
-        const QFontMetricsF metrics(font);
+        const QFontMetricsF metrics(breakingFont());
         const QList<ReportTextPart> found =
             reportWideValues(metrics, metrics.horizontalAdvance(QStringLiteral("/cases/C-1/")), text);
         QStringList texts;
