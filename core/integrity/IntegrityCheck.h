@@ -281,6 +281,9 @@ VELMO_LIB_EXPORT void addPackedFolder(PackedFiles& packed, const QString& folder
 // (the RFC 3161 query, its text and reply, the blockchain receipt): they are
 // records of the summary, checked against it, not files of the evidence.
 VELMO_LIB_EXPORT bool summaryStampArtifact(const QString& evidenceId, const QString& fileName);
+// Reads the rows of the acquisition database's chain of custody that name a
+// file into the record's custodyRows; nothing when it cannot be read.
+VELMO_LIB_EXPORT void readCustodyRows(const QString& databasePath, Record& record);
 // The chain of custody of the acquisition database against the package: each
 // file that a row names is packed with the row's SHA-256 ("custody-file-missing",
 // Incomplete, when it is not; "custody-hash-mismatch", Altered, with
@@ -292,9 +295,6 @@ VELMO_LIB_EXPORT bool summaryStampArtifact(const QString& evidenceId, const QStr
 // and the actual digest). A database that cannot be read is
 // "custody-unreadable" (Incomplete); none there, or one without a chain of
 // custody, has nothing to compare.
-// Reads the rows of the acquisition database's chain of custody that name a
-// file into the record's custodyRows; nothing when it cannot be read.
-VELMO_LIB_EXPORT void readCustodyRows(const QString& databasePath, Record& record);
 VELMO_LIB_EXPORT void compareChainOfCustody(const QString& databasePath, const PackedFiles& packed, Record& record,
                                             const CancelFlag& cancel);
 // Removes the folder and everything below it through its open parent, entry by
