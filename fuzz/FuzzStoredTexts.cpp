@@ -5,7 +5,8 @@
 // their own form; every row that matches it gives back the text when its
 // values are set into the row's pattern; with its values set apart in their
 // isolates it reads the same; long texts of repeated pieces end within the
-// fuzzer's time bound.
+// fuzzer's time bound. An outside line with its paths and addresses set apart,
+// and an acquisition's name as the windows show it, read as they came.
 
 #include "fuzz/FuzzTarget.h"
 
@@ -37,6 +38,9 @@ QUORVEX_FUZZ_TARGET(fuzzStoredTexts)
     FUZZ_CHECK(RecordTexts::shown(stored) == stored || RecordTexts::table().rowOf(stored) >= 0,
                "a text that no row matches shown otherwise");
     FUZZ_CHECK(RecordTexts::eventType(stored) == stored, "an event type shown otherwise without a translation");
+    FUZZ_CHECK(RecordTexts::acquisitionName(stored) == stored, "a name shown otherwise without a translation");
+    FUZZ_CHECK(DisplayText::withoutIsolates(DisplayText::pathsIsolated(stored)) == DisplayText::withoutIsolates(stored),
+               "an outside line with its paths set apart reads otherwise");
     const StoredTextTable::Table& table = RecordTexts::table();
     const int row = table.rowOf(stored);
     FUZZ_CHECK(row >= -1 && row < int(table.rows().size()), "a row outside the table");

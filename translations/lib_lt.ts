@@ -111,6 +111,14 @@
     </message>
 </context>
 <context>
+    <name>AcquisitionName</name>
+    <message>
+        <source>[bulk] %1</source>
+        <extracomment>A batch acquisition&apos;s name: &quot;bulk&quot; marks an acquisition of a batch of addresses; %1 is the name it was given.</extracomment>
+        <translation>[masinis] %1</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1133,7 +1141,6 @@
     </message>
     <message>
         <source>Video recorded without sound: %1</source>
-        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
         <translation>Vaizdo įrašas įrašytas be garso: %1</translation>
     </message>
     <message>
@@ -1340,34 +1347,14 @@
         <translation>Chromium NetLog užbaigtas (JSON): %1</translation>
     </message>
     <message>
-        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine sent a request for the file again by itself; the download was given up, and the answer to that request is not part of the evidence.</source>
-        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason (its own words).</extracomment>
-        <translation>Atsisiuntimas paprašytas dar kartą: pasibaigus %1 perdavimui (%2), žiniatinklio variklis pats dar kartą paprašė failo; atsisiuntimo atsisakyta, o atsakymas į tą užklausą nėra įrodymo dalis.</translation>
-    </message>
-    <message>
-        <source>the case manager was asked to end: %1</source>
-        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;. %1 is what asked the case manager to end: a signal&apos;s name (SIGINT, SIGTERM, SIGHUP) or &quot;its main window was closed&quot;.</extracomment>
-        <translation>bylų tvarkyklės paprašyta baigti darbą: %1</translation>
-    </message>
-    <message>
-        <source>its main window was closed</source>
-        <extracomment>Stands for %1 of &quot;the case manager was asked to end: %1&quot;.</extracomment>
-        <translation>jos pagrindinis langas buvo uždarytas</translation>
-    </message>
-    <message>
-        <source>the acquisition window was closed</source>
-        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
-        <translation>fiksavimo langas buvo uždarytas</translation>
+        <source>Video recorded without sound: %1.</source>
+        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
+        <translation>Vaizdo įrašas įrašytas be garso: %1.</translation>
     </message>
     <message>
         <source>%1 of the engine&apos;s error page for %2: the page did not load: %3</source>
         <extracomment>%1 is what was taken (&quot;ScreenShot taken (PNG)&quot;, &quot;PageShot taken (PNG)&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
         <translation>%1 – naršyklės variklio klaidos puslapis adresui %2: puslapis neįkeltas: %3</translation>
-    </message>
-    <message>
-        <source>Capture Error: the %1 of %2 could not be taken: the page did not load: %3</source>
-        <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
-        <translation>Fiksavimo klaida: adreso %2 %1 nepavyko padaryti: puslapis neįkeltas: %3</translation>
     </message>
     <message>
         <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4</source>
@@ -1391,6 +1378,31 @@
         <source>User pressed Search End Date: %1 - Start Date: %2</source>
         <extracomment>%1 is the end of the searched period, %2 its start.</extracomment>
         <translation>Naudotojas paspaudė „Ieškoti“: Pabaigos data: %1 - Pradžios data: %2</translation>
+    </message>
+    <message>
+        <source>Capture Error: the %1 of %2 could not be taken: the page did not load: %3</source>
+        <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
+        <translation>Fiksavimo klaida: adreso %2 %1 nepavyko padaryti: puslapis neįkeltas: %3</translation>
+    </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine sent a request for the file again by itself; the download was given up, and the answer to that request is not part of the evidence.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason (its own words).</extracomment>
+        <translation>Atsisiuntimas paprašytas dar kartą: pasibaigus %1 perdavimui (%2), žiniatinklio variklis pats dar kartą paprašė failo; atsisiuntimo atsisakyta, o atsakymas į tą užklausą nėra įrodymo dalis.</translation>
+    </message>
+    <message>
+        <source>the case manager was asked to end: %1</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;. %1 is what asked the case manager to end: a signal&apos;s name (SIGINT, SIGTERM, SIGHUP) or &quot;its main window was closed&quot;.</extracomment>
+        <translation>bylų tvarkyklės paprašyta baigti darbą: %1</translation>
+    </message>
+    <message>
+        <source>its main window was closed</source>
+        <extracomment>Stands for %1 of &quot;the case manager was asked to end: %1&quot;.</extracomment>
+        <translation>jos pagrindinis langas buvo uždarytas</translation>
+    </message>
+    <message>
+        <source>the acquisition window was closed</source>
+        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
+        <translation>fiksavimo langas buvo uždarytas</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,14 @@
     </message>
 </context>
 <context>
+    <name>AcquisitionName</name>
+    <message>
+        <source>[bulk] %1</source>
+        <extracomment>A batch acquisition&apos;s name: &quot;bulk&quot; marks an acquisition of a batch of addresses; %1 is the name it was given.</extracomment>
+        <translation>[lote] %1</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1133,7 +1141,6 @@
     </message>
     <message>
         <source>Video recorded without sound: %1</source>
-        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
         <translation>Vídeo gravado sem som: %1</translation>
     </message>
     <message>
@@ -1340,34 +1347,14 @@
         <translation>NetLog do Chromium finalizado (JSON): %1</translation>
     </message>
     <message>
-        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine sent a request for the file again by itself; the download was given up, and the answer to that request is not part of the evidence.</source>
-        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason (its own words).</extracomment>
-        <translation>Transferência pedida novamente: depois de terminar a transferência de %1 (%2), o motor web voltou a pedir o ficheiro por si próprio; a transferência foi abandonada, e a resposta a esse pedido não faz parte da prova.</translation>
-    </message>
-    <message>
-        <source>the case manager was asked to end: %1</source>
-        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;. %1 is what asked the case manager to end: a signal&apos;s name (SIGINT, SIGTERM, SIGHUP) or &quot;its main window was closed&quot;.</extracomment>
-        <translation>foi pedido ao gestor de casos que terminasse: %1</translation>
-    </message>
-    <message>
-        <source>its main window was closed</source>
-        <extracomment>Stands for %1 of &quot;the case manager was asked to end: %1&quot;.</extracomment>
-        <translation>a sua janela principal foi fechada</translation>
-    </message>
-    <message>
-        <source>the acquisition window was closed</source>
-        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
-        <translation>a janela de aquisição foi fechada</translation>
+        <source>Video recorded without sound: %1.</source>
+        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
+        <translation>Vídeo gravado sem som: %1.</translation>
     </message>
     <message>
         <source>%1 of the engine&apos;s error page for %2: the page did not load: %3</source>
         <extracomment>%1 is what was taken (&quot;ScreenShot taken (PNG)&quot;, &quot;PageShot taken (PNG)&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
         <translation>%1 da página de erro do motor do navegador para %2: a página não foi carregada: %3</translation>
-    </message>
-    <message>
-        <source>Capture Error: the %1 of %2 could not be taken: the page did not load: %3</source>
-        <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
-        <translation>Erro de captura: não foi possível tirar %1 de %2: a página não foi carregada: %3</translation>
     </message>
     <message>
         <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4</source>
@@ -1391,6 +1378,31 @@
         <source>User pressed Search End Date: %1 - Start Date: %2</source>
         <extracomment>%1 is the end of the searched period, %2 its start.</extracomment>
         <translation>O utilizador premiu «Procurar»: Data de fim: %1 - Data de início: %2</translation>
+    </message>
+    <message>
+        <source>Capture Error: the %1 of %2 could not be taken: the page did not load: %3</source>
+        <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
+        <translation>Erro de captura: não foi possível tirar %1 de %2: a página não foi carregada: %3</translation>
+    </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine sent a request for the file again by itself; the download was given up, and the answer to that request is not part of the evidence.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason (its own words).</extracomment>
+        <translation>Transferência pedida novamente: depois de terminar a transferência de %1 (%2), o motor web voltou a pedir o ficheiro por si próprio; a transferência foi abandonada, e a resposta a esse pedido não faz parte da prova.</translation>
+    </message>
+    <message>
+        <source>the case manager was asked to end: %1</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;. %1 is what asked the case manager to end: a signal&apos;s name (SIGINT, SIGTERM, SIGHUP) or &quot;its main window was closed&quot;.</extracomment>
+        <translation>foi pedido ao gestor de casos que terminasse: %1</translation>
+    </message>
+    <message>
+        <source>its main window was closed</source>
+        <extracomment>Stands for %1 of &quot;the case manager was asked to end: %1&quot;.</extracomment>
+        <translation>a sua janela principal foi fechada</translation>
+    </message>
+    <message>
+        <source>the acquisition window was closed</source>
+        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
+        <translation>a janela de aquisição foi fechada</translation>
     </message>
 </context>
 <context>

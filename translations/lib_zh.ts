@@ -111,6 +111,14 @@
     </message>
 </context>
 <context>
+    <name>AcquisitionName</name>
+    <message>
+        <source>[bulk] %1</source>
+        <extracomment>A batch acquisition&apos;s name: &quot;bulk&quot; marks an acquisition of a batch of addresses; %1 is the name it was given.</extracomment>
+        <translation>[批量] %1</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1133,7 +1141,6 @@
     </message>
     <message>
         <source>Video recorded without sound: %1</source>
-        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
         <translation>视频录制时没有声音：%1</translation>
     </message>
     <message>
@@ -1340,34 +1347,14 @@
         <translation>Chromium NetLog 已完成 (JSON)：%1</translation>
     </message>
     <message>
-        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine sent a request for the file again by itself; the download was given up, and the answer to that request is not part of the evidence.</source>
-        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason (its own words).</extracomment>
-        <translation>再次请求下载：%1 的传输结束（%2）后，网页引擎自行再次请求了该文件；下载已放弃，该请求的应答不属于证据。</translation>
-    </message>
-    <message>
-        <source>the case manager was asked to end: %1</source>
-        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;. %1 is what asked the case manager to end: a signal&apos;s name (SIGINT, SIGTERM, SIGHUP) or &quot;its main window was closed&quot;.</extracomment>
-        <translation>案件管理器被要求结束：%1</translation>
-    </message>
-    <message>
-        <source>its main window was closed</source>
-        <extracomment>Stands for %1 of &quot;the case manager was asked to end: %1&quot;.</extracomment>
-        <translation>其主窗口已关闭</translation>
-    </message>
-    <message>
-        <source>the acquisition window was closed</source>
-        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
-        <translation>采集窗口已关闭</translation>
+        <source>Video recorded without sound: %1.</source>
+        <extracomment>%1 is why (a text of RecordingSoundText).</extracomment>
+        <translation>视频录制时没有声音：%1。</translation>
     </message>
     <message>
         <source>%1 of the engine&apos;s error page for %2: the page did not load: %3</source>
         <extracomment>%1 is what was taken (&quot;ScreenShot taken (PNG)&quot;, &quot;PageShot taken (PNG)&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
         <translation>%2 的浏览器引擎错误页面的%1：页面未加载：%3</translation>
-    </message>
-    <message>
-        <source>Capture Error: the %1 of %2 could not be taken: the page did not load: %3</source>
-        <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
-        <translation>捕获错误：无法拍摄 %2 的%1：页面未加载：%3</translation>
     </message>
     <message>
         <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4</source>
@@ -1391,6 +1378,31 @@
         <source>User pressed Search End Date: %1 - Start Date: %2</source>
         <extracomment>%1 is the end of the searched period, %2 its start.</extracomment>
         <translation>用户按下了“搜索”：结束日期：%1 - 开始日期：%2</translation>
+    </message>
+    <message>
+        <source>Capture Error: the %1 of %2 could not be taken: the page did not load: %3</source>
+        <extracomment>%1 is what would have been captured (&quot;screenshot&quot;, &quot;page shot&quot;), %2 the page&apos;s address, %3 the engine&apos;s reason with its full stop (&quot;net::ERR_CERT_AUTHORITY_INVALID (-202).&quot;).</extracomment>
+        <translation>捕获错误：无法拍摄 %2 的%1：页面未加载：%3</translation>
+    </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine sent a request for the file again by itself; the download was given up, and the answer to that request is not part of the evidence.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason (its own words).</extracomment>
+        <translation>再次请求下载：%1 的传输结束（%2）后，网页引擎自行再次请求了该文件；下载已放弃，该请求的应答不属于证据。</translation>
+    </message>
+    <message>
+        <source>the case manager was asked to end: %1</source>
+        <extracomment>Stands for %1 of &quot;Termination from Outside: ...; cause: %1.&quot;. %1 is what asked the case manager to end: a signal&apos;s name (SIGINT, SIGTERM, SIGHUP) or &quot;its main window was closed&quot;.</extracomment>
+        <translation>案件管理器被要求结束：%1</translation>
+    </message>
+    <message>
+        <source>its main window was closed</source>
+        <extracomment>Stands for %1 of &quot;the case manager was asked to end: %1&quot;.</extracomment>
+        <translation>其主窗口已关闭</translation>
+    </message>
+    <message>
+        <source>the acquisition window was closed</source>
+        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
+        <translation>采集窗口已关闭</translation>
     </message>
 </context>
 <context>

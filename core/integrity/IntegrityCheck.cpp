@@ -94,6 +94,8 @@ bool CheckRun::checkCase(const QString& work)
         if (sealed.size >= 0 || !sealed.hashes.isEmpty())
             Steps::compareFile(casePackage, sealed.size, sealed.hashes, record, cancel, onFileProgress,
                                QFileInfo(casePackage).fileName());
+        // The case package's entries are named as it holds them.
+        record.showFolderAs(outer, QString());
         if (extract(casePackage, outer, request.password, record)) {
             Steps::compareFile(outer + QLatin1Char('/') + request.caseId + archiveSuffix, request.casePackage.size,
                                request.casePackage.hashes, record, cancel, onFileProgress, QString());
@@ -105,6 +107,7 @@ bool CheckRun::checkCase(const QString& work)
                 Steps::verifySummaryTimestamp(outer, request.caseId, request.timestampRuntime, record, cancel,
                                               stampRecorded(request.caseId));
             const QString inner = Steps::workDirectory(work);
+            record.showFolderAs(inner, QString());
             if (extract(outer + QLatin1Char('/') + request.caseId + archiveSuffix, inner, QString(), record)) {
                 // The acquisition packages of a closed case are the ones sealed in it.
                 sealedFolder = inner;
@@ -150,7 +153,13 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
     if (request.verifyTimestamps)
         checkAcquisitionSummary(package, home, record);
     const QString folder = Steps::workDirectory(work);
+    // The files of the check's copies are named by their paths in the
+    // acquisition, as its chain of custody names them.
+    if (home != request.caseDirectory)
+        record.showFolderAs(home, QString());
+    record.showFolderAs(folder, QString());
     if (extract(archive, folder, QString(), record)) {
+        Steps::readCustodyRows(folder + QLatin1Char('/') + package.id + databaseSuffix, record);
         Steps::compareEvidenceCopies(folder, request.caseDirectory + QLatin1Char('/') + package.id, record, cancel);
         QMap<QString, QString> alternates;
         // The evidence time stamps that the acquisition's chain of custody records as packed.
@@ -173,10 +182,12 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
             const QString base =
                 flat ? fileName.left(fileName.size() - archiveSuffix.size()) : package.completeBaseName();
             const QString unpacked = Steps::workDirectory(work);
-            if (!extract(package.absoluteFilePath(), unpacked, QString(), record))
-                continue;
             // The files of an evidence archive, as its folder held them.
             const QString evidencePrefix = evidenceKeyPrefix + base + QLatin1Char('/');
+            // An evidence package's files lie beside it.
+            record.showFolderAs(unpacked, flat ? evidencePrefix.chopped(1) : evidenceFolder);
+            if (!extract(package.absoluteFilePath(), unpacked, QString(), record))
+                continue;
             if (flat) {
                 verifyHashList(unpacked, base + manifestSuffix, false, true, record, cancel, onFileProgress, {});
                 Steps::addPackedFolder(packed, unpacked, evidencePrefix, true, base);
@@ -198,6 +209,7 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
                                               stampRecorded(base, packedStamps));
             }
             const QString innerFolder = Steps::workDirectory(work);
+            record.showFolderAs(innerFolder, evidencePrefix.chopped(1));
             if (extract(unpacked + QLatin1Char('/') + base + archiveSuffix, innerFolder, QString(), record)) {
                 verifyHashList(innerFolder, base + manifestSuffix, false, true, record, cancel, onFileProgress, {});
                 Steps::addPackedFolder(packed, innerFolder, evidencePrefix, true, base);

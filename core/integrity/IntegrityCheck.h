@@ -41,8 +41,9 @@ inline int markRank(Status status)
 }
 
 using CancelFlag = std::shared_ptr<std::atomic_bool>;
+// values: those of the issue reported (Issue::values), empty for a progress code.
 using ReportCallback = std::function<void(const QString& record, const QString& item, Status status,
-                                          const QString& code, const QString& detail)>;
+                                          const QString& code, const QString& detail, const QStringList& values)>;
 using FileProgressCallback = std::function<void(const QString& record, const QString& file, int percent)>;
 
 // Digest keys of every map of recorded or computed digests.
@@ -140,12 +141,27 @@ struct VELMO_LIB_EXPORT Record
     // whole, by its absolute path: the later steps of the same record take it
     // instead of reading the file again. Emptied when the record is finished.
     QHash<QString, QString> digested;
+    // The check's own folders of extracted files, each with the path in the
+    // package that its files are named below ("" for the package's root).
+    QList<std::pair<QString, QString>> shownFolders;
+    // The row of the chain of custody that names each file of the package (its
+    // last, unless that removed the file), by its path: its id and description.
+    QHash<QString, QStringList> custodyRows;
 
-    // Counts the issue, keeps it while there is room, worsens the status and reports it.
+    // Counts the issue, keeps it while there is room, worsens the status and
+    // reports it; a path inside one of the shownFolders is kept by its path in
+    // the package, since the check's copy is gone once it ends, and a
+    // "missing-file" issue of a file that a row of custodyRows names carries
+    // that row as its values.
     void add(Status issueStatus, const QString& code, const QString& path, const QString& detail = QString(),
              const QStringList& values = QStringList());
     // Reports a finding or a progress code without changing the record.
-    void report(Status reportStatus, const QString& code, const QString& path, const QString& detail = QString()) const;
+    void report(Status reportStatus, const QString& code, const QString& path, const QString& detail = QString(),
+                const QStringList& values = QStringList()) const;
+    // Names the files below the folder (a folder of the check's own) by the
+    // path in the package that the folder holds.
+    void showFolderAs(const QString& folder, const QString& packagePath);
+    QString shownPath(const QString& path) const;
 };
 
 struct AcquisitionProgress
@@ -265,6 +281,9 @@ VELMO_LIB_EXPORT void addPackedFolder(PackedFiles& packed, const QString& folder
 // (the RFC 3161 query, its text and reply, the blockchain receipt): they are
 // records of the summary, checked against it, not files of the evidence.
 VELMO_LIB_EXPORT bool summaryStampArtifact(const QString& evidenceId, const QString& fileName);
+// Reads the rows of the acquisition database's chain of custody that name a
+// file into the record's custodyRows; nothing when it cannot be read.
+VELMO_LIB_EXPORT void readCustodyRows(const QString& databasePath, Record& record);
 // The chain of custody of the acquisition database against the package: each
 // file that a row names is packed with the row's SHA-256 ("custody-file-missing",
 // Incomplete, when it is not; "custody-hash-mismatch", Altered, with

@@ -90,6 +90,20 @@ bool chainOfCustodyFiles(const QString& databasePath, QList<CustodyFile>* files,
     return true;
 }
 
+void readCustodyRows(const QString& databasePath, Record& record)
+{
+    QList<CustodyFile> rows;
+    bool kept = false;
+    if (!chainOfCustodyFiles(databasePath, &rows, &kept))
+        return;
+    for (const CustodyFile& row : std::as_const(rows)) {
+        if (CustodyText::isEvidenceFileRemoval(row.description))
+            record.custodyRows.remove(row.path);
+        else
+            record.custodyRows.insert(row.path, {QString::number(row.row), row.description});
+    }
+}
+
 void addPackedFolder(PackedFiles& packed, const QString& folder, const QString& prefix, bool evidence,
                      const QString& within)
 {

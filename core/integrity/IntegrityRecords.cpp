@@ -18,19 +18,41 @@ void Record::add(Status issueStatus, const QString& code, const QString& path, c
     if (markRank(issueStatus) > markRank(mark))
         mark = issueStatus;
     ++issueCount;
+    const QString shown = shownPath(path);
+    QStringList kept = values;
+    if (kept.isEmpty() && code == QLatin1String("missing-file"))
+        kept = custodyRows.value(shown);
     if (issues.size() < maxKeptIssues)
-        issues.append({code, path, detail, values});
-    report(issueStatus, code, path, detail);
+        issues.append({code, shown, detail, kept});
+    report(issueStatus, code, path, detail, kept);
 }
 
-void Record::report(Status reportStatus, const QString& code, const QString& path, const QString& detail) const
+void Record::report(Status reportStatus, const QString& code, const QString& path, const QString& detail,
+                    const QStringList& values) const
 {
     if (!reporter)
         return;
     QString item = currentItem;
     if (item.isEmpty())
         item = QDir::isRelativePath(path) ? path : QFileInfo(path).fileName();
-    reporter(name, item, reportStatus, code, detail);
+    reporter(name, item, reportStatus, code, detail, values);
+}
+
+void Record::showFolderAs(const QString& folder, const QString& packagePath)
+{
+    shownFolders.append({QDir::cleanPath(folder), packagePath});
+}
+
+QString Record::shownPath(const QString& path) const
+{
+    const QString cleaned = QDir::cleanPath(path);
+    for (const auto& [folder, packagePath] : shownFolders) {
+        if (!cleaned.startsWith(folder + QLatin1Char('/')))
+            continue;
+        const QString relative = cleaned.mid(folder.size() + 1);
+        return packagePath.isEmpty() ? relative : packagePath + QLatin1Char('/') + relative;
+    }
+    return path;
 }
 
 QString digestName(const QString& key)

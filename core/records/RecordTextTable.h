@@ -27,6 +27,11 @@ VELMO_LIB_EXPORT QString shownMoment(const QDateTime& time);
 // A stored event type ("System", "Browser", ...) in the interface language.
 VELMO_LIB_EXPORT QString eventType(const QString& stored);
 
+// An acquisition's stored name as the windows and the reports show it: a
+// batch's prefix in the interface language, the name it was given in its own
+// direction; any other name as stored.
+VELMO_LIB_EXPORT QString acquisitionName(const QString& stored);
+
 // The rows behind shown() and eventType().
 VELMO_LIB_EXPORT const StoredTextTable::Table& table();
 VELMO_LIB_EXPORT const StoredTextTable::Table& eventTypeTable();

@@ -96,6 +96,7 @@ constexpr Row RecordTextRows[] = {
     {AcquisitionTypeText::Context, AcquisitionTypeText::FullScreen, 0},
     {AcquisitionTypeText::Context, AcquisitionTypeText::RegionScreen, 0},
     {AcquisitionTypeText::Context, AcquisitionTypeText::AppWindow, 0},
+    {AcquisitionNameText::Context, AcquisitionNameText::Batch, 0},
     {CustodyText::Context, CustodyText::Welcome, 0},
     {CustodyText::Context, CustodyText::Version, 0},
     {CustodyText::Context, CustodyText::MirroringEnded, value(2)},
@@ -318,6 +319,7 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::InterruptedSessionCut, 0},
     {CustodyText::Context, CustodyText::InterruptedSealing, 0},
     {CustodyText::Context, CustodyText::VideoWithoutSound, value(1)},
+    {CustodyText::Context, CustodyText::VideoWithoutSoundUnstopped, value(1)},
     {CustodyText::Context, CustodyText::DeviceRecordingFailed, 0},
     {CustodyText::Context, CustodyText::ResponsesCut, value(1)},
     {CustodyText::Context, CustodyText::UnknownNumber, 0},
@@ -476,6 +478,16 @@ QString shownWithValues(const QString& stored)
 QString eventType(const QString& stored)
 {
     return eventTypeTable().shown(stored);
+}
+
+QString acquisitionName(const QString& stored)
+{
+    // A name the user gave is no stored text of the program: only a batch's
+    // prefix is read through its row.
+    if (!stored.startsWith(QLatin1String(AcquisitionNameText::BatchPrefix)) ||
+        table().rowOf(stored) != table().rowOf(QLatin1String(AcquisitionNameText::BatchPrefix)))
+        return stored;
+    return shown(stored);
 }
 
 } // namespace RecordTexts

@@ -52,6 +52,15 @@ inline constexpr const char* RegionScreen = QT_TRANSLATE_NOOP("Acquisition", "Re
 inline constexpr const char* AppWindow = QT_TRANSLATE_NOOP("Acquisition", "App Window Acquisition");
 } // namespace AcquisitionTypeText
 
+// The stored name of an acquisition of a batch of addresses: the web form puts
+// its prefix before the name it was given ("[bulk] Shop").
+namespace AcquisitionNameText {
+inline constexpr char Context[] = "AcquisitionName";
+inline constexpr char BatchPrefix[] = "[bulk] ";
+//: A batch acquisition's name: "bulk" marks an acquisition of a batch of addresses; %1 is the name it was given.
+inline constexpr const char* Batch = QT_TRANSLATE_NOOP("AcquisitionName", "[bulk] %1");
+} // namespace AcquisitionNameText
+
 // Chain-of-custody descriptions. %n stand for stored values; where a value is
 // a stored text of its own, its row says so.
 namespace CustodyText {
@@ -511,7 +520,10 @@ inline constexpr const char* InterruptedSessionCut =
 inline constexpr const char* InterruptedSealing = QT_TRANSLATE_NOOP(
     "CustodyEvent", "it ended after the browser had ended the session, while it sealed the acquisition");
 //: %1 is why (a text of RecordingSoundText).
-inline constexpr const char* VideoWithoutSound = QT_TRANSLATE_NOOP("CustodyEvent", "Video recorded without sound: %1");
+inline constexpr const char* VideoWithoutSound = QT_TRANSLATE_NOOP("CustodyEvent", "Video recorded without sound: %1.");
+// The same as the sessions before the sentence had its full stop stored it.
+inline constexpr const char* VideoWithoutSoundUnstopped =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Video recorded without sound: %1");
 //: %1 is the device's file.
 inline constexpr const char* DeviceRecordingFailed =
     QT_TRANSLATE_NOOP("CustodyEvent", "Device screen recording failed: %1 could not be written completely");

@@ -226,6 +226,10 @@ private:
     void writeSummarySections();
     // The warnings and failures of the session, one row each, from a page of their own.
     void writeSessionProblems();
+    // A row of the warnings, its values wider than the row each whole on a line of its own.
+    void writeWarningLine(const QString& text);
+    double warningLineHeight(const QString& text);
+    double warningTextWidth() const;
     void writeOptions();
     void writeNetworkEnvironment();
     void writeVideoRecording();

@@ -315,7 +315,7 @@ void Report::writeSummarySections()
     m_y += m_paragraphGap;
     writeHeading(tr("ACQUISITION SUMMARY"));
     writeLabelRow(tr("Acquisition ID:"), m_session ? m_session->acquisitionId() : QString());
-    writeLabelRow(tr("Acquisition Name:"), acquisition->name());
+    writeLabelRow(tr("Acquisition Name:"), RecordTexts::acquisitionName(acquisition->name()));
     writeLabelRow(tr("Acquisition Type:"), acquisition->typeAsString());
     writeLabelRow(tr("Acquisition Comment:"), acquisition->comment());
     if (acquisition->type() == 2) {
@@ -360,49 +360,6 @@ void Report::writeSummarySections()
     writeLabelRow(tr("MD5_128 Hash:"), hashes ? hashes->md5() : QString());
     writeLabelRow(tr("SHA2_256 Hash:"), hashes ? hashes->sha2_256() : QString());
     writeLabelRow(tr("SHA3_256 Hash:"), hashes ? hashes->sha3_256() : QString());
-}
-
-void Report::writeSessionProblems()
-{
-    if (!m_storage)
-        return;
-    // What the session noted, as its errors file holds it: the completion and
-    // the review prompt name the same, each with its reason. The interruption
-    // is said in the summary.
-    const QString interruption = m_pass.acquisition->Meta.value(AcquisitionMetaKeys::Interruption);
-    QStringList lines;
-    QFile file(m_storage->AcquisitionErrorsFile());
-    if (file.open(QIODevice::ReadOnly)) {
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            if (!line.trimmed().isEmpty() && line != interruption)
-                lines.append(line);
-        }
-    } else if (file.exists()) {
-        qWarning().noquote() << "Report: the acquisition's errors file cannot be read" << file.fileName()
-                             << file.errorString();
-    }
-    if (lines.isEmpty())
-        return;
-    const QString heading = tr("ACQUISITION WARNINGS");
-    printPassHead(true);
-    writeHeading(heading);
-    writeSentence(tr("These warnings and failures were noted during the acquisition, each with its reason:"));
-    for (const QString& line : std::as_const(lines)) {
-        // A stored text of the program's own in the report's language, any
-        // other in its own direction.
-        const QString shown = RecordTexts::shown(line);
-        const QString text = shown == line ? valueText(line) : shown;
-        ChageSize(12);
-        const QFontMetricsF metrics(m_painter->font(), m_painter->device());
-        const QRectF room(0, 0, std::max(pageWidth() - 2.0 * m_margin - 2 * m_cellPadding, 1.0), 1e9);
-        const double height =
-            metrics.boundingRect(room, Qt::TextWrapAnywhere, reportBreakText(metrics, room.width(), text)).height();
-        if (m_y + height + 2 * m_lineGap > pageHeight() - 2 * m_margin) {
-            printPassHead(true);
-            writeHeading(heading);
-        }
-        writeFullWidthLine(text);
-    }
 }
 
 void Report::writeOptions()

@@ -1,5 +1,7 @@
 #include "core/reports/ReportWrapping.h"
 
+#include "core/util/DisplayText.h"
+
 #include <QFontMetricsF>
 #include <QStringList>
 #include <QTextBoundaryFinder>
@@ -11,20 +13,71 @@ namespace {
 
 using ReportFits = std::function<bool(const QString&)>;
 
+constexpr QChar ReportLeftToRightIsolate(0x2066);
+constexpr QChar ReportRightToLeftIsolate(0x2067);
+constexpr QChar ReportFirstStrongIsolate(0x2068);
+constexpr QChar ReportPopDirectionalIsolate(0x2069);
+
 bool reportBreakAfter(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(';');
 }
 
-// A run of other characters followed by the break characters after it.
-QStringList reportPieces(const QString& paragraph)
+bool reportIsolateStart(QChar c)
+{
+    return c == ReportLeftToRightIsolate || c == ReportRightToLeftIsolate || c == ReportFirstStrongIsolate;
+}
+
+// The index of the mark that closes the isolate of a value opening at `start`
+// (a path, an address: no white space in it), or -1 for any other character
+// or an isolate of words.
+qsizetype reportValueEnd(const QString& text, qsizetype start)
+{
+    if (!reportIsolateStart(text.at(start)))
+        return -1;
+    const qsizetype end = DisplayText::isolateEnd(text, start);
+    if (end < 0)
+        return -1;
+    const auto content = QStringView(text).sliced(start + 1, end - start - 1);
+    return std::any_of(content.cbegin(), content.cend(), [](QChar c) { return c.isSpace(); }) ? -1 : end;
+}
+
+// The opening mark of the isolate at `start` as it resolved: a first-strong
+// isolate as the left-to-right or right-to-left one of its first strong letter
+// (the letters of the isolates inside it left out).
+QChar reportResolvedIsolate(const QString& text, qsizetype start)
+{
+    if (text.at(start) != ReportFirstStrongIsolate)
+        return text.at(start);
+    int depth = 0;
+    for (qsizetype at = start + 1; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (reportIsolateStart(c)) {
+            ++depth;
+        } else if (c == ReportPopDirectionalIsolate) {
+            if (--depth < 0)
+                break;
+        } else if (depth == 0 && c.direction() == QChar::DirL) {
+            return ReportLeftToRightIsolate;
+        } else if (depth == 0 && (c.direction() == QChar::DirR || c.direction() == QChar::DirAL)) {
+            return ReportRightToLeftIsolate;
+        }
+    }
+    return ReportLeftToRightIsolate;
+}
+
+// A run of other characters followed by the break characters after it; with
+// wholeValues, a value in its isolate belongs to its run whole.
+QStringList reportPieces(const QString& paragraph, bool wholeValues)
 {
     QStringList pieces;
     qsizetype start = 0;
     qsizetype i = 0;
     while (i < paragraph.size()) {
-        while (i < paragraph.size() && !reportBreakAfter(paragraph.at(i)))
-            ++i;
+        while (i < paragraph.size() && !reportBreakAfter(paragraph.at(i))) {
+            const qsizetype end = wholeValues ? reportValueEnd(paragraph, i) : -1;
+            i = end >= 0 ? end + 1 : i + 1;
+        }
         while (i < paragraph.size() && reportBreakAfter(paragraph.at(i)))
             ++i;
         pieces.append(paragraph.mid(start, i - start));
@@ -70,9 +123,9 @@ double reportLineWidth(const QFontMetricsF& metrics, const QString& line)
 }
 
 // Fills lines with the parts; a part wider than a whole line is split into
-// finer parts (pieces, then words, then characters), and a single character
-// that is still too wide takes a line of its own. `line` is the unfinished
-// last line.
+// finer parts (the pieces inside its values, then words, then characters),
+// and a single character that is still too wide takes a line of its own.
+// `line` is the unfinished last line.
 void reportFill(const ReportFits& fits, const QStringList& parts, int level, QString& line, QStringList& lines)
 {
     for (const QString& part : parts) {
@@ -84,11 +137,14 @@ void reportFill(const ReportFits& fits, const QStringList& parts, int level, QSt
             lines.append(line);
             line.clear();
         }
-        if (fits(part) || level == 2) {
+        if (fits(part) || level == 3) {
             line = part;
             continue;
         }
-        reportFill(fits, level == 0 ? reportWords(part) : reportGraphemes(part), level + 1, line, lines);
+        const QStringList finer = level == 0   ? reportPieces(part, false)
+                                  : level == 1 ? reportWords(part)
+                                               : reportGraphemes(part);
+        reportFill(fits, finer, level + 1, line, lines);
     }
 }
 
@@ -102,10 +158,51 @@ QString reportBreakText(const QFontMetricsF& metrics, double width, const QStrin
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QString line;
-        reportFill(fits, reportPieces(paragraph), 0, line, lines);
+        reportFill(fits, reportPieces(paragraph, true), 0, line, lines);
         lines.append(line);
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QList<ReportTextPart> reportWideValues(const QFontMetricsF& metrics, double width, const QString& text)
+{
+    QList<ReportTextPart> parts;
+    // The isolates of words open where the scan stands, by their opening marks.
+    QString open;
+    QString lead;
+    qsizetype from = 0;
+    const auto addText = [&](qsizetype to) {
+        const QString piece = lead + text.mid(from, to - from);
+        if (!DisplayText::withoutIsolates(piece).trimmed().isEmpty())
+            parts.append({piece, false});
+    };
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c == ReportPopDirectionalIsolate) {
+            open.chop(1);
+            continue;
+        }
+        if (!reportIsolateStart(c))
+            continue;
+        const qsizetype end = reportValueEnd(text, at);
+        if (end < 0) {
+            open += reportResolvedIsolate(text, at);
+            continue;
+        }
+        const QString value = text.mid(at, end - at + 1);
+        if (metrics.horizontalAdvance(value) > width) {
+            addText(at);
+            parts.append({value, true});
+            // What follows keeps the direction of the isolates around the value.
+            lead = open;
+            from = end + 1;
+            while (from < text.size() && text.at(from) == QLatin1Char(' '))
+                ++from;
+        }
+        at = end;
+    }
+    addText(text.size());
+    return parts;
 }
 
 QFont reportOneLineFont(const QFont& font, QPaintDevice* device, double width, const QString& text)

@@ -1,6 +1,7 @@
 #include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -220,6 +221,35 @@ QString unbrokenValues(const QString& text)
         shown += spaced ? unbrokenValues(value) : unbroken(value);
         from = end;
         at = end;
+    }
+    shown += QStringView(text).sliced(from);
+    return shown;
+}
+
+QString pathsIsolated(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[^\\s\\x{2066}-\\x{2069}]+"));
+    static const QString before = QStringLiteral("([{\"'");
+    static const QString after = QStringLiteral(".,:;!?)]}\"'");
+    QString shown;
+    qsizetype from = 0;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        qsizetype start = match.capturedStart();
+        qsizetype end = match.capturedEnd();
+        while (start < end && before.contains(text.at(start)))
+            ++start;
+        while (end > start && after.contains(text.at(end - 1)))
+            --end;
+        // An address, or a path from its root: a word after a space may be
+        // the rest of a path with spaces, which stays as it is.
+        const QStringView value = QStringView(text).sliced(start, end - start);
+        static const QRegularExpression absolute(QStringLiteral("^(/|~/|[A-Za-z]:[\\\\/]|\\\\\\\\)|://"));
+        if (!absolute.match(value).hasMatch())
+            continue;
+        shown += QStringView(text).sliced(from, start - from);
+        shown += leftToRight(value.toString());
+        from = end;
     }
     shown += QStringView(text).sliced(from);
     return shown;

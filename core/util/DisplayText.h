@@ -91,6 +91,12 @@ VELMO_LIB_EXPORT qsizetype isolateEnd(const QString& text, qsizetype start);
 // the values inside it are treated alike.
 VELMO_LIB_EXPORT QString unbrokenValues(const QString& text);
 
+// An outside text (a program's line that no stored text matches) with each of
+// its words that is an address or a path from its root ("/", "~/", "C:\\") in
+// a left-to-right isolate, the brackets and the punctuation around it outside:
+// a view that keeps values whole, or cuts them in their middle, takes it as one.
+VELMO_LIB_EXPORT QString pathsIsolated(const QString& text);
+
 // The text with each line led by a right-to-left mark, for a right-to-left
 // window: a line is laid out in the direction of its first letter, the letters
 // inside isolates counted, so a line that begins with a value written left to

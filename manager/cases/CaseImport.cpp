@@ -297,6 +297,8 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
                                                          plan.work(QStringLiteral("-report.pdf")), plan.caseArchive)
                                              : SummaryMatch::Matches;
         if (match == SummaryMatch::HashDiffers) {
+            qWarning().noquote() << "Case package" << logName(plan.packagePath)
+                                 << "is imported as altered: a file of it differs from its summary";
             hashesMismatch();
         } else if (match != SummaryMatch::Matches) {
             outcome.verdicts.insert(plan.caseId, IntegrityCheck::Status::Incomplete);

@@ -5,6 +5,7 @@
 #include "core/records/Acquisition.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
+#include "core/records/RecordTextTable.h"
 #include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,7 @@ QString AcquisitionTableModel::GetData(const int& column, QObject* row) const
     case 1:
         return acquisition->typeAsString();
     case 2:
-        return acquisition->name() + CaseTableModel::integrityMark(acquisition);
+        return RecordTexts::acquisitionName(acquisition->name()) + CaseTableModel::integrityMark(acquisition);
     case 3:
         return acquisition->startedAtString();
     case 4:

@@ -123,7 +123,7 @@ bool KalventController::verifyIntegrity(bool wholeCase, const QString& password)
             return false;
         }
     }
-    if (!m_integrity->start(request, integrityAcquisitionIds(*m_selectedCase)))
+    if (!m_integrity->start(request))
         return false;
     m_integrityFolder = std::move(work);
     return true;
@@ -205,16 +205,16 @@ void KalventController::markCaseIntegrity(Case* record)
     record->setProperty(
         "integrityNote",
         SealedCopies::note(differing, SealedCopies::ofRecord(differing, QFileInfo(folder).absolutePath(), id)));
-    // Something in the case is altered: as the last check of the case found, or
-    // a check of one of its acquisitions since (and, once listed, as the copies
-    // of its acquisitions are now).
+    // Something in the case is altered: one of its acquisitions, as the last
+    // check of it found (of the case or of that acquisition alone), and, once
+    // listed, as the copies of its acquisitions are now.
     bool differsNow = false;
     if (!record->property("managerAcquisitionsPending").toBool())
         for (QObject* object : record->acquisitions())
             if (auto* acquisition = qobject_cast<Acquisition*>(object))
                 differsNow |= markAcquisitionIntegrity(folder, acquisition);
     record->setProperty("integrityContentAltered",
-                        m_integrity->contentAltered(folder, id, integrityAcquisitionIds(*record)) || differsNow);
+                        m_integrity->contentAltered(folder, integrityAcquisitionIds(*record)) || differsNow);
 }
 
 void KalventController::showIntegrityMarks()

@@ -3,6 +3,7 @@
 
 #include "manager/control/KalventController.h"
 
+#include "core/logging/LogName.h"
 #include "core/records/Hash.h"
 
 #include <QDebug>
@@ -42,15 +43,18 @@ SummaryMatch KalventController::checkHash(const QString& summary, const QString&
         qCritical().noquote() << "checkHash missing file or report information";
         return SummaryMatch::Unreadable;
     }
-    if (Hash::FileChecksum(archive, QCryptographicHash::Md5) !=
-        fileInformation.value(QStringLiteral("MD5 HASH")).toString()) {
-        qCritical().noquote() << "archive MD5 HASH not match";
+    // A file that differs is named with both digests: the package is imported
+    // all the same, marked altered, and the log says which file and how.
+    const auto differs = [](const QString& path, const QJsonObject& information, const char* what) {
+        const QString recorded = information.value(QStringLiteral("MD5 HASH")).toString();
+        const QString actual = Hash::FileChecksum(path, QCryptographicHash::Md5);
+        if (actual == recorded)
+            return false;
+        qWarning().noquote() << "The case package's" << what << logName(QFileInfo(path).fileName())
+                             << "differs from its summary: MD5 recorded" << logName(recorded) << "actual" << actual;
+        return true;
+    };
+    if (differs(archive, fileInformation, "archive") || differs(report, reportInformation, "report"))
         return SummaryMatch::HashDiffers;
-    }
-    if (Hash::FileChecksum(report, QCryptographicHash::Md5) !=
-        reportInformation.value(QStringLiteral("MD5 HASH")).toString()) {
-        qCritical().noquote() << "report MD5 HASH not match";
-        return SummaryMatch::HashDiffers;
-    }
     return SummaryMatch::Matches;
 }

@@ -78,18 +78,41 @@ QString verifierDigestLines(const IntegrityCheck::Issue& issue)
            IntegrityVerifier::tr("%1 actual: %2").arg(issue.values.at(0), DisplayText::leftToRight(issue.values.at(2)));
 }
 
-// The row of the chain of custody that an issue of it names (its last two
-// values: the row's id and stored description), in the window's language; empty
-// for any other issue.
+// Whether the issue's last two values are the row of the chain of custody
+// that names its file: its id and stored description.
+bool verifierNamesCustodyRow(const QString& code, const QStringList& values)
+{
+    if (code == QLatin1String("missing-file"))
+        return values.size() == 2;
+    return (code == QLatin1String("custody-file-missing") || code == QLatin1String("custody-hash-mismatch")) &&
+           values.size() >= 2;
+}
+
+// The row of the chain of custody that an issue names, in the window's
+// language; empty for any other issue.
 QString verifierCustodyRow(const IntegrityCheck::Issue& issue)
 {
-    const bool custody =
-        issue.code == QLatin1String("custody-file-missing") || issue.code == QLatin1String("custody-hash-mismatch");
-    if (!custody || issue.values.size() < 2)
+    if (!verifierNamesCustodyRow(issue.code, issue.values))
         return QString();
     return IntegrityVerifier::tr("Chain of custody row %1: %2")
         .arg(issue.values.at(issue.values.size() - 2),
              DisplayText::leftToRight(RecordTexts::shown(issue.values.last())));
+}
+
+// The detail of a file line: an issue that names a row of the chain of custody
+// ("#<id> <description>", its stored description in the window's language),
+// after the digests of a mismatch; any other detail as it came.
+QString verifierLineDetail(const QString& code, const QString& detail, const QStringList& values)
+{
+    if (!verifierNamesCustodyRow(code, values))
+        return verifierSingleLine(detail);
+    const QString row = QStringLiteral("#%1 %2").arg(
+        values.at(values.size() - 2), DisplayText::firstStrong(verifierSingleLine(RecordTexts::shown(values.last()))));
+    if (code != QLatin1String("custody-hash-mismatch") || values.size() != 5)
+        return row;
+    return QStringLiteral("%1: %2 / %3, ")
+               .arg(values.at(0), DisplayText::leftToRight(values.at(1)), DisplayText::leftToRight(values.at(2))) +
+           row;
 }
 
 bool verifierStampIssue(const QString& code)
@@ -107,9 +130,6 @@ std::optional<QJsonObject> verifierStateEntry(Status mark)
                        {QStringLiteral("untrusted"), mark == Status::Untrusted},
                        {QStringLiteral("checkedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
 }
-
-// The key of a case's entry that says whether something in the case is altered.
-const QString verifierContentKey = QStringLiteral("contentAltered");
 
 // Whether the run's record is a verdict on its package: a check of one
 // acquisition opens the case package only to reach the acquisition, so of the
@@ -184,14 +204,11 @@ void IntegrityVerifier::cancel()
         *m_cancel = true;
 }
 
-bool IntegrityVerifier::start(const IntegrityCheck::Request& request, const QStringList& caseAcquisitions)
+bool IntegrityVerifier::start(const IntegrityCheck::Request& request)
 {
     if (m_busy)
         return false;
     m_request = request;
-    m_caseAcquisitions = caseAcquisitions;
-    for (const IntegrityCheck::Package& package : request.acquisitions)
-        m_caseAcquisitions.append(package.id);
     m_resultModel->reset(request);
     m_results.clear();
     m_warning.clear();
@@ -229,8 +246,8 @@ bool IntegrityVerifier::start(const IntegrityCheck::Request& request, const QStr
         IntegrityCheck::ReportCallback onReport;
         if (!whole)
             onReport = [pending](const QString& record, const QString& item, Status status, const QString& code,
-                                 const QString& detail) {
-                const QString line = fileLine(record, item, status, code, detail);
+                                 const QString& detail, const QStringList& values) {
+                const QString line = fileLine(record, item, status, code, detail, values);
                 const QMutexLocker lock(&pending->mutex);
                 pending->lines.append(line);
             };
@@ -296,9 +313,6 @@ void IntegrityVerifier::finishRun()
     QJsonObject entries;
     m_outcome = result.cancelled ? QStringLiteral("cancelled") : QStringLiteral("verified");
     QString refusedFor;
-    const bool contentBefore = contentAltered(m_request.caseDirectory, m_request.caseId, m_caseAcquisitions);
-    bool contentFound = false;
-    QSet<QString> judged;
     for (const IntegrityCheck::Record& record : result.records) {
         const QVariantMap map = recordResult(record);
         const QString state = map.value(QStringLiteral("state")).toString();
@@ -334,13 +348,8 @@ void IntegrityVerifier::finishRun()
             const QString name = key(m_request.caseDirectory, record.name);
             m_status.insert(name, *entry);
             entries.insert(name, *entry);
-            if (record.name != m_request.caseId) {
-                judged.insert(record.name);
-                contentFound |= record.mark == Status::Altered;
-            }
         }
     }
-    recordContent(result, contentBefore, contentFound, judged, entries);
     if (result.records.isEmpty() && !result.cancelled)
         m_outcome = QStringLiteral("incomplete");
     m_resultModel->finish(result.cancelled);
@@ -363,29 +372,6 @@ void IntegrityVerifier::finishRun()
     m_busy = false;
     emit busyChanged();
     emit finished();
-}
-
-void IntegrityVerifier::recordContent(const IntegrityCheck::Result& result, bool before, bool found,
-                                      const QSet<QString>& judged, QJsonObject& entries)
-{
-    // A check of the whole case that judged each of its acquisitions says what
-    // its content is; any other run only adds an alteration that it found, as
-    // the untrusted authority of a case is left to the checks of the case.
-    bool complete = m_request.wholeCase && !result.cancelled;
-    for (const IntegrityCheck::Package& package : std::as_const(m_request.acquisitions))
-        complete = complete && judged.contains(package.id);
-    const bool content = complete ? found : before || found;
-    const QString name = key(m_request.caseDirectory, m_request.caseId);
-    QJsonObject entry = m_status.value(name).toObject();
-    const QJsonValue recorded = entry.value(verifierContentKey);
-    // Kept also when it stays as it was, once the case's entry is written anew or
-    // the acquisitions' marks that stood for it change.
-    if (!entries.contains(name) &&
-        (recorded.isBool() ? recorded.toBool() == content : entries.isEmpty() && content == before))
-        return;
-    entry.insert(verifierContentKey, content);
-    m_status.insert(name, entry);
-    entries.insert(name, entry);
 }
 
 bool IntegrityVerifier::saveState(const QJsonObject& entries)
@@ -415,17 +401,11 @@ bool IntegrityVerifier::saveState(const QJsonObject& entries)
 
 bool IntegrityVerifier::recordVerdicts(const QString& caseDirectory, const QMap<QString, Status>& verdicts)
 {
-    const QString caseId = QFileInfo(QDir::cleanPath(caseDirectory)).fileName();
-    bool content = false;
-    for (auto it = verdicts.cbegin(); it != verdicts.cend(); ++it)
-        content |= it.key() != caseId && it.value() == Status::Altered;
     QJsonObject entries;
     for (auto it = verdicts.cbegin(); it != verdicts.cend(); ++it) {
         // What the import could not judge starts as found intact, not as what a
         // case of that name was found to be before.
-        QJsonObject entry = verifierStateEntry(it.value()).value_or(*verifierStateEntry(Status::Verified));
-        if (it.key() == caseId)
-            entry.insert(verifierContentKey, content);
+        const QJsonObject entry = verifierStateEntry(it.value()).value_or(*verifierStateEntry(Status::Verified));
         const QString name = key(caseDirectory, it.key());
         m_status.insert(name, entry);
         entries.insert(name, entry);
@@ -446,12 +426,8 @@ bool IntegrityVerifier::untrusted(const QString& caseDirectory, const QString& p
     return statusFlag(caseDirectory, packageId, QStringLiteral("untrusted"));
 }
 
-bool IntegrityVerifier::contentAltered(const QString& caseDirectory, const QString& caseId,
-                                       const QStringList& acquisitionIds) const
+bool IntegrityVerifier::contentAltered(const QString& caseDirectory, const QStringList& acquisitionIds) const
 {
-    const QJsonValue recorded = m_status.value(key(caseDirectory, caseId)).toObject().value(verifierContentKey);
-    if (recorded.isBool())
-        return recorded.toBool();
     return std::any_of(acquisitionIds.cbegin(), acquisitionIds.cend(),
                        [&](const QString& id) { return altered(caseDirectory, id); });
 }
@@ -529,7 +505,7 @@ QString IntegrityVerifier::issueText(const QString& code)
 }
 
 QString IntegrityVerifier::fileLine(const QString& recordName, const QString& item, Status status, const QString& code,
-                                    const QString& detail)
+                                    const QString& detail, const QStringList& values)
 {
     QString state;
     if (code.startsWith(QLatin1String("checking-")))
@@ -544,27 +520,31 @@ QString IntegrityVerifier::fileLine(const QString& recordName, const QString& it
         state = QCoreApplication::translate("IntegrityDialog", "Untrusted authority");
     else
         state = QCoreApplication::translate("IntegrityDialog", "Incomplete");
+    // The names of the algorithms are one run in their order, which a wrapped
+    // right-to-left line never parts.
+    const auto algorithms = [](const QString& names) { return DisplayText::leftToRight(DisplayText::unbroken(names)); };
     QString method;
     if (code == QLatin1String("hashes") || code == QLatin1String("checking-hash"))
-        method = IntegrityCheck::digestName(IntegrityCheck::Sha2Key) + QStringLiteral(" / ") +
-                 IntegrityCheck::digestName(IntegrityCheck::Sha3Key) + QStringLiteral(" / ") +
-                 IntegrityCheck::digestName(IntegrityCheck::Md5Key);
+        method = algorithms(IntegrityCheck::digestName(IntegrityCheck::Sha2Key) + QStringLiteral(" / ") +
+                            IntegrityCheck::digestName(IntegrityCheck::Sha3Key) + QStringLiteral(" / ") +
+                            IntegrityCheck::digestName(IntegrityCheck::Md5Key));
     else if (code == QLatin1String("copy"))
-        method = IntegrityCheck::digestName(IntegrityCheck::Sha2Key);
+        method = algorithms(IntegrityCheck::digestName(IntegrityCheck::Sha2Key));
     else if (code == QLatin1String("archive-entry"))
-        method = QStringLiteral("ZIP / ") + QCoreApplication::translate("AcquisitionTable", "Size");
+        method = algorithms(QStringLiteral("ZIP")) + QStringLiteral(" / ") +
+                 QCoreApplication::translate("AcquisitionTable", "Size");
     else if (code == QLatin1String("checking-archive"))
-        method = QStringLiteral("ZIP");
+        method = algorithms(QStringLiteral("ZIP"));
     else if (code == QLatin1String("timestamp"))
-        method = QStringLiteral("RFC 3161");
+        method = algorithms(QStringLiteral("RFC 3161"));
     else
         method = issueText(code);
     QString line = QLatin1Char('[') + state + QStringLiteral("] ") + verifierShownPath(recordName);
     if (!item.isEmpty())
         line += QStringLiteral(" / ") + verifierShownPath(item);
     line += QStringLiteral(" | ") + method;
-    if (!detail.isEmpty())
-        line += QStringLiteral(": ") + verifierSingleLine(detail);
+    if (const QString shownDetail = verifierLineDetail(code, detail, values); !shownDetail.isEmpty())
+        line += QStringLiteral(": ") + shownDetail;
     return line;
 }
 

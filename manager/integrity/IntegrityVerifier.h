@@ -8,7 +8,6 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -77,33 +76,29 @@ public:
     Q_INVOKABLE void cancel();
 
     // Begins a run; false while one is busy, and then nothing changes.
-    // caseAcquisitions: every acquisition of the case, whose recorded marks stand
-    // for what an earlier check found of its content where that was not kept.
-    bool start(const IntegrityCheck::Request& request, const QStringList& caseAcquisitions = {});
+    bool start(const IntegrityCheck::Request& request);
     // Whether the package is recorded as altered, or as intact with a time stamp of
     // an authority that this machine does not trust (from the status held in memory).
     bool altered(const QString& caseDirectory, const QString& packageId) const;
     bool untrusted(const QString& caseDirectory, const QString& packageId) const;
-    // Whether the last check of the case found something in it altered, or a
-    // check of one of its acquisitions found that altered since; for a status
-    // written before that was kept, whether one of the acquisitions is recorded
-    // as altered.
-    bool contentAltered(const QString& caseDirectory, const QString& caseId, const QStringList& acquisitionIds) const;
+    // Whether something in the case is altered: whether the last check of one of
+    // its acquisitions (of the case or of that acquisition) found it altered.
+    bool contentAltered(const QString& caseDirectory, const QStringList& acquisitionIds) const;
     // The copies in the case folder that the recorded check of the package
     // compared with its sealed files (absolute paths; actual: what the check
     // found), from the status held in memory.
     QList<IntegrityCheck::ComparedCopy> comparedCopies(const QString& caseDirectory, const QString& packageId) const;
     // Records each package of the case by the verdict given for it (an imported
     // case starts from its import's own), replacing what was recorded of a
-    // package of that name; Incomplete counts as Verified. The case is the one
-    // that the folder is named after; its content is altered when an
-    // acquisition's verdict is Altered. False (logged) when
+    // package of that name; Incomplete counts as Verified. False (logged) when
     // the state file could not be written; the status held in memory has them.
     bool recordVerdicts(const QString& caseDirectory, const QMap<QString, IntegrityCheck::Status>& verdicts);
     static QString key(const QString& caseDirectory, const QString& packageId);
     static QString issueText(const QString& code);
+    // values: those of the issue (IntegrityCheck::Issue::values), whose row of
+    // the chain of custody the line names in the window's language.
     static QString fileLine(const QString& recordName, const QString& item, IntegrityCheck::Status status,
-                            const QString& code, const QString& detail);
+                            const QString& code, const QString& detail, const QStringList& values = {});
     static QVariantMap recordResult(const IntegrityCheck::Record& record);
     // Merges the entries into the state file under its lock; false when anything fails.
     bool saveState(const QJsonObject& entries);
@@ -118,15 +113,11 @@ signals:
 
 private:
     void finishRun();
-    // What the run leaves recorded of the case's content, added to the entries.
-    void recordContent(const IntegrityCheck::Result& result, bool before, bool found, const QSet<QString>& judged,
-                       QJsonObject& entries);
     bool statusFlag(const QString& caseDirectory, const QString& packageId, const QString& name) const;
 
     QString m_stateFilePath;
     QJsonObject m_status;
     IntegrityCheck::Request m_request;
-    QStringList m_caseAcquisitions;
     QFutureWatcher<IntegrityCheck::Result> m_watcher;
     IntegrityCheck::CancelFlag m_cancel;
     std::shared_ptr<PendingUpdates> m_pending;

@@ -29,7 +29,11 @@ QString KalventController::showCompletion(const QString& acquisitionId,
         if (line.isEmpty())
             continue;
         const bool blank = line.trimmed().isEmpty();
-        line = DisplayText::firstStrong(DisplayText::unbrokenValues(RecordTexts::shownWithValues(line)));
+        // A line of a program's own words that no stored text matches: its
+        // paths and addresses are values all the same.
+        const QString stored = RecordTexts::shownWithValues(line);
+        line = DisplayText::firstStrong(
+            DisplayText::unbrokenValues(stored == line ? DisplayText::pathsIsolated(line) : stored));
         if (!blank)
             reasons.append(line);
     }

@@ -127,7 +127,9 @@ Item {
                     Label { text: qsTr("Acquisition ID:") }
                     DetailValue { elide: Text.ElideMiddle; text: panel.acquisition ? panel.text(panel.acquisition.uid) : "" }
                     Label { text: qsTr("Acquisition Name:") }
-                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.name) : "" }
+                    DetailValue {
+                        text: panel.acquisition ? DisplayValues.acquisitionName(panel.text(panel.acquisition.name)) : ""
+                    }
                     Label { text: qsTr("Acquisition Type:") }
                     DetailValue {
                         text: panel.acquisition && typeof session !== "undefined" && session

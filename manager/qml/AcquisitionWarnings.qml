@@ -98,6 +98,9 @@ Popup {
                 readOnly: true
                 selectByMouse: true
                 persistentSelection: true
+                // At words only: a path or an address wider than the line is
+                // cut in its middle, and Qt's wrapping anywhere parts an Arabic
+                // word after a value and its colon.
                 wrapMode: TextEdit.WordWrap
                 color: "#D8E5F7"
                 selectionColor: "#315B88"

@@ -92,18 +92,23 @@ Popup {
                 policy: questionView.contentHeight > questionView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }
 
-            // As tall as the view at least, so that a short text stands in its middle.
-            KalventText {
+            // As tall as the view at least, so that a short text stands in its
+            // middle. A path or an address wider than a line is cut in the
+            // middle of its folders, whole in its tool tip and its copy; the
+            // text can be selected and copied.
+            FittedValuesText {
                 id: questionText
                 objectName: "confirmation2Text"
                 x: questionView.gutter
                 width: questionView.width - 2 * questionView.gutter
                 height: Math.max(questionView.height, implicitHeight)
-                text: popup.confirmationText
+                source: popup.confirmationText
+                selectable: true
+                // At words only: Qt's wrapping anywhere parts an Arabic word
+                // after a value and its colon.
+                wrapMode: TextEdit.WordWrap
                 color: "#D8E5F7"
-                wrapMode: Text.WordWrap
-                elide: Text.ElideNone
-                verticalAlignment: Text.AlignVCenter
+                verticalAlignment: TextEdit.AlignVCenter
                 horizontalAlignment: popup.textAlign !== Text.AlignLeft && popup.textAlign !== Text.AlignJustify
                                      ? popup.textAlign
                                      : LayoutMirroring.enabled || Qt.application.layoutDirection !== Qt.RightToLeft

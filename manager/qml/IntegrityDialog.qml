@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic as Basic
 import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Quorvex.Display
+import Quorvex.Ui 1.0
 import "." as KalventUi
 import "PopupStack.js" as PopupStack
 
@@ -647,6 +648,12 @@ Controls.Popup {
                         id: resultDetailsFit
                         source: resultDetails.recordText
                     }
+                }
+
+                // The wheel scrolls it, open over the modal dialog as it is.
+                PopupWheelRelay {
+                    target: detailsScroll
+                    active: resultDetails.visible
                 }
             }
             KalventButton {

@@ -122,10 +122,16 @@ QString DisplayValues::custodyEventType(const QString& stored)
     return RecordTexts::eventType(stored);
 }
 
+QString DisplayValues::acquisitionName(const QString& stored)
+{
+    return RecordTexts::acquisitionName(stored);
+}
+
 void DisplayValues::copyShown(const QString& text)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(DisplayText::withoutIsolates(text), QClipboard::Clipboard);
+        clipboard->setText(DisplayText::withoutIsolates(text).replace(QChar(0x00A0), QLatin1Char(' ')),
+                           QClipboard::Clipboard);
 }
 
 void DisplayValues::registerQmlType()

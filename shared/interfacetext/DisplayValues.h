@@ -49,6 +49,9 @@ public:
     // language (core/records/RecordTexts).
     Q_INVOKABLE static QString recordText(const QString& stored);
     Q_INVOKABLE static QString custodyEventType(const QString& stored);
+    // An acquisition's stored name, a batch's prefix in the interface language
+    // (RecordTexts::acquisitionName).
+    Q_INVOKABLE static QString acquisitionName(const QString& stored);
     Q_INVOKABLE static QString leftToRight(const QString& value);
     Q_INVOKABLE static QString firstStrong(const QString& value);
     Q_INVOKABLE static QString rightToLeftLines(const QString& text);
@@ -64,7 +67,8 @@ public:
     // A shown text on one line `width` wide in `font`, its last value (a
     // digest) cut in the middle (FittedText::elidedValueInMiddle).
     Q_INVOKABLE static QString elidedValueInMiddle(const QString& text, const QFont& font, qreal width);
-    // Puts a shown text on the clipboard without the isolates the views added.
+    // Puts a shown text on the clipboard without the isolates the views added,
+    // the no-break spaces that kept a value on one line as spaces.
     Q_INVOKABLE static void copyShown(const QString& text);
 
     // Registers this singleton, PointerOverItem and FittedValues.

@@ -14,6 +14,7 @@ namespace FittedText {
 namespace {
 
 constexpr QChar LeftToRightIsolate(0x2066);
+constexpr QChar FirstStrongIsolate(0x2068);
 constexpr QChar PopDirectionalIsolate(0x2069);
 constexpr QChar WordJoiner(0x2060);
 constexpr QChar Ellipsis(0x2026);
@@ -48,16 +49,25 @@ QList<qsizetype> lineStarts(const QString& text)
 
 // The width of what stands against the value whose isolate opens at `start`
 // and closes at `end` (a quote, a bracket, a full stop), which a wrapped line
-// keeps on the value's line.
-qreal clingingWidth(const QString& text, const QList<qsizetype>& starts, qsizetype start, qsizetype end,
-                    const QFontMetricsF& metrics)
+// keeps on the value's line. Measured after the text of its paragraph before
+// it: a colon after a path in a right-to-left sentence takes that sentence's
+// direction, and with it the width of the right-to-left font's colon.
+qreal clingingWidth(const QString& text, const QList<qsizetype>& starts, qsizetype paragraph, qsizetype start,
+                    qsizetype end, const QFontMetricsF& metrics)
 {
-    const qsizetype before = *std::prev(std::upper_bound(starts.cbegin(), starts.cend(), start + 1));
-    const qsizetype after = *std::lower_bound(starts.cbegin(), starts.cend(), end + 1);
+    const qsizetype before =
+        std::max(paragraph, *std::prev(std::upper_bound(starts.cbegin(), starts.cend(), start + 1)));
+    qsizetype after = *std::lower_bound(starts.cbegin(), starts.cend(), end + 1);
     // A line's spaces at its end take no room.
-    const QString following = text.mid(end + 1, after - end - 1).trimmed();
-    return metrics.horizontalAdvance(text.mid(before, std::max<qsizetype>(0, start - before))) +
-           metrics.horizontalAdvance(following);
+    while (after > end + 1 && text.at(after - 1).isSpace())
+        --after;
+    const auto advance = [&](qsizetype from, qsizetype to) {
+        if (to <= from)
+            return qreal(0);
+        return metrics.horizontalAdvance(text.mid(paragraph, to - paragraph)) -
+               metrics.horizontalAdvance(text.mid(paragraph, from - paragraph));
+    };
+    return advance(before, start) + advance(end + 1, after);
 }
 
 // How wide a value is drawn after `before`, the text of its line or
@@ -94,6 +104,32 @@ QString isolatedUnbroken(const QString& value)
     return isolated(DisplayText::unbroken(value));
 }
 
+QString firstStrongUnbroken(const QString& value)
+{
+    return FirstStrongIsolate + DisplayText::unbroken(value) + PopDirectionalIsolate;
+}
+
+// The next mark at or after `from` that opens a value: a left-to-right
+// isolate, or a first-strong one (a stored text's value, a path or an
+// address) whose text holds no white space; -1 when there is none. A
+// first-strong isolate of words is looked into.
+qsizetype nextValue(const QString& text, qsizetype from)
+{
+    for (qsizetype at = from; at < text.size(); ++at) {
+        if (text.at(at) == LeftToRightIsolate)
+            return at;
+        if (text.at(at) != FirstStrongIsolate)
+            continue;
+        const qsizetype end = DisplayText::isolateEnd(text, at);
+        if (end < 0)
+            return -1;
+        const auto content = QStringView(text).sliced(at + 1, end - at - 1);
+        if (std::none_of(content.cbegin(), content.cend(), [](QChar c) { return c.isSpace(); }))
+            return at;
+    }
+    return -1;
+}
+
 // The value cut in the middle to at most `room` as it is drawn: Qt's cut,
 // measured without what stands before it, may come out a little wider than it
 // was asked, which is then asked for less.
@@ -103,6 +139,35 @@ QString cutInMiddle(const QString& whole, const QFontMetricsF& metrics, qreal ro
     for (qreal asked = room; asked > 0 && advance(drawn) > room;) {
         asked -= advance(drawn) - room + 1;
         drawn = metrics.elidedText(whole, Qt::ElideMiddle, asked);
+    }
+    return drawn;
+}
+
+// A path or an address cut in the middle of its folders, its last part (the
+// file's own name) kept whole where the room holds it beside an ellipsis and
+// the first dozen letters of the start; any other value, or one whose name
+// takes that room, cut in its middle.
+QString cutKeepingName(const QString& whole, const QFontMetricsF& metrics, qreal room, const ValueAdvance& advance)
+{
+    const qsizetype separator = std::max(whole.lastIndexOf(QLatin1Char('/')), whole.lastIndexOf(QLatin1Char('\\')));
+    if (separator <= 0 || separator >= whole.size() - 1)
+        return cutInMiddle(whole, metrics, room, advance);
+    const QString head = whole.left(separator);
+    const QString name = whole.mid(separator);
+    if (advance(head.left(12) + Ellipsis + name) > room)
+        return cutInMiddle(whole, metrics, room, advance);
+    // The folders cut in their middle, or after the start where their middle
+    // would leave less of it.
+    const auto cutHead = [&](qreal asked) {
+        const QString middle = metrics.elidedText(head, Qt::ElideMiddle, std::max<qreal>(asked, 0));
+        return middle.startsWith(head.left(12)) ? middle
+                                                : metrics.elidedText(head, Qt::ElideRight, std::max<qreal>(asked, 0));
+    };
+    qreal asked = room - advance(name);
+    QString drawn = cutHead(asked) + name;
+    while (asked > 0 && advance(drawn) > room) {
+        asked -= advance(drawn) - room + 1;
+        drawn = cutHead(asked) + name;
     }
     return drawn;
 }
@@ -149,7 +214,8 @@ QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
     const QList<qsizetype> starts = width > 0 ? lineStarts(text) : QList<qsizetype>();
     QList<Piece> pieces;
     qsizetype from = 0;
-    for (qsizetype at = text.indexOf(LeftToRightIsolate); at >= 0; at = text.indexOf(LeftToRightIsolate, at + 1)) {
+    for (qsizetype at = nextValue(text, 0); at >= 0; at = nextValue(text, at + 1)) {
+        const QChar mark = text.at(at);
         const qsizetype end = DisplayText::isolateEnd(text, at);
         if (end < 0)
             break;
@@ -163,13 +229,14 @@ QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
         if (at > from)
             pieces.append({text.mid(from, at - from), text.mid(from, at - from)});
         // What stands against it shares its line: the value is cut to the rest.
-        const qreal valueRoom =
-            width > 0 ? std::max(room - clingingWidth(text, starts, at, end, metrics), room / 2) : room;
         const qsizetype paragraph = text.lastIndexOf(QLatin1Char('\n'), at) + 1;
-        const ValueAdvance advance(metrics, text.mid(paragraph, at - paragraph), isolatedUnbroken);
+        const qreal valueRoom =
+            width > 0 ? std::max(room - clingingWidth(text, starts, paragraph, at, end, metrics), room / 2) : room;
+        const auto shownValue = mark == FirstStrongIsolate ? firstStrongUnbroken : isolatedUnbroken;
+        const ValueAdvance advance(metrics, text.mid(paragraph, at - paragraph), shownValue);
         const bool cut = width > 0 && advance(whole) > valueRoom;
-        const QString drawn = cut ? cutInMiddle(whole, metrics, valueRoom, advance) : whole;
-        pieces.append({isolatedUnbroken(drawn), whole, true, cut});
+        const QString drawn = cut ? cutKeepingName(whole, metrics, valueRoom, advance) : whole;
+        pieces.append({shownValue(drawn), whole, true, cut});
         from = end + 1;
         at = end;
     }

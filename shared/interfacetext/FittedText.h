@@ -32,11 +32,14 @@ struct Piece
     bool cut = false;
 };
 
-// The text in pieces, each value in a left-to-right isolate unbroken: a
-// wrapped line breaks before or after it. A value wider than `width` (the
-// line), less what stands against it (a quote, a bracket, a full stop), is cut
-// in the middle. A value over several lines, and every value of a text not yet
-// given a width, stays as it is.
+// The text in pieces, each value unbroken: a wrapped line breaks before or
+// after it. A value is what a left-to-right isolate holds, or a first-strong
+// one that holds no white space (a stored text's path or address). A value
+// wider than `width` (the line), less what stands against it (a quote, a
+// bracket, a full stop), is cut in the middle: a path or an address in the
+// middle of its folders, keeping its last part (the file's own name). A value
+// over several lines, and every value of a text not yet given a width, stays
+// as it is.
 QList<Piece> fitValues(const QString& text, const QFont& font, qreal width);
 
 QString shown(const QList<Piece>& pieces);

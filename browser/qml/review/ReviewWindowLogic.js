@@ -173,10 +173,11 @@ function custodyPageTextsScript() {
 
 // Shows the page's stored texts as `shown` maps them ({headers, types,
 // descriptions}, each from stored to shown text); a changed cell takes the
-// direction of its text and stays aligned with its column's title. Right to
-// left, the columns run from the right and every cell reads from its right
-// edge, the times, file names, hashes and addresses left to right in it. The
-// file itself stays as it is.
+// direction of its text and stays aligned with its column's title. A file's
+// path, which the rows keep relative to the acquisition folder with a leading
+// separator, is shown without it. Right to left, the columns run from the
+// right and every cell reads from its right edge, the times, file names,
+// hashes and addresses left to right in it. The file itself stays as it is.
 function custodyPageShowScript(shown, rightToLeft) {
     return "(function(shown,rightToLeft){if(rightToLeft&&!document.getElementById('quorvex-custody-direction')){"
             + "document.documentElement.dir='rtl';const style=document.createElement('style');"
@@ -187,6 +188,9 @@ function custodyPageShowScript(shown, rightToLeft) {
             + "const show=function(selector,map){for(const cell of document.querySelectorAll(selector)){"
             + "const text=map[cell.textContent];if(typeof text==='string'&&text!==cell.textContent){"
             + "cell.textContent=text;cell.dir='auto';cell.style.textAlign=align;}}};show('thead th',shown.headers);"
-            + "show('tbody tr > td:nth-child(2)',shown.types);show('tbody tr > td:nth-child(3)',shown.descriptions);})("
+            + "show('tbody tr > td:nth-child(2)',shown.types);show('tbody tr > td:nth-child(3)',shown.descriptions);"
+            + "for(const cell of document.querySelectorAll('tbody td.col-filename')){"
+            + "const path=cell.textContent.replace(/^[\\/\\\\]+/,'');"
+            + "if(path!==''&&path!==cell.textContent)cell.textContent=path;}})("
             + JSON.stringify(shown) + "," + (rightToLeft ? "true" : "false") + ");"
 }

@@ -120,7 +120,8 @@ public:
     }
 
     // The review's chain-of-custody page (User-Activity.html) as the logger
-    // writes it, of events given as [type, description] pairs; its address.
+    // writes it, of events given as [type, description] pairs, or with the
+    // path of a file in the acquisition folder third; its address.
     Q_INVOKABLE QUrl custodyPage(const QVariantList& events)
     {
         const QString path = m_folder.filePath(QStringLiteral("User-Activity-%1.html").arg(++m_pages));
@@ -130,7 +131,13 @@ public:
                 const QStringList pair = entry.toStringList();
                 const Enums::EventType type =
                     pair.value(0) == QLatin1String("User") ? Enums::EventType::User : Enums::EventType::Exception;
-                page.Log(Event(type, pair.value(1), Enums::EvidenceType::Unknown));
+                if (pair.size() < 3) {
+                    page.Log(Event(type, pair.value(1), Enums::EvidenceType::Unknown));
+                    continue;
+                }
+                EvidenceFile file(m_folder.filePath(pair.value(2)), m_folder.path(), Enums::EvidenceType::Screenshot,
+                                  QStringLiteral("E-1"));
+                page.Log(Event(type, pair.value(1), &file, Enums::EvidenceType::Screenshot));
             }
         }
         return QUrl::fromLocalFile(path);

@@ -96,14 +96,21 @@ Item {
             compare(firstRowLayout(page), layout)
         }
 
+        // The stored texts in the window's language; a file's path, which the
+        // rows keep with a leading separator, without it ("/Evidences/..." was
+        // shown as stored).
         function test_storedTextsInTheWindowsLanguage() {
+            const picture = "Evidences/E-1/E-1-Screenshot.png"
             const page = custody.custodyPage([["Exception", "Page load succeeded"],
-                                              ["User", "constructor"], ["User", "A text of no row"]])
+                                              ["User", "constructor"], ["User", "A text of no row"],
+                                              ["User", "ScreenShot taken (PNG)", picture]])
             const stored = custody.fileText(page)
+            verify(stored.indexOf("/" + picture) >= 0, "the row keeps its leading separator")
             view.url = page
             tryCompare(view, "loadProgress", 100, 20000)
             tryCompare(view, "loading", false, 20000)
-            tryCompare(cells().rows, "length", 3)
+            tryCompare(cells().rows, "length", 4)
+            compare(cells().rows[3][3][0], "/" + picture)
 
             Logic.showCustodyPage(view, texts)
             tryVerify(() => cells().rows[0][2][0] === "Seite erfolgreich geladen", 10000,
@@ -116,6 +123,8 @@ Item {
             compare(shown.rows[1][2], ["constructor", "", ""])
             compare(shown.rows[2][2], ["A text of no row", "", ""])
             compare(shown.rows[2][1], ["Typ User", "auto", "left"])
+            compare(shown.rows[3][3][0], picture)
+            compare(shown.rows[0][3][0], "—")
             // The English titles are the window's in English.
             compare(shown.titles, ["Timestamp", "Type", "Description", "File Name", "SHA2_256 File Hash", "URL"])
             compare(custody.fileText(page), stored)

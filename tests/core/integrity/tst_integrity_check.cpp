@@ -153,7 +153,8 @@ void TestIntegrityCheck::recordKeepsFirstIssuesAndWorstStatus()
     Record record;
     record.name = QStringLiteral("A-1");
     int reported = 0;
-    record.reporter = [&](const QString& name, const QString&, Status, const QString&, const QString&) {
+    record.reporter = [&](const QString& name, const QString&, Status, const QString&, const QString&,
+                          const QStringList&) {
         QCOMPARE(name, QStringLiteral("A-1"));
         ++reported;
     };
@@ -317,7 +318,7 @@ void TestIntegrityCheck::prefixedListFindsFlatEntriesThroughTheIndex()
     Record record;
     record.name = QStringLiteral("A-1");
     record.reporter = [&](const QString&, const QString& item, Status status, const QString& code,
-                          const QString& detail) {
+                          const QString& detail, const QStringList&) {
         reports.append({item, status, code, detail});
     };
     verifyHashList(root.path(), QStringLiteral("E-1-hashlist.txt"), false, true, record, newFlag(), {}, {});
@@ -369,9 +370,8 @@ void TestIntegrityCheck::fileChangedOrCancelledWhileHashed()
     const CancelFlag cancel = newFlag();
     QStringList reported;
     Record stopped;
-    stopped.reporter = [&](const QString&, const QString&, Status, const QString& code, const QString&) {
-        reported.append(code);
-    };
+    stopped.reporter = [&](const QString&, const QString&, Status, const QString& code, const QString&,
+                           const QStringList&) { reported.append(code); };
     Steps::compareFile(
         path, content.size(), digests, stopped, cancel, [&](const QString&, const QString&, int) { *cancel = true; },
         QString());
@@ -676,7 +676,8 @@ void TestIntegrityCheck::alteredEvidenceIsNamed()
     const Record& altered = output.result.records.at(2);
     QCOMPARE(altered.status, Status::Altered);
     QCOMPARE(codesOf(altered), (QStringList{"hash-mismatch", "hash-mismatch", "hash-mismatch"}));
-    QVERIFY(altered.issues.first().path.endsWith(QStringLiteral("/video/clip.bin")));
+    // By its path in the acquisition: the check's copy is gone once it ends.
+    QCOMPARE(altered.issues.first().path, QStringLiteral("video/clip.bin"));
     QVERIFY(altered.issues.first().detail.startsWith(QStringLiteral("MD5: ")));
 }
 
@@ -781,7 +782,7 @@ void TestIntegrityCheck::summaryTimestampFindings()
     QList<Reported> reported;
     Record record;
     record.reporter = [&](const QString&, const QString& item, Status status, const QString& code,
-                          const QString& detail) {
+                          const QString& detail, const QStringList&) {
         reported.append({item, status, code, detail});
     };
     // Never stamped: told, not counted.

@@ -140,6 +140,31 @@ private slots:
         QCOMPARE(DisplayText::withoutIsolates(DisplayText::rightToLeftLines(lines)), lines);
     }
 
+    // The paths and addresses of an outside text stand in their isolates, the
+    // brackets and punctuation around them outside; its other words as they are.
+    void pathsOfAnOutsideText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("an address ending a sentence")
+            << "yt-dlp: ERROR: Unsupported URL: https://video.test/watch?v=1."
+            << "yt-dlp: ERROR: Unsupported URL: \u2066https://video.test/watch?v=1\u2069.";
+        // The rest of a path with spaces is not taken for a path of its own.
+        QTest::newRow("a path in brackets and one with a backslash")
+            << "copy (/tmp/a b/c.bin) to C:\\x\\y: failed and/or ~/z"
+            << "copy (\u2066/tmp/a\u2069 b/c.bin) to \u2066C:\\x\\y\u2069: failed and/or \u2066~/z\u2069";
+        QTest::newRow("no path") << "tshark: Permission denied."
+                                 << "tshark: Permission denied.";
+    }
+
+    void pathsOfAnOutsideText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(DisplayText::pathsIsolated(text), shown);
+        QCOMPARE(DisplayText::withoutIsolates(DisplayText::pathsIsolated(text)), text);
+    }
+
     // A mnemonic on a letter of a joined script goes; any other stays.
     void joinedMnemonicsGo_data()
     {

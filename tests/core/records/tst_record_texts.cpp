@@ -221,6 +221,21 @@ private slots:
                 << QStringList{isolate(png),
                                isolate(QStringLiteral("No space left on device")) + QChar(0x2069) + QLatin1Char('.')}
                 << QStringList{QStringLiteral("cannot write"), QStringLiteral("right side")} << full;
+            // The recording's sentence ends on its full stop, after the reason
+            // (it had none); as earlier sessions stored it, without.
+            const QString withoutSound = QString::fromLatin1(CustodyText::VideoWithoutSound)
+                                             .arg(QLatin1String(RecordingSoundText::NoSoundServer));
+            QTest::addRow("%s video without sound", qPrintable(language))
+                << language << withoutSound << QStringLiteral("Video recorded without sound: ")
+                << QStringList{QStringLiteral("\u2069.")}
+                << QStringList{QStringLiteral("Video recorded without sound"), QStringLiteral("no sound server")}
+                << withoutSound;
+            const QString withoutSoundEarlier = QString::fromLatin1(CustodyText::VideoWithoutSoundUnstopped)
+                                                    .arg(QLatin1String(RecordingSoundText::NoSoundServer));
+            QTest::addRow("%s video without sound as earlier sessions stored it", qPrintable(language))
+                << language << withoutSoundEarlier << QStringLiteral("Video recorded without sound: ") << QStringList{}
+                << QStringList{QStringLiteral("Video recorded without sound"), QStringLiteral("no sound server")}
+                << withoutSoundEarlier;
             QTest::addRow("%s page load", qPrintable(language))
                 << language << QStringLiteral("Page load succeeded") << QStringLiteral("Page load succeeded")
                 << QStringList{} << QStringList{QStringLiteral("Page load")} << QStringLiteral("Page load succeeded");
@@ -298,6 +313,35 @@ private slots:
         for (const QString& word : gone)
             QVERIFY2(!shown.contains(word), qPrintable(word + QStringLiteral(" in ") + shown));
         QVERIFY2(shown != stored, qPrintable(shown));
+    }
+
+    // A batch acquisition's name: its stored prefix in the window's language,
+    // the name it was given in its own direction ("[bulk]" stood in English);
+    // any other name, and every name in English, as stored.
+    void batchNamesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "de";
+        QTest::newRow("Arabic") << "ar";
+        QTest::newRow("English") << "en";
+    }
+
+    void batchNamesInTheLanguage()
+    {
+        QFETCH(QString, language);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        const QString stored = QLatin1String(AcquisitionNameText::BatchPrefix) + QStringLiteral("Shop [bulk] 2");
+        for (const QString& other : {QStringLiteral("Shop"), QStringLiteral("bulk Shop"), QString()})
+            QCOMPARE(RecordTexts::acquisitionName(other), other);
+        const QString shown = RecordTexts::acquisitionName(stored);
+        if (language == QLatin1String("en")) {
+            QCOMPARE(shown, stored);
+            return;
+        }
+        QCOMPARE(shown, QCoreApplication::translate(AcquisitionNameText::Context, AcquisitionNameText::Batch)
+                            .arg(isolate(QStringLiteral("Shop [bulk] 2"))));
+        QVERIFY2(!shown.startsWith(QLatin1String(AcquisitionNameText::BatchPrefix)), qPrintable(shown));
     }
 
     // What earlier sessions stored in other words reads as what sessions store

@@ -93,6 +93,14 @@ QString networkReportText(bool capturing, const QVariantMap& meta)
     return fixture.report() ? allText(fixture.reportPath()).simplified() : QString();
 }
 
+// The font the breaking of lines is measured in.
+QFont breakingFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    return font;
+}
+
 } // namespace
 
 class TestAcquisitionReport : public QObject
@@ -472,10 +480,11 @@ private slots:
         QCOMPARE(page.count(zoneWord), utc.size());
     }
 
-    // The report names every failure that the session noted, as its errors
-    // file holds it, each with its reason, a stored text of the program in the
+    // The report names every failure that the session noted, every line of its
+    // errors file, each with its reason, a stored text of the program in the
     // report's words; a list longer than a page goes on on the next under its
-    // heading, and the interruption, said in the summary, is not said again.
+    // heading. The interruption, said in the summary, is a line of that list
+    // too (it was left out, so the list named one line fewer than the file).
     void sessionProblemsAreNamed()
     {
         Acquired fixture(0);
@@ -513,13 +522,20 @@ private slots:
                      qPrintable(evidence));
         }
         QVERIFY(text.contains(lines.last()));
-        QCOMPARE(text.count(QLatin1String("Interrupted Acquisition:")), 1);
-        // Its pages, after the summary's, each under its heading.
+        QCOMPARE(text.count(QLatin1String("Interrupted Acquisition:")), 2);
+        // Its pages, after the summary's, each under its heading; the
+        // interruption is on the first of them, after the capture's failure.
         QStringList listPages;
         for (const QString& page : pages) {
             if (page.contains(QLatin1String("could not be saved")))
                 listPages << page;
         }
+        QVERIFY(!listPages.isEmpty());
+        const QString firstList = listPages.first().simplified();
+        QVERIFY2(firstList.indexOf(QLatin1String("PCAP Error:")) >= 0 &&
+                     firstList.indexOf(QLatin1String("PCAP Error:")) <
+                         firstList.indexOf(QLatin1String("Interrupted Acquisition:")),
+                 qPrintable(firstList));
         QVERIFY2(listPages.size() >= 2, qPrintable(QString::number(listPages.size())));
         for (const QString& page : std::as_const(listPages))
             QVERIFY2(page.contains(QLatin1String("ACQUISITION WARNINGS")), qPrintable(page));
@@ -648,6 +664,18 @@ private slots:
         QTest::newRow("narrower than a character") << "abc"
                                                    << ""
                                                    << "a\nb\nc";
+        // A value in its isolate (a path) is taken whole: it was broken after
+        // a slash at the end of a line and went on on the next.
+        QTest::newRow("an isolated value moves whole") << "saved in \u2068/cases/C-1/A-1\u2069 now"
+                                                       << "/cases/C-1/A-1 now"
+                                                       << "saved in \n\u2068/cases/C-1/A-1\u2069 now";
+        QTest::newRow("an isolated value wider than a line breaks after its slashes")
+            << "in \u2068/cases/C-1/A-1\u2069"
+            << "/cases/C-1/"
+            << "in \n\u2068/cases/C-1/\nA-1\u2069";
+        QTest::newRow("an isolate of words breaks as words do") << "\u2068no space left\u2069"
+                                                                << "no space"
+                                                                << "\u2068no space \nleft\u2069";
     }
 
     // Lines break after spaces, slashes and semicolons; only a run wider than a
@@ -658,14 +686,50 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, widest);
         QFETCH(QString, lines);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(20);
-        const QFontMetricsF metrics(font);
+        const QFontMetricsF metrics(breakingFont());
         const double width = metrics.horizontalAdvance(widest) + 1;
         const QString broken = reportBreakText(metrics, width, text);
         QCOMPARE(broken, lines);
         // Nothing but line feeds is added.
         QCOMPARE(QString(broken).remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
+    }
+
+    // The values wider than a line stand apart, and what follows one keeps the
+    // direction of the isolates around it, as they resolved.
+    void wideValuesStandApart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QString>("values");
+        const QString path = QStringLiteral("\u2068/cases/C-1/A-1/E-1.png\u2069");
+        QTest::newRow("none wide") << "saved \u2068E-1\u2069" << QStringList{"saved \u2068E-1\u2069"} << "0";
+        QTest::newRow("in a left-to-right reason")
+            << "Error: \u2068cannot create " + path + ": no space\u2069."
+            << QStringList{"Error: \u2068cannot create ", path, "\u2066: no space\u2069."} << "010";
+        QTest::newRow("in a right-to-left reason")
+            << QStringLiteral("\u062e\u0637\u0623: \u2068\u062a\u0639\u0630\u0631 ") + path + ": x\u2069."
+            << QStringList{QStringLiteral("\u062e\u0637\u0623: \u2068\u062a\u0639\u0630\u0631 "), path,
+                           "\u2067: x\u2069."}
+            << "010";
+        QTest::newRow("at the end") << "in " + path << QStringList{"in ", path} << "01";
+    }
+
+    void wideValuesStandApart()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, parts);
+        QFETCH(QString, values);
+        const QFontMetricsF metrics(breakingFont());
+        const QList<ReportTextPart> found =
+            reportWideValues(metrics, metrics.horizontalAdvance(QStringLiteral("/cases/C-1/")), text);
+        QStringList texts;
+        QString kinds;
+        for (const ReportTextPart& part : found) {
+            texts << part.text;
+            kinds += part.value ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        QCOMPARE(texts, parts);
+        QCOMPARE(kinds, values);
     }
 
     // A user agent longer than its row wraps between its words, in the options

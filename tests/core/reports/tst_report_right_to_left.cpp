@@ -9,11 +9,13 @@
 #include "core/library/Catalogues.h"
 #include "core/records/InterfaceTranslators.h"
 #include "core/records/RecordTextTable.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SystemVars.h"
 #include "core/reports/ReportPainting.h"
 #include "core/reports/ReportTextLayer.h"
 #include "core/reports/ReportTextRuns.h"
 #include "core/util/DisplayText.h"
+#include "core/util/StoredReasons.h"
 
 #include <QBuffer>
 #include <QGlyphRun>
@@ -722,6 +724,79 @@ private slots:
             QVERIFY2(left >= margin - 1 && right <= 595 - margin + 1 && left < right,
                      qPrintable(QStringLiteral("page %1: %2 to %3").arg(page).arg(left).arg(right)));
         }
+    }
+
+    // A warning whose paths are wider than the page, in a right-to-left and a
+    // translated left-to-right report: each path stands whole on a line of its
+    // own, the sentence before it on the line above and the rest below, so
+    // that it reads in order (a right-to-left line that broke a path set its
+    // pieces at the ends of three lines, the sentence's end beside its last).
+    void warningPathsStayWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Arabic") << "ar";
+        QTest::newRow("German") << "de";
+    }
+
+    void warningPathsStayWhole()
+    {
+        QFETCH(QString, language);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        Acquired fixture(0);
+        const QString evidence = QStringLiteral("E-20270103-082818671UTC");
+        const QString folder = QStringLiteral("/home/investigator/offline-profile/home/offline.quorvex.local/"
+                                              "90fee3d3/C-20270103-081000440UTC/A-20270103-082704578UTC/"
+                                              "Evidences/") +
+                               evidence;
+        const QString file = folder + QLatin1Char('/') + evidence + QStringLiteral("-Screenshot-A4.png");
+        const QString reason = QString::fromLatin1(StoredReason::CannotCreate)
+                                   .arg(file, QString::fromLatin1(StoredReason::CannotCreateFolder)
+                                                  .arg(folder, QStringLiteral("No space left on device")));
+        const QString line =
+            QString::fromLatin1(CustodyText::CaptureNotSaved)
+                .arg(QString::fromLatin1(CustodyText::ScreenshotCapture), evidence, reason + QLatin1Char('.'));
+        QVERIFY(writeFile(fixture.storage->AcquisitionErrorsFile(), (line + QLatin1Char('\n')).toUtf8()));
+        QVERIFY(fixture.report());
+        const QString pdf = fixture.reportPath();
+        int page = 0;
+        QStringList lines;
+        for (int n = 1; n <= pageCount(pdf) && page == 0; ++n) {
+            lines = tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"),
+                                                       QString::number(n), pdf, QStringLiteral("-")})
+                        .split(QLatin1Char('\n'));
+            if (std::any_of(lines.cbegin(), lines.cend(),
+                            [](const QString& text) { return text.contains(QLatin1String("No space left")); }))
+                page = n;
+        }
+        QVERIFY2(page > 0, "no page names the warning");
+        // Each path alone on its line, the text before it above and after it below.
+        const auto lineOf = [&lines](const QString& text, bool alone) {
+            for (int i = 0; i < lines.size(); ++i) {
+                const QString read = simplifiedText(lines.at(i));
+                if (alone ? read == text : read.contains(text))
+                    return i;
+            }
+            return -1;
+        };
+        const int fileLine = lineOf(file, true);
+        const int folderLine = lineOf(folder, true);
+        const int spaceLine = lineOf(QStringLiteral("No space left on device."), false);
+        QVERIFY2(fileLine > 0 && folderLine > fileLine && spaceLine > folderLine,
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(simplifiedText(lines.at(fileLine - 1)).contains(evidence), qPrintable(lines.join(QLatin1Char('\n'))));
+        // Drawn where the line's direction starts it, inside the page's margins.
+        const QList<Word> drawn = words(pdf, page);
+        const std::optional<Word> path = firstWord(drawn, file);
+        QVERIFY(path);
+        const double margin = 500 * 72.0 / 1200;
+        QVERIFY2(path->xMin >= margin && path->xMax <= 595 - margin, qPrintable(QString::number(path->xMax)));
+        if (language == QLatin1String("ar"))
+            QVERIFY2(path->xMax > 595 - margin - 20, qPrintable(QString::number(path->xMax)));
+        else
+            QVERIFY2(path->xMin < margin + 20, qPrintable(QString::number(path->xMin)));
     }
 };
 

@@ -341,7 +341,7 @@ private slots:
 
     // Where the alteration is found, and after which step the case manager
     // starts again.
-    void caseRowKeepsWhatTheCaseCheckFound_data()
+    void caseRowSaysWhatTheLastCheckFound_data()
     {
         QTest::addColumn<bool>("foundByTheCase");
         QTest::addColumn<int>("restartAfter");
@@ -353,10 +353,11 @@ private slots:
 
     // The evidence's copy changed and found altered by a check of the case or
     // of its acquisition, put back, and the acquisition checked again: that
-    // check clears the acquisition's and the evidence's marks, never the
-    // case's, which only the next check of the case clears; a restart between
-    // the steps shows what the checks recorded.
-    void caseRowKeepsWhatTheCaseCheckFound()
+    // check clears the acquisition's, the evidence's and the case's marks (the
+    // case row said "Content altered" until the next check of the whole case);
+    // a restart between the steps shows what the checks recorded, and so does
+    // the next check of the case.
+    void caseRowSaysWhatTheLastCheckFound()
     {
         QFETCH(bool, foundByTheCase);
         QFETCH(int, restartAfter);
@@ -394,11 +395,11 @@ private slots:
         QVERIFY(evidenceMarked());
 
         QCOMPARE(verify(false), QStringLiteral("verified"));
-        QCOMPARE(caseCell(), contentAltered);
+        QCOMPARE(caseCell(), QStringLiteral("Closed"));
         QCOMPARE(acquisitionMarks(), none);
         QVERIFY(!evidenceMarked());
         QVERIFY(restartAt(2));
-        QCOMPARE(caseCell(), contentAltered);
+        QCOMPARE(caseCell(), QStringLiteral("Closed"));
         QCOMPARE(acquisitionMarks(), none);
         QVERIFY(!evidenceMarked());
 
@@ -539,8 +540,8 @@ private slots:
     // Each row shows what the last check of its record found: the import, the
     // check of the case once its authority is trusted, the checks of one
     // acquisition (its copy changed, put back, its authority no longer trusted),
-    // which give the case no verdict but the alteration that one of them found,
-    // and the next start.
+    // which give the case no verdict of its own: its content is altered while
+    // one of them found it so; and the next start.
     void marksFollowTheLastCheckOfEachRecord()
     {
         QFETCH(bool, withoutRequest);
@@ -605,21 +606,21 @@ private slots:
         QCOMPARE(acquisitionMarks(), (QStringList{QStringLiteral(" (Altered)"), QString()}));
         QVERIFY(writeCopy(copyPath(), sealed));
         QCOMPARE(verify(false), QStringLiteral("verified"));
-        QCOMPARE(caseCell(), QStringLiteral("Closed (Content altered)"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed"));
         QCOMPARE(acquisitionMarks(), none);
 
         // The authority no longer trusted: the acquisition's check says so of
         // the acquisition, and of the case, whose package it opened, nothing.
         QVERIFY(SealingTest::trustAuthority(other, runtime));
         QCOMPARE(verify(false), QStringLiteral("untrusted"));
-        QCOMPARE(caseCell(), QStringLiteral("Closed (Content altered)"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed"));
         QCOMPARE(acquisitionMarks(), (QStringList{untrusted, QString()}));
 
         // The same after a restart, listed before and after its acquisitions are read.
         QVERIFY(startOver());
-        QCOMPARE(caseCell(), QStringLiteral("Closed (Content altered)"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed"));
         QVERIFY(selectCase());
-        QCOMPARE(caseCell(), QStringLiteral("Closed (Content altered)"));
+        QCOMPARE(caseCell(), QStringLiteral("Closed"));
         QCOMPARE(acquisitionMarks(), (QStringList{untrusted, QString()}));
         QCOMPARE(verifyWholeCase(), QStringLiteral("untrusted"));
         QCOMPARE(caseCell(), QStringLiteral("Closed") + untrusted);

@@ -457,7 +457,30 @@ private slots:
             QVERIFY(changed.open(QIODevice::Append));
             changed.write("z");
         }
+        const qint64 from = logSize();
         QCOMPARE(int(m_host->checkHash(summary, report, archive)), match);
+        // A file that differs is a warning naming it and both digests (it was a
+        // critical line that named neither).
+        const QString log = logText(from);
+        if (match != int(SummaryMatch::HashDiffers)) {
+            QVERIFY2(!log.contains(QLatin1String("differs from its summary")), qPrintable(log));
+            return;
+        }
+        const bool archiveDiffers = fault != "changed report";
+        const QString path = archiveDiffers ? archive : report;
+        const QString recorded = archiveDiffers ? archiveMd5 : reportMd5;
+        QProcess actual;
+        actual.start("md5sum", {path});
+        QVERIFY(actual.waitForFinished());
+        const QString digest = QString::fromLatin1(actual.readAllStandardOutput()).section(' ', 0, 0);
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("(^|\\n)Warning: \\d{8}-\\d{9} The case package's %1 %2 differs from "
+                                              "its summary: MD5 recorded %3 actual %4 ")
+                                   .arg(archiveDiffers ? "archive" : "report",
+                                        QRegularExpression::escape(QFileInfo(path).fileName()), recorded, digest))
+                .match(log)
+                .hasMatch(),
+            qPrintable(log));
     }
 
     // An export of an acquisition ends naming the file it wrote, or why it

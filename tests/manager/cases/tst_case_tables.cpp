@@ -2,14 +2,18 @@
 // step with the last column, sorting by data type with its toggled order, and the
 // cell texts of states, marks and sizes.
 
+#include "core/library/Catalogues.h"
 #include "core/records/Acquisition.h"
 #include "core/records/Case.h"
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
+#include "core/records/InterfaceTranslators.h"
+#include "core/util/DisplayText.h"
 #include "manager/cases/CaseTableModel.h"
 #include "manager/cases/RecordTableModels.h"
 #include "shared/tables/TableViewModel.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -277,6 +281,22 @@ private slots:
                  QStringLiteral(" (Altered)"));
         QCOMPARE(model.data(model.index(0, 2), TableViewModel::IntegrityMarkRole).toString(), QString());
         QCOMPARE(model.data(model.index(0, 8), Qt::DisplayRole).toString(), QString());
+    }
+
+    // A batch acquisition's name reads with its prefix in the window's
+    // language ("[bulk] Shop" stood in English in a German list).
+    void batchNameInTheLanguage()
+    {
+        const InterfaceTranslators german(QStringLiteral("de"), {QLatin1String(Catalogues::Library)});
+        QVERIFY(german.missing().isEmpty());
+        QObject owner;
+        TableViewModel model(QSharedPointer<AcquisitionTableModel>::create());
+        Acquisition* batch = acquisitionRecord("A-1", "[bulk] Shop", 10, &owner);
+        batch->setProperty("integrityAltered", true);
+        model.UpdateData({batch});
+        QCOMPARE(DisplayText::withoutIsolates(columnTexts(model, 2).value(0)),
+                 QStringLiteral("[Stapel] Shop (%1)").arg(QCoreApplication::translate("IntegrityDialog", "Altered")));
+        QCOMPARE(batch->name(), QStringLiteral("[bulk] Shop"));
     }
 
     // A new case goes first without sorting; row changes are announced per cell

@@ -35,6 +35,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 namespace ManagerTestHost {
 
 namespace {
@@ -326,7 +328,22 @@ QStringList partedValues(QQuickItem* text)
     };
     const QString shown = text->property("text").toString();
     QStringList parted;
-    for (qsizetype at = shown.indexOf(QChar(0x2066)); at >= 0; at = shown.indexOf(QChar(0x2066), at + 1)) {
+    // A value in its left-to-right isolate, or of one piece (no white space) in
+    // a first-strong one; a first-strong isolate of words is looked into.
+    const auto nextValue = [&shown](qsizetype from) {
+        for (qsizetype at = from; at < shown.size(); ++at) {
+            if (shown.at(at) == QChar(0x2066))
+                return at;
+            if (shown.at(at) != QChar(0x2068))
+                continue;
+            const qsizetype end = DisplayText::isolateEnd(shown, at);
+            const QString value = end < 0 ? QString() : shown.mid(at + 1, end - at - 1);
+            if (!value.isEmpty() && std::none_of(value.cbegin(), value.cend(), [](QChar c) { return c.isSpace(); }))
+                return at;
+        }
+        return qsizetype(-1);
+    };
+    for (qsizetype at = nextValue(0); at >= 0; at = nextValue(at + 1)) {
         const qsizetype end = DisplayText::isolateEnd(shown, at);
         if (end < 0)
             break;
@@ -339,6 +356,12 @@ QStringList partedValues(QQuickItem* text)
         at = end;
     }
     return parted;
+}
+
+bool runsPastItsEdge(QQuickItem* text)
+{
+    const qreal room = text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
+    return text->property("contentWidth").toReal() > room + 1;
 }
 
 QByteArray programOutput(const QString& program, const QStringList& arguments, int* exitCode)

@@ -123,10 +123,14 @@ QObject* shownPopup(QObject* window, const QString& name);
 // The object names of the window's modal pop-ups that are open and seen: one
 // that gives way to a pop-up opened from it is open, but not seen.
 QStringList seenPopups(QObject* window);
-// The values (each in a left-to-right isolate: a path, a file name, a digest)
-// of a shown text (a TextEdit) that its wrapped lines part, as it shows them;
-// "no places" for a text that tells none.
+// The values (each in a left-to-right isolate: a path, a file name, a digest;
+// or of one piece in a first-strong one: a stored text's path or address) of a
+// shown text (a TextEdit) that its wrapped lines part, as it shows them; "no
+// places" for a text that tells none.
 QStringList partedValues(QQuickItem* text);
+// Whether a wrapped text (a TextEdit) runs past its width: a word or value
+// wider than its lines, cut at the edge.
+bool runsPastItsEdge(QQuickItem* text);
 
 // The standard output of a program run to its end (empty when it did not
 // start), and its exit code (-1 when it did not end normally).

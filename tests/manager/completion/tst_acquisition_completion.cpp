@@ -1180,7 +1180,10 @@ private slots:
     // A warning that names an address and a path, in English and in Arabic:
     // the completion box lays each of them out on one line of its own order,
     // never parted at a "-" or "/" by a wrapped line, and the review prompt
-    // keeps them whole too.
+    // keeps them whole too. A path wider than the box's line (that of a
+    // capture that could not be saved, and the address of a program's line
+    // that no stored text matches) is cut in the middle of its folders, its
+    // file's name kept: it ran past the box's edge, where it was cut.
     void warningValuesStayWhole_data()
     {
         QTest::addColumn<QString>("language");
@@ -1213,9 +1216,25 @@ private slots:
                                       QString::fromLatin1(StoredReason::CannotCreate)
                                               .arg(path, QStringLiteral("No space left on device")) +
                                           QLatin1Char('.'));
+        const QString name = QStringLiteral("E-20270103-090531051UTC-Screenshot-A4.png");
+        const QString folder = QStringLiteral("/work/wt-ui/build/offline-profile/home/offline.quorvex.local/90fee3d3/"
+                                              "C-20270103-081000440UTC/A-20270103-090431408UTC/Evidences/"
+                                              "E-20270103-090531051UTC");
+        const QString longPath = folder + QLatin1Char('/') + name;
+        const QString longNote =
+            QString::fromLatin1(CustodyText::CaptureNotSaved)
+                .arg(QLatin1String(CustodyText::ScreenshotCapture), QStringLiteral("E-20270103-090531051UTC"),
+                     QString::fromLatin1(StoredReason::CannotCreate)
+                             .arg(longPath, QString::fromLatin1(StoredReason::CannotCreateFolder)
+                                                .arg(folder, QStringLiteral("Operation not permitted"))) +
+                         QLatin1Char('.'));
+        const QString longAddress = QStringLiteral("https://video.test/watch/") + QString(90, QLatin1Char('v')) +
+                                    QStringLiteral("/clip-of-the-day.mp4");
+        const QString outside = QStringLiteral("yt-dlp: ERROR: Unsupported URL: ") + longAddress;
         AcquisitionRunRecord::Entry entry =
             AcquisitionRunRecord::describe(*acquisition, CaseId, AcquisitionRunRecord::Stage::Sealed, 0, 0, QString());
-        entry.completion = {archiveOf(uid), uid + QStringLiteral(".errors.txt"), false, note + QLatin1Char('\n')};
+        entry.completion = {archiveOf(uid), uid + QStringLiteral(".errors.txt"), false,
+                            note + QLatin1Char('\n') + longNote + QLatin1Char('\n') + outside + QLatin1Char('\n')};
         QString error;
         QVERIFY2(AcquisitionRunRecord::write(AcquisitionRunRecord::path(caseFolder(), uid), entry, &error),
                  qPrintable(error));
@@ -1224,6 +1243,17 @@ private slots:
         QTRY_VERIFY(shown("acquisitionWarnings"));
         QQuickItem* area = ManagerTestHost::findItem(shown("acquisitionWarnings"), QStringLiteral("warningsText"));
         QVERIFY(area);
+        // Within the box's width, every value on one line, the long ones cut
+        // before their file's name.
+        const auto fitted = [&](QQuickItem* text) {
+            const QString laidOut = text->property("text").toString();
+            return !ManagerTestHost::runsPastItsEdge(text) && ManagerTestHost::partedValues(text).isEmpty() &&
+                   laidOut.contains(DisplayText::unbroken(QLatin1Char('/') + name)) &&
+                   laidOut.contains(DisplayText::unbroken(QStringLiteral("/clip-of-the-day.mp4"))) &&
+                   !laidOut.contains(DisplayText::unbroken(longPath)) &&
+                   !laidOut.contains(DisplayText::unbroken(longAddress));
+        };
+        QTRY_VERIFY2(fitted(area), qPrintable(area->property("text").toString()));
         if (!language.isEmpty())
             QVERIFY2(!shownText("acquisitionWarnings", "warningText").contains(QLatin1String("Capture Error")),
                      "the stored sentence in the window's language");
@@ -1245,6 +1275,9 @@ private slots:
         const QString prompt = shown("confirmation2")->property("confirmationText").toString();
         for (const QString& value : {address, path})
             QVERIFY2(prompt.contains(DisplayText::unbroken(value)), qPrintable(prompt));
+        QQuickItem* question = ManagerTestHost::findItem(shown("confirmation2"), QStringLiteral("confirmation2Text"));
+        QVERIFY(question);
+        QTRY_VERIFY2(fitted(question), qPrintable(question->property("text").toString()));
         closeDialogs();
     }
 

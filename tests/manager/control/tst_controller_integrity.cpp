@@ -30,6 +30,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -389,6 +390,31 @@ private slots:
         QVERIFY(!acquisition(0)->property("integrityAltered").toBool());
         QVERIFY(!nameCell(altered).contains(QStringLiteral("(Altered)")));
         QCOMPARE(cases->data(cases->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Closed"));
+        QVERIFY(!cases->data(cases->index(0, 0), TableViewModel::IntegrityAlteredRole).toBool());
+
+        // An open case whose acquisition's package is changed on disk and
+        // checked alone, put back and checked alone again: the case row says
+        // what that last check found (it kept "Content altered" until a check
+        // of the whole case).
+        selectedCase()->setState(QStringLiteral("Open"));
+        m_host->caseChanged(0);
+        m_host->acquisitionChanged(acquisitionRow(altered));
+        const QString package = caseFolder + QLatin1Char('/') + altered + IntegrityCheck::archiveSuffix;
+        QFile packageFile(package);
+        QVERIFY(packageFile.open(QIODevice::ReadOnly));
+        const QByteArray sealed = packageFile.readAll();
+        packageFile.close();
+        const auto putBack = qScopeGuard([&] { ManagerTestHost::writeFile(package, sealed); });
+        QVERIFY(ManagerTestHost::writeFile(package, sealed + "x"));
+        QVERIFY(runToEnd(false));
+        QCOMPARE(verifier()->outcome(), QStringLiteral("altered"));
+        QCOMPARE(cases->data(cases->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Open (Content altered)"));
+        QVERIFY(nameCell(altered).endsWith(QStringLiteral(" (Altered)")));
+        QVERIFY(ManagerTestHost::writeFile(package, sealed));
+        QVERIFY(runToEnd(false));
+        QCOMPARE(verifier()->outcome(), QStringLiteral("verified"));
+        QCOMPARE(cases->data(cases->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Open"));
+        QVERIFY(!nameCell(altered).contains(QStringLiteral("(Altered)")));
         QVERIFY(!cases->data(cases->index(0, 0), TableViewModel::IntegrityAlteredRole).toBool());
     }
 

@@ -6,6 +6,8 @@
 
 #include "core/archive/ArchiveRecoveryReport.h"
 #include "core/library/Catalogues.h"
+#include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/AcquisitionArchive.h"
@@ -17,6 +19,7 @@
 #include "manager/integrity/SealedCopies.h"
 #include "manager/integrity/UntrustedStampText.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,7 +105,7 @@ private slots:
     void alteredPackageIsRecordedAndCancelledRunStops();
     void savingMergesAndLockedStateKeepsSessionResult();
     void importedCaseStartsFromItsOwnVerdicts();
-    void caseContentMarkOfAnEarlierStatusIsKept();
+    void caseContentFollowsItsAcquisitions();
     void recordedCopiesAreReadOnlyWhenSound_data();
     void recordedCopiesAreReadOnlyWhenSound();
     void destructionWaitsForTheRun();
@@ -202,8 +205,9 @@ void TestIntegrityVerifier::resultTexts()
 
     // The log's names and paths are each one left-to-right run, copied without their marks.
     const auto logged = [](const QString& recordName, const QString& item, Status status, const QString& code,
-                           const QString& detail) {
-        return DisplayText::withoutIsolates(IntegrityVerifier::fileLine(recordName, item, status, code, detail));
+                           const QString& detail, const QStringList& values = {}) {
+        return DisplayText::withoutIsolates(IntegrityVerifier::fileLine(recordName, item, status, code, detail, values))
+            .replace(QChar(0x00A0), QLatin1Char(' '));
     };
     QCOMPARE(logged(QStringLiteral("A-1"), QStringLiteral("a\nb\tc"), Status::Incomplete,
                     QStringLiteral("checking-hash"), QString()),
@@ -213,6 +217,28 @@ void TestIntegrityVerifier::resultTexts()
              QStringLiteral("[Altered] A-1 / f | Hash mismatch (recorded / actual): MD5: a / b"));
     QCOMPARE(logged(QStringLiteral("A-1"), QString(), Status::Verified, QStringLiteral("archive-entry"), QString()),
              QStringLiteral("[Verified] A-1 | ZIP / Size"));
+    // The algorithms one unbroken run in their order, which a right-to-left
+    // line wrapped as "SHA2_256 / / |" and "SHA3_256 / MD5".
+    QVERIFY(IntegrityVerifier::fileLine(QStringLiteral("A-1"), QStringLiteral("f"), Status::Verified,
+                                        QStringLiteral("hashes"), QString())
+                .endsWith(QStringLiteral(" | ") + QChar(0x2066) +
+                          DisplayText::unbroken(QStringLiteral("SHA2_256 / SHA3_256 / MD5")) + QChar(0x2069)));
+    // A row of the chain of custody by its number and its stored description
+    // in the window's language, also after a mismatch's digests.
+    {
+        const InterfaceTranslators arabic(QStringLiteral("ar"), {QLatin1String(Catalogues::Library)});
+        QVERIFY(arabic.missing().isEmpty());
+        const QString description = QStringLiteral("Evidence archive saved");
+        QVERIFY(RecordTexts::shown(description) != description);
+        QCOMPARE(logged(QStringLiteral("A-1"), QStringLiteral("Evidences/E-1-archive.zip"), Status::Altered,
+                        QStringLiteral("custody-hash-mismatch"), QStringLiteral("SHA2_256: a / b, #58 ") + description,
+                        {QStringLiteral("SHA2_256"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("58"),
+                         description}),
+                 QStringLiteral("[%1] A-1 / Evidences/E-1-archive.zip | %2: SHA2_256: a / b, #58 %3")
+                     .arg(QCoreApplication::translate("IntegrityDialog", "Altered"),
+                          IntegrityVerifier::issueText(QStringLiteral("custody-hash-mismatch")),
+                          DisplayText::withoutIsolates(RecordTexts::shown(description))));
+    }
     // A long path of the wrapped log breaks after its separators only, never
     // inside a name ("...UTC-summary-json-" | "timestamp.json").
     const QString receipt = QStringLiteral("Evidences/E-20270101-023402554UTC-summary-json-timestamp.json");
@@ -368,7 +394,9 @@ void TestIntegrityVerifier::oneAcquisitionRunLogsItsFiles()
     QVERIFY(finished.wait(240000));
     QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
     QCOMPARE(verifier.logText(), appendedText);
-    const QStringList lines = DisplayText::withoutIsolates(verifier.logText()).split(QLatin1Char('\n'));
+    const QStringList lines = DisplayText::withoutIsolates(verifier.logText())
+                                  .replace(QChar(0x00A0), QLatin1Char(' '))
+                                  .split(QLatin1Char('\n'));
     QVERIFY(lines.contains(QStringLiteral("[Verified] A-2 / page.html | SHA2_256 / SHA3_256 / MD5")));
     QVERIFY(lines.contains(QStringLiteral("[Checking...] A-2 / A-2-archive.zip | ZIP")));
     QCOMPARE(verifier.progress(), 100);
@@ -452,7 +480,7 @@ void TestIntegrityVerifier::alteredPackageIsRecordedAndCancelledRunStops()
     // A verifier made later reads the state back; the case's content is altered
     // by what the check found before it stopped.
     QVERIFY(IntegrityVerifier(statePath).altered(altered.caseDirectory, QStringLiteral("A-1")));
-    QVERIFY(IntegrityVerifier(statePath).contentAltered(altered.caseDirectory, QStringLiteral("C-1"), {}));
+    QVERIFY(IntegrityVerifier(statePath).contentAltered(altered.caseDirectory, {"A-1", "A-2", "A-3"}));
     QCOMPARE(IntegrityFixture::treeOf(root.filePath(QStringLiteral("temp"))), QStringList());
 }
 
@@ -516,7 +544,8 @@ void TestIntegrityVerifier::importedCaseStartsFromItsOwnVerdicts()
     QCOMPARE(reread.untrusted(folder, "A-2"), false);
     QCOMPARE(reread.altered(folder, "A-3"), false);
     QCOMPARE(reread.untrusted(folder, "A-3"), false);
-    QVERIFY(reread.contentAltered(folder, "C-1", {}));
+    QVERIFY(reread.contentAltered(folder, {"A-1", "A-2", "A-3"}));
+    QVERIFY(!reread.contentAltered(folder, {"A-1", "A-3"}));
     QVERIFY(readState(statePath).value(shellKey(folder, "A-1")).toObject().value("checkedAt").toString().endsWith('Z'));
 
     QLockFile lock(statePath + QStringLiteral(".lock"));
@@ -526,43 +555,37 @@ void TestIntegrityVerifier::importedCaseStartsFromItsOwnVerdicts()
     QVERIFY(IntegrityVerifier(statePath).altered(folder, "A-2"));
 }
 
-// A status written before the case's own content mark was kept: the case's
-// content is altered while one of its acquisitions is recorded so, the check
-// of that acquisition alone that finds it intact keeps the case's mark, and
-// the next check of the whole case clears it. The entries keep what they held.
-void TestIntegrityVerifier::caseContentMarkOfAnEarlierStatusIsKept()
+// The case's content is altered while the last check of one of its acquisitions
+// found it so: the check of that acquisition alone that finds it intact clears
+// it (the case row said "Content altered" until the next check of the whole
+// case), and a case entry of an earlier status that kept a mark of its own,
+// which such a check left standing, no longer holds. The entries keep what
+// they held.
+void TestIntegrityVerifier::caseContentFollowsItsAcquisitions()
 {
     QTemporaryDir data;
     const QString statePath = data.filePath(QStringLiteral("integrity-status.json"));
     const QString folder = m_sealed.caseDirectory;
     const QStringList ids{"A-1", "A-2", "A-3"};
     const QJsonObject earlier{
-        {shellKey(folder, "C-1"), QJsonObject{{"altered", false}, {"checkedAt", "2026-01-01T00:00:00.000Z"}}},
+        {shellKey(folder, "C-1"),
+         QJsonObject{{"altered", false}, {"contentAltered", true}, {"checkedAt", "2026-01-01T00:00:00.000Z"}}},
         {shellKey(folder, "A-2"), QJsonObject{{"altered", true}, {"checkedAt", "2026-01-01T00:00:00.000Z"}}}};
     QVERIFY(writeFile(statePath, QJsonDocument(earlier).toJson()));
     IntegrityVerifier verifier(statePath);
-    QVERIFY(verifier.contentAltered(folder, "C-1", ids));
-    QVERIFY(!verifier.contentAltered(folder, "C-1", {"A-1", "A-3"}));
+    QVERIFY(verifier.contentAltered(folder, ids));
+    QVERIFY(!verifier.contentAltered(folder, {"A-1", "A-3"}));
 
     QSignalSpy finished(&verifier, &IntegrityVerifier::finished);
-    QVERIFY(verifier.start(request(false), ids));
+    QVERIFY(verifier.start(request(false)));
     QVERIFY(finished.wait(240000));
     QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
     QVERIFY(!verifier.altered(folder, "A-2"));
-    QVERIFY(verifier.contentAltered(folder, "C-1", ids));
-    QJsonObject caseEntry = readState(statePath).value(shellKey(folder, "C-1")).toObject();
+    QVERIFY(!verifier.contentAltered(folder, ids));
+    QVERIFY(!IntegrityVerifier(statePath).contentAltered(folder, ids));
+    const QJsonObject caseEntry = readState(statePath).value(shellKey(folder, "C-1")).toObject();
     QCOMPARE(caseEntry.value("altered"), QJsonValue(false));
     QCOMPARE(caseEntry.value("checkedAt"), QJsonValue("2026-01-01T00:00:00.000Z"));
-    QVERIFY(IntegrityVerifier(statePath).contentAltered(folder, "C-1", ids));
-
-    QVERIFY(verifier.start(request(true), ids));
-    QVERIFY(finished.wait(240000));
-    QCOMPARE(verifier.outcome(), QStringLiteral("verified"));
-    QVERIFY(!verifier.contentAltered(folder, "C-1", ids));
-    QVERIFY(!IntegrityVerifier(statePath).contentAltered(folder, "C-1", ids));
-    caseEntry = readState(statePath).value(shellKey(folder, "C-1")).toObject();
-    QCOMPARE(caseEntry.value("altered"), QJsonValue(false));
-    QCOMPARE(caseEntry.value("untrusted"), QJsonValue(false));
 }
 
 // The copies that a check compared are kept by their paths below the case
@@ -757,6 +780,12 @@ void TestIntegrityVerifier::custodyFindingsNameTheirRow_data()
         << "unnamed"
         << "incomplete"
         << QStringList{"Evidence file named by no row of the chain of custody: Evidences/E-1/E-1-Mail.html"};
+    // By its path in the package and its row: it was named by the check's
+    // own copy, "…/Temp/operation-…/integrity-…/E-1-Screenshot.png".
+    QTest::newRow("a file of a hash list missing from its archive")
+        << "dropped"
+        << "altered"
+        << QStringList{"Missing or invalid file: " + picture, "Chain of custody row 2: ScreenShot taken (PNG)"};
 }
 
 void TestIntegrityVerifier::custodyFindingsNameTheirRow()
@@ -782,6 +811,13 @@ void TestIntegrityVerifier::custodyFindingsNameTheirRow()
         DisplayText::withoutIsolates(verifier.results().first().toMap().value(QStringLiteral("details")).toString())
             .split(QLatin1Char('\n'));
     QCOMPARE(shown.mid(0, details.size()), details);
+    // The check's log names the row too, its description in the window's
+    // language (here English), the path in the package.
+    if (variant == QLatin1String("unnamed"))
+        return;
+    const QString log = DisplayText::withoutIsolates(verifier.logText());
+    QVERIFY2(log.contains(QStringLiteral("#2 ScreenShot taken (PNG)")), qPrintable(log));
+    QVERIFY2(!log.contains(request.workRoot), qPrintable(log));
 }
 
 QTEST_GUILESS_MAIN(TestIntegrityVerifier)

@@ -1232,16 +1232,26 @@ Item {
         }
 
         // OK is the box's default button: Return and Enter take it, also once
-        // the text was clicked to select from it; other keys leave it open.
+        // the text was clicked to select from it; other keys leave it open. So
+        // do the message boxes (an export's end and the import's untrusted
+        // authority stayed open on Return).
         function test_acquisitionWarningsCloseOnReturnAndEnter_data() {
-            return [{tag: "Return", key: Qt.Key_Return, intoText: false},
-                    {tag: "Enter", key: Qt.Key_Enter, intoText: false},
-                    {tag: "Return after a click into the text", key: Qt.Key_Return, intoText: true}]
+            return [{tag: "Return", key: Qt.Key_Return, intoText: false, message: ""},
+                    {tag: "Enter", key: Qt.Key_Enter, intoText: false, message: ""},
+                    {tag: "Return after a click into the text", key: Qt.Key_Return, intoText: true, message: ""},
+                    {tag: "export's message, Return", key: Qt.Key_Return, intoText: false,
+                        message: "EXPORT FINISHED"},
+                    {tag: "import's message, Enter", key: Qt.Key_Enter, intoText: false,
+                        message: "Untrusted Time-Stamp Authority"}]
         }
 
         function test_acquisitionWarningsCloseOnReturnAndEnter(data) {
-            win.showAcquisitionWarnings("ACQUISITION COMPLETED WITH WARNINGS", "line one\nline two")
-            const warnings = waitPopup("acquisitionWarnings")
+            const name = data.message ? "confirmation" : "acquisitionWarnings"
+            if (data.message)
+                win.showMessage(data.message, "The case package was written to:\n\u2066/tmp/C-1.zip\u2069")
+            else
+                win.showAcquisitionWarnings("ACQUISITION COMPLETED WITH WARNINGS", "line one\nline two")
+            const warnings = waitPopup(name)
             tryVerify(function () { return warnings.opened })
             if (data.intoText) {
                 const text = child(warnings, "warningsText")
@@ -1254,7 +1264,7 @@ Item {
             wait(50)
             verify(warnings.opened)
             shellInput.key(win, data.key)
-            tryVerify(function () { return popupNamed("acquisitionWarnings") === null }, 5000, "closed")
+            tryVerify(function () { return popupNamed(name) === null }, 5000, "closed")
             tryCompare(win, "modalPopupCount", 0)
         }
 

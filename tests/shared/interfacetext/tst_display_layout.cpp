@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -29,6 +30,23 @@ bool partedInside(const QString& text, qsizetype start, qsizetype end, qreal wid
             return true;
     }
     return false;
+}
+
+// The widest line of the text wrapped at the width at word boundaries only.
+qreal widestWordWrappedLine(const QString& text, qreal width, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
 }
 
 } // namespace
@@ -415,6 +433,59 @@ private slots:
                 plainParted = plainParted || (at > start && at < start + path.size() && plain.at(at - 1) != '/');
         }
         QVERIFY2(plainParted, "the plain path was never parted inside a name: the case shows nothing");
+    }
+
+    // A stored text's value of one piece (a path in its first-strong isolate,
+    // as the completion box and the review prompt show the errors file's
+    // lines) is cut in the middle of its folders where the line is narrower
+    // than it, its file's own name kept whole: no line runs past the edge (it
+    // was cut there, the name lost), and the copy and the tool tip hold it whole.
+    void storedValuesFitTheirLine_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("left to right") << "Capture Error: the screenshot could not be saved: cannot create "
+                                       << ": No space left on device.";
+        QTest::newRow("right to left") << "خطأ في الالتقاط: تعذّر حفظ لقطة الشاشة: تعذّر إنشاء "
+                                       << ": No space left on device.";
+        QTest::newRow("right to left, words after the value") << "خطأ في الالتقاط: تعذّر حفظ لقطة الشاشة: تعذّر إنشاء "
+                                                              << ": تعذّر إنشاء المجلد";
+    }
+
+    void storedValuesFitTheirLine()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        const QString name = QStringLiteral("/E-20270103-082818671UTC-Screenshot-A4.png");
+        const QString path = QStringLiteral("/home/investigator/offline-profile/home/offline.quorvex.local/90fee3d3/"
+                                            "C-20270103-081000440UTC/A-20270103-082704578UTC/Evidences/"
+                                            "E-20270103-082818671UTC") +
+                             name;
+        const QFont font;
+        const QString text = DisplayText::unbrokenValues(before + DisplayText::firstStrong(path) + after);
+        int cuts = 0;
+        for (qreal width = DrawnText::naturalWidth(name, font) * 1.5; width < DrawnText::naturalWidth(path, font) * 1.2;
+             width += 13) {
+            const QList<FittedText::Piece> pieces = FittedText::fitValues(text, font, width);
+            const QString shown = FittedText::shown(pieces);
+            QVERIFY2(widestWordWrappedLine(shown, width, font) <= width,
+                     qPrintable(QStringLiteral("wider than %1: %2").arg(width).arg(shown)));
+            const auto value = std::find_if(pieces.cbegin(), pieces.cend(),
+                                            [](const FittedText::Piece& piece) { return piece.value; });
+            QVERIFY(value != pieces.cend());
+            QCOMPARE(value->whole, path);
+            if (value->cut) {
+                ++cuts;
+                const QString drawn = DisplayText::withoutIsolates(value->shown);
+                QVERIFY2(drawn.endsWith(Ellipsis + name) || drawn.endsWith(name), qPrintable(drawn));
+                QVERIFY2(drawn.contains(Ellipsis), qPrintable(drawn));
+                const qsizetype at = shown.indexOf(value->shown);
+                QCOMPARE(FittedText::cutValueAt(pieces, at + 1), path);
+            }
+            QCOMPARE(FittedText::copied(pieces, 0, shown.size()),
+                     DisplayText::withoutIsolates(text).replace(QChar(0x00A0), QLatin1Char(' ')));
+        }
+        QVERIFY2(cuts > 3, "no width cut the value");
     }
 
     // A line that ends in a digest, too narrow for it, keeps the words before
