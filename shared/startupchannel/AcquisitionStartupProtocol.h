@@ -109,20 +109,30 @@ inline QByteArray captureFailedMessage(const CaptureFailure& failure)
     }
 }
 
+// The JSON object of one session line: at most MaximumNoticeLineBytes, `prefix`
+// first, one line feed as the last byte, then a JSON object.
+inline bool sessionLineObject(const QByteArray& line, const char* prefix, QJsonObject* object)
+{
+    if (line.size() > MaximumNoticeLineBytes || !line.startsWith(prefix) || !line.endsWith('\n') ||
+        line.indexOf('\n') != line.size() - 1)
+        return false;
+    const qsizetype start = qsizetype(qstrlen(prefix));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line.mid(start, line.size() - start - 1), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    *object = document.object();
+    return true;
+}
+
 // Checks one session line (with its line feed): "CAPTURE-FAILED " first, then a
 // JSON object whose "time" is a valid ISO 8601 time, "reason" a string and
 // "captured" a bool.
 inline bool parseCaptureFailedMessage(const QByteArray& line, CaptureFailure* failure)
 {
-    if (line.size() > MaximumNoticeLineBytes || !line.startsWith(CaptureFailedPrefix) || !line.endsWith('\n') ||
-        line.indexOf('\n') != line.size() - 1)
+    QJsonObject object;
+    if (!sessionLineObject(line, CaptureFailedPrefix, &object))
         return false;
-    const qsizetype prefix = qsizetype(qstrlen(CaptureFailedPrefix));
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(line.mid(prefix, line.size() - prefix - 1), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return false;
-    const QJsonObject object = document.object();
     const QDateTime time = QDateTime::fromString(object.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
     if (!time.isValid() || !object.value(QStringLiteral("reason")).isString() ||
         !object.value(QStringLiteral("captured")).isBool())
@@ -146,15 +156,10 @@ inline QByteArray endingMessage(const QString& cause)
 // characters without control characters.
 inline bool parseEndingMessage(const QByteArray& line, QString* cause)
 {
-    if (line.size() > MaximumNoticeLineBytes || !line.startsWith(EndingPrefix) || !line.endsWith('\n') ||
-        line.indexOf('\n') != line.size() - 1)
+    QJsonObject object;
+    if (!sessionLineObject(line, EndingPrefix, &object))
         return false;
-    const qsizetype prefix = qsizetype(qstrlen(EndingPrefix));
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(line.mid(prefix, line.size() - prefix - 1), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return false;
-    const QJsonValue value = document.object().value(QStringLiteral("cause"));
+    const QJsonValue value = object.value(QStringLiteral("cause"));
     if (!value.isString())
         return false;
     const QString text = value.toString();
