@@ -8,10 +8,15 @@
 
 namespace {
 
-// About a 64 KiB chunk's digest on a CPU without SHA instructions.
-constexpr std::chrono::microseconds DigestSpin{200};
-// A few times a chunk's insert into the engine's cache.
-constexpr std::chrono::microseconds AnswerSpin{300};
+// Longer than a 64 KiB chunk's digest, and than its insert into the engine's
+// cache, take with SHA instructions on an idle core. Not much longer: a
+// thread that waits without sleeping keeps a core from the others, the
+// store's own and the engine's among them, which on a machine of two cores
+// holds up the very work it waits for by a time slice of the scheduler.
+constexpr std::chrono::microseconds DigestSpin{60};
+constexpr std::chrono::microseconds AnswerSpin{60};
+// A few times what a caller takes from an answer to its next append.
+constexpr std::chrono::microseconds NextCallSpin{30};
 
 // A digest that a bound value converts to text once it is given.
 struct PendingSha256
@@ -42,6 +47,19 @@ void AppendHandoff::setSha256(QByteArray hex)
     digestGiven.release();
 }
 
+void AppendHandoff::setKept(BodyStoreVerifier::Kept bytes)
+{
+    keptBytes = std::move(bytes);
+    keptReady.store(true, std::memory_order_release);
+    keptGiven.release();
+}
+
+BodyStoreVerifier::Kept AppendHandoff::kept()
+{
+    waitFor([this] { return keptReady.load(std::memory_order_acquire); }, keptGiven, DigestSpin);
+    return keptBytes;
+}
+
 QByteArray AppendHandoff::sha256()
 {
     waitFor([this] { return digestReady.load(std::memory_order_acquire); }, digestGiven, DigestSpin);
@@ -65,6 +83,13 @@ void AppendHandoff::answered()
 {
     answerNear();
     answer.release();
+}
+
+void AppendHandoff::waitForNextCall(const std::atomic<quint64>& posted, quint64 answered)
+{
+    const auto until = std::chrono::steady_clock::now() + NextCallSpin;
+    while (posted.load(std::memory_order_acquire) == answered && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
 }
 
 void AppendHandoff::waitForAnswer()

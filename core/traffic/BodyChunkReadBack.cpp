@@ -1,0 +1,280 @@
+#include "core/traffic/BodyChunkReadBack.h"
+
+#include <QFile>
+
+#include <ibase.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const char* const SelectStoredChunks =
+    R"(SELECT "SequenceNo", "ByteOffset", "ByteLength", "ChunkSHA256", RDB$RECORD_VERSION, "Data" )"
+    R"(FROM "RRBodyChunk" WHERE "BodyId" = ? AND "SequenceNo" >= ? ORDER BY "SequenceNo")";
+
+enum ReadBackColumn : short {
+    SequenceColumn,
+    OffsetColumn,
+    LengthColumn,
+    Sha256Column,
+    VersionColumn,
+    DataColumn,
+    ReadBackColumns
+};
+constexpr short ReadBackParameters = 2;
+// The largest segment that one call hands out.
+constexpr unsigned short ReadBackSegmentBytes = 65535;
+
+struct FreeReadBackDescriptor
+{
+    void operator()(XSQLDA* descriptor) const { std::free(descriptor); }
+};
+using ReadBackDescriptor = std::unique_ptr<XSQLDA, FreeReadBackDescriptor>;
+
+ReadBackDescriptor newReadBackDescriptor(short variables)
+{
+    ReadBackDescriptor descriptor(static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(variables))));
+    if (descriptor) {
+        descriptor->version = SQLDA_VERSION1;
+        descriptor->sqln = variables;
+    }
+    return descriptor;
+}
+
+bool isReadBackBigint(const XSQLVAR& variable)
+{
+    return (variable.sqltype & ~1) == SQL_INT64 && variable.sqlscale == 0;
+}
+
+} // namespace
+
+struct BodyChunkReadBack::Engine
+{
+    ISC_STATUS_ARRAY status = {};
+    isc_db_handle database = 0;
+    isc_tr_handle transaction = 0;
+    isc_stmt_handle statement = 0;
+    ReadBackDescriptor output = newReadBackDescriptor(ReadBackColumns);
+    ReadBackDescriptor input = newReadBackDescriptor(ReadBackParameters);
+    std::vector<std::vector<char>> columns;
+    short columnNull[ReadBackColumns] = {};
+    ISC_INT64 parameters[ReadBackParameters] = {};
+    short parameterNull[ReadBackParameters] = {};
+    std::vector<char> segment = std::vector<char>(ReadBackSegmentBytes);
+
+    QString statusText() const
+    {
+        QString text;
+        const ISC_STATUS* vector = status;
+        char part[512];
+        while (fb_interpret(part, sizeof part, &vector) > 0)
+            text += (text.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromLocal8Bit(part);
+        return text.isEmpty() ? QStringLiteral("engine error") : text;
+    }
+
+    qint64 bigint(ReadBackColumn column) const
+    {
+        if (columnNull[column])
+            return -1;
+        ISC_INT64 value;
+        std::memcpy(&value, columns[column].data(), sizeof value);
+        return value;
+    }
+};
+
+BodyChunkReadBack::BodyChunkReadBack() = default;
+
+BodyChunkReadBack::~BodyChunkReadBack()
+{
+    close();
+}
+
+bool BodyChunkReadBack::open(const QString& databasePath, const QString& userName, const QString& password)
+{
+    close();
+    m_errorText.clear();
+    engine = std::make_unique<Engine>();
+    Engine& e = *engine;
+    auto fail = [this](const QString& context) {
+        m_errorText = QStringLiteral("%1: %2").arg(context, engine->statusText());
+        close();
+        return false;
+    };
+    if (!e.output || !e.input) {
+        m_errorText = QStringLiteral("out of memory");
+        close();
+        return false;
+    }
+
+    QByteArray parameters(1, char(isc_dpb_version1));
+    for (const auto& [tag, value] : {std::pair{isc_dpb_user_name, userName.toUtf8()},
+                                     std::pair{isc_dpb_password, password.toUtf8()}}) {
+        if (value.isEmpty())
+            continue;
+        if (value.size() > 255) {
+            m_errorText = QStringLiteral("the database user name or password is too long");
+            close();
+            return false;
+        }
+        parameters.append(char(tag)).append(char(value.size())).append(value);
+    }
+    const QByteArray path = QFile::encodeName(databasePath);
+    if (isc_attach_database(e.status, 0, path.constData(), &e.database, short(parameters.size()),
+                            parameters.constData()))
+        return fail(QStringLiteral("attach the traffic database"));
+    static const char readOnlyReadCommitted[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                                 isc_tpb_rec_version, isc_tpb_nowait};
+    if (isc_start_transaction(e.status, &e.transaction, 1, &e.database, short(sizeof readOnlyReadCommitted),
+                              readOnlyReadCommitted))
+        return fail(QStringLiteral("start the read-back transaction"));
+    if (isc_dsql_allocate_statement(e.status, &e.database, &e.statement) ||
+        isc_dsql_prepare(e.status, &e.transaction, &e.statement, 0, SelectStoredChunks, SQL_DIALECT_V6,
+                         e.output.get()) ||
+        isc_dsql_describe_bind(e.status, &e.statement, SQLDA_VERSION1, e.input.get()))
+        return fail(QStringLiteral("prepare the chunk read-back"));
+
+    XSQLDA& output = *e.output;
+    XSQLDA& input = *e.input;
+    const bool shaped = output.sqld == ReadBackColumns && isReadBackBigint(output.sqlvar[SequenceColumn]) &&
+                        isReadBackBigint(output.sqlvar[OffsetColumn]) && isReadBackBigint(output.sqlvar[LengthColumn]) &&
+                        (output.sqlvar[Sha256Column].sqltype & ~1) == SQL_VARYING &&
+                        isReadBackBigint(output.sqlvar[VersionColumn]) && (output.sqlvar[DataColumn].sqltype & ~1) == SQL_BLOB &&
+                        input.sqld == ReadBackParameters && isReadBackBigint(input.sqlvar[0]) && isReadBackBigint(input.sqlvar[1]);
+    if (!shaped) {
+        m_errorText = QStringLiteral("the chunk table does not have the columns it is read back with");
+        close();
+        return false;
+    }
+    e.columns.resize(ReadBackColumns);
+    for (short i = 0; i < ReadBackColumns; ++i) {
+        XSQLVAR& variable = output.sqlvar[i];
+        const bool varying = (variable.sqltype & ~1) == SQL_VARYING;
+        e.columns[i].assign(size_t(variable.sqllen) + (varying ? sizeof(short) : 0), 0);
+        variable.sqldata = e.columns[i].data();
+        variable.sqlind = &e.columnNull[i];
+    }
+    for (short i = 0; i < ReadBackParameters; ++i) {
+        input.sqlvar[i].sqldata = reinterpret_cast<char*>(&e.parameters[i]);
+        input.sqlvar[i].sqlind = &e.parameterNull[i];
+    }
+    return true;
+}
+
+bool BodyChunkReadBack::read(qint64 bodyId, qint64 fromSequence, const Visitor& visitor)
+{
+    if (!engine || failed()) {
+        if (m_errorText.isEmpty())
+            m_errorText = QStringLiteral("the read-back connection is closed");
+        return false;
+    }
+    Engine& e = *engine;
+    QString failure;
+
+    // The data of the current row, read segment by segment into one buffer.
+    class StoredData final : public BodyChunkReadBack::Data
+    {
+    public:
+        StoredData(Engine& engine, QString& failure) : e(engine), failure(failure) {}
+        ISC_QUAD id = {};
+        bool present = false;
+
+        bool equals(QByteArrayView expected) override
+        {
+            if (!present || !failure.isEmpty())
+                return false;
+            isc_blob_handle blob = 0;
+            if (isc_open_blob2(e.status, &e.database, &e.transaction, &blob, &id, 0, nullptr)) {
+                failure = QStringLiteral("open a stored chunk: %1").arg(e.statusText());
+                return false;
+            }
+            qsizetype at = 0;
+            bool same = true;
+            for (;;) {
+                unsigned short got = 0;
+                const ISC_STATUS code = isc_get_segment(e.status, &blob, &got, ReadBackSegmentBytes, e.segment.data());
+                if (code == isc_segstr_eof)
+                    break;
+                if (code != 0 && code != isc_segment) {
+                    failure = QStringLiteral("read a stored chunk: %1").arg(e.statusText());
+                    same = false;
+                    break;
+                }
+                if (got > expected.size() - at || std::memcmp(e.segment.data(), expected.data() + at, got) != 0) {
+                    same = false;
+                    break;
+                }
+                at += got;
+            }
+            ISC_STATUS_ARRAY closing = {};
+            if (isc_close_blob(closing, &blob) && failure.isEmpty()) {
+                std::memcpy(e.status, closing, sizeof closing);
+                failure = QStringLiteral("close a stored chunk: %1").arg(e.statusText());
+            }
+            return same && failure.isEmpty() && at == expected.size();
+        }
+
+    private:
+        Engine& e;
+        QString& failure;
+    } data(e, failure);
+
+    e.parameters[0] = bodyId;
+    e.parameters[1] = fromSequence;
+    if (isc_dsql_execute(e.status, &e.transaction, &e.statement, SQLDA_VERSION1, e.input.get())) {
+        failure = QStringLiteral("read back the chunks of body %1: %2").arg(bodyId).arg(e.statusText());
+    } else {
+        for (;;) {
+            const ISC_STATUS fetched = isc_dsql_fetch(e.status, &e.statement, SQLDA_VERSION1, e.output.get());
+            if (fetched == 100)
+                break;
+            if (fetched != 0) {
+                failure = QStringLiteral("fetch the chunks of body %1: %2").arg(bodyId).arg(e.statusText());
+                break;
+            }
+            Row row;
+            row.sequence = e.bigint(SequenceColumn);
+            row.offset = e.bigint(OffsetColumn);
+            row.length = e.bigint(LengthColumn);
+            row.recordVersion = e.bigint(VersionColumn);
+            if (!e.columnNull[Sha256Column]) {
+                short length;
+                const char* varying = e.columns[Sha256Column].data();
+                std::memcpy(&length, varying, sizeof length);
+                row.sha256 = QByteArray(varying + sizeof length, length);
+            }
+            data.present = !e.columnNull[DataColumn];
+            if (data.present)
+                std::memcpy(&data.id, e.columns[DataColumn].data(), sizeof data.id);
+            if (!visitor(row, data) || !failure.isEmpty())
+                break;
+        }
+        if (failure.isEmpty() && isc_dsql_free_statement(e.status, &e.statement, DSQL_close))
+            failure = QStringLiteral("close the chunk read-back: %1").arg(e.statusText());
+    }
+    if (failure.isEmpty())
+        return true;
+    // Nothing more runs on a connection the engine failed on: it is only detached.
+    m_errorText = failure;
+    ISC_STATUS_ARRAY detaching = {};
+    isc_detach_database(detaching, &e.database);
+    engine.reset();
+    return false;
+}
+
+void BodyChunkReadBack::close()
+{
+    if (!engine)
+        return;
+    Engine& e = *engine;
+    ISC_STATUS_ARRAY status = {};
+    if (e.statement)
+        isc_dsql_free_statement(status, &e.statement, DSQL_drop);
+    // Read only: its end writes nothing.
+    if (e.transaction)
+        isc_commit_transaction(status, &e.transaction);
+    if (e.database)
+        isc_detach_database(status, &e.database);
+    engine.reset();
+}
