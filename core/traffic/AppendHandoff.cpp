@@ -24,12 +24,18 @@ struct PendingSha256
     AppendHandoff* handoff = nullptr;
 };
 
-// Waits for `ready` without sleeping for at most `bound`, then sleeping on
-// `semaphore` (released along with `ready`).
-template <typename Ready> void waitFor(Ready&& ready, QSemaphore& semaphore, std::chrono::microseconds bound)
+// Waits for `ready` doing `idleWork` while it has some, then without sleeping
+// for at most `bound`, then sleeping on `semaphore` (released along with `ready`).
+template <typename Ready>
+void waitFor(Ready&& ready, QSemaphore& semaphore, std::chrono::microseconds bound,
+             const std::function<bool()>& idleWork = {})
 {
-    const auto until = std::chrono::steady_clock::now() + bound;
+    auto until = std::chrono::steady_clock::now() + bound;
     while (!ready()) {
+        if (idleWork && idleWork()) {
+            until = std::chrono::steady_clock::now() + bound;
+            continue;
+        }
         if (std::chrono::steady_clock::now() >= until) {
             semaphore.acquire();
             return;
@@ -56,13 +62,13 @@ void AppendHandoff::setKept(BodyStoreVerifier::Kept bytes)
 
 BodyStoreVerifier::Kept AppendHandoff::kept()
 {
-    waitFor([this] { return keptReady.load(std::memory_order_acquire); }, keptGiven, DigestSpin);
+    waitFor([this] { return keptReady.load(std::memory_order_acquire); }, keptGiven, DigestSpin, idleWork);
     return keptBytes;
 }
 
 QByteArray AppendHandoff::sha256()
 {
-    waitFor([this] { return digestReady.load(std::memory_order_acquire); }, digestGiven, DigestSpin);
+    waitFor([this] { return digestReady.load(std::memory_order_acquire); }, digestGiven, DigestSpin, idleWork);
     return digest;
 }
 
@@ -85,11 +91,24 @@ void AppendHandoff::answered()
     answer.release();
 }
 
-void AppendHandoff::waitForNextCall(const std::atomic<quint64>& posted, quint64 answered)
+void AppendHandoff::setIdleWork(std::function<bool()> work)
 {
-    const auto until = std::chrono::steady_clock::now() + NextCallSpin;
-    while (posted.load(std::memory_order_acquire) == answered && std::chrono::steady_clock::now() < until)
+    idleWork = std::move(work);
+}
+
+void AppendHandoff::waitForNextCall(const std::atomic<quint64>& posted, quint64 answered,
+                                    const std::function<bool()>& idleWork)
+{
+    auto until = std::chrono::steady_clock::now() + NextCallSpin;
+    while (posted.load(std::memory_order_acquire) == answered) {
+        if (idleWork && idleWork()) {
+            until = std::chrono::steady_clock::now() + NextCallSpin;
+            continue;
+        }
+        if (std::chrono::steady_clock::now() >= until)
+            return;
         std::this_thread::yield();
+    }
 }
 
 void AppendHandoff::waitForAnswer()

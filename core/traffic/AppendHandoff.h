@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <functional>
 
 // What the calling thread and the store thread hand each other during one
 // append. The caller takes the chunk's SHA-256 (64 lower-case hexadecimal
@@ -35,6 +36,9 @@ public:
     QVariant sha256Text();
     // Store thread: only a short piece of work is left before the answer.
     void answerNear();
+    // Store thread: a step of other work that waits for no one, done instead
+    // of waiting idle for the caller; answers whether there was one.
+    void setIdleWork(std::function<bool()> work);
     // Store thread, once, last: the answer is there. Nothing of the handoff
     // may be touched after it.
     void answered();
@@ -44,7 +48,8 @@ public:
     // `posted`, the appends queued so far, to pass `answered`, so that the
     // next one finds the store thread awake: neither thread then pays for
     // waking the other.
-    static void waitForNextCall(const std::atomic<quint64>& posted, quint64 answered);
+    static void waitForNextCall(const std::atomic<quint64>& posted, quint64 answered,
+                                const std::function<bool()>& idleWork);
 
 private:
     std::atomic<bool> digestReady{false};
@@ -53,6 +58,7 @@ private:
     std::atomic<bool> keptReady{false};
     BodyStoreVerifier::Kept keptBytes;
     QSemaphore keptGiven;
+    std::function<bool()> idleWork;
     std::atomic<bool> nearGiven{false};
     QSemaphore near;
     QSemaphore answer;

@@ -6,13 +6,15 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // A connection of its own to the traffic database, through the engine's C
 // API, that reads a body's stored chunks back in order: one read-only
 // read-committed transaction for its whole life, so that every read sees
 // what was committed before it and writes nothing. A chunk's data is read
-// only when asked for, and compared in place with the bytes it must hold.
-// After a failure of the engine the connection is closed and stays so.
+// only when asked for, and compared in place with the bytes it must hold:
+// all at once, or a step at a time. After a failure of the engine the
+// connection is closed and stays so.
 class BodyChunkReadBack
 {
 public:
@@ -42,6 +44,16 @@ public:
     // Called for each row in sequence order; answers false to stop.
     using Visitor = std::function<bool(const Row& row, Data& data)>;
 
+    // A chunk that a stored row must be.
+    struct Expected
+    {
+        qint64 sequence = 0;
+        qint64 offset = 0;
+        QByteArray bytes;
+        QByteArray sha256;
+    };
+    enum class Comparison { Going, Equal, Different, Failed };
+
     BodyChunkReadBack();
     ~BodyChunkReadBack();
     BodyChunkReadBack(const BodyChunkReadBack&) = delete;
@@ -54,12 +66,24 @@ public:
     // engine failed (the connection is then closed), true otherwise, also
     // when the visitor stopped.
     bool read(qint64 bodyId, qint64 fromSequence, const Visitor& visitor);
+    // Compares the body's rows from the first expected chunk on with the
+    // chunks, one step (a row, or a segment of its data) at each call of
+    // compareStep(), which answers Going until the rows are found Equal to
+    // the chunks (versions() then holds the version of each), Different, or
+    // the engine Failed. No read() in between; a new comparison or close()
+    // ends one that is going.
+    Comparison beginComparison(qint64 bodyId, std::vector<Expected> expected);
+    Comparison compareStep();
+    const std::vector<qint64>& versions() const;
     bool failed() const { return !m_errorText.isEmpty(); }
     QString errorText() const { return m_errorText; }
     void close();
 
 private:
     struct Engine;
+    Comparison failedWith(const QString& failure);
+    void endComparison();
+
     std::unique_ptr<Engine> engine;
     QString m_errorText;
 };

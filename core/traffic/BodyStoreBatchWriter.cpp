@@ -230,6 +230,8 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::appendChunk(const BodyKey& ke
     // A chunk that leaves the batch open is answered right after its insert.
     if (!batch.fullWith(bytes.size()))
         handoff.answerNear();
+    // The store thread proves earlier chunks while it waits for this one's digest.
+    handoff.setIdleWork([this] { return verifier.proveSome(); });
     result = batch.insertChunk(info.id, sequence, offset, bytes, handoff.sha256Text());
     if (!result.ok()) {
         result.bodyId = info.id;

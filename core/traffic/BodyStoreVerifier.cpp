@@ -18,11 +18,13 @@ constexpr size_t MostIdleBuffers = 160;
 
 struct BodyStoreVerifier::Body
 {
-    // The chunks not yet proven: those from sequence `proven` on.
+    // The chunks not yet both taken into the digest and proven.
     std::deque<Chunk> kept;
     qint64 appended = 0;
     qint64 appendedBytes = 0;
+    qint64 committed = 0;
     bool inUncommitted = false;
+    bool toCompare = false;
     // The digest of the first `digested` chunks, taken on the digest thread
     // while a batch commits, and the chunks read back equal with the record
     // version of each.
@@ -97,7 +99,9 @@ void BodyStoreVerifier::appended(qint64 bodyId, qint64 sequence, qint64 offset, 
 
 void BodyStoreVerifier::committing()
 {
-    digestsTaken();
+    // What is left of the last batch's proof is done first, so that at most
+    // that batch and this one are kept.
+    settle();
     std::vector<std::pair<BodyPointer, std::vector<QByteArray>>> work;
     for (const qint64 bodyId : uncommitted) {
         const BodyPointer body = bodies.value(bodyId);
@@ -113,11 +117,13 @@ void BodyStoreVerifier::committing()
     }
     if (work.empty())
         return;
-    digests = QtConcurrent::run(&digestThread, [work = std::move(work)] {
+    digests = QtConcurrent::run(&digestThread, [work = std::move(work)]() mutable {
         for (const auto& [body, bytes] : work) {
             for (const QByteArray& part : bytes)
                 body->digest.addData(part);
         }
+        // The chunks are not held beyond their digest.
+        work.clear();
     });
 }
 
@@ -135,19 +141,70 @@ void BodyStoreVerifier::digestsTaken()
 
 void BodyStoreVerifier::committed()
 {
-    if (uncommitted.empty())
-        return;
-    // The read-back goes on beside the digests.
-    const std::vector<qint64> batch = std::exchange(uncommitted, {});
-    for (const qint64 bodyId : batch) {
+    for (const qint64 bodyId : std::exchange(uncommitted, {})) {
         const BodyPointer body = bodies.value(bodyId);
         if (!body)
             continue;
         body->inUncommitted = false;
-        if (!connection())
-            break;
-        if (!readBack(bodyId, *body))
-            drop(bodyId);
+        body->committed = body->appended;
+        if (!body->toCompare) {
+            body->toCompare = true;
+            toCompare.push_back(bodyId);
+        }
+    }
+}
+
+bool BodyStoreVerifier::proveSome()
+{
+    while (comparing < 0) {
+        if (toCompare.empty() || !connection())
+            return false;
+        const qint64 bodyId = toCompare.front();
+        toCompare.pop_front();
+        const BodyPointer body = bodies.value(bodyId);
+        if (!body)
+            continue;
+        body->toCompare = false;
+        std::vector<BodyChunkReadBack::Expected> expected;
+        for (const Chunk& chunk : body->kept) {
+            if (chunk.sequence >= body->proven && chunk.sequence < body->committed)
+                expected.push_back({chunk.sequence, chunk.offset, chunk.kept.bytes, chunk.sha256});
+        }
+        comparing = bodyId;
+        comparingThrough = body->committed;
+        settleComparison(readBackConnection->beginComparison(bodyId, std::move(expected)));
+        return true;
+    }
+    settleComparison(readBackConnection->compareStep());
+    return true;
+}
+
+void BodyStoreVerifier::settleComparison(BodyChunkReadBack::Comparison outcome)
+{
+    using Comparison = BodyChunkReadBack::Comparison;
+    if (outcome == Comparison::Going)
+        return;
+    const qint64 bodyId = std::exchange(comparing, -1);
+    if (outcome == Comparison::Failed) {
+        end(readBackConnection->errorText());
+        return;
+    }
+    const BodyPointer body = bodies.value(bodyId);
+    if (!body)
+        return;
+    // A row that is missing or differs from what was appended: no proof.
+    if (outcome == Comparison::Different) {
+        drop(bodyId);
+        return;
+    }
+    const std::vector<qint64>& versions = readBackConnection->versions();
+    body->versions.insert(body->versions.end(), versions.begin(), versions.end());
+    body->proven = comparingThrough;
+}
+
+void BodyStoreVerifier::settle()
+{
+    while (proveSome()) {
     }
     digestsTaken();
     for (const BodyPointer& body : std::as_const(bodies)) {
@@ -158,43 +215,16 @@ void BodyStoreVerifier::committed()
     }
 }
 
-bool BodyStoreVerifier::readBack(qint64 bodyId, Body& body)
-{
-    const qint64 from = body.proven;
-    const qint64 to = body.appended;
-    if (from >= to)
-        return true;
-    const qint64 first = body.kept.front().sequence;
-    qint64 next = from;
-    const bool read = readBackConnection->read(
-        bodyId, from, [&](const BodyChunkReadBack::Row& row, BodyChunkReadBack::Data& data) {
-            const Chunk& chunk = body.kept[size_t(next - first)];
-            if (row.sequence != next || row.offset != chunk.offset || row.length != chunk.kept.bytes.size() ||
-                row.sha256 != chunk.sha256 || !data.equals(chunk.kept.bytes))
-                return false;
-            body.versions.push_back(row.recordVersion);
-            return ++next < to;
-        });
-    if (!read) {
-        end(readBackConnection->errorText());
-        return false;
-    }
-    body.proven = next;
-    // A row that is missing or differs from what was appended: no proof.
-    return next == to;
-}
-
 void BodyStoreVerifier::failed()
 {
-    digestsTaken();
-    for (const qint64 bodyId : uncommitted)
+    settle();
+    for (const qint64 bodyId : std::exchange(uncommitted, {}))
         drop(bodyId);
-    uncommitted.clear();
 }
 
 BodyStoreVerifier::Proof BodyStoreVerifier::finish(qint64 bodyId)
 {
-    digestsTaken();
+    settle();
     const BodyPointer body = bodies.take(bodyId);
     Proof proof;
     if (!body || body->inUncommitted || body->proven != body->appended || body->digested != body->appended ||
@@ -225,7 +255,6 @@ BodyStoreVerifier::Proof BodyStoreVerifier::finish(qint64 bodyId)
 
 void BodyStoreVerifier::forget(qint64 bodyId)
 {
-    digestsTaken();
     drop(bodyId);
 }
 
@@ -234,6 +263,8 @@ void BodyStoreVerifier::close()
     digestsTaken();
     bodies.clear();
     uncommitted.clear();
+    toCompare.clear();
+    comparing = -1;
     if (readBackConnection)
         readBackConnection->close();
 }
@@ -259,6 +290,8 @@ void BodyStoreVerifier::end(const QString& reason)
     digestsTaken();
     bodies.clear();
     uncommitted.clear();
+    toCompare.clear();
+    comparing = -1;
 }
 
 void BodyStoreVerifier::drop(qint64 bodyId)

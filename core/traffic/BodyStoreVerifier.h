@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/traffic/BodyChunkReadBack.h"
+
 #include <QByteArray>
 #include <QFuture>
 #include <QHash>
@@ -11,23 +13,23 @@
 #include <memory>
 #include <vector>
 
-class BodyChunkReadBack;
-
-// The proof of chunked bodies at the commits of their batches, in place of a
-// scan of all their stored chunks at their finish. Each chunk appended in
-// this session is kept, with its SHA-256, while its batch is open. As the
-// batch commits, the chunks are taken into the SHA-256 of their body's
-// appended bytes on a thread of the verifier's own; once it has committed,
-// they are read back from the database on a connection of the verifier's own
-// (BodyChunkReadBack) and compared with what was appended. A finish reads the
-// body's rows once more, without their data: every row must still be the
-// version that was compared, so that a chunk changed since is caught. A body
-// so proven holds exactly the bytes that were appended, in order: the SHA-256
-// of those bytes is the SHA-256 of what is stored. Any other body (begun in
-// an earlier session, in a batch that failed, or whose stored rows differ in
-// any way from what was appended) is not proven, and its finish scans it as
-// before. A failure of the engine on the verifier's connection ends the
-// proofs. All on the store thread, but for keep().
+// The proof of chunked bodies batch by batch, in place of a scan of all their
+// stored chunks at their finish. Each chunk appended in this session is kept,
+// with its SHA-256, until it is proven. As its batch commits, it is taken into
+// the SHA-256 of its body's appended bytes on a thread of the verifier's own;
+// once the batch has committed, it is read back from the database on a
+// connection of the verifier's own (BodyChunkReadBack) and compared with what
+// was appended: a step at a time in the pauses of the store thread (while it
+// waits for a caller's digest or next append), and what is left of it before
+// the next commit or the body's finish, so that at most two batches are kept.
+// A finish reads the body's rows once more, without their data: every row
+// must still be the version that was compared, so that a chunk changed since
+// is caught. A body so proven holds exactly the bytes that were appended, in
+// order: the SHA-256 of those bytes is the SHA-256 of what is stored. Any
+// other body (begun in an earlier session, in a batch that failed, or whose
+// stored rows differ in any way from what was appended) is not proven, and its
+// finish scans it as before. A failure of the engine on the verifier's
+// connection ends the proofs. All on the store thread, but for keep().
 class BodyStoreVerifier
 {
 public:
@@ -63,8 +65,10 @@ public:
     // The open batch is about to commit: its chunks go into their digests
     // beside the commit.
     void committing();
-    // The open batch is on disk: its chunks are read back and let go of.
+    // The open batch is on disk: its chunks are to be read back.
     void committed();
+    // One step of the read-back, if one is to be done; answers whether it was.
+    bool proveSome();
     // The open batch failed: its bodies are no longer proven.
     void failed();
     // The proof of a body whose chunks are all committed, inside the
@@ -89,7 +93,10 @@ private:
     void end(const QString& reason);
     // Waits for the digests of the batch that is committing.
     void digestsTaken();
-    bool readBack(qint64 bodyId, Body& body);
+    void settleComparison(BodyChunkReadBack::Comparison outcome);
+    // Does what is left of the read-back and the digests, and lets go of the
+    // chunks proven.
+    void settle();
     void drop(qint64 bodyId);
     void recycle(Kept& kept);
 
@@ -97,8 +104,12 @@ private:
     const QString userName;
     const QString password;
     QHash<qint64, BodyPointer> bodies;
-    // The bodies with chunks in the open batch.
+    // The bodies with chunks in the open batch, those with committed chunks
+    // to read back, and the one whose read-back is going, up to which chunk.
     std::vector<qint64> uncommitted;
+    std::deque<qint64> toCompare;
+    qint64 comparing = -1;
+    qint64 comparingThrough = 0;
     std::unique_ptr<BodyChunkReadBack> readBackConnection;
     bool ended = false;
     QThreadPool digestThread;

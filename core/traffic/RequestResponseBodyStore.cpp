@@ -81,7 +81,8 @@ public:
                     result = work();
                     const quint64 answeredAppends = postedAppends.load(std::memory_order_acquire);
                     answer.reset();
-                    AppendHandoff::waitForNextCall(postedAppends, answeredAppends);
+                    AppendHandoff::waitForNextCall(postedAppends, answeredAppends,
+                                                   [this] { return worker->verifier().proveSome(); });
                 },
                 Qt::QueuedConnection)) {
             qWarning() << "Unable to invoke RR body-store worker";
