@@ -185,54 +185,6 @@ bool BodyChunkReadBack::read(qint64 bodyId, qint64 fromSequence, const Visitor& 
     Engine& e = *engine;
     QString failure;
 
-    // The data of the current row, read segment by segment into one buffer.
-    class StoredData final : public BodyChunkReadBack::Data
-    {
-    public:
-        StoredData(Engine& engine, QString& failure) : e(engine), failure(failure) {}
-        ISC_QUAD id = {};
-        bool present = false;
-
-        bool equals(QByteArrayView expected) override
-        {
-            if (!present || !failure.isEmpty())
-                return false;
-            isc_blob_handle blob = 0;
-            if (isc_open_blob2(e.status, &e.database, &e.transaction, &blob, &id, 0, nullptr)) {
-                failure = QStringLiteral("open a stored chunk: %1").arg(e.statusText());
-                return false;
-            }
-            qsizetype at = 0;
-            bool same = true;
-            for (;;) {
-                unsigned short got = 0;
-                const ISC_STATUS code = isc_get_segment(e.status, &blob, &got, ReadBackSegmentBytes, e.segment.data());
-                if (code == isc_segstr_eof)
-                    break;
-                if (code != 0 && code != isc_segment) {
-                    failure = QStringLiteral("read a stored chunk: %1").arg(e.statusText());
-                    same = false;
-                    break;
-                }
-                if (got > expected.size() - at || std::memcmp(e.segment.data(), expected.data() + at, got) != 0) {
-                    same = false;
-                    break;
-                }
-                at += got;
-            }
-            ISC_STATUS_ARRAY closing = {};
-            if (isc_close_blob(closing, &blob) && failure.isEmpty()) {
-                std::memcpy(e.status, closing, sizeof closing);
-                failure = QStringLiteral("close a stored chunk: %1").arg(e.statusText());
-            }
-            return same && failure.isEmpty() && at == expected.size();
-        }
-
-    private:
-        Engine& e;
-        QString& failure;
-    } data(e, failure);
-
     e.parameters[0] = bodyId;
     e.parameters[1] = fromSequence;
     if (isc_dsql_execute(e.status, &e.transaction, &e.statement, SQLDA_VERSION1, e.input.get())) {
@@ -248,19 +200,8 @@ bool BodyChunkReadBack::read(qint64 bodyId, qint64 fromSequence, const Visitor& 
             }
             Row row;
             row.sequence = e.bigint(SequenceColumn);
-            row.offset = e.bigint(OffsetColumn);
-            row.length = e.bigint(LengthColumn);
             row.recordVersion = e.bigint(VersionColumn);
-            if (!e.columnNull[Sha256Column]) {
-                short length;
-                const char* varying = e.columns[Sha256Column].data();
-                std::memcpy(&length, varying, sizeof length);
-                row.sha256 = QByteArray(varying + sizeof length, length);
-            }
-            data.present = !e.columnNull[DataColumn];
-            if (data.present)
-                std::memcpy(&data.id, e.columns[DataColumn].data(), sizeof data.id);
-            if (!visitor(row, data) || !failure.isEmpty())
+            if (!visitor(row))
                 break;
         }
         if (failure.isEmpty() && isc_dsql_free_statement(e.status, &e.statement, DSQL_close))

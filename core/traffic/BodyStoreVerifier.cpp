@@ -234,12 +234,11 @@ BodyStoreVerifier::Proof BodyStoreVerifier::finish(qint64 bodyId)
     // was compared, and no row may follow.
     qint64 next = 0;
     bool same = true;
-    const bool read =
-        readBackConnection->read(bodyId, 0, [&](const BodyChunkReadBack::Row& row, BodyChunkReadBack::Data&) {
-            same = row.sequence == next && next < body->appended && row.recordVersion == body->versions[size_t(next)];
-            ++next;
-            return same;
-        });
+    const bool read = readBackConnection->read(bodyId, 0, [&](const BodyChunkReadBack::Row& row) {
+        same = row.sequence == next && next < body->appended && row.recordVersion == body->versions[size_t(next)];
+        ++next;
+        return same;
+    });
     if (!read) {
         end(readBackConnection->errorText());
         return proof;
