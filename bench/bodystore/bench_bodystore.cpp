@@ -2,9 +2,9 @@
 // engine alone writing the same chunks and dd writing the same bytes to the
 // same disk, in each of ten runs on fresh copies of one database: on a disk
 // that others share, one run is not a measurement. Then hands the same bodies
-// over whole, and exports them again beside sha256sum reading them. Prints
-// each run's ratios; the last line is the worst run's ratio of the append to
-// the engine alone.
+// over whole to another copy, and exports them again beside sha256sum reading
+// them. Prints each run's ratios; the last line is the worst run's ratio of
+// the append to the engine alone.
 #include "bench/bodystore/EngineFloor.h"
 #include "bench/support/TimedProcess.h"
 #include "core/firebird/FirebirdEmbedded.h"
@@ -137,13 +137,11 @@ int main(int argc, char** argv)
     std::vector<Run> runs;
     for (int r = 0; r < Runs; ++r) {
         Run run;
-        const bool last = r == Runs - 1;
         if (!copyDatabase(schema, database) || !copyDatabase(schema, floorDatabase))
             return 1;
         // Each timed step starts with what the others wrote on disk and gone
         // from the file cache, but the input: the kernel's taking back of
-        // cached pages is not charged to the step after a 1 GiB write. The
-        // last run keeps the store's database for the steps after the runs.
+        // cached pages is not charged to the step after a 1 GiB write.
         auto store = [&] {
             if (!settle(dir.path()))
                 return false;
@@ -151,8 +149,7 @@ int main(int argc, char** argv)
                 Store opened(database, FirebirdEmbedded::user(), FirebirdEmbedded::password());
                 run.append = opened.isReady() ? appendSeconds(opened, body) : -1;
             }
-            if (!last)
-                QFile::remove(database);
+            QFile::remove(database);
             return run.append >= 0;
         };
         auto engine = [&] {
@@ -165,9 +162,8 @@ int main(int argc, char** argv)
             QFile::remove(floorDatabase);
             return run.engine >= 0;
         };
-        // The store and the engine alone take turns at going first; the engine
-        // goes first in the last run, whose store database stays.
-        if (!(r % 2 == 0 && !last ? store() && engine() : engine() && store()))
+        // The store and the engine alone take turns at going first.
+        if (!(r % 2 == 0 ? store() && engine() : engine() && store()))
             return 1;
         QFile::remove(ddOutput);
         if (!settle(dir.path()))
@@ -202,9 +198,10 @@ int main(int argc, char** argv)
     std::printf("append to dd (the disk's floor): best %.2f, median %.2f, worst %.2f (target %.0f)\n", toDd.front(),
                 toDd[toDd.size() / 2], toDd.back(), DdTarget);
 
-    // The last run's database, with the appended bodies, for the rest.
     double wholeSeconds = 0;
     double exportSeconds = 0;
+    if (!copyDatabase(schema, database))
+        return 1;
     {
         Store store(database, FirebirdEmbedded::user(), FirebirdEmbedded::password());
         if (!store.isReady())
@@ -242,7 +239,7 @@ int main(int argc, char** argv)
         timer.restart();
         for (int b = 0; b < BodyCount; ++b) {
             Store::BodyKey key;
-            key.captureId = QStringLiteral("bench-%1").arg(b);
+            key.captureId = QStringLiteral("whole-%1").arg(b);
             const Store::Result exported = store.exportBody(key, dir.filePath(QStringLiteral("export.bin")));
             if (!exported.ok()) {
                 std::fprintf(stderr, "export failed: %s\n", qPrintable(exported.errorText));
