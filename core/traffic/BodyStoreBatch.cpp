@@ -2,6 +2,7 @@
 
 #include "core/traffic/BodyStoreDatabase.h"
 #include "core/traffic/BodyStoreSql.h"
+#include "core/traffic/BodyStoreVerifier.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -9,7 +10,9 @@
 
 #include <limits>
 
-BodyStoreBatch::BodyStoreBatch(BodyStoreDatabase& database) : database(database) {}
+BodyStoreBatch::BodyStoreBatch(BodyStoreDatabase& database, BodyStoreVerifier& verifier)
+    : database(database), verifier(verifier)
+{}
 
 void BodyStoreBatch::setReporter(Reporter value)
 {
@@ -59,6 +62,7 @@ BodyStoreBatch::Result BodyStoreBatch::commit()
         return advanced;
     insertChunkQuery = QSqlQuery();
     insertChunkPrepared = false;
+    verifier.committing();
     QSqlDatabase& db = database.connection();
     if (!db.commit())
         return failBatch(database.databaseError(QStringLiteral("commit body chunk batch")).errorText, false);
@@ -66,6 +70,7 @@ BodyStoreBatch::Result BodyStoreBatch::commit()
     const Result synced = database.syncCommit();
     if (!synced.ok())
         return failBatch(QStringLiteral("sync body chunk batch: %1").arg(synced.errorText), true);
+    verifier.committed();
     Result done;
     done.committed = true;
     report(done);
@@ -201,6 +206,7 @@ BodyStoreBatch::Result BodyStoreBatch::failBatch(const QString& reason, bool com
     if (!committed)
         database.rollback();
     batchOpen = false;
+    verifier.failed();
 
     QString message = reason;
     if (!database.connectionLost()) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 class BodyStoreDatabase;
+class BodyStoreVerifier;
 
 // The open batch of the body store: one transaction that gathers chunks, whole
 // bodies and exchange rows, committed and synced once. What it held is
@@ -51,7 +52,8 @@ public:
         qint64 createdUtc = 0;
     };
 
-    explicit BodyStoreBatch(BodyStoreDatabase& database);
+    // The verifier is told of each commit and failure.
+    BodyStoreBatch(BodyStoreDatabase& database, BodyStoreVerifier& verifier);
     void setReporter(Reporter reporter);
 
     bool isOpen() const { return batchOpen; }
@@ -111,6 +113,7 @@ private:
     };
 
     BodyStoreDatabase& database;
+    BodyStoreVerifier& verifier;
     Reporter reporter;
     bool batchOpen = false;
     qint64 batchBytes = 0;

@@ -7,6 +7,7 @@
 #include "core/traffic/BodyStoreReader.h"
 #include "core/traffic/BodyStoreSchema.h"
 #include "core/traffic/BodyStoreSql.h"
+#include "core/traffic/BodyStoreVerifier.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -74,8 +75,9 @@ const QString SchemaUnavailable = QStringLiteral("normalized RR body schema is u
 } // namespace
 
 BodyStoreBatchWriter::BodyStoreBatchWriter(BodyStoreDatabase& database, const BodyStoreSchema& schema,
-                                           BodyStoreReader& reader, BodyStoreLinker& linker)
-    : database(database), schema(schema), reader(reader), linker(linker), batch(database)
+                                           BodyStoreReader& reader, BodyStoreLinker& linker,
+                                           BodyStoreVerifier& verifier)
+    : database(database), schema(schema), reader(reader), linker(linker), verifier(verifier), batch(database, verifier)
 {}
 
 void BodyStoreBatchWriter::setReporter(BodyStoreBatch::Reporter reporter)
@@ -228,12 +230,15 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::appendChunk(const BodyKey& ke
     // A chunk that leaves the batch open is answered right after its insert.
     if (!batch.fullWith(bytes.size()))
         handoff.answerNear();
+    // The store thread proves earlier chunks while it waits for this one's digest.
+    handoff.setIdleWork([this] { return verifier.proveSome(); });
     result = batch.insertChunk(info.id, sequence, offset, bytes, handoff.sha256Text());
     if (!result.ok()) {
         result.bodyId = info.id;
         result.nextSequence = sequence;
         return result;
     }
+    verifier.appended(info.id, sequence, offset, handoff.kept(), handoff.sha256());
     Result done;
     done.bodyId = info.id;
     done.nextSequence = sequence + 1;
@@ -281,13 +286,18 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::finishBody(const BodyKey& key
     if (!result.ok())
         return database.rolledBack(result);
     if (info.state != State::Open) {
+        verifier.forget(info.id);
         Result conflict = BodyStoreDatabase::bodyResult(info);
         conflict.code = Code::Conflict;
         conflict.errorText = QStringLiteral("body has already been finalized");
         return database.rolledBack(conflict);
     }
+    BodyStoreReader::ScanRecord scan;
+    const Result scanned = storedRecord(info, scan);
+    if (database.connectionLost())
+        return scanned;
     Finalisation done;
-    result = finalise(info, key, finalState, expectedSize, expectedHash, errorText, done);
+    result = finalise(info, key, finalState, expectedSize, expectedHash, errorText, scanned, scan, done);
     if (!result.ok())
         return database.rolledBack(result);
     result = database.commitTransaction(QStringLiteral("commit body finalization"));
@@ -297,16 +307,26 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::finishBody(const BodyKey& key
     return done.outcome;
 }
 
-// Scans the stored chunks, decides the final state and writes it, inside the
-// open transaction. Answers a database failure; the caller's outcome is in `done`.
+BodyStoreBatchWriter::Result BodyStoreBatchWriter::storedRecord(const BodyInfo& info, BodyStoreReader::ScanRecord& scan)
+{
+    const BodyStoreVerifier::Proof proof = verifier.finish(info.id);
+    if (proof.proven && proof.chunks == info.nextSequence && proof.bytes == info.capturedSize) {
+        scan.chunks = proof.chunks;
+        scan.bytes = proof.bytes;
+        scan.digest = proof.sha256;
+        return Result();
+    }
+    return reader.scanBody(info.id, {}, -1, scan);
+}
+
+// Decides the final state from what the stored chunks gave (`scanned`, `scan`)
+// and writes it, inside the open transaction. Answers a database failure; the
+// caller's outcome is in `done`.
 BodyStoreBatchWriter::Result BodyStoreBatchWriter::finalise(const BodyInfo& info, const BodyKey& key, State finalState,
                                                             qint64 expectedSize, const QByteArray& expectedHash,
-                                                            const QString& errorText, Finalisation& done)
+                                                            const QString& errorText, const Result& scanned,
+                                                            const BodyStoreReader::ScanRecord& scan, Finalisation& done)
 {
-    BodyStoreReader::ScanRecord scan;
-    const Result scanned = reader.scanBody(info.id, {}, -1, scan);
-    if (database.connectionLost())
-        return scanned;
     const qint64 expected = expectedSize == -1 ? info.expectedSize : expectedSize;
 
     QString stateText;
@@ -487,8 +507,12 @@ BodyStoreBatchWriter::Result BodyStoreBatchWriter::finishInBatch(qint64 bodyId, 
     info.expectedSize = expectedSize;
     info.capturedSize = size;
     info.nextSequence = chunks;
+    BodyStoreReader::ScanRecord scan;
+    const Result scanned = reader.scanBody(info.id, {}, -1, scan);
+    if (database.connectionLost())
+        return batch.failBatch(scanned.errorText, false);
     Finalisation done;
-    result = finalise(info, job.key, job.finalState, expectedSize, expectedHash, job.errorText, done);
+    result = finalise(info, job.key, job.finalState, expectedSize, expectedHash, job.errorText, scanned, scan, done);
     if (!result.ok())
         return batch.failBatch(result.errorText, false);
     batch.addFinishedBody(job.key, done.outcome);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/traffic/BodyStoreBatch.h"
+#include "core/traffic/BodyStoreReader.h"
 #include "core/traffic/RequestResponseBodyStore.h"
 
 class BodyStoreDatabase;
 class AppendHandoff;
 class BodyStoreLinker;
-class BodyStoreReader;
 class BodyStoreSchema;
+class BodyStoreVerifier;
 
 // The write path of the body store on the store thread. Chunks, whole bodies
 // and exchange rows go into the open batch, committed and synced once when it
@@ -37,12 +38,13 @@ public:
     };
 
     BodyStoreBatchWriter(BodyStoreDatabase& database, const BodyStoreSchema& schema, BodyStoreReader& reader,
-                         BodyStoreLinker& linker);
+                         BodyStoreLinker& linker, BodyStoreVerifier& verifier);
     void setReporter(BodyStoreBatch::Reporter reporter);
 
     Result beginBody(const BodyKey& key, qint64 expectedSize, const QString& delivery);
     // Takes the chunk's digest from `handoff` when it inserts the chunk, and
-    // tells it when only the insert is left.
+    // tells it when only the insert is left; hands the inserted chunk to the
+    // verifier.
     Result appendChunk(const BodyKey& key, qint64 sequence, qint64 offset, const QByteArray& bytes,
                        AppendHandoff& handoff);
     Result finishBody(const BodyKey& key, State finalState, qint64 expectedSize, const QByteArray& expectedSha256,
@@ -67,8 +69,13 @@ private:
     };
 
     Result insertBody(const BodyKey& key, qint64 expectedSize, const QString& delivery, qint64& bodyId);
+    // The stored size, chunk count and SHA-256 of a body: as the verifier
+    // proved them at the commits of its chunks, or scanned from its stored
+    // chunks.
+    Result storedRecord(const BodyInfo& info, BodyStoreReader::ScanRecord& scan);
     Result finalise(const BodyInfo& info, const BodyKey& key, State finalState, qint64 expectedSize,
-                    const QByteArray& expectedHash, const QString& errorText, Finalisation& done);
+                    const QByteArray& expectedHash, const QString& errorText, const Result& scanned,
+                    const BodyStoreReader::ScanRecord& scan, Finalisation& done);
     Result wholeBody(const WholeBody& job);
     Result finishInBatch(qint64 bodyId, const WholeBody& job, qint64 expectedSize, const QByteArray& expectedHash);
     Result markBodyFailed(qint64 bodyId, const Result& why);
@@ -77,5 +84,6 @@ private:
     const BodyStoreSchema& schema;
     BodyStoreReader& reader;
     BodyStoreLinker& linker;
+    BodyStoreVerifier& verifier;
     BodyStoreBatch batch;
 };

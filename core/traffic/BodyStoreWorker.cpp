@@ -8,7 +8,7 @@ BodyStoreWorker::BodyStoreWorker(const QString& databasePath, const QString& use
     : database(databasePath, userName, password, options), schema(database),
       m_reader(database, schema, [this] { return m_writer.flush(); }),
       m_linker(database, schema, m_reader, [this] { return m_writer.flush(); }),
-      m_writer(database, schema, m_reader, m_linker)
+      m_verifier(databasePath, userName, password), m_writer(database, schema, m_reader, m_linker, m_verifier)
 {
     // The signals of the store, emitted here on the store thread.
     BodyStoreBatch::Reporter reporter;
@@ -56,5 +56,6 @@ void BodyStoreWorker::shutdown()
     if (commitTimer)
         commitTimer->stop();
     m_writer.shutdown();
+    m_verifier.close();
     database.close();
 }

@@ -5,14 +5,15 @@
 #include "core/traffic/BodyStoreLinker.h"
 #include "core/traffic/BodyStoreReader.h"
 #include "core/traffic/BodyStoreSchema.h"
+#include "core/traffic/BodyStoreVerifier.h"
 
 #include <QObject>
 
 class QTimer;
 
 // The body store's side on its own thread: the connection, schema, reader,
-// linking and batch writer of one store, and the timer that commits an open
-// batch. Created by the store, deleted on the store thread when it finishes.
+// linking, verifier and batch writer of one store, and the timer that commits
+// an open batch. Created by the store, deleted on the store thread when it finishes.
 class BodyStoreWorker : public QObject
 {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
 
     // Opens, migrates and validates; starts the commit timer when ready.
     void initialize();
-    // Commits the open batch and closes the connection.
+    // Commits the open batch, ends the verifier and closes the connection.
     void shutdown();
 
     bool isReady() const { return database.isReady(); }
@@ -36,6 +37,8 @@ public:
     BodyStoreReader& reader() { return m_reader; }
     BodyStoreLinker& linker() { return m_linker; }
     BodyStoreBatchWriter& writer() { return m_writer; }
+    // Its keep() is for any thread.
+    BodyStoreVerifier& verifier() { return m_verifier; }
 
 private:
     void onCommitTimer();
@@ -44,6 +47,7 @@ private:
     BodyStoreSchema schema;
     BodyStoreReader m_reader;
     BodyStoreLinker m_linker;
+    BodyStoreVerifier m_verifier;
     BodyStoreBatchWriter m_writer;
     QTimer* commitTimer = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 class RequestResponseBodyStore::Private
@@ -76,14 +77,18 @@ public:
         std::unique_ptr<AppendHandoff, decltype(answered)> answer(&handoff, answered);
         if (!QMetaObject::invokeMethod(
                 worker,
-                [&result, &work, answer = std::move(answer)]() mutable {
+                [this, &result, &work, answer = std::move(answer)]() mutable {
                     result = work();
+                    const quint64 answeredAppends = postedAppends.load(std::memory_order_acquire);
                     answer.reset();
+                    AppendHandoff::waitForNextCall(postedAppends, answeredAppends,
+                                                   [this] { return worker->verifier().proveSome(); });
                 },
                 Qt::QueuedConnection)) {
             qWarning() << "Unable to invoke RR body-store worker";
             return result;
         }
+        postedAppends.fetch_add(1, std::memory_order_release);
         beside();
         handoff.waitForAnswer();
         return result;
@@ -100,6 +105,8 @@ public:
     BodyStoreWorker* worker = nullptr;
     QThread thread;
     QMutex mutex;
+    // Appends queued to the store thread so far.
+    std::atomic<quint64> postedAppends{0};
 };
 
 RequestResponseBodyStore::RequestResponseBodyStore(const QString& databasePath, const QString& userName,
@@ -157,10 +164,15 @@ RequestResponseBodyStore::Result RequestResponseBodyStore::beginBody(const BodyK
 RequestResponseBodyStore::Result RequestResponseBodyStore::appendChunk(const BodyKey& key, qint64 sequence,
                                                                        qint64 offset, const QByteArray& bytes)
 {
-    // The chunk's digest is taken here while the store thread takes up the call.
+    // The chunk's digest, and the chunk as its proof keeps it, are taken here
+    // while the store thread takes up the call.
     AppendHandoff handoff;
     return d->callAppend([&] { return d->worker->writer().appendChunk(key, sequence, offset, bytes, handoff); },
-                         [&] { handoff.setSha256(Sha256::hex(bytes)); }, handoff);
+                         [&] {
+                             handoff.setSha256(Sha256::hex(bytes));
+                             handoff.setKept(d->worker->verifier().keep(bytes));
+                         },
+                         handoff);
 }
 
 RequestResponseBodyStore::Result RequestResponseBodyStore::finishBody(const BodyKey& key, State finalState,

@@ -346,6 +346,85 @@ private slots:
         }
     }
 
+    void finishProvesRowsStoredOtherThanAppended_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("recordedChunks");
+        // 40 chunks of 10 bytes in batches of 8: the first batches are read
+        // back beside the writing, the last one at the finish.
+        QTest::newRow("as appended") << QString() << QString() << 40;
+        QTest::newRow("data of the first batch") << R"(IF (NEW."SequenceNo" = 3) THEN NEW."Data" = 'xxxxxxxxxx';)"
+                                                 << "body chunk SHA-256 mismatch" << 3;
+        QTest::newRow("digest of a middle batch")
+            << R"(IF (NEW."SequenceNo" = 20) THEN NEW."ChunkSHA256" = LPAD('', 64, '0');)"
+            << "body chunk SHA-256 mismatch" << 20;
+        QTest::newRow("length in the last batch")
+            << R"(IF (NEW."SequenceNo" = 37) THEN NEW."ByteLength" = NEW."ByteLength" - 1;)"
+            << "body chunk length does not match its BLOB" << 37;
+        QTest::newRow("row after the last") << R"(IF (NEW."SequenceNo" = 39) THEN
+              INSERT INTO "RRBodyChunk" ("BodyId", "SequenceNo", "ByteOffset", "ByteLength", "ChunkSHA256", "Data")
+              VALUES (NEW."BodyId", 41, 410, NEW."ByteLength", NEW."ChunkSHA256", NEW."Data");)"
+                                            << "body chunk order or offset is not contiguous" << 40;
+        QTest::newRow("row of a committed batch changed") << R"(IF (NEW."SequenceNo" = 20) THEN
+              UPDATE "RRBodyChunk" SET "Data" = 'xxxxxxxxxx' WHERE "BodyId" = NEW."BodyId" AND "SequenceNo" = 5;)"
+                                                          << "body chunk SHA-256 mismatch" << 5;
+        QTest::newRow("row of a committed batch gone") << R"(IF (NEW."SequenceNo" = 20) THEN
+              DELETE FROM "RRBodyChunk" WHERE "BodyId" = NEW."BodyId" AND "SequenceNo" = 5;)"
+                                                       << "body chunk order or offset is not contiguous" << 5;
+    }
+
+    // A stored row that differs from what was appended (a trigger of the
+    // test's own changes it as it is written) fails the finish with what the
+    // scan of the stored chunks finds, whether the row was read back beside
+    // the writing or at the finish.
+    void finishProvesRowsStoredOtherThanAppended()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, error);
+        QFETCH(int, recordedChunks);
+        const QString name =
+            QStringLiteral("stored-%1.fdb").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        const QString changedPath = dir.filePath(name);
+        QVERIFY(createDatabase(changedPath, requestResponseTableScript()));
+        {
+            Store schemaOnly(changedPath, FirebirdEmbedded::user(), FirebirdEmbedded::password());
+            QVERIFY(schemaOnly.isReady());
+        }
+        if (!change.isEmpty()) {
+            QSqlDatabase other = openConnection(changedPath);
+            QSqlQuery query(other);
+            QVERIFY2(query.exec(QStringLiteral(R"(CREATE TRIGGER "ChangeChunk" FOR "RRBodyChunk" BEFORE INSERT )"
+                                               R"(POSITION 0 AS BEGIN %1 END)")
+                                    .arg(change)),
+                     qPrintable(query.lastError().text()));
+            query = QSqlQuery();
+            closeConnection(other);
+        }
+        Store::Options options;
+        options.maxBatchChunks = 8;
+        options.flushIntervalMs = 0;
+        Store changed(changedPath, FirebirdEmbedded::user(), FirebirdEmbedded::password(), options);
+        QVERIFY(changed.isReady());
+        const Store::BodyKey k = key(QStringLiteral("stored"));
+        const QByteArray input = randomBytes(40 * 10, 40);
+        QVERIFY(storeBody(changed, k, input, 10, false).ok());
+        const Store::Result finished = changed.finishBody(k, Store::State::Complete, input.size(), QByteArray(), {});
+        QVERIFY(finished.committed);
+        const QVariantList row = bodyRow(changedPath, k.captureId);
+        const QByteArray recorded = input.first(recordedChunks * 10);
+        QCOMPARE(row.value(1).toLongLong(), recorded.size());
+        QCOMPARE(row.value(3).toByteArray(), QCryptographicHash::hash(recorded, QCryptographicHash::Sha256).toHex());
+        if (error.isEmpty()) {
+            QVERIFY2(finished.ok(), qPrintable(finished.errorText));
+            QCOMPARE(row.value(0).toString(), QStringLiteral("complete"));
+            return;
+        }
+        QCOMPARE(finished.code, Code::IntegrityError);
+        QCOMPARE(finished.errorText, error);
+        QCOMPARE(row.value(0).toString(), QStringLiteral("storage-error"));
+    }
+
     void batchesCommitAndAreVisibleToOtherConnections()
     {
         const QString batchPath = dir.filePath(QStringLiteral("batch.fdb"));
