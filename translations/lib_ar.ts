@@ -1404,6 +1404,10 @@
         <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
         <translation>أُغلقت نافذة الاستحواذ</translation>
     </message>
+    <message>
+        <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
+        <translation>سُجّل الفيديو بلا صورة: انتهى التسجيل قبل التقاط أول إطار منه.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1404,6 +1404,10 @@
         <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
         <translation>se cerró la ventana de adquisición</translation>
     </message>
+    <message>
+        <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
+        <translation>Vídeo grabado sin imagen: la grabación terminó antes de que se tomara su primer fotograma.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

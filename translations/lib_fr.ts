@@ -1404,6 +1404,10 @@
         <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
         <translation>la fenêtre d’acquisition a été fermée</translation>
     </message>
+    <message>
+        <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
+        <translation>Vidéo enregistrée sans image : l&apos;enregistrement s&apos;est terminé avant que sa première image soit prise.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1404,6 +1404,10 @@
         <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
         <translation>अधिग्रहण विंडो बंद कर दी गई</translation>
     </message>
+    <message>
+        <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
+        <translation>वीडियो बिना चित्र के रिकॉर्ड हुआ: रिकॉर्डिंग अपना पहला फ़्रेम लिए जाने से पहले समाप्त हो गई।</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1404,6 +1404,10 @@
         <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
         <translation>fiksavimo langas buvo uždarytas</translation>
     </message>
+    <message>
+        <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
+        <translation>Vaizdo įrašas įrašytas be vaizdo: įrašymas baigėsi anksčiau, nei buvo užfiksuotas pirmasis jo kadras.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1404,6 +1404,10 @@
         <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
         <translation>fereastra de achiziție a fost închisă</translation>
     </message>
+    <message>
+        <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
+        <translation>Video înregistrat fără imagine: înregistrarea s-a încheiat înainte de a fi preluat primul ei cadru.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1404,6 +1404,10 @@
         <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
         <translation>采集窗口已关闭</translation>
     </message>
+    <message>
+        <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
+        <translation>视频录制时没有画面：录制在拍下第一帧之前就已结束。</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -224,10 +224,12 @@ void Kalvent::closeSession()
     quint32 duration = 0;
     if (m_config->isVideoEnabled()) {
         QString withoutSound;
+        bool withoutPicture = false;
         if (m_recorder) {
             qDebug() << "recorder->stop();";
             duration = m_recorder->stop();
             withoutSound = m_recorder->soundMissing();
+            withoutPicture = m_recorder->pictureMissing();
         }
         qDebug() << "Recording Ended duration" << duration;
         recordEvent(
@@ -237,6 +239,12 @@ void Kalvent::closeSession()
         // read it, not only in the recorder's log.
         if (!withoutSound.isEmpty()) {
             const QString text = QString::fromLatin1(CustodyText::VideoWithoutSound).arg(withoutSound);
+            recordEvent(new Event(Enums::EventType::Exception, text, Enums::EvidenceType::Unknown), false);
+            appendAcquisitionError(text);
+        }
+        // So is a recording that holds no frame, whose file is still sealed.
+        if (withoutPicture) {
+            const QString text = QString::fromLatin1(CustodyText::VideoWithoutPicture);
             recordEvent(new Event(Enums::EventType::Exception, text, Enums::EvidenceType::Unknown), false);
             appendAcquisitionError(text);
         }

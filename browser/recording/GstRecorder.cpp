@@ -248,6 +248,7 @@ void GstRecorder::proceessData()
         case RecorderIpc::Reply::Kind::Stop:
             m_duration = reply.durationMs;
             m_soundMissing = reply.soundMissing ? QLatin1String(reply.soundMissing) : QString();
+            m_pictureMissing = reply.noPicture;
             m_finished = true;
             completeSnapshot(false);
             update(QLatin1String(RecorderIpc::ExitAction));

@@ -48,6 +48,8 @@ public:
     // Why the recording has no sound, as its stop answer told (a text of
     // RecordingSoundText); empty when it has, or no answer came.
     QString soundMissing() const { return m_soundMissing; }
+    // The recording holds no frame, as its stop answer told.
+    bool pictureMissing() const { return m_pictureMissing; }
     void sendClick(const QPointF& global, const QPointF& normalized, qint64 timestamp);
 
     // The recorder's environment: the given one with the two library-path
@@ -82,6 +84,7 @@ private:
     QProcess* m_process = nullptr;
     int m_duration = 0;
     QString m_soundMissing;
+    bool m_pictureMissing = false;
     QPointer<QWindow> m_window;
     QPointF m_lastClickPosition;
     qint64 m_lastClickTime = 0;

@@ -320,6 +320,7 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::InterruptedSealing, 0},
     {CustodyText::Context, CustodyText::VideoWithoutSound, value(1)},
     {CustodyText::Context, CustodyText::VideoWithoutSoundUnstopped, value(1)},
+    {CustodyText::Context, CustodyText::VideoWithoutPicture, 0},
     {CustodyText::Context, CustodyText::DeviceRecordingFailed, 0},
     {CustodyText::Context, CustodyText::ResponsesCut, value(1)},
     {CustodyText::Context, CustodyText::UnknownNumber, 0},

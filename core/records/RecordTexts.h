@@ -524,6 +524,8 @@ inline constexpr const char* VideoWithoutSound = QT_TRANSLATE_NOOP("CustodyEvent
 // The same as the sessions before the sentence had its full stop stored it.
 inline constexpr const char* VideoWithoutSoundUnstopped =
     QT_TRANSLATE_NOOP("CustodyEvent", "Video recorded without sound: %1");
+inline constexpr const char* VideoWithoutPicture = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Video recorded without a picture: the recording ended before its first frame was taken.");
 //: %1 is the device's file.
 inline constexpr const char* DeviceRecordingFailed =
     QT_TRANSLATE_NOOP("CustodyEvent", "Device screen recording failed: %1 could not be written completely");

@@ -260,9 +260,10 @@ void GstRecorder::stop()
     stopAcknowledged = true;
     qDebug() << "FFmpeg recorder stopped, duration" << durationMs;
     if (socket && socket->state() == QLocalSocket::ConnectedState) {
-        // A recording without sound says why; one that holds no picture has no
-        // sound to miss.
-        socket->write(RecorderIpc::stopReplyLine(durationMs, encodedFrames > 0 ? soundMissing : nullptr));
+        // A recording without sound says why; one that holds no picture says
+        // that, and has no sound to miss.
+        socket->write(
+            RecorderIpc::stopReplyLine(durationMs, encodedFrames > 0 ? soundMissing : nullptr, encodedFrames == 0));
         socket->flush();
     }
 }

@@ -25,7 +25,8 @@
 // action lines ({"action":"stop"}), snapshot requests and click markers, and the
 // recorder sends the frame notice "1" (no line feed), snapshot replies and the
 // stop reply {"duration":N}, with "soundMissing" and why when the recording has
-// no sound. Every line ends with one line feed.
+// no sound, or "noPicture":true when it holds no frame. Every line ends with one
+// line feed.
 namespace RecorderIpc {
 
 // The server's name comes in the recorder's environment; the secret under its
@@ -91,6 +92,8 @@ inline constexpr const char* SnapshotFailed = "failed";
 inline constexpr const char* DurationKey = "duration";
 // Why the recording has no sound: one of RecordingSoundText::All.
 inline constexpr const char* SoundMissingKey = "soundMissing";
+// true when the recording ended before its first frame: the file holds none.
+inline constexpr const char* NoPictureKey = "noPicture";
 inline constexpr const char* ActionKey = "action";
 
 inline constexpr const char* PauseAction = "pause";
@@ -160,12 +163,14 @@ inline QByteArray snapshotReplyLine(const QByteArray& id, bool ok)
 }
 
 // {"duration":N} and a line feed; {"duration":N,"soundMissing":"why"} for a
-// recording without sound.
-inline QByteArray stopReplyLine(qint64 durationMs, const char* soundMissing = nullptr)
+// recording without sound, {"duration":N,"noPicture":true} for one without a frame.
+inline QByteArray stopReplyLine(qint64 durationMs, const char* soundMissing = nullptr, bool noPicture = false)
 {
     QJsonObject reply{{QLatin1String(DurationKey), durationMs}};
     if (soundMissing)
         reply.insert(QLatin1String(SoundMissingKey), QLatin1String(soundMissing));
+    if (noPicture)
+        reply.insert(QLatin1String(NoPictureKey), true);
     return QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -211,6 +216,8 @@ struct Reply
     // Of a stop: why the recording has no sound, a text of RecordingSoundText;
     // null when it has, or when the recorder named no reason of that list.
     const char* soundMissing = nullptr;
+    // Of a stop: the recording holds no frame (only the value true says so).
+    bool noPicture = false;
 };
 
 inline Reply parseRecorderResponse(const QByteArray& response)
@@ -234,6 +241,7 @@ inline Reply parseRecorderResponse(const QByteArray& response)
         return reply;
     reply.kind = Reply::Kind::Stop;
     reply.soundMissing = knownSoundMissing(document.object().value(QLatin1String(SoundMissingKey)).toString());
+    reply.noPicture = document.object().value(QLatin1String(NoPictureKey)) == QJsonValue(true);
     const QJsonValue value = document.object().value(QLatin1String(DurationKey));
     const double duration = value.toDouble(0.5);
     if (value.isDouble() && std::floor(duration) == duration && duration >= std::numeric_limits<int>::min() &&

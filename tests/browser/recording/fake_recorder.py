@@ -7,6 +7,8 @@ is its first argument), then behaves as LOG/fake-mode says:
 
 - "normal": authenticates, sends a frame notice, answers stop with a
   duration of 4321 ms and ends with 0 on exit;
+- "no-picture": as "normal", but answers stop as a recorder whose recording
+  holds no frame: a duration of 0 ms and "noPicture";
 - "deaf": authenticates, then ignores every command and SIGTERM (it writes
   the time of each SIGTERM to LOG/terminated) until it is killed;
 - "fail": writes "fake recorder failed" to standard error and ends with 2.
@@ -73,7 +75,8 @@ def main():
                 continue
             command = json.loads(line.decode()).get("action") if line.startswith(b"{") else None
             if command == "stop":
-                channel.sendall(b'{"duration":4321}\n')
+                channel.sendall(b'{"duration":0,"noPicture":true}\n' if mode == "no-picture"
+                                else b'{"duration":4321}\n')
             elif command == "exit":
                 return 0
         chunk = channel.recv(4096)

@@ -223,6 +223,14 @@ private slots:
             RecorderIpc::stopReplyLine(7, RecordingSoundText::NoRecorderProgram).trimmed());
         QCOMPARE(silent.durationMs, 7);
         QCOMPARE(silent.soundMissing, RecordingSoundText::NoRecorderProgram);
+        QVERIFY(!silent.noPicture);
+        QCOMPARE(RecorderIpc::stopReplyLine(0, nullptr, true), QByteArray("{\"duration\":0,\"noPicture\":true}\n"));
+        QVERIFY(RecorderIpc::parseRecorderResponse(RecorderIpc::stopReplyLine(0, nullptr, true).trimmed()).noPicture);
+        // Only the value true says that the recording holds no frame.
+        for (const QByteArray& other :
+             {QByteArray("{\"duration\":0,\"noPicture\":false}"), QByteArray("{\"duration\":0,\"noPicture\":\"true\"}"),
+              QByteArray("{\"duration\":0,\"noPicture\":1}")})
+            QVERIFY2(!RecorderIpc::parseRecorderResponse(other).noPicture, other.constData());
     }
 
     void secretsAndIds_data()

@@ -2,7 +2,8 @@
 // installed as "quorvex-recorder" in this test's program folder: the program
 // path, arguments and environment it is started with on a 1920 x 1080 screen,
 // the duration that stop returns, the bounded end of a recorder that ignores
-// stop and the report of one that fails.
+// stop, a recording stopped before its first frame and the report of one that
+// fails.
 
 #include "browser/recording/GstRecorder.h"
 #include "browser/startup/Configuration.h"
@@ -120,6 +121,19 @@ private slots:
         QCOMPARE(recorder->stop(), 4321);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(finished.size(), 1);
+        QVERIFY(!recorder->pictureMissing());
+    }
+
+    // A recording stopped before its first frame says so with its stop answer.
+    void recordingWithoutPicture()
+    {
+        setMode("no-picture");
+        auto recorder = startRecorder();
+        QSignalSpy frames(recorder.get(), &GstRecorder::frameCome);
+        QVERIFY(frames.wait(15000));
+        QCOMPARE(recorder->stop(), 0);
+        QVERIFY(recorder->pictureMissing());
+        QVERIFY(recorder->soundMissing().isEmpty());
     }
 
     // A recorder that ignores stop is terminated after 12 s and killed 1.5 s

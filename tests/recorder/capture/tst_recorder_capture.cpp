@@ -140,8 +140,9 @@ class TestRecorderCapture : public QObject
     // The frame notice, then (for the markers of the listener) the recording.
     static bool waitForReady(Session& session) { return session.browser.waitForBytes("1", 79, ReadyTimeoutMs); }
 
-    // Stops, waits for the duration and lets the recorder exit.
-    static int stopSession(Session& session)
+    // Stops, waits for the duration (and the whole answer, when asked for) and
+    // lets the recorder exit.
+    static int stopSession(Session& session, RecorderIpc::Reply* answer = nullptr)
     {
         const qsizetype from = session.browser.received().size();
         session.browser.send(RecorderIpc::actionLine(RecorderIpc::StopAction));
@@ -153,7 +154,10 @@ class TestRecorderCapture : public QObject
             return -1;
         const qsizetype end = session.browser.received().indexOf("}\n", at);
         const QByteArray reply = session.browser.received().mid(at, end - at + 1);
-        const int duration = RecorderIpc::parseRecorderResponse(reply).durationMs;
+        const RecorderIpc::Reply parsed = RecorderIpc::parseRecorderResponse(reply);
+        if (answer)
+            *answer = parsed;
+        const int duration = parsed.durationMs;
         session.browser.send(RecorderIpc::actionLine(RecorderIpc::ExitAction));
         return session.recorder.waitForExit(ReadyTimeoutMs) == 0 ? duration : -1;
     }
@@ -369,8 +373,10 @@ private slots:
         QVERIFY(session);
         QVERIFY(waitForReady(*session));
         QTest::qWait(2500); // a recording of some seconds
-        const int duration = stopSession(*session);
+        RecorderIpc::Reply answer;
+        const int duration = stopSession(*session, &answer);
         QVERIFY2(duration > 1000, qPrintable(QString::number(duration)));
+        QVERIFY(!answer.noPicture);
 
         const QString output = session->recorder.output();
         QVERIFY(RecorderTest::fragmented(output));
@@ -383,6 +389,28 @@ private slots:
         const double seconds = probed["format"]["duration"].toString().toDouble();
         QVERIFY2(qAbs(seconds * 1000.0 - duration) <= 1000.0 / 24.4,
                  qPrintable(QStringLiteral("%1 s, stop %2 ms").arg(seconds).arg(duration)));
+    }
+
+    // Stopped as soon as it is ready, before its first frame (as a session that
+    // ends at once): the file holds no frame and the stop answer says so.
+    void stopBeforeFirstFrame()
+    {
+        TestWindow window;
+        QVERIFY(window.start("pattern", QRect(200, 100, 160, 120)));
+        QTRY_VERIFY_WITH_TIMEOUT(!windowRect(window.id, quint32(window.process.processId())).isEmpty(), ToolTimeoutMs);
+        RecorderOptions options;
+        options.windowId = QString::number(window.id);
+        options.width = 160;
+        options.height = 120;
+        auto session = startSession(options);
+        QVERIFY(session);
+        QVERIFY(waitForReady(*session));
+        RecorderIpc::Reply answer;
+        QCOMPARE(stopSession(*session, &answer), 0);
+        QVERIFY(answer.noPicture);
+        const QJsonObject probed = RecorderTest::probe(session->recorder.output());
+        // ffprobe counts no frame (and names no count when the stream holds none).
+        QCOMPARE(probed["streams"][0]["nb_read_frames"].toString().toInt(), 0);
     }
 
     // "exit" without "stop" still finalises the file; a recorder killed halfway

@@ -17,6 +17,9 @@ using RecorderTest::RecorderRun;
 
 namespace {
 
+// The stop answer of a recording that holds no frame, as every one here.
+const QByteArray EmptyStop = RecorderIpc::stopReplyLine(0, nullptr, true);
+
 RecorderOptions offscreen()
 {
     RecorderOptions options;
@@ -68,9 +71,9 @@ private slots:
         browser.send("{\"action\":\"st");
         browser.waitFor([] { return false; }, 50); // two reads, not one
         browser.send("op\"}\n");
-        QVERIFY(browser.waitForBytes("{\"duration\":0}\n", handshake, 15000));
+        QVERIFY(browser.waitForBytes(EmptyStop, handshake, 15000));
         const QByteArray answered = browser.received();
-        QCOMPARE(answered.mid(handshake), QByteArray("{\"duration\":0}\n"));
+        QCOMPARE(answered.mid(handshake), EmptyStop);
 
         browser.send(RecorderIpc::actionLine(RecorderIpc::StopAction));
         QElapsedTimer exit;
@@ -125,7 +128,7 @@ private slots:
             browser.closeConnection();
         if (accepted) {
             browser.send(RecorderIpc::actionLine(RecorderIpc::StopAction));
-            QVERIFY(browser.waitForBytes("{\"duration\":0}\n", 79, 15000));
+            QVERIFY(browser.waitForBytes(EmptyStop, 79, 15000));
             browser.send(RecorderIpc::actionLine(RecorderIpc::ExitAction));
             QCOMPARE(recorder.waitForExit(ExitTimeoutMs), 0);
             return;
@@ -182,7 +185,7 @@ private slots:
         QVERIFY(browser.authenticate());
         browser.send(QByteArray(RecorderIpc::MaximumCommandLineBytes + 4096, '{'));
         browser.send("\n" + RecorderIpc::actionLine(RecorderIpc::StopAction));
-        QVERIFY(browser.waitForBytes("{\"duration\":0}\n", 79, 15000));
+        QVERIFY(browser.waitForBytes(EmptyStop, 79, 15000));
         browser.closeConnection();
         QVERIFY(!recorder.process().waitForFinished(1000));
         QCOMPARE(recorder.process().state(), QProcess::Running);
