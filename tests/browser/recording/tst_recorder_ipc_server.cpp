@@ -197,7 +197,8 @@ private slots:
         QLocalSocket* socket = m_authenticated.first();
         socket->write(RecorderIpc::actionLine(RecorderIpc::StopAction));
         QTRY_VERIFY_WITH_TIMEOUT(socket->canReadLine(), 15000);
-        QCOMPARE(socket->readLine(), QByteArray("{\"duration\":0}\n"));
+        // Stopped before it recorded anything: a recording without a frame.
+        QCOMPARE(socket->readLine(), RecorderIpc::stopReplyLine(0, nullptr, true));
         socket->write(RecorderIpc::actionLine(RecorderIpc::ExitAction));
         QTRY_COMPARE_WITH_TIMEOUT(recorder.state(), QProcess::NotRunning, 15000);
         QCOMPARE(recorder.exitStatus(), QProcess::NormalExit);
