@@ -358,7 +358,9 @@ private slots:
 
     // The browser's canvas for a 1920 x 1080 screen (1980 x 1113, scale
     // 1.03125) gives a fragmented MPEG-4 Part 2 file of an even 1980 x 1114 that
-    // decodes cleanly and lasts what stop answered, within one frame.
+    // decodes cleanly and lasts what stop answered, within one frame. One
+    // stopped as soon as it is ready, before its first frame (a session that
+    // ends at once), holds no frame, and its stop answer says so.
     void recordingLastsWhatStopSays()
     {
         TestWindow window;
@@ -369,11 +371,21 @@ private slots:
         options.width = 1980;
         options.height = 1113;
         options.scale = QStringLiteral("1.03125");
+        RecorderIpc::Reply answer;
+        {
+            auto stoppedAtOnce = startSession(options);
+            QVERIFY(stoppedAtOnce);
+            QVERIFY(waitForReady(*stoppedAtOnce));
+            QCOMPARE(stopSession(*stoppedAtOnce, &answer), 0);
+            QVERIFY(answer.noPicture);
+            const QJsonObject probed = RecorderTest::probe(stoppedAtOnce->recorder.output());
+            // ffprobe counts no frame (and names no count when the stream holds none).
+            QCOMPARE(probed["streams"][0]["nb_read_frames"].toString().toInt(), 0);
+        }
         auto session = startSession(options);
         QVERIFY(session);
         QVERIFY(waitForReady(*session));
         QTest::qWait(2500); // a recording of some seconds
-        RecorderIpc::Reply answer;
         const int duration = stopSession(*session, &answer);
         QVERIFY2(duration > 1000, qPrintable(QString::number(duration)));
         QVERIFY(!answer.noPicture);
@@ -389,28 +401,6 @@ private slots:
         const double seconds = probed["format"]["duration"].toString().toDouble();
         QVERIFY2(qAbs(seconds * 1000.0 - duration) <= 1000.0 / 24.4,
                  qPrintable(QStringLiteral("%1 s, stop %2 ms").arg(seconds).arg(duration)));
-    }
-
-    // Stopped as soon as it is ready, before its first frame (as a session that
-    // ends at once): the file holds no frame and the stop answer says so.
-    void stopBeforeFirstFrame()
-    {
-        TestWindow window;
-        QVERIFY(window.start("pattern", QRect(200, 100, 160, 120)));
-        QTRY_VERIFY_WITH_TIMEOUT(!windowRect(window.id, quint32(window.process.processId())).isEmpty(), ToolTimeoutMs);
-        RecorderOptions options;
-        options.windowId = QString::number(window.id);
-        options.width = 160;
-        options.height = 120;
-        auto session = startSession(options);
-        QVERIFY(session);
-        QVERIFY(waitForReady(*session));
-        RecorderIpc::Reply answer;
-        QCOMPARE(stopSession(*session, &answer), 0);
-        QVERIFY(answer.noPicture);
-        const QJsonObject probed = RecorderTest::probe(session->recorder.output());
-        // ffprobe counts no frame (and names no count when the stream holds none).
-        QCOMPARE(probed["streams"][0]["nb_read_frames"].toString().toInt(), 0);
     }
 
     // "exit" without "stop" still finalises the file; a recorder killed halfway
