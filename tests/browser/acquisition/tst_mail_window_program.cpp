@@ -229,13 +229,17 @@ private slots:
         QVERIFY2(errors.split(QLatin1Char('\n')).contains(note), qPrintable(errors));
         QCOMPARE(relay.connectionsAfterCut(), 0);
         QCOMPARE(relay.bytesAfterCut(), 0);
-        const QImage cut = TestSupport::stillImage([&] { return m_display.grab(window); }, HeaderRows);
-        QVERIFY(!cut.isNull());
+        // The report comes once the download's loop has ended, after its last row.
+        QImage cut;
+        const auto reported = [&] {
+            cut = TestSupport::stillImage([&] { return m_display.grab(window); }, HeaderRows);
+            return !cut.isNull() && reddish(cut, QRect(1300, 28, 400, 26)) > 50;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(reported(), 20000);
         shot(window, QStringLiteral("4c-download-cut"));
         // The report stands at the end of the list's top row, inside the list's
         // frame (which ends at x 1700), over none of the row's other items.
         QCOMPARE(reddish(cut, QRect(0, 28, 1300, 26)), 0);
-        QVERIFY(reddish(cut, QRect(1300, 28, 400, 26)) > 50);
         QCOMPARE(reddish(cut, QRect(1700, 28, 220, 26)), 0);
         // The notice closes with its button's key.
         m_display.keys({QStringLiteral("Return")}, 50);
