@@ -194,6 +194,9 @@ Item {
             compare(entry.positionToRectangle(start + 1).y, entry.positionToRectangle(end - 1).y)
 
             dialog.width = 240
+            // First the layout narrows the result, then the path is cut: a
+            // failure says which of the two did not come.
+            tryVerify(() => entry.width < 240, 20000, "the result narrowed with the dialog")
             tryVerify(() => shown().indexOf(path) < 0, 5000, "the path cut")
             const cutStart = entry.text.indexOf("\u2066", entry.text.indexOf("required"))
             const cutEnd = entry.text.indexOf("\u2069", cutStart)
