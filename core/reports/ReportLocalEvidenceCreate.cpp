@@ -43,11 +43,6 @@ struct LocalLineBreak
     QString reopened;
 };
 
-constexpr char16_t LocalLeftToRightIsolate = 0x2066;
-constexpr char16_t LocalRightToLeftIsolate = 0x2067;
-constexpr char16_t LocalFirstStrongIsolate = 0x2068;
-constexpr char16_t LocalPopIsolate = 0x2069;
-
 // The isolates open before position end of the text, each as the isolate of the
 // direction it took: a first-strong isolate by the first strong letter inside it.
 QString localOpenIsolates(const QString& text, int end)
@@ -55,41 +50,17 @@ QString localOpenIsolates(const QString& text, int end)
     QString open;
     QList<int> starts;
     for (int i = 0; i < end; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c == LocalLeftToRightIsolate || c == LocalRightToLeftIsolate || c == LocalFirstStrongIsolate) {
-            open += QChar(c);
+        const QChar c = text.at(i);
+        if (DisplayText::opensIsolate(c)) {
+            open += c;
             starts.append(i);
-        } else if (c == LocalPopIsolate && !open.isEmpty()) {
+        } else if (c == DisplayText::PopDirectionalIsolate && !open.isEmpty()) {
             open.chop(1);
             starts.removeLast();
         }
     }
-    for (int k = 0; k < open.size(); ++k) {
-        if (open.at(k).unicode() != LocalFirstStrongIsolate)
-            continue;
-        char16_t resolved = LocalLeftToRightIsolate;
-        int depth = 0;
-        for (int i = starts.at(k) + 1; i < text.size(); ++i) {
-            const QChar c = text.at(i);
-            if (c.unicode() == LocalPopIsolate && depth-- == 0)
-                break;
-            if (c.unicode() == LocalLeftToRightIsolate || c.unicode() == LocalRightToLeftIsolate ||
-                c.unicode() == LocalFirstStrongIsolate) {
-                ++depth;
-                continue;
-            }
-            if (depth > 0)
-                continue;
-            const QChar::Direction direction = c.direction();
-            if (direction == QChar::DirL)
-                break;
-            if (direction == QChar::DirR || direction == QChar::DirAL) {
-                resolved = LocalRightToLeftIsolate;
-                break;
-            }
-        }
-        open[k] = QChar(resolved);
-    }
+    for (int k = 0; k < open.size(); ++k)
+        open[k] = DisplayText::resolvedIsolate(text, starts.at(k));
     return open;
 }
 
@@ -136,7 +107,7 @@ bool localSeparateLines(QTextDocument& document)
             cursor.setPosition(it->position);
             cursor.setBlockFormat(it->blockFormat);
             if (!it->reopened.isEmpty())
-                cursor.insertText(QString(it->reopened.size(), QChar(LocalPopIsolate)), it->charFormat);
+                cursor.insertText(QString(it->reopened.size(), DisplayText::PopDirectionalIsolate), it->charFormat);
             cursor.insertBlock(it->blockFormat, it->charFormat);
             if (!it->reopened.isEmpty())
                 cursor.insertText(it->reopened, it->charFormat);

@@ -13,19 +13,9 @@ namespace {
 
 using ReportFits = std::function<bool(const QString&)>;
 
-constexpr QChar ReportLeftToRightIsolate(0x2066);
-constexpr QChar ReportRightToLeftIsolate(0x2067);
-constexpr QChar ReportFirstStrongIsolate(0x2068);
-constexpr QChar ReportPopDirectionalIsolate(0x2069);
-
 bool reportBreakAfter(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(';');
-}
-
-bool reportIsolateStart(QChar c)
-{
-    return c == ReportLeftToRightIsolate || c == ReportRightToLeftIsolate || c == ReportFirstStrongIsolate;
 }
 
 // The index of the mark that closes the isolate of a value opening at `start`
@@ -33,37 +23,13 @@ bool reportIsolateStart(QChar c)
 // or an isolate of words.
 qsizetype reportValueEnd(const QString& text, qsizetype start)
 {
-    if (!reportIsolateStart(text.at(start)))
+    if (!DisplayText::opensIsolate(text.at(start)))
         return -1;
     const qsizetype end = DisplayText::isolateEnd(text, start);
     if (end < 0)
         return -1;
     const auto content = QStringView(text).sliced(start + 1, end - start - 1);
     return std::any_of(content.cbegin(), content.cend(), [](QChar c) { return c.isSpace(); }) ? -1 : end;
-}
-
-// The opening mark of the isolate at `start` as it resolved: a first-strong
-// isolate as the left-to-right or right-to-left one of its first strong letter
-// (the letters of the isolates inside it left out).
-QChar reportResolvedIsolate(const QString& text, qsizetype start)
-{
-    if (text.at(start) != ReportFirstStrongIsolate)
-        return text.at(start);
-    int depth = 0;
-    for (qsizetype at = start + 1; at < text.size(); ++at) {
-        const QChar c = text.at(at);
-        if (reportIsolateStart(c)) {
-            ++depth;
-        } else if (c == ReportPopDirectionalIsolate) {
-            if (--depth < 0)
-                break;
-        } else if (depth == 0 && c.direction() == QChar::DirL) {
-            return ReportLeftToRightIsolate;
-        } else if (depth == 0 && (c.direction() == QChar::DirR || c.direction() == QChar::DirAL)) {
-            return ReportRightToLeftIsolate;
-        }
-    }
-    return ReportLeftToRightIsolate;
 }
 
 // A run of other characters followed by the break characters after it; with
@@ -178,15 +144,15 @@ QList<ReportTextPart> reportWideValues(const QFontMetricsF& metrics, double widt
     };
     for (qsizetype at = 0; at < text.size(); ++at) {
         const QChar c = text.at(at);
-        if (c == ReportPopDirectionalIsolate) {
+        if (c == DisplayText::PopDirectionalIsolate) {
             open.chop(1);
             continue;
         }
-        if (!reportIsolateStart(c))
+        if (!DisplayText::opensIsolate(c))
             continue;
         const qsizetype end = reportValueEnd(text, at);
         if (end < 0) {
-            open += reportResolvedIsolate(text, at);
+            open += DisplayText::resolvedIsolate(text, at);
             continue;
         }
         const QString value = text.mid(at, end - at + 1);

@@ -55,9 +55,6 @@ QLocale& numberLocale()
     return locale;
 }
 
-constexpr QChar LeftToRightIsolate(0x2066);
-constexpr QChar FirstStrongIsolate(0x2068);
-constexpr QChar PopDirectionalIsolate(0x2069);
 constexpr QChar WordJoiner(0x2060);
 constexpr QChar ZeroWidthSpace(0x200B);
 constexpr QChar NoBreakSpace(0x00A0);
@@ -190,14 +187,35 @@ QString unbrokenBetweenSeparators(const QString& path)
     return text;
 }
 
+QChar resolvedIsolate(const QString& text, qsizetype start)
+{
+    if (text.at(start) != FirstStrongIsolate)
+        return text.at(start);
+    int depth = 0;
+    for (qsizetype at = start + 1; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (opensIsolate(c)) {
+            ++depth;
+        } else if (c == PopDirectionalIsolate) {
+            if (--depth < 0)
+                break;
+        } else if (depth == 0 && c.direction() == QChar::DirL) {
+            return LeftToRightIsolate;
+        } else if (depth == 0 && (c.direction() == QChar::DirR || c.direction() == QChar::DirAL)) {
+            return RightToLeftIsolate;
+        }
+    }
+    return LeftToRightIsolate;
+}
+
 qsizetype isolateEnd(const QString& text, qsizetype start)
 {
     int depth = 0;
     for (qsizetype at = start; at < text.size(); ++at) {
-        const char16_t mark = text.at(at).unicode();
-        if (mark >= LeftToRightIsolate.unicode() && mark <= FirstStrongIsolate.unicode())
+        const QChar mark = text.at(at);
+        if (opensIsolate(mark))
             ++depth;
-        else if (mark == PopDirectionalIsolate.unicode() && --depth == 0)
+        else if (mark == PopDirectionalIsolate && --depth == 0)
             return at;
     }
     return -1;
@@ -209,8 +227,7 @@ QString unbrokenValues(const QString& text)
     shown.reserve(text.size());
     qsizetype from = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        const char16_t mark = text.at(at).unicode();
-        if (mark < LeftToRightIsolate.unicode() || mark > FirstStrongIsolate.unicode())
+        if (!opensIsolate(text.at(at)))
             continue;
         const qsizetype end = isolateEnd(text, at);
         if (end < 0)

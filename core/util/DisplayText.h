@@ -2,6 +2,7 @@
 
 #include "velmo_lib_export.h"
 
+#include <QChar>
 #include <QLocale>
 #include <QString>
 
@@ -79,6 +80,25 @@ VELMO_LIB_EXPORT QString unbroken(const QString& value);
 // break, a zero-width space after a separator that has none. For paths in a
 // long text that the view wraps and cuts nothing of.
 VELMO_LIB_EXPORT QString unbrokenBetweenSeparators(const QString& path);
+
+// The marks of the isolates that the shown texts carry, and the one that
+// closes each.
+inline constexpr QChar LeftToRightIsolate(0x2066);
+inline constexpr QChar RightToLeftIsolate(0x2067);
+inline constexpr QChar FirstStrongIsolate(0x2068);
+inline constexpr QChar PopDirectionalIsolate(0x2069);
+
+// The mark opens an isolate (left to right, right to left or first strong).
+constexpr bool opensIsolate(QChar mark)
+{
+    return mark == LeftToRightIsolate || mark == RightToLeftIsolate || mark == FirstStrongIsolate;
+}
+
+// The opening mark of the isolate at `start` as it resolved: a first-strong
+// isolate as the left-to-right or right-to-left one of its first strong letter
+// (the letters of the isolates inside it left out), left to right without one;
+// any other mark as it is.
+VELMO_LIB_EXPORT QChar resolvedIsolate(const QString& text, qsizetype start);
 
 // The index of the mark that closes the isolate opening at `start` (a
 // left-to-right, right-to-left or first-strong isolate, isolates inside it

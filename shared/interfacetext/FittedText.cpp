@@ -13,9 +13,9 @@ namespace FittedText {
 
 namespace {
 
-constexpr QChar LeftToRightIsolate(0x2066);
-constexpr QChar FirstStrongIsolate(0x2068);
-constexpr QChar PopDirectionalIsolate(0x2069);
+using DisplayText::FirstStrongIsolate;
+using DisplayText::LeftToRightIsolate;
+using DisplayText::PopDirectionalIsolate;
 constexpr QChar WordJoiner(0x2060);
 constexpr QChar Ellipsis(0x2026);
 constexpr QChar NoBreakSpace(0x00A0);
