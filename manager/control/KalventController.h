@@ -453,6 +453,9 @@ private:
     // Tells the running browser what asked the case manager to end, before it
     // is asked to end its session: its chain of custody names that cause.
     void tellBrowserEnding(const QString& cause);
+    // Writes one line to the browser's session channel; false, with the
+    // channel's error logged after `what`, when it could not be written whole.
+    bool writeSessionLine(const QByteArray& line, const char* what);
     // Sends "CONTINUE\n" to an accepted READY line once the network dump has
     // stopped waiting for tshark to capture.
     void answerReadyLine(const QPointer<QLocalSocket>& connection, const QPointer<Acquisition>& acquisition,

@@ -298,26 +298,26 @@ void KalventController::tellCaptureFailure()
     if (!failure.failed())
         return;
     m_captureFailureTold = true;
-    const QByteArray line = AcquisitionStartupProtocol::captureFailedMessage(failure);
-    if (m_sessionChannel->write(line) != line.size()) {
-        qCritical().noquote() << "Cannot tell the browser that the network capture failed:"
-                              << m_sessionChannel->errorString();
-        return;
-    }
-    m_sessionChannel->flush();
+    writeSessionLine(AcquisitionStartupProtocol::captureFailedMessage(failure),
+                     "Cannot tell the browser that the network capture failed:");
 }
 
 void KalventController::tellBrowserEnding(const QString& cause)
 {
     if (!m_sessionChannel)
         return;
-    const QByteArray line = AcquisitionStartupProtocol::endingMessage(cause);
+    writeSessionLine(AcquisitionStartupProtocol::endingMessage(cause),
+                     "Cannot tell the browser what asked the case manager to end:");
+}
+
+bool KalventController::writeSessionLine(const QByteArray& line, const char* what)
+{
     if (m_sessionChannel->write(line) != line.size()) {
-        qWarning().noquote() << "Cannot tell the browser what asked the case manager to end:"
-                             << m_sessionChannel->errorString();
-        return;
+        qWarning().noquote() << what << m_sessionChannel->errorString();
+        return false;
     }
     m_sessionChannel->flush();
+    return true;
 }
 
 void KalventController::cancelAcquisitionStartup()
