@@ -131,6 +131,14 @@ QStringList hashListReplies(const QString& hashList)
     return named;
 }
 
+void noteUnstamped(const QString& reply, Findings* findings)
+{
+    qWarning().noquote() << "Case import: a package was sealed without the time stamp of its summary" << reply;
+    findings->problems.append(QCoreApplication::translate("CaseImport", "RFC 3161 time stamp missing: %1")
+                                  .arg(UntrustedStampText::stamped(reply)));
+    findings->judge(replyOwner(reply), IntegrityCheck::Status::Unstamped);
+}
+
 void requireNamed(const QStringList& named, const QStringList& found, const QString& owner, Findings* findings)
 {
     for (const QString& reply : named) {

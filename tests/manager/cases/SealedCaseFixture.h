@@ -96,9 +96,10 @@ inline bool addSealedEvidence(const QString& folder, const QString& database, co
     return ok;
 }
 
-// One acquisition of the case sealed as the case manager seals an ended one.
+// One acquisition of the case sealed as the case manager seals an ended one;
+// unstamped, as it is when no time-stamp authority answers.
 inline bool sealAcquisition(const QString& dataFolder, const QString& acquisitionId, quint32 seed,
-                            const QString& sealedEvidenceId = QString())
+                            const QString& sealedEvidenceId = QString(), bool stamped = true)
 {
     SessionInfo session(ManagerTestHost::Version, ManagerTestHost::ReleaseDate);
     session.setUserEmail(ManagerTestHost::Email);
@@ -131,8 +132,8 @@ inline bool sealAcquisition(const QString& dataFolder, const QString& acquisitio
     ArchiveValidationToken token;
     return AcquisitionHashList::TryCreateHashList(storage.AcquisitionTreeFile(), true, {}, &report) &&
            AcquisitionArchive::CreateArchive(&storage, {}, &token, QString(), &report) &&
-           AcquisitionFinalizer::Finalize(&acquisition, &session, &storage, nullptr, QString(), true, QString(), {}, {},
-                                          {}, &token, nullptr);
+           AcquisitionFinalizer::Finalize(&acquisition, &session, &storage, nullptr, QString(), stamped, QString(), {},
+                                          {}, {}, &token, nullptr);
 }
 
 // The open case to be closed with its sealed acquisitions (the first with the
