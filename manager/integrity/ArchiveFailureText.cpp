@@ -9,11 +9,6 @@ namespace ArchiveFailureText {
 
 namespace {
 
-QString failureTr(const char* text)
-{
-    return QCoreApplication::translate("ArchiveFailureText", text);
-}
-
 // A number of the library's text in its own order inside any sentence.
 QString failureValue(const QString& value)
 {
@@ -37,19 +32,22 @@ QString shown(const QString& reason)
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression authentication(QStringLiteral("^ZIP bad Authentication code"));
     if (const QRegularExpressionMatch match = crc.match(text); match.hasMatch())
-        return failureTr("An entry's data do not match the CRC-32 that the archive records: 0x%1 read, 0x%2 "
-                         "recorded")
+        return QCoreApplication::translate(
+                   "ArchiveFailureText",
+                   "An entry's data do not match the CRC-32 that the archive records: 0x%1 read, 0x%2 "
+                   "recorded")
             .arg(failureValue(match.captured(1)), failureValue(match.captured(2)));
     if (const QRegularExpressionMatch match = size.match(text); match.hasMatch())
-        return failureTr("An entry holds %1 bytes where the archive records %2")
+        return QCoreApplication::translate("ArchiveFailureText", "An entry holds %1 bytes where the archive records %2")
             .arg(failureValue(match.captured(1)), failureValue(match.captured(2)));
     if (truncated.match(text).hasMatch())
-        return failureTr("The archive ends before the data it records");
+        return QCoreApplication::translate("ArchiveFailureText", "The archive ends before the data it records");
     if (damaged.match(text).hasMatch())
-        return failureTr("The archive is damaged");
+        return QCoreApplication::translate("ArchiveFailureText", "The archive is damaged");
     if (authentication.match(text).hasMatch())
-        return failureTr("An encrypted entry does not match its authentication code");
-    return failureTr("The archive library reports: %1").arg(failureValue(text));
+        return QCoreApplication::translate("ArchiveFailureText",
+                                           "An encrypted entry does not match its authentication code");
+    return QCoreApplication::translate("ArchiveFailureText", "The archive library reports: %1").arg(failureValue(text));
 }
 
 } // namespace ArchiveFailureText
