@@ -148,14 +148,10 @@ void TestCaseImport::importsAClosedPackageWithItsPassword()
     QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
     // The file names are kept whole on their line.
     QCOMPARE(outcome.error,
-             QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
-                            "RFC 3161 time stamp missing: \u2066%1\u2069\n"
-                            "RFC 3161 time stamp missing: \u2066%2\u2069\n"
-                            "RFC 3161 time stamp missing: the archive of acquisition \u2066%3\u2069 (\u2066%4\u2069)")
-                 .arg(DisplayText::unbroken(caseId + QStringLiteral("-summary.json.tsq")),
-                      DisplayText::unbroken(caseId + QStringLiteral("-summary.json.tsr")),
-                      DisplayText::unbroken(acquisitionId),
-                      DisplayText::unbroken(acquisitionId + QStringLiteral("-summary.json.tsr"))));
+             CasePackageFixture::missingStamps(
+                 QChar(0x2066) + DisplayText::unbroken(caseId + QStringLiteral("-summary.json.tsq")) + QChar(0x2069),
+                 QChar(0x2066) + DisplayText::unbroken(caseId + QStringLiteral("-summary.json.tsr")) + QChar(0x2069),
+                 acquisitionId));
     // The case and its acquisition start from what the import found of each:
     // intact, and without a time stamp.
     QCOMPARE(outcome.verdicts,

@@ -91,18 +91,6 @@ class TestCaseReportStamps : public QObject
 
     QString caseFolder() const { return userFolderOf(m_data) + QLatin1Char('/') + CaseId; }
 
-    bool show(const QString& data)
-    {
-        m_data = data;
-        m_host.configuration->setDataFolder(data);
-        m_host->updateStorage();
-        const int row = caseRow(m_host.controller.get(), CaseId);
-        if (row < 0)
-            return false;
-        m_host->caseChanged(row);
-        return m_host->selectedCase() && m_host->selectedCase()->internalId() == CaseId;
-    }
-
     bool selectAcquisition(const QString& id)
     {
         const QList<QObject*>& rows = m_host->acquisitionTable()->GetTableModel()->rows;
@@ -154,10 +142,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        QString failed = startClosureServices(m_home.path(), m_standin, Domain);
-        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         m_data = m_home.filePath(QStringLiteral("data"));
-        failed = makeData(m_data, m_home.path());
+        const QString failed = sealedCaseReady(m_home.path(), m_standin, Domain, m_data);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY(sealAcquisition(m_data, UnstampedId, 3, QString(), false));
         QVERIFY(
@@ -165,7 +151,7 @@ private slots:
         m_host.session = investigator();
         m_host.configuration = std::make_unique<Configuration>();
         QVERIFY(m_host.build(ManagerTestHost::Controller::Splash::None));
-        QVERIFY(show(m_data));
+        QVERIFY(showCase(m_host, m_data));
     }
 
     void init() { MessageLog::setLogging(true); }

@@ -231,16 +231,13 @@ private slots:
         disconnect(m_host.controller.get(), &KalventController::statusChanged, this, nullptr);
         QVERIFY(!m_host->importNeedPassword());
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
+        const auto caseSummary = [](const QString& suffix) {
+            return QStringLiteral("the case summary (\u2066%1\u2069)")
+                .arg(DisplayText::unbroken(Imported + QStringLiteral("-summary.json") + suffix));
+        };
         QCOMPARE(m_host->importError(),
-                 QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
-                                "RFC 3161 time stamp missing: the case summary (\u2066%1\u2069)\n"
-                                "RFC 3161 time stamp missing: the case summary (\u2066%2\u2069)\n"
-                                "RFC 3161 time stamp missing: the archive of acquisition \u2066%3\u2069 "
-                                "(\u2066%4\u2069)")
-                     .arg(DisplayText::unbroken(Imported + QStringLiteral("-summary.json.tsq")),
-                          DisplayText::unbroken(Imported + QStringLiteral("-summary.json.tsr")),
-                          DisplayText::unbroken(ImportedAcquisition),
-                          DisplayText::unbroken(ImportedAcquisition + QStringLiteral("-summary.json.tsr"))));
+                 CasePackageFixture::missingStamps(caseSummary(QStringLiteral(".tsq")),
+                                                   caseSummary(QStringLiteral(".tsr")), ImportedAcquisition));
         QVERIFY(ManagerTestHost::commands(from, QStringLiteral("importCase"))
                     .contains(QStringLiteral("importCase completed_integrity_warning")));
         QCOMPARE(refused, 1);
