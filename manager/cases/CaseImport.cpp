@@ -38,8 +38,6 @@
 
 namespace {
 
-const QString summaryReplySuffix = QStringLiteral("-summary.json.tsr");
-const QString archiveEnd = QStringLiteral("-archive.zip");
 const QString importTaskReason = QStringLiteral("KalventController::importCase(const QString&)::<lambda()>");
 const QString importProgram = QStringLiteral("program");
 
@@ -403,41 +401,12 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         // Then the acquisitions' time stamps at the root of the case archive,
         // which its hash list names, and each acquisition's evidence time stamps.
         CaseImportTimestamps::Findings stampFindings;
-        // Without its reply the case was sealed without a time stamp; a reply
-        // without its request is checked all the same.
-        const bool caseStamped = importNonEmptyFile(plan.work(QStringLiteral("-summary.json.tsr")));
-        for (const QString& suffix : {QStringLiteral(".tsq"), QStringLiteral(".tsr")}) {
-            const QString name = summaryName + suffix;
-            if (!importNonEmptyFile(plan.workFolder + QLatin1Char('/') + name)) {
-                qCritical().noquote() << "Case import: the case's time stamp is missing" << logName(name);
-                stampFindings.problems.append(
-                    tr("RFC 3161 time stamp missing: %1").arg(UntrustedStampText::stamped(name)));
-                stampFindings.judge(plan.caseId, caseStamped ? IntegrityCheck::Status::Incomplete
-                                                             : IntegrityCheck::Status::Unstamped);
-            }
-        }
-        const QString caseStamp = plan.work(QStringLiteral("-summary.json.tsr"));
-        if (importNonEmptyFile(caseStamp))
-            CaseImportTimestamps::verifyReply(plan.work(QStringLiteral("-summary.json")), caseStamp,
-                                              summaryName + QStringLiteral(".tsr"), plan.caseId, &stampFindings);
         const QString stamps = plan.workFolder + QStringLiteral("/timestamps");
-        QStringList found;
-        CaseImportTimestamps::verifyArchive(wrapper, plan.caseArchive, Acquisition::Prefix, true, stamps, QString(),
-                                            &found, &stampFindings);
-        const QString hashListName = plan.caseId + QStringLiteral("-hashlist.txt");
-        QStringList named;
-        if (QDir().mkpath(stamps) && wrapper.extractFile(plan.caseArchive, hashListName, stamps, QString(), {}))
-            named = CaseImportTimestamps::hashListReplies(stamps + QLatin1Char('/') + hashListName);
-        CaseImportTimestamps::requireNamed(named, found, QString(), &stampFindings);
-        // An acquisition whose summary was never stamped holds, but nothing
-        // proves when it was sealed.
-        for (const QFileInfo& entry : std::as_const(noted)) {
-            if (!entry.fileName().endsWith(archiveEnd))
-                continue;
-            const QString reply = entry.fileName().chopped(archiveEnd.size()) + summaryReplySuffix;
-            if (!found.contains(reply) && !named.contains(reply))
-                CaseImportTimestamps::noteUnstamped(reply, &stampFindings);
-        }
+        QStringList acquisitionArchives;
+        for (const QFileInfo& entry : std::as_const(noted))
+            acquisitionArchives.append(entry.fileName());
+        CaseImportTimestamps::verifyCase(wrapper, plan.workFolder, plan.caseId, plan.caseArchive, stamps,
+                                         acquisitionArchives, &stampFindings);
         QStringList unmatched;
         for (const QFileInfo& entry : std::as_const(noted)) {
             QString nested;

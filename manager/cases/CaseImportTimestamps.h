@@ -54,6 +54,14 @@ void verifyReply(const QString& summary, const QString& reply, const QString& na
 // with an empty owner to the package it names.
 void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString& prefix, bool rootOnly,
                    const QString& checkFolder, const QString& owner, QStringList* found, Findings* findings);
+// The time stamps of a case package extracted into the working folder: the
+// case's own (its request and reply beside the summary, the reply verified),
+// then the acquisitions' at the root of the case archive, which must include
+// each that the case hash list names; an acquisition archive of the list given
+// ("<id>-archive.zip") without its reply is Unstamped. The entries are
+// extracted below the check folder, which the caller removes.
+void verifyCase(Bit7zWrapper& wrapper, const QString& workFolder, const QString& caseId, const QString& caseArchive,
+                const QString& checkFolder, const QStringList& acquisitionArchives, Findings* findings);
 // The replies that a case hash list names at its root.
 QStringList hashListReplies(const QString& hashList);
 // The reply ("<id>-summary.json.tsr") of a package's summary that was never
