@@ -2,12 +2,9 @@
 
 #include "manager/integrity/IntegrityFindings.h"
 #include "manager/integrity/IntegrityResultModel.h"
-#include "manager/integrity/SealedCopies.h"
-#include "manager/integrity/UntrustedStampText.h"
 
 #include "core/logging/LogCategories.h"
 #include "core/logging/LogName.h"
-#include "core/records/RecordTextTable.h"
 #include "core/util/CheckedSaveFile.h"
 #include "core/util/DisplayText.h"
 
@@ -31,14 +28,6 @@ using IntegrityCheck::Status;
 
 namespace {
 
-QString verifierSingleLine(QString text)
-{
-    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    text.replace(QLatin1Char('\t'), QLatin1String("\\t"));
-    return text;
-}
-
 QString verifierStateName(Status status)
 {
     switch (status) {
@@ -59,7 +48,7 @@ QString verifierStateName(Status status)
 // log only after its separators.
 QString verifierShownPath(const QString& path)
 {
-    return DisplayText::leftToRight(DisplayText::unbrokenBetweenSeparators(verifierSingleLine(path)));
+    return DisplayText::leftToRight(DisplayText::unbrokenBetweenSeparators(IntegrityFindings::singleLine(path)));
 }
 
 // How far a state of a record decides the outcome of its run: an alteration
