@@ -54,7 +54,7 @@ QUORVEX_FUZZ_TARGET(fuzzCaseImport)
     if (CaseImport::extractPackage(plan, QString(), {})) {
         for (const QString& name : plan.required)
             FUZZ_CHECK(QFileInfo(plan.workFolder + QLatin1Char('/') + name).isFile(), "a required entry missing");
-        const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {}, {});
+        const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {});
         success = outcome.success;
         FUZZ_CHECK(success || !outcome.error.isEmpty(), "a failed import without its reason");
     }

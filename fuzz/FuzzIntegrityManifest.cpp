@@ -1,8 +1,9 @@
 // The integrity check's readers of package files: the hash list and the summary.
 // The first byte chooses: bit 0 clear, the rest is a hash list checked against a
 // folder of two files (bit 1: as an evidence package's prefixed list); bit 0 set,
-// the rest is the summary of a package archive. Every finding must be an issue
-// of the record, and a record never keeps more issues than it may.
+// the rest is the summary of a package archive, compared with the archive and
+// with the report that it records beside it. Every finding must be an issue of
+// the record, and a record never keeps more issues than it may.
 
 #include "fuzz/FuzzTarget.h"
 

@@ -75,18 +75,19 @@ QUORVEX_FUZZ_TARGET(fuzzIntegrityRun)
     for (const IntegrityCheck::Record& record : result.records) {
         FUZZ_CHECK(record.status >= IntegrityCheck::Status::Verified &&
                        record.status <= IntegrityCheck::Status::Altered,
-                   "a status outside the three");
+                   "a status outside the known ones");
         FUZZ_CHECK(record.issues.size() <= IntegrityCheck::maxKeptIssues && record.issueCount >= record.issues.size(),
                    "issues beyond their bound or their count");
         FUZZ_CHECK(record.issues.isEmpty() || record.status != IntegrityCheck::Status::Verified,
                    "issues in a verified record");
-        // The mark says what the status says, an untrusted authority over what
-        // could not be checked.
+        // The mark says what the status says, a missing time stamp and an
+        // untrusted authority over what could not be checked.
         FUZZ_CHECK((record.mark == IntegrityCheck::Status::Altered) ==
                            (record.status == IntegrityCheck::Status::Altered) &&
                        (record.mark == IntegrityCheck::Status::Verified) ==
                            (record.status == IntegrityCheck::Status::Verified) &&
-                       (record.status != IntegrityCheck::Status::Untrusted || record.mark == record.status),
+                       (record.status != IntegrityCheck::Status::Untrusted || record.mark == record.status) &&
+                       (record.status != IntegrityCheck::Status::Unstamped || record.mark == record.status),
                    "a mark that does not follow the status");
     }
     const QStringList outside = Fuzz::entriesBelow(fixture.folder.path());

@@ -758,6 +758,33 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
 </context>
 <context>
+    <name>ArchiveFailureText</name>
+    <message>
+        <source>An entry&apos;s data do not match the CRC-32 that the archive records: 0x%1 read, 0x%2 recorded</source>
+        <translation>بيانات أحد المدخلات لا تطابق قيمة CRC-32 التي يسجلها الأرشيف: المقروءة 0x%1، والمسجلة 0x%2</translation>
+    </message>
+    <message>
+        <source>An entry holds %1 bytes where the archive records %2</source>
+        <translation>يحتوي أحد المدخلات على %1 بايت بينما يسجل الأرشيف %2</translation>
+    </message>
+    <message>
+        <source>The archive ends before the data it records</source>
+        <translation>ينتهي الأرشيف قبل البيانات التي يسجلها</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>الأرشيف تالف</translation>
+    </message>
+    <message>
+        <source>An encrypted entry does not match its authentication code</source>
+        <translation>أحد المدخلات المشفرة لا يطابق رمز المصادقة الخاص به</translation>
+    </message>
+    <message>
+        <source>The archive library reports: %1</source>
+        <translation>تُبلغ مكتبة الأرشيف: %1</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>BATCH PROCESSING</source>
@@ -1614,10 +1641,6 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
         <translation>خطأ في فحص السلامة</translation>
     </message>
     <message>
-        <source>ATTENTION! The case was imported correctly but the Evidence Integrity check failed due to hashes mismatch.</source>
-        <translation>تنبيه! استُوردت القضية بشكل صحيح، لكن فحص سلامة الأدلة فشل بسبب عدم تطابق قيم التجزئة.</translation>
-    </message>
-    <message>
         <source>Case Files Import Error</source>
         <translation>خطأ في استيراد ملفات القضية</translation>
     </message>
@@ -1658,6 +1681,16 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
         <translation>طابع زمني RFC 3161 من جهة لا يثق بها هذا الجهاز: %1، وقّعه %2 في %3</translation>
+    </message>
+    <message>
+        <source>Evidence file that its acquisition&apos;s hash list does not vouch for, left out of the case folder: %1</source>
+        <translation>ملف دليل لا تضمنه قائمة التجزئة الخاصة باستحواذه، تُرك خارج مجلد القضية: %1</translation>
+    </message>
+    <message>
+        <source>ATTENTION! The case was imported, but files of it differ from what was sealed:
+%1</source>
+        <translation>تنبيه! استُوردت القضية، لكن ملفات منها تختلف عما خُتم:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2325,14 @@ Manager</source>
         <source>Untrusted authority</source>
         <translation>جهة غير موثوقة</translation>
     </message>
+    <message>
+        <source>No time stamp</source>
+        <translation>لا يوجد طابع زمني</translation>
+    </message>
+    <message>
+        <source>The case package is protected by a password: type it to verify the case.</source>
+        <translation>حزمة القضية محمية بكلمة مرور: اكتبها للتحقق من القضية.</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2418,6 +2459,10 @@ Manager</source>
     <message>
         <source>The chain of custody could not be read</source>
         <translation>تعذّرت قراءة سلسلة الحيازة</translation>
+    </message>
+    <message>
+        <source>Sealed without an RFC 3161 time stamp</source>
+        <translation>خُتم دون طابع زمني RFC 3161</translation>
     </message>
 </context>
 <context>

@@ -758,6 +758,33 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
     </message>
 </context>
 <context>
+    <name>ArchiveFailureText</name>
+    <message>
+        <source>An entry&apos;s data do not match the CRC-32 that the archive records: 0x%1 read, 0x%2 recorded</source>
+        <translation>Die Daten eines Eintrags stimmen nicht mit der CRC-32 überein, die das Archiv verzeichnet: 0x%1 gelesen, 0x%2 verzeichnet</translation>
+    </message>
+    <message>
+        <source>An entry holds %1 bytes where the archive records %2</source>
+        <translation>Ein Eintrag enthält %1 Bytes, wo das Archiv %2 verzeichnet</translation>
+    </message>
+    <message>
+        <source>The archive ends before the data it records</source>
+        <translation>Das Archiv endet vor den Daten, die es verzeichnet</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>Das Archiv ist beschädigt</translation>
+    </message>
+    <message>
+        <source>An encrypted entry does not match its authentication code</source>
+        <translation>Ein verschlüsselter Eintrag stimmt nicht mit seinem Authentifizierungscode überein</translation>
+    </message>
+    <message>
+        <source>The archive library reports: %1</source>
+        <translation>Die Archivbibliothek meldet: %1</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>BATCH PROCESSING</source>
@@ -1614,10 +1641,6 @@ Ein unvollständiger Falldatei-Eintrag wurde zur Wiederherstellung unverändert 
         <translation>Fehler bei der Integritätsprüfung</translation>
     </message>
     <message>
-        <source>ATTENTION! The case was imported correctly but the Evidence Integrity check failed due to hashes mismatch.</source>
-        <translation>ACHTUNG! Der Fall wurde korrekt importiert, aber die Integritätsprüfung der Beweismittel ist wegen nicht übereinstimmender Hashwerte fehlgeschlagen.</translation>
-    </message>
-    <message>
         <source>Case Files Import Error</source>
         <translation>Fehler beim Import der Falldateien</translation>
     </message>
@@ -1658,6 +1681,16 @@ Ein unvollständiger Falldatei-Eintrag wurde zur Wiederherstellung unverändert 
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
         <translation>RFC 3161-Zeitstempel einer Stelle, der dieser Rechner nicht vertraut: %1, signiert von %2 am %3</translation>
+    </message>
+    <message>
+        <source>Evidence file that its acquisition&apos;s hash list does not vouch for, left out of the case folder: %1</source>
+        <translation>Beweismitteldatei, für die die Hashliste ihrer Sicherung nicht bürgt, außerhalb des Fallordners gelassen: %1</translation>
+    </message>
+    <message>
+        <source>ATTENTION! The case was imported, but files of it differ from what was sealed:
+%1</source>
+        <translation>ACHTUNG! Der Fall wurde importiert, aber Dateien davon weichen von dem ab, was versiegelt wurde:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2325,14 @@ verwaltung</translation>
         <source>Untrusted authority</source>
         <translation>Nicht vertrauenswürdige Stelle</translation>
     </message>
+    <message>
+        <source>No time stamp</source>
+        <translation>Kein Zeitstempel</translation>
+    </message>
+    <message>
+        <source>The case package is protected by a password: type it to verify the case.</source>
+        <translation>Das Fallpaket ist durch ein Passwort geschützt: Geben Sie es ein, um den Fall zu prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2418,6 +2459,10 @@ verwaltung</translation>
     <message>
         <source>The chain of custody could not be read</source>
         <translation>Die Beweismittelkette konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Sealed without an RFC 3161 time stamp</source>
+        <translation>Ohne RFC 3161-Zeitstempel versiegelt</translation>
     </message>
 </context>
 <context>

@@ -758,6 +758,33 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     </message>
 </context>
 <context>
+    <name>ArchiveFailureText</name>
+    <message>
+        <source>An entry&apos;s data do not match the CRC-32 that the archive records: 0x%1 read, 0x%2 recorded</source>
+        <translation>Los datos de una entrada no coinciden con el CRC-32 que registra el archivo comprimido: 0x%1 leído, 0x%2 registrado</translation>
+    </message>
+    <message>
+        <source>An entry holds %1 bytes where the archive records %2</source>
+        <translation>Una entrada contiene %1 bytes donde el archivo comprimido registra %2</translation>
+    </message>
+    <message>
+        <source>The archive ends before the data it records</source>
+        <translation>El archivo comprimido termina antes de los datos que registra</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>El archivo comprimido está dañado</translation>
+    </message>
+    <message>
+        <source>An encrypted entry does not match its authentication code</source>
+        <translation>Una entrada cifrada no coincide con su código de autenticación</translation>
+    </message>
+    <message>
+        <source>The archive library reports: %1</source>
+        <translation>La biblioteca de archivos comprimidos informa: %1</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>BATCH PROCESSING</source>
@@ -1614,10 +1641,6 @@ Se dejó sin cambios una entrada incompleta de archivo del caso para su recupera
         <translation>Error de comprobación de integridad</translation>
     </message>
     <message>
-        <source>ATTENTION! The case was imported correctly but the Evidence Integrity check failed due to hashes mismatch.</source>
-        <translation>¡ATENCIÓN! El caso se importó correctamente, pero la comprobación de integridad de las evidencias falló porque los hashes no coinciden.</translation>
-    </message>
-    <message>
         <source>Case Files Import Error</source>
         <translation>Error al importar los archivos del caso</translation>
     </message>
@@ -1658,6 +1681,16 @@ Se dejó sin cambios una entrada incompleta de archivo del caso para su recupera
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
         <translation>Sello de tiempo RFC 3161 de una autoridad en la que este equipo no confía: %1, firmado por %2 el %3</translation>
+    </message>
+    <message>
+        <source>Evidence file that its acquisition&apos;s hash list does not vouch for, left out of the case folder: %1</source>
+        <translation>Archivo de evidencia que la lista de hashes de su adquisición no avala, dejado fuera de la carpeta del caso: %1</translation>
+    </message>
+    <message>
+        <source>ATTENTION! The case was imported, but files of it differ from what was sealed:
+%1</source>
+        <translation>¡ATENCIÓN! El caso se importó, pero archivos suyos difieren de lo que se selló:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2325,14 @@ de casos</translation>
         <source>Untrusted authority</source>
         <translation>Autoridad no fiable</translation>
     </message>
+    <message>
+        <source>No time stamp</source>
+        <translation>Sin sello de tiempo</translation>
+    </message>
+    <message>
+        <source>The case package is protected by a password: type it to verify the case.</source>
+        <translation>El paquete del caso está protegido por una contraseña: escríbala para verificar el caso.</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2418,6 +2459,10 @@ de casos</translation>
     <message>
         <source>The chain of custody could not be read</source>
         <translation>No se pudo leer la cadena de custodia</translation>
+    </message>
+    <message>
+        <source>Sealed without an RFC 3161 time stamp</source>
+        <translation>Sellado sin sello de tiempo RFC 3161</translation>
     </message>
 </context>
 <context>

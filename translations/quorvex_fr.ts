@@ -758,6 +758,33 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     </message>
 </context>
 <context>
+    <name>ArchiveFailureText</name>
+    <message>
+        <source>An entry&apos;s data do not match the CRC-32 that the archive records: 0x%1 read, 0x%2 recorded</source>
+        <translation>Les données d’une entrée ne correspondent pas au CRC-32 que l’archive enregistre&#xa0;: 0x%1 lu, 0x%2 enregistré</translation>
+    </message>
+    <message>
+        <source>An entry holds %1 bytes where the archive records %2</source>
+        <translation>Une entrée contient %1 octets là où l’archive en enregistre %2</translation>
+    </message>
+    <message>
+        <source>The archive ends before the data it records</source>
+        <translation>L’archive se termine avant les données qu’elle enregistre</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>L’archive est endommagée</translation>
+    </message>
+    <message>
+        <source>An encrypted entry does not match its authentication code</source>
+        <translation>Une entrée chiffrée ne correspond pas à son code d’authentification</translation>
+    </message>
+    <message>
+        <source>The archive library reports: %1</source>
+        <translation>La bibliothèque d’archives signale&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>BATCH PROCESSING</source>
@@ -1614,10 +1641,6 @@ Une entrée incomplète de fichier de l’affaire a été laissée inchangée en
         <translation>Erreur de contrôle d’intégrité</translation>
     </message>
     <message>
-        <source>ATTENTION! The case was imported correctly but the Evidence Integrity check failed due to hashes mismatch.</source>
-        <translation>ATTENTION&#xa0;! L’affaire a été importée correctement, mais le contrôle d’intégrité des preuves a échoué en raison de hachages non concordants.</translation>
-    </message>
-    <message>
         <source>Case Files Import Error</source>
         <translation>Erreur d’importation des fichiers de l’affaire</translation>
     </message>
@@ -1658,6 +1681,16 @@ Une entrée incomplète de fichier de l’affaire a été laissée inchangée en
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
         <translation>Horodatage RFC 3161 d’une autorité que cette machine n’approuve pas : %1, signé par %2 le %3</translation>
+    </message>
+    <message>
+        <source>Evidence file that its acquisition&apos;s hash list does not vouch for, left out of the case folder: %1</source>
+        <translation>Fichier de preuve que la liste des hachages de son acquisition ne garantit pas, laissé hors du dossier de l’affaire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>ATTENTION! The case was imported, but files of it differ from what was sealed:
+%1</source>
+        <translation>ATTENTION&#xa0;! L’affaire a été importée, mais des fichiers qu’elle contient diffèrent de ce qui a été scellé&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2325,14 @@ des affaires</translation>
         <source>Untrusted authority</source>
         <translation>Autorité non approuvée</translation>
     </message>
+    <message>
+        <source>No time stamp</source>
+        <translation>Aucun horodatage</translation>
+    </message>
+    <message>
+        <source>The case package is protected by a password: type it to verify the case.</source>
+        <translation>Le paquet de l’affaire est protégé par un mot de passe&#xa0;: saisissez-le pour vérifier l’affaire.</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2418,6 +2459,10 @@ des affaires</translation>
     <message>
         <source>The chain of custody could not be read</source>
         <translation>La chaîne de traçabilité n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>Sealed without an RFC 3161 time stamp</source>
+        <translation>Scellé sans horodatage RFC 3161</translation>
     </message>
 </context>
 <context>

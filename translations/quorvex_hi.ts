@@ -758,6 +758,33 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
 </context>
 <context>
+    <name>ArchiveFailureText</name>
+    <message>
+        <source>An entry&apos;s data do not match the CRC-32 that the archive records: 0x%1 read, 0x%2 recorded</source>
+        <translation>किसी प्रविष्टि का डेटा आर्काइव में दर्ज CRC-32 से मेल नहीं खाता: 0x%1 पढ़ा गया, 0x%2 दर्ज</translation>
+    </message>
+    <message>
+        <source>An entry holds %1 bytes where the archive records %2</source>
+        <translation>एक प्रविष्टि में %1 बाइट हैं जबकि आर्काइव में %2 दर्ज हैं</translation>
+    </message>
+    <message>
+        <source>The archive ends before the data it records</source>
+        <translation>आर्काइव उसमें दर्ज डेटा से पहले ही समाप्त हो जाता है</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>आर्काइव क्षतिग्रस्त है</translation>
+    </message>
+    <message>
+        <source>An encrypted entry does not match its authentication code</source>
+        <translation>एक एन्क्रिप्टेड प्रविष्टि अपने प्रमाणीकरण कोड से मेल नहीं खाती</translation>
+    </message>
+    <message>
+        <source>The archive library reports: %1</source>
+        <translation>आर्काइव लाइब्रेरी की सूचना: %1</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>BATCH PROCESSING</source>
@@ -1614,10 +1641,6 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
         <translation>अखंडता जाँच त्रुटि</translation>
     </message>
     <message>
-        <source>ATTENTION! The case was imported correctly but the Evidence Integrity check failed due to hashes mismatch.</source>
-        <translation>ध्यान दें! केस सही ढंग से आयात हुआ, लेकिन हैश मेल न खाने के कारण साक्ष्य अखंडता जाँच विफल रही।</translation>
-    </message>
-    <message>
         <source>Case Files Import Error</source>
         <translation>केस फ़ाइल आयात त्रुटि</translation>
     </message>
@@ -1658,6 +1681,16 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
         <translation>ऐसे प्राधिकरण का RFC 3161 टाइमस्टैम्प जिस पर यह मशीन भरोसा नहीं करती: %1, %2 द्वारा %3 पर हस्ताक्षरित</translation>
+    </message>
+    <message>
+        <source>Evidence file that its acquisition&apos;s hash list does not vouch for, left out of the case folder: %1</source>
+        <translation>साक्ष्य फ़ाइल जिसकी पुष्टि उसके अधिग्रहण की हैश सूची नहीं करती, केस फ़ोल्डर से बाहर रखी गई: %1</translation>
+    </message>
+    <message>
+        <source>ATTENTION! The case was imported, but files of it differ from what was sealed:
+%1</source>
+        <translation>ध्यान दें! केस आयात हो गया, लेकिन उसकी फ़ाइलें सील की गई सामग्री से भिन्न हैं:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2325,14 @@ Manager</source>
         <source>Untrusted authority</source>
         <translation>अविश्वसनीय प्राधिकरण</translation>
     </message>
+    <message>
+        <source>No time stamp</source>
+        <translation>कोई टाइमस्टैम्प नहीं</translation>
+    </message>
+    <message>
+        <source>The case package is protected by a password: type it to verify the case.</source>
+        <translation>केस पैकेज पासवर्ड से सुरक्षित है: केस सत्यापित करने के लिए उसे टाइप करें।</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2418,6 +2459,10 @@ Manager</source>
     <message>
         <source>The chain of custody could not be read</source>
         <translation>अभिरक्षा श्रृंखला पढ़ी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>Sealed without an RFC 3161 time stamp</source>
+        <translation>RFC 3161 टाइमस्टैम्प के बिना सील किया गया</translation>
     </message>
 </context>
 <context>

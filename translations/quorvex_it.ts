@@ -758,6 +758,33 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     </message>
 </context>
 <context>
+    <name>ArchiveFailureText</name>
+    <message>
+        <source>An entry&apos;s data do not match the CRC-32 that the archive records: 0x%1 read, 0x%2 recorded</source>
+        <translation>I dati di una voce non corrispondono al CRC-32 registrato dall&apos;archivio: 0x%1 letto, 0x%2 registrato</translation>
+    </message>
+    <message>
+        <source>An entry holds %1 bytes where the archive records %2</source>
+        <translation>Una voce contiene %1 byte dove l&apos;archivio ne registra %2</translation>
+    </message>
+    <message>
+        <source>The archive ends before the data it records</source>
+        <translation>L&apos;archivio termina prima dei dati che registra</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>L&apos;archivio è danneggiato</translation>
+    </message>
+    <message>
+        <source>An encrypted entry does not match its authentication code</source>
+        <translation>Una voce cifrata non corrisponde al suo codice di autenticazione</translation>
+    </message>
+    <message>
+        <source>The archive library reports: %1</source>
+        <translation>La libreria degli archivi segnala: %1</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>BATCH PROCESSING</source>
@@ -1614,10 +1641,6 @@ Una voce incompleta dei file del caso è stata lasciata invariata per il riprist
         <translation>Errore nel controllo di integrità</translation>
     </message>
     <message>
-        <source>ATTENTION! The case was imported correctly but the Evidence Integrity check failed due to hashes mismatch.</source>
-        <translation>ATTENZIONE! Il caso è stato importato correttamente, ma il controllo di integrità delle evidenze non è riuscito perché gli hash non corrispondono.</translation>
-    </message>
-    <message>
         <source>Case Files Import Error</source>
         <translation>Errore di importazione dei file del caso</translation>
     </message>
@@ -1658,6 +1681,16 @@ Una voce incompleta dei file del caso è stata lasciata invariata per il riprist
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
         <translation>Marca temporale RFC 3161 di un’autorità di cui questo computer non si fida: %1, firmata da %2 il %3</translation>
+    </message>
+    <message>
+        <source>Evidence file that its acquisition&apos;s hash list does not vouch for, left out of the case folder: %1</source>
+        <translation>File di evidenza che l&apos;elenco degli hash della sua acquisizione non garantisce, lasciato fuori dalla cartella del caso: %1</translation>
+    </message>
+    <message>
+        <source>ATTENTION! The case was imported, but files of it differ from what was sealed:
+%1</source>
+        <translation>ATTENZIONE! Il caso è stato importato, ma alcuni suoi file differiscono da quanto sigillato:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2325,14 @@ casi</translation>
         <source>Untrusted authority</source>
         <translation>Autorità non attendibile</translation>
     </message>
+    <message>
+        <source>No time stamp</source>
+        <translation>Nessuna marca temporale</translation>
+    </message>
+    <message>
+        <source>The case package is protected by a password: type it to verify the case.</source>
+        <translation>Il pacchetto del caso è protetto da una password: digitala per verificare il caso.</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2418,6 +2459,10 @@ casi</translation>
     <message>
         <source>The chain of custody could not be read</source>
         <translation>Non è stato possibile leggere la catena di custodia</translation>
+    </message>
+    <message>
+        <source>Sealed without an RFC 3161 time stamp</source>
+        <translation>Sigillato senza marca temporale RFC 3161</translation>
     </message>
 </context>
 <context>

@@ -758,6 +758,33 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     </message>
 </context>
 <context>
+    <name>ArchiveFailureText</name>
+    <message>
+        <source>An entry&apos;s data do not match the CRC-32 that the archive records: 0x%1 read, 0x%2 recorded</source>
+        <translation>Įrašo duomenys neatitinka archyve užregistruoto CRC-32: perskaityta 0x%1, užregistruota 0x%2</translation>
+    </message>
+    <message>
+        <source>An entry holds %1 bytes where the archive records %2</source>
+        <translation>Įraše yra %1 baitų, o archyve užregistruota %2</translation>
+    </message>
+    <message>
+        <source>The archive ends before the data it records</source>
+        <translation>Archyvas baigiasi anksčiau nei jame užregistruoti duomenys</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>Archyvas sugadintas</translation>
+    </message>
+    <message>
+        <source>An encrypted entry does not match its authentication code</source>
+        <translation>Užšifruotas įrašas neatitinka savo autentifikavimo kodo</translation>
+    </message>
+    <message>
+        <source>The archive library reports: %1</source>
+        <translation>Archyvų biblioteka praneša: %1</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>BATCH PROCESSING</source>
@@ -1614,10 +1641,6 @@ Neišsamus bylos failo įrašas paliktas nepakeistas atkūrimui: %1</translation
         <translation>Vientisumo patikros klaida</translation>
     </message>
     <message>
-        <source>ATTENTION! The case was imported correctly but the Evidence Integrity check failed due to hashes mismatch.</source>
-        <translation>DĖMESIO! Byla importuota tinkamai, bet įrodymų vientisumo patikra nepavyko, nes neatitinka maišos reikšmės.</translation>
-    </message>
-    <message>
         <source>Case Files Import Error</source>
         <translation>Bylos failų importo klaida</translation>
     </message>
@@ -1658,6 +1681,16 @@ Neišsamus bylos failo įrašas paliktas nepakeistas atkūrimui: %1</translation
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
         <translation>RFC 3161 laiko žyma tarnybos, kuria šis kompiuteris nepasitiki: %1, pasirašė %2 %3</translation>
+    </message>
+    <message>
+        <source>Evidence file that its acquisition&apos;s hash list does not vouch for, left out of the case folder: %1</source>
+        <translation>Įrodymo failas, kurio jo fiksavimo maišos reikšmių sąrašas nepatvirtina, paliktas už bylos aplanko ribų: %1</translation>
+    </message>
+    <message>
+        <source>ATTENTION! The case was imported, but files of it differ from what was sealed:
+%1</source>
+        <translation>DĖMESIO! Byla importuota, bet kai kurie jos failai skiriasi nuo to, kas buvo užantspauduota:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2325,14 @@ tvarkyklė</translation>
         <source>Untrusted authority</source>
         <translation>Nepatikima tarnyba</translation>
     </message>
+    <message>
+        <source>No time stamp</source>
+        <translation>Nėra laiko žymos</translation>
+    </message>
+    <message>
+        <source>The case package is protected by a password: type it to verify the case.</source>
+        <translation>Bylos paketas apsaugotas slaptažodžiu: įveskite jį, kad patikrintumėte bylą.</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2418,6 +2459,10 @@ tvarkyklė</translation>
     <message>
         <source>The chain of custody could not be read</source>
         <translation>Saugojimo grandinės nepavyko perskaityti</translation>
+    </message>
+    <message>
+        <source>Sealed without an RFC 3161 time stamp</source>
+        <translation>Užantspauduota be RFC 3161 laiko žymos</translation>
     </message>
 </context>
 <context>

@@ -758,6 +758,33 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     </message>
 </context>
 <context>
+    <name>ArchiveFailureText</name>
+    <message>
+        <source>An entry&apos;s data do not match the CRC-32 that the archive records: 0x%1 read, 0x%2 recorded</source>
+        <translation>Os dados de uma entrada não correspondem ao CRC-32 que o arquivo regista: 0x%1 lido, 0x%2 registado</translation>
+    </message>
+    <message>
+        <source>An entry holds %1 bytes where the archive records %2</source>
+        <translation>Uma entrada contém %1 bytes onde o arquivo regista %2</translation>
+    </message>
+    <message>
+        <source>The archive ends before the data it records</source>
+        <translation>O arquivo termina antes dos dados que regista</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>O arquivo está danificado</translation>
+    </message>
+    <message>
+        <source>An encrypted entry does not match its authentication code</source>
+        <translation>Uma entrada cifrada não corresponde ao respetivo código de autenticação</translation>
+    </message>
+    <message>
+        <source>The archive library reports: %1</source>
+        <translation>A biblioteca de arquivos comunica: %1</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>BATCH PROCESSING</source>
@@ -1614,10 +1641,6 @@ Foi mantida inalterada, para recuperação, uma entrada incompleta de ficheiro d
         <translation>Erro na verificação de integridade</translation>
     </message>
     <message>
-        <source>ATTENTION! The case was imported correctly but the Evidence Integrity check failed due to hashes mismatch.</source>
-        <translation>ATENÇÃO! O caso foi importado corretamente, mas a verificação de integridade das provas falhou porque os hashes não coincidem.</translation>
-    </message>
-    <message>
         <source>Case Files Import Error</source>
         <translation>Erro na importação dos ficheiros do caso</translation>
     </message>
@@ -1658,6 +1681,16 @@ Foi mantida inalterada, para recuperação, uma entrada incompleta de ficheiro d
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
         <translation>Carimbo temporal RFC 3161 de uma autoridade em que este computador não confia: %1, assinado por %2 em %3</translation>
+    </message>
+    <message>
+        <source>Evidence file that its acquisition&apos;s hash list does not vouch for, left out of the case folder: %1</source>
+        <translation>Ficheiro de prova que a lista de hashes da respetiva aquisição não garante, deixado fora da pasta do caso: %1</translation>
+    </message>
+    <message>
+        <source>ATTENTION! The case was imported, but files of it differ from what was sealed:
+%1</source>
+        <translation>ATENÇÃO! O caso foi importado, mas ficheiros dele diferem do que foi selado:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2325,14 @@ casos</translation>
         <source>Untrusted authority</source>
         <translation>Autoridade não fidedigna</translation>
     </message>
+    <message>
+        <source>No time stamp</source>
+        <translation>Sem carimbo temporal</translation>
+    </message>
+    <message>
+        <source>The case package is protected by a password: type it to verify the case.</source>
+        <translation>O pacote do caso está protegido por uma palavra-passe: escreva-a para verificar o caso.</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2418,6 +2459,10 @@ casos</translation>
     <message>
         <source>The chain of custody could not be read</source>
         <translation>Não foi possível ler a cadeia de custódia</translation>
+    </message>
+    <message>
+        <source>Sealed without an RFC 3161 time stamp</source>
+        <translation>Selado sem carimbo temporal RFC 3161</translation>
     </message>
 </context>
 <context>

@@ -758,6 +758,33 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     </message>
 </context>
 <context>
+    <name>ArchiveFailureText</name>
+    <message>
+        <source>An entry&apos;s data do not match the CRC-32 that the archive records: 0x%1 read, 0x%2 recorded</source>
+        <translation>Datele unei intrări nu corespund CRC-32 înregistrat de arhivă: 0x%1 citit, 0x%2 înregistrat</translation>
+    </message>
+    <message>
+        <source>An entry holds %1 bytes where the archive records %2</source>
+        <translation>O intrare conține %1 octeți acolo unde arhiva înregistrează %2</translation>
+    </message>
+    <message>
+        <source>The archive ends before the data it records</source>
+        <translation>Arhiva se termină înaintea datelor pe care le înregistrează</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>Arhiva este deteriorată</translation>
+    </message>
+    <message>
+        <source>An encrypted entry does not match its authentication code</source>
+        <translation>O intrare criptată nu corespunde codului său de autentificare</translation>
+    </message>
+    <message>
+        <source>The archive library reports: %1</source>
+        <translation>Biblioteca de arhive raportează: %1</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>BATCH PROCESSING</source>
@@ -1614,10 +1641,6 @@ O intrare incompletă de fișier al cazului a fost lăsată neschimbată pentru 
         <translation>Eroare la verificarea integrității</translation>
     </message>
     <message>
-        <source>ATTENTION! The case was imported correctly but the Evidence Integrity check failed due to hashes mismatch.</source>
-        <translation>ATENȚIE! Cazul a fost importat corect, dar verificarea integrității probelor a eșuat deoarece hash-urile nu corespund.</translation>
-    </message>
-    <message>
         <source>Case Files Import Error</source>
         <translation>Eroare la importul fișierelor cazului</translation>
     </message>
@@ -1658,6 +1681,16 @@ O intrare incompletă de fișier al cazului a fost lăsată neschimbată pentru 
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
         <translation>Marcă temporală RFC 3161 a unei autorități în care acest calculator nu are încredere: %1, semnată de %2 la %3</translation>
+    </message>
+    <message>
+        <source>Evidence file that its acquisition&apos;s hash list does not vouch for, left out of the case folder: %1</source>
+        <translation>Fișier de probă pe care lista de hash-uri a achiziției sale nu îl garantează, lăsat în afara dosarului cazului: %1</translation>
+    </message>
+    <message>
+        <source>ATTENTION! The case was imported, but files of it differ from what was sealed:
+%1</source>
+        <translation>ATENȚIE! Cazul a fost importat, dar unele fișiere ale sale diferă de ceea ce a fost sigilat:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2325,14 @@ de cazuri</translation>
         <source>Untrusted authority</source>
         <translation>Autoritate care nu este de încredere</translation>
     </message>
+    <message>
+        <source>No time stamp</source>
+        <translation>Fără marcă temporală</translation>
+    </message>
+    <message>
+        <source>The case package is protected by a password: type it to verify the case.</source>
+        <translation>Pachetul cazului este protejat prin parolă: introduceți-o pentru a verifica cazul.</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2418,6 +2459,10 @@ de cazuri</translation>
     <message>
         <source>The chain of custody could not be read</source>
         <translation>Lanțul de custodie nu a putut fi citit</translation>
+    </message>
+    <message>
+        <source>Sealed without an RFC 3161 time stamp</source>
+        <translation>Sigilat fără marcă temporală RFC 3161</translation>
     </message>
 </context>
 <context>

@@ -758,6 +758,33 @@ Once the Evidence report is created it can’t be changed anymore without invali
     </message>
 </context>
 <context>
+    <name>ArchiveFailureText</name>
+    <message>
+        <source>An entry&apos;s data do not match the CRC-32 that the archive records: 0x%1 read, 0x%2 recorded</source>
+        <translation>某条目的数据与归档记录的 CRC-32 不符：读取值 0x%1，记录值 0x%2</translation>
+    </message>
+    <message>
+        <source>An entry holds %1 bytes where the archive records %2</source>
+        <translation>某条目包含 %1 字节，而归档记录为 %2</translation>
+    </message>
+    <message>
+        <source>The archive ends before the data it records</source>
+        <translation>归档在其记录的数据之前就已结束</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>归档已损坏</translation>
+    </message>
+    <message>
+        <source>An encrypted entry does not match its authentication code</source>
+        <translation>某加密条目与其认证码不符</translation>
+    </message>
+    <message>
+        <source>The archive library reports: %1</source>
+        <translation>归档库报告：%1</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>BATCH PROCESSING</source>
@@ -1614,10 +1641,6 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
         <translation>完整性检查错误</translation>
     </message>
     <message>
-        <source>ATTENTION! The case was imported correctly but the Evidence Integrity check failed due to hashes mismatch.</source>
-        <translation>注意！案件已正确导入，但由于哈希值不匹配，证据完整性检查失败。</translation>
-    </message>
-    <message>
         <source>Case Files Import Error</source>
         <translation>案件文件导入错误</translation>
     </message>
@@ -1658,6 +1681,16 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     <message>
         <source>RFC 3161 time stamp of an authority that this machine does not trust: %1, signed by %2 at %3</source>
         <translation>本机不信任的机构所签发的 RFC 3161 时间戳：%1，由 %2 于 %3 签名</translation>
+    </message>
+    <message>
+        <source>Evidence file that its acquisition&apos;s hash list does not vouch for, left out of the case folder: %1</source>
+        <translation>其采集的哈希列表无法担保的证据文件，未放入案件文件夹：%1</translation>
+    </message>
+    <message>
+        <source>ATTENTION! The case was imported, but files of it differ from what was sealed:
+%1</source>
+        <translation>注意！案件已导入，但其中的文件与封存时不一致：
+%1</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2325,14 @@ Manager</source>
         <source>Untrusted authority</source>
         <translation>不受信任的机构</translation>
     </message>
+    <message>
+        <source>No time stamp</source>
+        <translation>无时间戳</translation>
+    </message>
+    <message>
+        <source>The case package is protected by a password: type it to verify the case.</source>
+        <translation>案件包受密码保护：请输入密码以验证案件。</translation>
+    </message>
 </context>
 <context>
     <name>IntegrityVerifier</name>
@@ -2418,6 +2459,10 @@ Manager</source>
     <message>
         <source>The chain of custody could not be read</source>
         <translation>无法读取保管链</translation>
+    </message>
+    <message>
+        <source>Sealed without an RFC 3161 time stamp</source>
+        <translation>未加 RFC 3161 时间戳即已封存</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,6 @@
 #include "bench/case-package/SealedCase.h"
 #include "bench/support/TimedProcess.h"
 #include "core/records/FileInfo.h"
-#include "core/records/Hash.h"
 #include "core/records/HashInfo.h"
 #include "manager/cases/CaseClosure.h"
 #include "manager/cases/CaseExport.h"
@@ -236,14 +235,19 @@ int main(int argc, char* argv[])
              return !archiveRecord.hashInfo()->sha3_256().isEmpty();
          },
          [&] {
-             // What the import's package check compares: the archive's and the report's MD5.
-             QJsonObject file{{QStringLiteral("MD5 HASH"), archiveRecord.hashInfo()->md5()}};
-             QJsonObject reportInformation{
-                 {QStringLiteral("MD5 HASH"), Hash::FileChecksum(paths.reportPdf, QCryptographicHash::Md5)}};
-             return benchWrite(paths.summary,
-                               QJsonDocument(QJsonObject{{QStringLiteral("File information"), file},
-                                                         {QStringLiteral("Report information"), reportInformation}})
-                                   .toJson());
+             // What the closure's summary records and the import's package check
+             // compares: the archive and the report.
+             const FileInfo archive(QFileInfo(paths.innerArchive), nullptr, true);
+             archive.hashInfo()->setMd5(archiveRecord.hashInfo()->md5());
+             archive.hashInfo()->setSha2_256(archiveRecord.hashInfo()->sha2_256());
+             archive.hashInfo()->setSha3_256(archiveRecord.hashInfo()->sha3_256());
+             const FileInfo report(QFileInfo(paths.reportPdf), nullptr);
+             return benchWrite(
+                 paths.summary,
+                 QJsonDocument(
+                     QJsonObject{{QStringLiteral("File information"), FileInfo::createFileInfo(&archive, {})},
+                                 {QStringLiteral("Report information"), FileInfo::createFileInfo(&report, {})}})
+                     .toJson());
          }},
         {QStringLiteral("final package"),
          [&] {
@@ -329,9 +333,16 @@ int main(int argc, char* argv[])
                            toolImport + QStringLiteral("/work/") + innerName})};
          },
          [&] {
-             // The package check's digest of the inner archive, each acquisition's
-             // database, the whole package into the user folder and its checked copy.
-             ToolRuns runs{{QStringLiteral("md5sum"), {toolImport + QStringLiteral("/work/") + innerName}}};
+             // The package check's digests of the inner archive and the report, each
+             // acquisition's database, the whole package into the user folder and
+             // its checked copy.
+             ToolRuns runs;
+             for (const QString& file : {innerName, BenchCaseId + QStringLiteral("-report.pdf")}) {
+                 const QString path = toolImport + QStringLiteral("/work/") + file;
+                 runs.append({QStringLiteral("md5sum"), {path}});
+                 runs.append({QStringLiteral("sha256sum"), {path}});
+                 runs.append({QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha3-256"), path}});
+             }
              for (const QString& id : BenchAcquisitionIds)
                  runs.append(sevenZip({QStringLiteral("x"), QStringLiteral("-o") + toolImport + QStringLiteral("/db"),
                                        toolImport + QStringLiteral("/case/") + id + QStringLiteral("-archive.zip"),
@@ -349,29 +360,19 @@ int main(int argc, char* argv[])
              if (plan.caseId.isEmpty() || !QDir().mkpath(plan.workFolder) ||
                  !CaseImport::extractPackage(plan, BenchPassword, {}))
                  return false;
-             // The package check as the controller makes it: the archive's and the report's MD5.
-             const CaseImport::HashCheck check = [](const QString& summary, const QString& report,
-                                                    const QString& archive) {
-                 QFile file(summary);
-                 const QJsonObject document =
-                     QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()).object();
-                 const auto md5Of = [&document](const char* key) {
-                     return document.value(QLatin1String(key)).toObject().value(QStringLiteral("MD5 HASH")).toString();
-                 };
-                 return Hash::FileChecksum(archive, QCryptographicHash::Md5) == md5Of("File information") &&
-                                Hash::FileChecksum(report, QCryptographicHash::Md5) == md5Of("Report information")
-                            ? SummaryMatch::Matches
-                            : SummaryMatch::HashDiffers;
-             };
-             const CaseImport::Outcome outcome = CaseImport::restore(plan, BenchPassword, check, {});
+             const CaseImport::Outcome outcome = CaseImport::restore(plan, BenchPassword, {});
              // The package is sealed without a time-stamp authority: the import names
-             // the case's missing time stamps, and nothing else.
-             const QString unstamped = QStringLiteral("RFC 3161 time stamp missing: ") +
-                                       UntrustedStampText::stamped(BenchCaseId + QStringLiteral("-summary.json.tsq")) +
-                                       QStringLiteral("\nRFC 3161 time stamp missing: ") +
-                                       UntrustedStampText::stamped(BenchCaseId + QStringLiteral("-summary.json.tsr"));
+             // the missing time stamps of the case and of each acquisition, and
+             // nothing else.
+             QString unstamped = QStringLiteral("\nRFC 3161 time stamp missing: ") +
+                                 UntrustedStampText::stamped(BenchCaseId + QStringLiteral("-summary.json.tsq")) +
+                                 QStringLiteral("\nRFC 3161 time stamp missing: ") +
+                                 UntrustedStampText::stamped(BenchCaseId + QStringLiteral("-summary.json.tsr"));
+             for (const QString& id : BenchAcquisitionIds)
+                 unstamped += QStringLiteral("\nRFC 3161 time stamp missing: ") +
+                              UntrustedStampText::stamped(id + QStringLiteral("-summary.json.tsr"));
              const bool expected = outcome.success && !outcome.integrityOk && outcome.error.endsWith(unstamped) &&
-                                   outcome.error.count(QLatin1Char('\n')) == 2;
+                                   outcome.error.count(QLatin1Char('\n')) == 2 + BenchAcquisitionIds.size();
              if (!expected)
                  std::fprintf(stderr, "import: %s\n", qPrintable(outcome.error));
              return expected;

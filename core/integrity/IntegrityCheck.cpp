@@ -105,7 +105,7 @@ bool CheckRun::checkCase(const QString& work)
                                  cancel);
             if (request.verifyTimestamps)
                 Steps::verifySummaryTimestamp(outer, request.caseId, request.timestampRuntime, record, cancel,
-                                              stampRecorded(request.caseId));
+                                              stampRecorded(request.caseId), true);
             const QString inner = Steps::workDirectory(work);
             record.showFolderAs(inner, QString());
             if (extract(outer + QLatin1Char('/') + request.caseId + archiveSuffix, inner, QString(), record)) {
@@ -122,8 +122,10 @@ bool CheckRun::checkCase(const QString& work)
                 return false;
             }
         } else {
-            result.passwordRefused = record.status == Status::Incomplete && !record.issues.isEmpty() &&
-                                     record.issues.last().code == WrongPasswordCode;
+            const bool onlyPassword = record.status == Status::Incomplete && !record.issues.isEmpty();
+            result.passwordRefused = onlyPassword && record.issues.last().code == WrongPasswordCode;
+            result.passwordRequired =
+                onlyPassword && request.password.isEmpty() && record.issues.last().code == PasswordCode;
             finish(record);
             return false;
         }
@@ -150,13 +152,12 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
     Steps::compareFile(archive, package.size, package.hashes, record, cancel, onFileProgress, QString());
     // The summary and receipt that the case folder keeps of a sealed copy.
     Steps::compareCopies(home, request.caseDirectory, package.id, record, cancel);
-    if (request.verifyTimestamps)
-        checkAcquisitionSummary(package, home, record);
-    const QString folder = Steps::workDirectory(work);
     // The files of the check's copies are named by their paths in the
     // acquisition, as its chain of custody names them.
     if (home != request.caseDirectory)
         record.showFolderAs(home, QString());
+    checkAcquisitionSummary(package, home, record);
+    const QString folder = Steps::workDirectory(work);
     record.showFolderAs(folder, QString());
     if (extract(archive, folder, QString(), record)) {
         Steps::readCustodyRows(folder + QLatin1Char('/') + package.id + databaseSuffix, record);
@@ -251,31 +252,33 @@ void CheckRun::checkEvidenceStamps(const QString& folder, const QStringList& pac
 
 // The acquisition's summary beside its archive, when there is one: it must record
 // the digests the case recorded (compared without hashing the archive again, or
-// the archive is compared with it when the case recorded none), and its time
-// stamp must verify.
+// the archive is compared with it when the case recorded none), the report it
+// records must be as it was, and its time stamp must verify.
 void CheckRun::checkAcquisitionSummary(const Package& package, const QString& home, Record& record)
 {
-    qint64 size = -1;
-    QMap<QString, QString> summarized;
     const QString summaryPath = home + QLatin1Char('/') + package.id + summarySuffix;
     const bool summarizedHere = QFileInfo::exists(summaryPath) || QFileInfo(summaryPath).isSymLink();
-    if (summarizedHere && Steps::readSummary(home, package.id, record, &size, &summarized)) {
+    Steps::Summary summary;
+    if (summarizedHere && Steps::readSummary(home, package.id, record, &summary)) {
         const bool anyRecorded = std::any_of(package.hashes.cbegin(), package.hashes.cend(),
                                              [](const QString& digest) { return !digest.isEmpty(); });
         if (!anyRecorded) {
-            Steps::compareFile(home + QLatin1Char('/') + package.id + archiveSuffix, size, summarized, record, cancel,
-                               onFileProgress, QString());
+            Steps::compareFile(home + QLatin1Char('/') + package.id + archiveSuffix, summary.archive.size,
+                               summary.archive.digests, record, cancel, onFileProgress, QString());
         } else {
             for (const QString& key : {Md5Key, Sha2Key, Sha3Key}) {
                 const QString recorded = package.hashes.value(key);
-                if (!recorded.isEmpty() && recorded.compare(summarized.value(key), Qt::CaseInsensitive) != 0)
+                if (!recorded.isEmpty() &&
+                    recorded.compare(summary.archive.digests.value(key), Qt::CaseInsensitive) != 0)
                     addDigestMismatch(record, QStringLiteral("hash-mismatch"), summaryPath, key, recorded,
-                                      summarized.value(key));
+                                      summary.archive.digests.value(key));
             }
         }
+        Steps::compareSummaryReport(home, package.id, summary, record, cancel, onFileProgress);
     }
-    Steps::verifySummaryTimestamp(home, package.id, request.timestampRuntime, record, cancel,
-                                  stampRecorded(package.id));
+    if (request.verifyTimestamps)
+        Steps::verifySummaryTimestamp(home, package.id, request.timestampRuntime, record, cancel,
+                                      stampRecorded(package.id), true);
 }
 
 } // namespace

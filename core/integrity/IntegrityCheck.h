@@ -20,16 +20,21 @@ namespace IntegrityCheck {
 
 // Ordered by severity: a worse status always replaces a better one. Untrusted:
 // everything holds, but a time stamp is of an authority that this machine's
-// certificates do not vouch for.
-enum class Status { Verified = 0, Untrusted = 1, Incomplete = 2, Altered = 3 };
+// certificates do not vouch for. Unstamped: everything holds, but the package's
+// own summary was never time-stamped, so nothing proves when it was sealed; such
+// a package never reads better than one stamped by an untrusted authority.
+enum class Status { Verified = 0, Untrusted = 1, Unstamped = 2, Incomplete = 3, Altered = 4 };
 
 // The order in which findings decide the mark that the lists keep of a package:
-// an authority that this machine does not trust is a finding of its own, which
-// what could not be checked beside it does not hide.
+// a package without a time stamp, and an authority that this machine does not
+// trust, are findings of their own, which what could not be checked beside them
+// does not hide.
 inline int markRank(Status status)
 {
     switch (status) {
     case Status::Altered:
+        return 4;
+    case Status::Unstamped:
         return 3;
     case Status::Untrusted:
         return 2;
@@ -64,8 +69,10 @@ inline const QString workFolderTemplate = QStringLiteral("integrity-XXXXXX");
 inline const QString evidenceFolder = QStringLiteral("Evidences");
 inline const QString evidencePattern = QStringLiteral("E-*.zip");
 inline const QString evidenceKeyPrefix = QStringLiteral("Evidences/");
-// The issue of an archive that the password given does not open.
+// The issue of an archive that the password given does not open, and of one
+// that needs a password where none was given.
 inline const QString WrongPasswordCode = QStringLiteral("wrong-password");
+inline const QString PasswordCode = QStringLiteral("password");
 constexpr int maxKeptIssues = 200;
 
 struct Package
@@ -128,8 +135,9 @@ struct VELMO_LIB_EXPORT Record
 {
     QString name;
     Status status = Status::Verified;
-    // The finding that decides the package's mark (markRank): Untrusted also when
-    // something else could not be checked, Incomplete when nothing was found.
+    // The finding that decides the package's mark (markRank): Unstamped or
+    // Untrusted also when something else could not be checked, Incomplete when
+    // nothing was found.
     Status mark = Status::Verified;
     QList<Issue> issues;        // the first maxKeptIssues only
     QList<ComparedCopy> copies; // every copy compared, matching or not
@@ -180,6 +188,9 @@ struct Result
     // The case package did not open with the password given, and nothing else
     // was found wrong with it: the password is to be asked again.
     bool passwordRefused = false;
+    // The case package is protected by a password and none was given: nothing
+    // of the case was checked, the password is to be asked for.
+    bool passwordRequired = false;
 };
 
 // A digest of the key that differs from the one expected, as the issue `code`
@@ -214,20 +225,47 @@ VELMO_LIB_EXPORT QString workDirectory(const QString& base);
 VELMO_LIB_EXPORT void compareFile(const QString& path, qint64 expectedSize, const QMap<QString, QString>& expected,
                                   Record& record, const CancelFlag& cancel, const FileProgressCallback& onFileProgress,
                                   const QString& displayName);
+// What a summary records of a file: its name, size (-1 when it records none) and digests.
+struct RecordedFile
+{
+    QString fileName;
+    qint64 size = -1;
+    QMap<QString, QString> digests;
+};
+// What folder/baseName-summary.json records: baseName-archive.zip ("File
+// information") and, when it names one, the report beside it ("Report information").
+struct Summary
+{
+    RecordedFile archive;
+    bool reportRecorded = false;
+    RecordedFile report;
+};
+// Every file that folder/baseName-summary.json records, each compared in that
+// folder with its size and digests: the archive, then the report. The one check
+// of a summary, of the integrity check and of the import alike.
 VELMO_LIB_EXPORT void compareSummary(const QString& folder, const QString& baseName, Record& record,
                                      const CancelFlag& cancel, const FileProgressCallback& onFileProgress);
-// The size and digests that folder/baseName-summary.json records for baseName-archive.zip;
-// false (with the issue added) when the summary is missing or unusable.
-VELMO_LIB_EXPORT bool readSummary(const QString& folder, const QString& baseName, Record& record, qint64* size,
-                                  QMap<QString, QString>* expected);
+// What folder/baseName-summary.json records; false (with the issue added) when
+// the summary is missing or unusable.
+VELMO_LIB_EXPORT bool readSummary(const QString& folder, const QString& baseName, Record& record, Summary* summary);
+// The report that a summary read from the folder records, compared there: a
+// name that is no plain file name is the summary's "invalid-manifest"
+// (Incomplete); a summary that recorded no report file (no digest) has nothing
+// to compare while none is there.
+VELMO_LIB_EXPORT void compareSummaryReport(const QString& folder, const QString& baseName, const Summary& summary,
+                                           Record& record, const CancelFlag& cancel,
+                                           const FileProgressCallback& onFileProgress);
 // Whether the RFC 3161 reply beside folder/baseName-summary.json (".tsr") verifies
 // against that summary: the issue "timestamp-mismatch" when it does not verify,
 // "timestamp-untrusted" when it holds only by the signer certificate it carries
 // (detail: the signer and the stamp's time), "timestamp-unverifiable" when it
 // cannot be checked here; the progress code "timestamp" when it verifies. A missing reply is the issue
-// "missing-timestamp" (naming the reply) when the case's records say it was made, else only told.
+// "missing-timestamp" (naming the reply) when the case's records say it was made; else, of the
+// package's own summary (packageStamp), "no-timestamp" (Unstamped): nothing proves when the
+// package was sealed; of any other summary, whose package's stamp covers it, only told.
 VELMO_LIB_EXPORT void verifySummaryTimestamp(const QString& folder, const QString& baseName, const QString& runtime,
-                                             Record& record, const CancelFlag& cancel, bool recorded = false);
+                                             Record& record, const CancelFlag& cancel, bool recorded = false,
+                                             bool packageStamp = false);
 // A copy of a sealed file that the case folder keeps beside the package, which the
 // windows read in its place: when both are files and their bytes differ, the issue
 // "copy-mismatch" (Altered, the copy's path, addDigestMismatch of the SHA-256);

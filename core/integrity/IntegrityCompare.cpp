@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace IntegrityCheck {
 
 namespace {
@@ -90,6 +92,29 @@ QString compareListedName(const QString& field, bool escaped)
     if (escaped && AcquisitionHashList::readListedName(field, &name))
         return name;
     return field;
+}
+
+// What an object of a summary ("File information", "Report information")
+// records of its file; a size that is no whole number is none.
+Steps::RecordedFile compareRecordedFile(const QJsonObject& information)
+{
+    Steps::RecordedFile file;
+    file.fileName = information.value(QStringLiteral("File Name")).toString();
+    const QJsonValue sizeValue = information.value(QStringLiteral("File Size (in bytes)"));
+    if (sizeValue.isDouble()) {
+        const double number = sizeValue.toDouble();
+        if (number >= -9.2e18 && number <= 9.2e18 && number == double(qint64(number)))
+            file.size = qint64(number);
+    } else if (sizeValue.isString()) {
+        bool ok = false;
+        const qint64 parsed = sizeValue.toString().trimmed().toLongLong(&ok);
+        if (ok)
+            file.size = parsed;
+    }
+    file.digests = {{Sha2Key, information.value(QStringLiteral("SHA2_256 HASH")).toString()},
+                    {Sha3Key, information.value(QStringLiteral("SHA3_256 HASH")).toString()},
+                    {Md5Key, information.value(QStringLiteral("MD5 HASH")).toString()}};
+    return file;
 }
 
 } // namespace
@@ -177,16 +202,15 @@ void compareFile(const QString& path, qint64 expectedSize, const QMap<QString, Q
         record.report(Status::Verified, QStringLiteral("hashes"), path);
 }
 
-bool readSummary(const QString& folder, const QString& baseName, Record& record, qint64* size,
-                 QMap<QString, QString>* expected)
+bool readSummary(const QString& folder, const QString& baseName, Record& record, Summary* summary)
 {
     const QString summaryPath = folder + QLatin1Char('/') + baseName + summarySuffix;
-    QFile summary(summaryPath);
-    if (!summary.open(QIODevice::ReadOnly) || summary.size() > compareSummaryLimit) {
+    QFile file(summaryPath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > compareSummaryLimit) {
         record.add(Status::Incomplete, QStringLiteral("missing-hash"), summaryPath);
         return false;
     }
-    const QByteArray content = summary.read(compareSummaryLimit + 1);
+    const QByteArray content = file.read(compareSummaryLimit + 1);
     if (content.size() > compareSummaryLimit) {
         record.add(Status::Incomplete, QStringLiteral("missing-hash"), summaryPath);
         return false;
@@ -197,33 +221,46 @@ bool readSummary(const QString& folder, const QString& baseName, Record& record,
         record.add(Status::Incomplete, QStringLiteral("invalid-manifest"), summaryPath);
         return false;
     }
-    const QJsonObject information = document.object().value(QStringLiteral("File information")).toObject();
-    const QJsonValue sizeValue = information.value(QStringLiteral("File Size (in bytes)"));
-    *size = -1;
-    if (sizeValue.isDouble()) {
-        const double number = sizeValue.toDouble();
-        if (number >= -9.2e18 && number <= 9.2e18 && number == double(qint64(number)))
-            *size = qint64(number);
-    } else if (sizeValue.isString()) {
-        bool ok = false;
-        const qint64 parsed = sizeValue.toString().trimmed().toLongLong(&ok);
-        if (ok)
-            *size = parsed;
-    }
-    *expected = {{Sha2Key, information.value(QStringLiteral("SHA2_256 HASH")).toString()},
-                 {Sha3Key, information.value(QStringLiteral("SHA3_256 HASH")).toString()},
-                 {Md5Key, information.value(QStringLiteral("MD5 HASH")).toString()}};
+    *summary = {};
+    summary->archive = compareRecordedFile(document.object().value(QStringLiteral("File information")).toObject());
+    const QJsonValue report = document.object().value(QStringLiteral("Report information"));
+    summary->reportRecorded = report.isObject();
+    if (summary->reportRecorded)
+        summary->report = compareRecordedFile(report.toObject());
     return true;
+}
+
+void compareSummaryReport(const QString& folder, const QString& baseName, const Summary& summary, Record& record,
+                          const CancelFlag& cancel, const FileProgressCallback& onFileProgress)
+{
+    if (!summary.reportRecorded || compareCancelled(cancel))
+        return;
+    const QString& name = summary.report.fileName;
+    // The report lies beside its summary, named by it.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        !safeRelativePath(name)) {
+        record.add(Status::Incomplete, QStringLiteral("invalid-manifest"),
+                   folder + QLatin1Char('/') + baseName + summarySuffix, QStringLiteral("Report information"));
+        return;
+    }
+    const QString path = folder + QLatin1Char('/') + name;
+    // A summary made when its report file was not there records no digest of it.
+    const bool noneRecorded = std::all_of(summary.report.digests.cbegin(), summary.report.digests.cend(),
+                                          [](const QString& digest) { return digest.isEmpty(); });
+    if (noneRecorded && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return;
+    compareFile(path, summary.report.size, summary.report.digests, record, cancel, onFileProgress, QString());
 }
 
 void compareSummary(const QString& folder, const QString& baseName, Record& record, const CancelFlag& cancel,
                     const FileProgressCallback& onFileProgress)
 {
-    qint64 size = -1;
-    QMap<QString, QString> expected;
-    if (readSummary(folder, baseName, record, &size, &expected))
-        compareFile(folder + QLatin1Char('/') + baseName + archiveSuffix, size, expected, record, cancel,
-                    onFileProgress, QString());
+    Summary summary;
+    if (!readSummary(folder, baseName, record, &summary))
+        return;
+    compareFile(folder + QLatin1Char('/') + baseName + archiveSuffix, summary.archive.size, summary.archive.digests,
+                record, cancel, onFileProgress, QString());
+    compareSummaryReport(folder, baseName, summary, record, cancel, onFileProgress);
 }
 
 } // namespace Steps

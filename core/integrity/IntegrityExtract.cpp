@@ -47,7 +47,7 @@ void extractFailure(const ArchiveReadError& error, bool encrypted, const QString
     const bool damaged = error.kind == ArchiveReadError::Damaged;
     const bool passwordProblem = !damaged && (encrypted || error.kind == ArchiveReadError::WrongPassword);
     record.add(damaged ? Status::Altered : Status::Incomplete,
-               passwordProblem ? QStringLiteral("password") : QStringLiteral("archive-error"), archive, error.message);
+               passwordProblem ? PasswordCode : QStringLiteral("archive-error"), archive, error.message);
 }
 
 } // namespace
@@ -111,7 +111,7 @@ bool extract(ArchiveAccess& access, const QString& archive, const QString& desti
         }
     }
     if (encrypted && password.isEmpty()) {
-        record.add(Status::Incomplete, QStringLiteral("password"), archive);
+        record.add(Status::Incomplete, PasswordCode, archive);
         return false;
     }
     if (!QDir().mkpath(destination)) {

@@ -13,19 +13,23 @@
 namespace IntegrityCheck::Steps {
 
 void verifySummaryTimestamp(const QString& folder, const QString& baseName, const QString& runtime, Record& record,
-                            const CancelFlag& cancel, bool recorded)
+                            const CancelFlag& cancel, bool recorded, bool packageStamp)
 {
     if (cancel && cancel->load())
         return;
     const QString summary = folder + QLatin1Char('/') + baseName + summarySuffix;
     const QString reply = summary + replySuffix;
     QFileInfo replyInfo(reply);
-    // A summary that was never stamped (the authority was down at its sealing,
-    // which sealing and closure allow) is told, not counted against the package;
-    // a stamp that the case's records say was made is part of what was sealed.
+    // A stamp that the case's records say was made is part of what was sealed. A
+    // package whose own summary was never stamped (the authority was down at its
+    // sealing, which sealing and closure allow) holds, but nothing proves when it
+    // was sealed: that is its verdict. Another summary of it is told only: the
+    // package's stamp covers it.
     if (!replyInfo.exists() && !replyInfo.isSymLink()) {
         if (recorded)
             record.add(Status::Incomplete, QStringLiteral("missing-timestamp"), reply);
+        else if (packageStamp)
+            record.add(Status::Unstamped, QStringLiteral("no-timestamp"), summary);
         else
             record.report(Status::Incomplete, QStringLiteral("missing-timestamp"), summary);
         return;

@@ -12,6 +12,7 @@
 #include "core/records/Hash.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
+#include "core/util/DisplayText.h"
 #include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseFilesRestore.h"
 #include "manager/cases/CaseImportChecks.h"
@@ -19,6 +20,7 @@
 #include "manager/cases/CaseImportTimestamps.h"
 #include "manager/cases/CaseSealRecord.h"
 #include "manager/cases/CaseStatePersistence.h"
+#include "manager/integrity/IntegrityFindings.h"
 #include "manager/integrity/UntrustedStampText.h"
 
 #include <QCryptographicHash>
@@ -250,8 +252,20 @@ bool CaseImport::extractPackage(const Plan& plan, const QString& password, const
     return result;
 }
 
-CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& password, const HashCheck& checkHash,
-                                        const Percent& percent)
+IntegrityCheck::Record CaseImport::checkSummary(const Plan& plan)
+{
+    IntegrityCheck::Record record;
+    record.name = plan.caseId;
+    record.showFolderAs(plan.workFolder, QString());
+    IntegrityCheck::Steps::compareSummary(plan.workFolder, plan.caseId, record, {}, {});
+    for (const IntegrityCheck::Issue& issue : std::as_const(record.issues))
+        qWarning().noquote() << "Case package" << logName(plan.packagePath)
+                             << "differs from its summary or cannot be checked against it:" << issue.code
+                             << logName(issue.path) << logName(issue.detail);
+    return record;
+}
+
+CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& password, const Percent& percent)
 {
     Q_UNUSED(password)
     Outcome outcome;
@@ -283,29 +297,24 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         outcome.refusal = why;
         return fail(invalid);
     };
-    // Imported, but a file differs from the digests recorded for it.
-    const auto hashesMismatch = [&] {
-        outcome.verdicts.insert(plan.caseId, IntegrityCheck::Status::Altered);
-        outcome.integrityOk = false;
-        outcome.errorTitle = tr("Integrity Check Error");
-        outcome.error = tr("ATTENTION! The case was imported correctly but the Evidence Integrity check failed due "
-                           "to hashes mismatch.");
-    };
+    // Imported, but files of it differ from what was sealed: each is named.
+    QStringList differing;
     try {
         qDebug() << "continue import 1";
-        const SummaryMatch match = checkHash ? checkHash(plan.work(QStringLiteral("-summary.json")),
-                                                         plan.work(QStringLiteral("-report.pdf")), plan.caseArchive)
-                                             : SummaryMatch::Matches;
-        if (match == SummaryMatch::HashDiffers) {
+        const IntegrityCheck::Record summaryCheck = checkSummary(plan);
+        const QString summaryFindings = IntegrityFindings::details(summaryCheck);
+        if (summaryCheck.status == IntegrityCheck::Status::Altered) {
             qWarning().noquote() << "Case package" << logName(plan.packagePath)
                                  << "is imported as altered: a file of it differs from its summary";
-            hashesMismatch();
-        } else if (match != SummaryMatch::Matches) {
+            outcome.verdicts.insert(plan.caseId, IntegrityCheck::Status::Altered);
+            differing.append(summaryFindings);
+        } else if (summaryCheck.status != IntegrityCheck::Status::Verified) {
             outcome.verdicts.insert(plan.caseId, IntegrityCheck::Status::Incomplete);
             outcome.integrityOk = false;
             outcome.errorTitle = tr("Integrity Check Error");
             outcome.error = tr("ATTENTION! The case was imported, but its summary cannot be read: the hashes "
-                               "it records were not checked.");
+                               "it records were not checked.") +
+                            QLatin1Char('\n') + summaryFindings;
         }
         qDebug() << "continue import 2";
         Bit7zWrapper wrapper;
@@ -392,28 +401,12 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         // Then the acquisitions' time stamps at the root of the case archive,
         // which its hash list names, and each acquisition's evidence time stamps.
         CaseImportTimestamps::Findings stampFindings;
-        for (const QString& suffix : {QStringLiteral(".tsq"), QStringLiteral(".tsr")}) {
-            const QString name = summaryName + suffix;
-            if (!importNonEmptyFile(plan.workFolder + QLatin1Char('/') + name)) {
-                qCritical().noquote() << "Case import: the case's time stamp is missing" << logName(name);
-                stampFindings.problems.append(
-                    tr("RFC 3161 time stamp missing: %1").arg(UntrustedStampText::stamped(name)));
-                stampFindings.judge(plan.caseId, IntegrityCheck::Status::Incomplete);
-            }
-        }
-        const QString caseStamp = plan.work(QStringLiteral("-summary.json.tsr"));
-        if (importNonEmptyFile(caseStamp))
-            CaseImportTimestamps::verifyReply(plan.work(QStringLiteral("-summary.json")), caseStamp,
-                                              summaryName + QStringLiteral(".tsr"), plan.caseId, &stampFindings);
         const QString stamps = plan.workFolder + QStringLiteral("/timestamps");
-        QStringList found;
-        CaseImportTimestamps::verifyArchive(wrapper, plan.caseArchive, Acquisition::Prefix, true, stamps, QString(),
-                                            &found, &stampFindings);
-        const QString hashListName = plan.caseId + QStringLiteral("-hashlist.txt");
-        QStringList named;
-        if (QDir().mkpath(stamps) && wrapper.extractFile(plan.caseArchive, hashListName, stamps, QString(), {}))
-            named = CaseImportTimestamps::hashListReplies(stamps + QLatin1Char('/') + hashListName);
-        CaseImportTimestamps::requireNamed(named, found, QString(), &stampFindings);
+        QStringList acquisitionArchives;
+        for (const QFileInfo& entry : std::as_const(noted))
+            acquisitionArchives.append(entry.fileName());
+        CaseImportTimestamps::verifyCase(wrapper, plan.workFolder, plan.caseId, plan.caseArchive, stamps,
+                                         acquisitionArchives, &stampFindings);
         QStringList unmatched;
         for (const QFileInfo& entry : std::as_const(noted)) {
             QString nested;
@@ -424,8 +417,19 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             }
         }
         const QStringList& stampProblems = stampFindings.problems;
-        if (!unmatched.isEmpty() && outcome.integrityOk)
-            hashesMismatch();
+        for (const QString& entry : std::as_const(unmatched))
+            differing.append(tr("Evidence file that its acquisition's hash list does not vouch for, left out of the "
+                                "case folder: %1")
+                                 .arg(DisplayText::leftToRight(entry)));
+        if (!differing.isEmpty()) {
+            outcome.verdicts.insert(plan.caseId, IntegrityCheck::Status::Altered);
+            outcome.integrityOk = false;
+            outcome.errorTitle = tr("Integrity Check Error");
+            const QString text =
+                tr("ATTENTION! The case was imported, but files of it differ from what was sealed:\n%1")
+                    .arg(differing.join(QLatin1Char('\n')));
+            outcome.error = outcome.error.isEmpty() ? text : outcome.error + QLatin1Char('\n') + text;
+        }
         stampFindings.judge(plan.caseId, outcome.verdicts.value(plan.caseId, IntegrityCheck::Status::Verified));
         outcome.verdicts = stampFindings.verdicts;
         if (!stampProblems.isEmpty()) {

@@ -17,9 +17,6 @@ namespace CaseImportTimestamps {
 struct Findings;
 }
 
-// What the check of a case package against its summary found.
-enum class SummaryMatch { Matches, HashDiffers, Unreadable };
-
 // Import of a closed case's package into a user folder, in two stages that run on
 // a pool worker: the package's own entries into a working folder, then the case
 // folder, the case files and the user-folder files. No controller state.
@@ -60,8 +57,6 @@ public:
     };
 
     using Percent = std::function<void(int)>;
-    // Whether the package matches its summary: summary, report, archive.
-    using HashCheck = std::function<SummaryMatch(const QString&, const QString&, const QString&)>;
 
     static QString caseIdOf(const QString& packagePath);
     // A plan with an empty case id when the package names no case.
@@ -86,16 +81,24 @@ public:
     static bool extractPackage(const Plan& plan, const QString& password, const Percent& percent,
                                QString* refusal = nullptr);
 
+    // The case summary in the working folder against every file it records (the
+    // case archive and the case report), as the integrity check compares them;
+    // each finding is logged with its file and both digests. Its findings name
+    // the files by their names in the package.
+    static IntegrityCheck::Record checkSummary(const Plan& plan);
+
     // Stage two: the case folder with its case files and acquisition files is
-    // built and checked in the working folder (every id of its databases against
-    // its form), then moved into the user folder with the case's summary,
-    // blockchain receipt and the package copy, none of which may exist there.
-    // The working folder is removed on every exit, and what a failed stage two
-    // put into the user folder is taken back. A package without the time stamp of
-    // its summary is imported with the integrity warning naming the missing files,
-    // and its case records require that stamp of every later integrity check.
-    static Outcome restore(const Plan& plan, const QString& password, const HashCheck& checkHash,
-                           const Percent& percent);
+    // built and checked in the working folder (the package against its summary,
+    // every id of its databases against its form), then moved into the user
+    // folder with the case's summary, blockchain receipt and the package copy,
+    // none of which may exist there. The working folder is removed on every exit,
+    // and what a failed stage two put into the user folder is taken back. A file
+    // that differs from what was sealed is named in the integrity warning with
+    // both digests. A package without the time stamp of its summary, or with an
+    // acquisition sealed without its own, is imported with the warning naming
+    // the missing stamps, and its case records require the case's stamp of every
+    // later integrity check.
+    static Outcome restore(const Plan& plan, const QString& password, const Percent& percent);
 
     // The database and the evidence metadata of one acquisition package extracted
     // into the case folder, its ids checked; the packages themselves are removed.

@@ -87,7 +87,7 @@ bool restoreMetadata(Bit7zWrapper& wrapper, const QString& archive, const QStrin
             qCritical().noquote() << "Case import left out an evidence file that does not match the hash list of"
                                   << logName(archive) << logName(entry);
             if (unmatched)
-                unmatched->append(entry);
+                unmatched->append(acquisitionId + QLatin1Char('/') + entry);
             continue;
         }
         const QString target = acquisitionFolder + QLatin1Char('/') + entry;

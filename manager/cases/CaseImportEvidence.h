@@ -21,8 +21,9 @@ bool isEvidenceMetadataEntry(const QString& path);
 // ("<acquisition id>-hashlist.txt" at its root) below the scratch folder, which
 // the caller removes, and moves each file whose size and SHA-256 the list
 // records into the Evidences folder of the acquisition folder. A file that the
-// list does not name or that differs from it stays out; its entry goes to
-// *unmatched (all of them when the list is missing or unreadable). False when
+// list does not name or that differs from it stays out; its path in the case
+// folder ("<acquisition id>/<entry>") goes to *unmatched (all of them when the
+// list is missing or unreadable). False when
 // the entries could not be extracted or moved.
 bool restoreMetadata(Bit7zWrapper& wrapper, const QString& archive, const QString& acquisitionId,
                      const QString& acquisitionFolder, const QString& scratchFolder, QStringList* unmatched);

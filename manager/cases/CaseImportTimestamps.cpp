@@ -1,6 +1,8 @@
 #include "manager/cases/CaseImportTimestamps.h"
 
 #include "core/archive/Bit7zWrapper.h"
+#include "core/logging/LogName.h"
+#include "core/records/Acquisition.h"
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/sealing/TS.h"
 #include "manager/integrity/UntrustedStampText.h"
@@ -131,6 +133,14 @@ QStringList hashListReplies(const QString& hashList)
     return named;
 }
 
+void noteUnstamped(const QString& reply, Findings* findings)
+{
+    qWarning().noquote() << "Case import: a package was sealed without the time stamp of its summary" << reply;
+    findings->problems.append(QCoreApplication::translate("CaseImport", "RFC 3161 time stamp missing: %1")
+                                  .arg(UntrustedStampText::stamped(reply)));
+    findings->judge(replyOwner(reply), IntegrityCheck::Status::Unstamped);
+}
+
 void requireNamed(const QStringList& named, const QStringList& found, const QString& owner, Findings* findings)
 {
     for (const QString& reply : named) {
@@ -140,6 +150,46 @@ void requireNamed(const QStringList& named, const QStringList& found, const QStr
                                           .arg(UntrustedStampText::stamped(reply)));
             findings->judge(owner.isEmpty() ? replyOwner(reply) : owner, IntegrityCheck::Status::Incomplete);
         }
+    }
+}
+
+void verifyCase(Bit7zWrapper& wrapper, const QString& workFolder, const QString& caseId, const QString& caseArchive,
+                const QString& checkFolder, const QStringList& acquisitionArchives, Findings* findings)
+{
+    const QString summary = workFolder + QLatin1Char('/') + caseId + stampSummaryEnd;
+    const QString reply = summary + QStringLiteral(".tsr");
+    const auto present = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.isFile() && !info.isSymLink() && info.size() > 0;
+    };
+    // Without its reply the case was sealed without a time stamp; a reply
+    // without its request is checked all the same.
+    const bool stamped = present(reply);
+    for (const QString& suffix : {QStringLiteral(".tsq"), QStringLiteral(".tsr")}) {
+        const QString name = caseId + stampSummaryEnd + suffix;
+        if (present(workFolder + QLatin1Char('/') + name))
+            continue;
+        qCritical().noquote() << "Case import: the case's time stamp is missing" << logName(name);
+        findings->problems.append(QCoreApplication::translate("CaseImport", "RFC 3161 time stamp missing: %1")
+                                      .arg(UntrustedStampText::stamped(name)));
+        findings->judge(caseId, stamped ? IntegrityCheck::Status::Incomplete : IntegrityCheck::Status::Unstamped);
+    }
+    if (stamped)
+        verifyReply(summary, reply, caseId + stampReplyEnd, caseId, findings);
+    QStringList found;
+    verifyArchive(wrapper, caseArchive, Acquisition::Prefix, true, checkFolder, QString(), &found, findings);
+    const QString hashListName = caseId + QStringLiteral("-hashlist.txt");
+    QStringList named;
+    if (QDir().mkpath(checkFolder) && wrapper.extractFile(caseArchive, hashListName, checkFolder, QString(), {}))
+        named = hashListReplies(checkFolder + QLatin1Char('/') + hashListName);
+    requireNamed(named, found, QString(), findings);
+    // An acquisition whose summary was never stamped holds, but nothing proves
+    // when it was sealed.
+    const QString archiveEnd = QStringLiteral("-archive.zip");
+    for (const QString& archive : acquisitionArchives) {
+        const QString acquisitionReply = archive.chopped(archiveEnd.size()) + stampReplyEnd;
+        if (archive.endsWith(archiveEnd) && !found.contains(acquisitionReply) && !named.contains(acquisitionReply))
+            noteUnstamped(acquisitionReply, findings);
     }
 }
 

@@ -32,7 +32,8 @@ struct Findings
     // What the stamps say of each package (the case, an acquisition) that a
     // problem belongs to, as the integrity check would mark it: Altered for a
     // stamp that does not verify, Untrusted for one of an untrusted authority,
-    // Incomplete for one missing or not checked.
+    // Unstamped for a package whose summary was never stamped, Incomplete for
+    // one missing that the case records or not checked.
     QMap<QString, IntegrityCheck::Status> verdicts;
 
     // The package's verdict made to say at least what the status says
@@ -53,8 +54,19 @@ void verifyReply(const QString& summary, const QString& reply, const QString& na
 // with an empty owner to the package it names.
 void verifyArchive(Bit7zWrapper& wrapper, const QString& archive, const QString& prefix, bool rootOnly,
                    const QString& checkFolder, const QString& owner, QStringList* found, Findings* findings);
+// The time stamps of a case package extracted into the working folder: the
+// case's own (its request and reply beside the summary, the reply verified),
+// then the acquisitions' at the root of the case archive, which must include
+// each that the case hash list names; an acquisition archive of the list given
+// ("<id>-archive.zip") without its reply is Unstamped. The entries are
+// extracted below the check folder, which the caller removes.
+void verifyCase(Bit7zWrapper& wrapper, const QString& workFolder, const QString& caseId, const QString& caseArchive,
+                const QString& checkFolder, const QStringList& acquisitionArchives, Findings* findings);
 // The replies that a case hash list names at its root.
 QStringList hashListReplies(const QString& hashList);
+// The reply ("<id>-summary.json.tsr") of a package's summary that was never
+// made: a problem, and the package it names is Unstamped.
+void noteUnstamped(const QString& reply, Findings* findings);
 // A problem for each named reply that was not found, owned as verifyArchive owns it.
 void requireNamed(const QStringList& named, const QStringList& found, const QString& owner, Findings* findings);
 // The package that a reply ("<id>-summary.json.tsr") names.

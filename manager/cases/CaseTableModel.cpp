@@ -29,6 +29,8 @@ QString CaseTableModel::integrityMark(const QObject* record)
         return QStringLiteral(" (%1)").arg(QCoreApplication::translate("IntegrityDialog", "Altered"));
     if (record->property("integrityContentAltered").toBool())
         return QStringLiteral(" (%1)").arg(QCoreApplication::translate("CaseTable", "Content altered"));
+    if (record->property("integrityUnstamped").toBool())
+        return QStringLiteral(" (%1)").arg(QCoreApplication::translate("IntegrityDialog", "No time stamp"));
     if (record->property("integrityUntrusted").toBool())
         return QStringLiteral(" (%1)").arg(QCoreApplication::translate("IntegrityDialog", "Untrusted authority"));
     return QString();

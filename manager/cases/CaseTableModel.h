@@ -24,7 +24,8 @@ public:
 
     // What the last integrity verification (or the import) found of a case, an
     // acquisition or an evidence, after its state, name or type: " (Altered)",
-    // " (Content altered)" for a case of which something is altered, " (Untrusted
+    // " (Content altered)" for a case of which something is altered, " (No time
+    // stamp)" for one sealed without the time stamp of its summary, " (Untrusted
     // authority)" for one whose stamps are of an authority that this machine does
     // not trust, else nothing.
     static QString integrityMark(const QObject* record);

@@ -166,11 +166,8 @@ bool KalventController::importCase(const QString& password)
     qInfo() << "continue import";
     setStatus(tr("Importing Case"));
     callView("openSpinner");
-    const CaseImport::HashCheck check = [this](const QString& summary, const QString& report, const QString& archive) {
-        return checkHash(summary, report, archive);
-    };
     const CaseImport::Outcome outcome = importExportAwait<CaseImport::Outcome>(
-        [plan, password, check, percent] { return CaseImport::restore(plan, password, check, percent); });
+        [plan, password, percent] { return CaseImport::restore(plan, password, percent); });
     callView("closeSpinner");
     if (!outcome.success && !outcome.refusal.isEmpty())
         return refuse(outcome.refusal);

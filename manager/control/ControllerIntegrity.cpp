@@ -1,6 +1,7 @@
 // The controller's integrity operations: verifying the selected case or
-// acquisition and marking altered cases, acquisitions and evidence, and those of
-// an authority that this machine does not trust, in the tables and details.
+// acquisition and marking altered cases, acquisitions and evidence, those sealed
+// without a time stamp and those of an authority that this machine does not
+// trust, in the tables and details.
 
 #include "manager/control/KalventController.h"
 
@@ -201,6 +202,7 @@ void KalventController::markCaseIntegrity(Case* record)
         SealedCopies::differing(m_integrity->comparedCopies(folder, id), m_shownFiles->digests());
     record->setProperty("integrityAltered", m_integrity->altered(folder, id) || !differing.isEmpty());
     record->setProperty("integrityUntrusted", m_integrity->untrusted(folder, id));
+    record->setProperty("integrityUnstamped", m_integrity->unstamped(folder, id));
     // The case's summary and receipt stand beside its folder.
     record->setProperty(
         "integrityNote",
@@ -236,6 +238,7 @@ bool KalventController::markAcquisitionIntegrity(const QString& caseFolder, Acqu
     const bool altered = m_integrity->altered(caseFolder, id) || !differing.isEmpty();
     acquisition->setProperty("integrityAltered", altered);
     acquisition->setProperty("integrityUntrusted", m_integrity->untrusted(caseFolder, id));
+    acquisition->setProperty("integrityUnstamped", m_integrity->unstamped(caseFolder, id));
     // The details read the acquisition's own summary: an evidence's copy that
     // differs is named, without saying the shown values come from it.
     acquisition->setProperty("integrityNote",

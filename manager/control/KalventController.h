@@ -233,9 +233,6 @@ public:
                                              const QString& receiptBase);
     // True (refused, logged) while an operation runs that the command would disturb.
     bool rejectIfCaseFileBusy(const QString& command);
-    // Whether a closed case's package matches its summary: archive and report MD5.
-    // Reasons are logged.
-    SummaryMatch checkHash(const QString& summary, const QString& report, const QString& archive);
     void setSelectedEvidenceComment(const QString& comment, const QString& error);
 
     // --- Browser runs: launch, start-up channel, screen start-up ---

@@ -1,12 +1,10 @@
 #include "manager/integrity/IntegrityVerifier.h"
 
+#include "manager/integrity/IntegrityFindings.h"
 #include "manager/integrity/IntegrityResultModel.h"
-#include "manager/integrity/SealedCopies.h"
-#include "manager/integrity/UntrustedStampText.h"
 
 #include "core/logging/LogCategories.h"
 #include "core/logging/LogName.h"
-#include "core/records/RecordTextTable.h"
 #include "core/util/CheckedSaveFile.h"
 #include "core/util/DisplayText.h"
 
@@ -30,14 +28,6 @@ using IntegrityCheck::Status;
 
 namespace {
 
-QString verifierSingleLine(QString text)
-{
-    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    text.replace(QLatin1Char('\t'), QLatin1String("\\t"));
-    return text;
-}
-
 QString verifierStateName(Status status)
 {
     switch (status) {
@@ -47,6 +37,8 @@ QString verifierStateName(Status status)
         return QStringLiteral("incomplete");
     case Status::Untrusted:
         return QStringLiteral("untrusted");
+    case Status::Unstamped:
+        return QStringLiteral("unstamped");
     default:
         return QStringLiteral("verified");
     }
@@ -56,68 +48,17 @@ QString verifierStateName(Status status)
 // log only after its separators.
 QString verifierShownPath(const QString& path)
 {
-    return DisplayText::leftToRight(DisplayText::unbrokenBetweenSeparators(verifierSingleLine(path)));
+    return DisplayText::leftToRight(DisplayText::unbrokenBetweenSeparators(IntegrityFindings::singleLine(path)));
 }
 
-// The lines of the two digests of an issue that holds them (its values: the
-// digest's name, the one expected, the one found), each on a line of its own;
-// empty for any other issue.
-QString verifierDigestLines(const IntegrityCheck::Issue& issue)
+// How far a state of a record decides the outcome of its run: an alteration
+// over everything, what could not be checked over what holds, a package
+// without a time stamp over one of an untrusted authority.
+int verifierOutcomeRank(const QString& state)
 {
-    const bool custody = issue.code == QLatin1String("custody-hash-mismatch");
-    if (issue.values.size() != (custody ? 5 : 3))
-        return QString();
-    if (issue.code == QLatin1String("copy-mismatch"))
-        return SealedCopies::sealedDigest(issue.values.at(1)) + QLatin1Char('\n') +
-               SealedCopies::digestAtCheck(issue.values.at(2));
-    if (issue.code != QLatin1String("hash-mismatch") && !custody)
-        return QString();
-    return IntegrityVerifier::tr("%1 recorded: %2")
-               .arg(issue.values.at(0), DisplayText::leftToRight(issue.values.at(1))) +
-           QLatin1Char('\n') +
-           IntegrityVerifier::tr("%1 actual: %2").arg(issue.values.at(0), DisplayText::leftToRight(issue.values.at(2)));
-}
-
-// Whether the issue's last two values are the row of the chain of custody
-// that names its file: its id and stored description.
-bool verifierNamesCustodyRow(const QString& code, const QStringList& values)
-{
-    if (code == QLatin1String("missing-file"))
-        return values.size() == 2;
-    return (code == QLatin1String("custody-file-missing") || code == QLatin1String("custody-hash-mismatch")) &&
-           values.size() >= 2;
-}
-
-// The row of the chain of custody that an issue names, in the window's
-// language; empty for any other issue.
-QString verifierCustodyRow(const IntegrityCheck::Issue& issue)
-{
-    if (!verifierNamesCustodyRow(issue.code, issue.values))
-        return QString();
-    return IntegrityVerifier::tr("Chain of custody row %1: %2")
-        .arg(issue.values.at(issue.values.size() - 2),
-             DisplayText::leftToRight(RecordTexts::shown(issue.values.last())));
-}
-
-// The detail of a file line: an issue that names a row of the chain of custody
-// ("#<id> <description>", its stored description in the window's language),
-// after the digests of a mismatch; any other detail as it came.
-QString verifierLineDetail(const QString& code, const QString& detail, const QStringList& values)
-{
-    if (!verifierNamesCustodyRow(code, values))
-        return verifierSingleLine(detail);
-    const QString row = QStringLiteral("#%1 %2").arg(
-        values.at(values.size() - 2), DisplayText::firstStrong(verifierSingleLine(RecordTexts::shown(values.last()))));
-    if (code != QLatin1String("custody-hash-mismatch") || values.size() != 5)
-        return row;
-    return QStringLiteral("%1: %2 / %3, ")
-               .arg(values.at(0), DisplayText::leftToRight(values.at(1)), DisplayText::leftToRight(values.at(2))) +
-           row;
-}
-
-bool verifierStampIssue(const QString& code)
-{
-    return code == QLatin1String("missing-timestamp") || code.startsWith(QLatin1String("timestamp-"));
+    static const QStringList order{QStringLiteral("verified"), QStringLiteral("untrusted"), QStringLiteral("unstamped"),
+                                   QStringLiteral("incomplete"), QStringLiteral("altered")};
+    return int(order.indexOf(state));
 }
 
 // The entry of the integrity status for a package of that mark; none for one
@@ -128,6 +69,7 @@ std::optional<QJsonObject> verifierStateEntry(Status mark)
         return std::nullopt;
     return QJsonObject{{QStringLiteral("altered"), mark == Status::Altered},
                        {QStringLiteral("untrusted"), mark == Status::Untrusted},
+                       {QStringLiteral("unstamped"), mark == Status::Unstamped},
                        {QStringLiteral("checkedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
 }
 
@@ -213,8 +155,10 @@ bool IntegrityVerifier::start(const IntegrityCheck::Request& request)
     m_results.clear();
     m_warning.clear();
     m_passwordRefused = false;
+    m_passwordRequired = false;
     m_outcome.clear();
     m_currentFile.clear();
+    m_checkingLine.clear();
     m_logText.clear();
     m_progress = 0;
     m_acquisitionIndex = 0;
@@ -249,7 +193,15 @@ bool IntegrityVerifier::start(const IntegrityCheck::Request& request)
                                  const QString& detail, const QStringList& values) {
                 const QString line = fileLine(record, item, status, code, detail, values);
                 const QMutexLocker lock(&pending->mutex);
-                pending->lines.append(line);
+                // What is being checked is shown until its verdict comes, which
+                // the log keeps: each file once.
+                if (code.startsWith(QLatin1String("checking-"))) {
+                    pending->checkingLine = line;
+                } else {
+                    pending->checkingLine.clear();
+                    pending->lines.append(line);
+                }
+                pending->changed = true;
             };
         const auto onAcquisition = [pending, whole](const IntegrityCheck::AcquisitionProgress& progress) {
             const QMutexLocker lock(&pending->mutex);
@@ -284,6 +236,7 @@ void IntegrityVerifier::drainUpdates()
         changed = m_pending->changed;
         m_pending->changed = false;
         m_currentFile = m_pending->currentFile;
+        m_checkingLine = m_pending->checkingLine;
         m_progress = m_pending->percent;
         m_acquisitionId = m_pending->acquisitionId;
         m_acquisitionIndex = m_pending->acquisitionIndex;
@@ -309,6 +262,7 @@ void IntegrityVerifier::finishRun()
 {
     m_drainTimer.stop();
     drainUpdates();
+    m_checkingLine.clear();
     const IntegrityCheck::Result result = m_watcher.result();
     QJsonObject entries;
     m_outcome = result.cancelled ? QStringLiteral("cancelled") : QStringLiteral("verified");
@@ -316,15 +270,10 @@ void IntegrityVerifier::finishRun()
     for (const IntegrityCheck::Record& record : result.records) {
         const QVariantMap map = recordResult(record);
         const QString state = map.value(QStringLiteral("state")).toString();
-        // "altered" wins over everything, "incomplete" over "untrusted" and
-        // "verified", "untrusted" over "verified" only.
-        if (state == QLatin1String("altered"))
-            m_outcome = QStringLiteral("altered");
-        else if (state == QLatin1String("incomplete") &&
-                 (m_outcome == QLatin1String("verified") || m_outcome == QLatin1String("untrusted")))
-            m_outcome = QStringLiteral("incomplete");
-        else if (state == QLatin1String("untrusted") && m_outcome == QLatin1String("verified"))
-            m_outcome = QStringLiteral("untrusted");
+        // A cancelled run stays cancelled unless something was found altered.
+        if (state == QLatin1String("altered") ||
+            (m_outcome != QLatin1String("cancelled") && verifierOutcomeRank(state) > verifierOutcomeRank(m_outcome)))
+            m_outcome = state;
         // A typed password that was wrong is no finding: its refusal is told once, below.
         for (const IntegrityCheck::Issue& issue : record.issues) {
             if (issue.code == IntegrityCheck::WrongPasswordCode)
@@ -355,7 +304,8 @@ void IntegrityVerifier::finishRun()
     m_resultModel->finish(result.cancelled);
     if (!result.leftoverDirectory.isEmpty()) {
         m_warning = tr("Temporary verification files could not be deleted: %1").arg(result.leftoverDirectory);
-        if (m_outcome == QLatin1String("verified") || m_outcome == QLatin1String("untrusted"))
+        if (m_outcome != QLatin1String("cancelled") &&
+            verifierOutcomeRank(m_outcome) < verifierOutcomeRank(QStringLiteral("incomplete")))
             m_outcome = QStringLiteral("incomplete");
         qCritical().noquote() << m_warning;
     }
@@ -366,6 +316,7 @@ void IntegrityVerifier::finishRun()
         qCritical().noquote() << m_warning;
     }
     m_passwordRefused = result.passwordRefused && !result.cancelled;
+    m_passwordRequired = result.passwordRequired && !result.cancelled;
     if (!refusedFor.isEmpty())
         logPasswordRefused(QStringLiteral("Integrity verification"), logName(refusedFor));
     m_request.password.clear();
@@ -426,6 +377,11 @@ bool IntegrityVerifier::untrusted(const QString& caseDirectory, const QString& p
     return statusFlag(caseDirectory, packageId, QStringLiteral("untrusted"));
 }
 
+bool IntegrityVerifier::unstamped(const QString& caseDirectory, const QString& packageId) const
+{
+    return statusFlag(caseDirectory, packageId, QStringLiteral("unstamped"));
+}
+
 bool IntegrityVerifier::contentAltered(const QString& caseDirectory, const QStringList& acquisitionIds) const
 {
     return std::any_of(acquisitionIds.cbegin(), acquisitionIds.cend(),
@@ -469,39 +425,7 @@ QString IntegrityVerifier::key(const QString& caseDirectory, const QString& pack
 
 QString IntegrityVerifier::issueText(const QString& code)
 {
-    static const QHash<QString, const char*> texts{
-        {QStringLiteral("missing-file"), QT_TR_NOOP("Missing or invalid file")},
-        {QStringLiteral("size-mismatch"), QT_TR_NOOP("File size mismatch (recorded / actual)")},
-        {QStringLiteral("hash-mismatch"), QT_TR_NOOP("Hash mismatch (recorded / actual)")},
-        {QStringLiteral("missing-hash"), QT_TR_NOOP("Original hash unavailable")},
-        {QStringLiteral("missing-manifest"), QT_TR_NOOP("Hash list unavailable")},
-        {QStringLiteral("invalid-manifest"), QT_TR_NOOP("Invalid hash list")},
-        {QStringLiteral("unrecorded-file"), QT_TR_NOOP("File not recorded in the hash list")},
-        {QStringLiteral("unsafe-archive"), QT_TR_NOOP("Unsafe or duplicate archive entry")},
-        {QStringLiteral("password"), QT_TR_NOOP("A valid archive password is required")},
-        {IntegrityCheck::WrongPasswordCode, QT_TR_NOOP("The archive password is wrong")},
-        {QStringLiteral("space-error"), QT_TR_NOOP("Not enough temporary disk space")},
-        {QStringLiteral("write-error"), QT_TR_NOOP("Cannot create temporary verification files")},
-        {QStringLiteral("read-error"), QT_TR_NOOP("File could not be read")},
-        {QStringLiteral("changed-during-check"), QT_TR_NOOP("File changed during verification")},
-        {QStringLiteral("cancelled"), QT_TR_NOOP("Verification cancelled")},
-        {QStringLiteral("missing-timestamp"), QT_TR_NOOP("RFC 3161 time stamp of the summary missing")},
-        {QStringLiteral("timestamp-mismatch"), QT_TR_NOOP("RFC 3161 time stamp does not verify for the summary")},
-        {QStringLiteral("timestamp-unverifiable"), QT_TR_NOOP("RFC 3161 time stamp could not be verified here")},
-        {QStringLiteral("timestamp-untrusted"),
-         QT_TR_NOOP("RFC 3161 time stamp of an authority that this machine does not trust")},
-        {QStringLiteral("copy-mismatch"), QT_TR_NOOP("Copy in the case folder differs from the sealed file (sealed / "
-                                                     "actual)")},
-        {QStringLiteral("custody-file-missing"),
-         QT_TR_NOOP("File named by the chain of custody is not in the package")},
-        {QStringLiteral("custody-hash-mismatch"),
-         QT_TR_NOOP("File differs from its chain-of-custody record (recorded / actual)")},
-        {QStringLiteral("unrecorded-evidence-file"),
-         QT_TR_NOOP("Evidence file named by no row of the chain of custody")},
-        {QStringLiteral("custody-unreadable"), QT_TR_NOOP("The chain of custody could not be read")},
-    };
-    const char* text = texts.value(code, QT_TR_NOOP("Archive could not be extracted"));
-    return tr(text);
+    return IntegrityFindings::issueText(code);
 }
 
 QString IntegrityVerifier::fileLine(const QString& recordName, const QString& item, Status status, const QString& code,
@@ -518,6 +442,8 @@ QString IntegrityVerifier::fileLine(const QString& recordName, const QString& it
         state = QCoreApplication::translate("IntegrityDialog", "Altered");
     else if (status == Status::Untrusted)
         state = QCoreApplication::translate("IntegrityDialog", "Untrusted authority");
+    else if (status == Status::Unstamped)
+        state = QCoreApplication::translate("IntegrityDialog", "No time stamp");
     else
         state = QCoreApplication::translate("IntegrityDialog", "Incomplete");
     // The names of the algorithms are one run in their order, which a wrapped
@@ -543,43 +469,15 @@ QString IntegrityVerifier::fileLine(const QString& recordName, const QString& it
     if (!item.isEmpty())
         line += QStringLiteral(" / ") + verifierShownPath(item);
     line += QStringLiteral(" | ") + method;
-    if (const QString shownDetail = verifierLineDetail(code, detail, values); !shownDetail.isEmpty())
+    if (const QString shownDetail = IntegrityFindings::lineDetail(code, detail, values); !shownDetail.isEmpty())
         line += QStringLiteral(": ") + shownDetail;
     return line;
 }
 
 QVariantMap IntegrityVerifier::recordResult(const IntegrityCheck::Record& record)
 {
-    QStringList lines;
-    for (const IntegrityCheck::Issue& issue : record.issues) {
-        QString line = issueText(issue.code);
-        // A stamp is named by what it stamps in the case: the check's own copy of
-        // it is gone once the check ends.
-        if (verifierStampIssue(issue.code))
-            line += QStringLiteral(": ") + UntrustedStampText::stamped(QFileInfo(issue.path).fileName());
-        else if (!issue.path.isEmpty())
-            // One value in its own order, also inside a right-to-left sentence.
-            line += QStringLiteral(": ") + DisplayText::leftToRight(issue.path);
-        if (issue.code == QLatin1String("timestamp-untrusted") && issue.values.size() == 6)
-            line += QLatin1Char('\n') +
-                    UntrustedStampText::signedBy(issue.values.at(0), issue.values.at(1), issue.values.at(2)) +
-                    QLatin1Char(' ') +
-                    UntrustedStampText::advice(issue.values.at(3), issue.values.at(4), issue.values.at(5));
-        else if (const QString row = verifierCustodyRow(issue); !row.isEmpty())
-            line += QLatin1Char('\n') + row + [&issue] {
-                const QString digests = verifierDigestLines(issue);
-                return digests.isEmpty() ? QString() : QLatin1Char('\n') + digests;
-            }();
-        else if (const QString digests = verifierDigestLines(issue); !digests.isEmpty())
-            line += QLatin1Char('\n') + digests;
-        else if (!issue.detail.isEmpty())
-            line += QLatin1Char('\n') + issue.detail;
-        lines.append(line);
-    }
-    if (record.issueCount > record.issues.size())
-        lines.append(tr("Additional issues: %1").arg(record.issueCount - record.issues.size()));
     return {{QStringLiteral("id"), record.name},
             {QStringLiteral("state"), verifierStateName(record.status)},
             {QStringLiteral("checkedFiles"), record.checkedFiles},
-            {QStringLiteral("details"), lines.join(QLatin1Char('\n'))}};
+            {QStringLiteral("details"), IntegrityFindings::details(record)}};
 }

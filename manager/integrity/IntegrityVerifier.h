@@ -28,6 +28,10 @@ class IntegrityVerifier : public QObject
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(int progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QString currentFile READ currentFile NOTIFY progressChanged)
+    // The line of what a one-acquisition run checks now ("[Checking...] ..."),
+    // which the log takes only once it is checked, with its verdict; empty
+    // between files and once the run ends.
+    Q_PROPERTY(QString checkingLine READ checkingLine NOTIFY progressChanged)
     Q_PROPERTY(QString acquisitionId READ acquisitionId NOTIFY progressChanged)
     Q_PROPERTY(int acquisitionIndex READ acquisitionIndex NOTIFY progressChanged)
     Q_PROPERTY(int acquisitionCount READ acquisitionCount NOTIFY progressChanged)
@@ -38,6 +42,9 @@ class IntegrityVerifier : public QObject
     Q_PROPERTY(QString warning READ warning NOTIFY finished)
     // The last run ended at once because the case package's password was wrong.
     Q_PROPERTY(bool passwordRefused READ passwordRefused NOTIFY finished)
+    // The last run ended at once because the case package needs a password and
+    // none was given.
+    Q_PROPERTY(bool passwordRequired READ passwordRequired NOTIFY finished)
 
 public:
     // The mailbox between a run's task and the interface thread.
@@ -45,6 +52,7 @@ public:
     {
         QMutex mutex;
         QStringList lines;
+        QString checkingLine;
         QList<IntegrityCheck::Record> records;
         QString currentFile;
         int percent = 0;
@@ -61,6 +69,7 @@ public:
     bool busy() const { return m_busy; }
     int progress() const { return m_progress; }
     QString currentFile() const { return m_currentFile; }
+    QString checkingLine() const { return m_checkingLine; }
     QString acquisitionId() const { return m_acquisitionId; }
     int acquisitionIndex() const { return m_acquisitionIndex; }
     int acquisitionCount() const { return m_acquisitionCount; }
@@ -70,6 +79,7 @@ public:
     QAbstractItemModel* tableResults() const;
     QString warning() const { return m_warning; }
     bool passwordRefused() const { return m_passwordRefused; }
+    bool passwordRequired() const { return m_passwordRequired; }
     QString stateFilePath() const { return m_stateFilePath; }
 
     Q_INVOKABLE QString logText() const { return m_logText; }
@@ -77,10 +87,12 @@ public:
 
     // Begins a run; false while one is busy, and then nothing changes.
     bool start(const IntegrityCheck::Request& request);
-    // Whether the package is recorded as altered, or as intact with a time stamp of
-    // an authority that this machine does not trust (from the status held in memory).
+    // Whether the package is recorded as altered, as intact with a time stamp of
+    // an authority that this machine does not trust, or as intact without a time
+    // stamp (from the status held in memory).
     bool altered(const QString& caseDirectory, const QString& packageId) const;
     bool untrusted(const QString& caseDirectory, const QString& packageId) const;
+    bool unstamped(const QString& caseDirectory, const QString& packageId) const;
     // Whether something in the case is altered: whether the last check of one of
     // its acquisitions (of the case or of that acquisition) found it altered.
     bool contentAltered(const QString& caseDirectory, const QStringList& acquisitionIds) const;
@@ -126,6 +138,7 @@ private:
     bool m_busy = false;
     int m_progress = 0;
     QString m_currentFile;
+    QString m_checkingLine;
     QString m_acquisitionId;
     int m_acquisitionIndex = 0;
     int m_acquisitionCount = 0;
@@ -134,5 +147,6 @@ private:
     QVariantList m_results;
     QString m_warning;
     bool m_passwordRefused = false;
+    bool m_passwordRequired = false;
     IntegrityResultModel* m_resultModel = nullptr;
 };

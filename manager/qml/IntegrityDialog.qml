@@ -21,6 +21,8 @@ Controls.Popup {
     property bool started: false
     // The password typed last did not open the case package: it is asked again.
     property bool passwordRefused: false
+    // The case package needs a password and none was typed: it is asked for.
+    property bool passwordMissing: false
     property string targetName: ""
     property string startError: ""
     readonly property bool running: verifier !== null && verifier.busy
@@ -54,6 +56,8 @@ Controls.Popup {
             return qsTr("Verified")
         if (state === "untrusted")
             return qsTr("Untrusted authority")
+        if (state === "unstamped")
+            return qsTr("No time stamp")
         if (state === "cancelled")
             return qsTr("Cancelled")
         return qsTr("Incomplete")
@@ -66,7 +70,7 @@ Controls.Popup {
             return "#7DD3A6"
         if (state === "checking")
             return "#F9C712"
-        if (state === "incomplete" || state === "untrusted")
+        if (state === "incomplete" || state === "untrusted" || state === "unstamped")
             return "#FFB76B"
         return "#A5B7CD"
     }
@@ -86,6 +90,7 @@ Controls.Popup {
         passwordNeeded = closedCase
         started = false
         passwordRefused = false
+        passwordMissing = false
         startError = ""
         password.text = ""
         resultDetails.close()
@@ -98,6 +103,7 @@ Controls.Popup {
     function verify() {
         startError = ""
         passwordRefused = false
+        passwordMissing = false
         fileLog.clear()
         started = controller ? controller.verifyIntegrity(wholeCase, password.text) : false
         password.text = ""
@@ -139,13 +145,15 @@ Controls.Popup {
         target: dialog.verifier
         ignoreUnknownSignals: true
 
-        // A wrong password ends the run at once: the dialog asks for it again,
-        // its field empty and focused, and shows nothing of the run.
+        // A wrong or missing password ends the run at once: the dialog asks for
+        // it, its field empty and focused, and shows nothing of the run.
         function onFinished() {
-            if (!dialog.started || !dialog.passwordNeeded || !dialog.verifier.passwordRefused)
+            if (!dialog.started || !dialog.passwordNeeded
+                    || !(dialog.verifier.passwordRefused || dialog.verifier.passwordRequired))
                 return
             dialog.started = false
-            dialog.passwordRefused = true
+            dialog.passwordRefused = dialog.verifier.passwordRefused
+            dialog.passwordMissing = dialog.verifier.passwordRequired
             fileLog.clear()
             password.text = ""
             password.forceActiveFocus()
@@ -211,8 +219,10 @@ Controls.Popup {
             objectName: "integrityPasswordNotice"
             Layout.fillWidth: true
             Layout.minimumWidth: 0
-            visible: dialog.passwordRefused && password.visible
-            text: qsTranslate("Welcome", "The password was wrong. Type it again.")
+            visible: (dialog.passwordRefused || dialog.passwordMissing) && password.visible
+            text: dialog.passwordMissing
+                  ? qsTr("The case package is protected by a password: type it to verify the case.")
+                  : qsTranslate("Welcome", "The password was wrong. Type it again.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             elide: Text.ElideNone
@@ -360,6 +370,18 @@ Controls.Popup {
                                     }
                 }
             }
+        }
+
+        // What is checked now; the log takes it with its verdict.
+        KalventText {
+            objectName: "integrityCheckingLine"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            visible: !dialog.wholeCase && dialog.running && text.length > 0
+            text: dialog.verifier ? dialog.verifier.checkingLine : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideMiddle
+            color: "#F9C712"
         }
 
         DialogTableFrame {

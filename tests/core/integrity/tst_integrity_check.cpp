@@ -7,6 +7,8 @@
 #include "core/integrity/IntegrityCheck.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -96,6 +98,8 @@ private slots:
     void cancellationStopsBetweenPackages();
     void unsafeWorkRootIsAWriteError();
     void summaryTimestampFindings();
+    void summaryRecordsEveryFile_data();
+    void summaryRecordsEveryFile();
     void sealedPackageDigestIsCompared();
     void copyOfASealedFileIsComparedWithIt_data();
     void copyOfASealedFileIsComparedWithIt();
@@ -785,7 +789,7 @@ void TestIntegrityCheck::summaryTimestampFindings()
                           const QString& detail, const QStringList&) {
         reported.append({item, status, code, detail});
     };
-    // Never stamped: told, not counted.
+    // Another summary of the package never stamped: told, not counted.
     Steps::verifySummaryTimestamp(root.path(), QStringLiteral("C-7"), root.filePath(QStringLiteral("no-ts")), record,
                                   newFlag());
     QCOMPARE(record.status, Status::Verified);
@@ -813,6 +817,89 @@ void TestIntegrityCheck::summaryTimestampFindings()
     QCOMPARE(codesOf(stamped), QStringList{QStringLiteral("missing-timestamp")});
     QCOMPARE(stamped.issues.first().path, summary + QStringLiteral(".tsr"));
     QCOMPARE(stamped.status, Status::Incomplete);
+    // The package's own summary never stamped: it holds, but nothing proves
+    // when it was sealed, which what could not be checked does not hide.
+    Record unstamped;
+    Steps::verifySummaryTimestamp(root.path(), QStringLiteral("C-7"), root.filePath(QStringLiteral("no-ts")), unstamped,
+                                  newFlag(), false, true);
+    QCOMPARE(codesOf(unstamped), QStringList{QStringLiteral("no-timestamp")});
+    QCOMPARE(unstamped.issues.first().path, summary);
+    QCOMPARE(unstamped.status, Status::Unstamped);
+    unstamped.add(Status::Untrusted, QStringLiteral("timestamp-untrusted"), summary);
+    unstamped.add(Status::Incomplete, QStringLiteral("read-error"), summary);
+    QCOMPARE(unstamped.status, Status::Incomplete);
+    QCOMPARE(unstamped.mark, Status::Unstamped);
+}
+
+// Every file that a summary records is compared where it lies: the archive
+// ("File information") and the report beside it ("Report information").
+void TestIntegrityCheck::summaryRecordsEveryFile_data()
+{
+    QTest::addColumn<QString>("reportName"); // as the summary names it; empty: no "Report information"
+    QTest::addColumn<QByteArray>("reportRecorded");
+    QTest::addColumn<QByteArray>("reportFound"); // null: no file
+    QTest::addColumn<bool>("upperCase");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("checked");
+    const QByteArray report("%PDF-1.4 report\n");
+    QTest::newRow("both as sealed") << "B-report.pdf" << report << report << false << QStringList() << 0 << 2;
+    QTest::newRow("digests in upper case") << "B-report.pdf" << report << report << true << QStringList() << 0 << 2;
+    QTest::newRow("report six bytes longer")
+        << "B-report.pdf" << report << report + "sixb\n\n"
+        << false << QStringList{"size-mismatch", "hash-mismatch", "hash-mismatch", "hash-mismatch"}
+        << int(Status::Altered) << 2;
+    QTest::newRow("report gone") << "B-report.pdf" << report << QByteArray() << false << QStringList{"missing-file"}
+                                 << int(Status::Altered) << 1;
+    QTest::newRow("report named out of the folder") << "../B-report.pdf" << report << report << false
+                                                    << QStringList{"invalid-manifest"} << int(Status::Incomplete) << 1;
+    QTest::newRow("no report recorded") << "" << QByteArray() << report << false << QStringList() << 0 << 1;
+    // A summary made when its report was not there records no digest of it.
+    QTest::newRow("report recorded as not there")
+        << "B-report.pdf" << QByteArray() << QByteArray() << false << QStringList() << 0 << 1;
+}
+
+void TestIntegrityCheck::summaryRecordsEveryFile()
+{
+    QFETCH(QString, reportName);
+    QFETCH(QByteArray, reportRecorded);
+    QFETCH(QByteArray, reportFound);
+    QFETCH(bool, upperCase);
+    QFETCH(QStringList, codes);
+    QFETCH(int, status);
+    QFETCH(int, checked);
+    QTemporaryDir root;
+    const QByteArray archive("PK archive of B\n");
+    QVERIFY(writeFile(root.filePath(QStringLiteral("B-archive.zip")), archive));
+    if (!reportFound.isNull())
+        QVERIFY(writeFile(root.filePath(QStringLiteral("B-report.pdf")), reportFound));
+    const auto recorded = [upperCase](const QString& name, const QByteArray& bytes) {
+        const auto digest = [&](QCryptographicHash::Algorithm algorithm) {
+            const QString hex = hexOf(bytes, algorithm);
+            return bytes.isNull() ? QString() : upperCase ? hex.toUpper() : hex;
+        };
+        return QJsonObject{{QStringLiteral("File Name"), name},
+                           {QStringLiteral("File Size (in bytes)"), QString::number(bytes.size())},
+                           {QStringLiteral("MD5 HASH"), digest(QCryptographicHash::Md5)},
+                           {QStringLiteral("SHA2_256 HASH"), digest(QCryptographicHash::Sha256)},
+                           {QStringLiteral("SHA3_256 HASH"), digest(QCryptographicHash::Sha3_256)}};
+    };
+    QJsonObject summary{{QStringLiteral("File information"), recorded(QStringLiteral("B-archive.zip"), archive)}};
+    if (!reportName.isEmpty())
+        summary.insert(QStringLiteral("Report information"), recorded(reportName, reportRecorded));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("B-summary.json")), QJsonDocument(summary).toJson()));
+    Record record;
+    Steps::compareSummary(root.path(), QStringLiteral("B"), record, newFlag(), {});
+    QCOMPARE(codesOf(record), codes);
+    QCOMPARE(int(record.status), status);
+    QCOMPARE(record.checkedFiles, qint64(checked));
+    // A report that differs is named with the digests of both.
+    if (codes.contains(QStringLiteral("hash-mismatch"))) {
+        const Issue& md5 = record.issues.at(1);
+        QCOMPARE(md5.path, root.filePath(QStringLiteral("B-report.pdf")));
+        QCOMPARE(md5.values, (QStringList{QStringLiteral("MD5"), hexOf(reportRecorded, QCryptographicHash::Md5),
+                                          hexOf(reportFound, QCryptographicHash::Md5)}));
+    }
 }
 
 // The case package's own digests, where the case's records hold them, name a

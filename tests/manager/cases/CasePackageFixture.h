@@ -3,6 +3,8 @@
 // Closed-case packages made by a script outside our code, and snapshots of
 // folders to show what an operation changed.
 
+#include "core/util/DisplayText.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -34,6 +36,18 @@ inline bool make(const QString& out, const QString& caseId, const QString& passw
     if (!ok)
         qWarning().noquote() << process.readAllStandardError();
     return ok;
+}
+
+// The import's warning of the package that the script makes, which brings no
+// time stamp of its summary nor of its acquisition's: the case's request and
+// reply as the warning names them, and the acquisition's reply.
+inline QString missingStamps(const QString& caseRequest, const QString& caseReply, const QString& acquisitionId)
+{
+    const auto whole = [](const QString& name) { return QChar(0x2066) + DisplayText::unbroken(name) + QChar(0x2069); };
+    return QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
+                          "RFC 3161 time stamp missing: %1\nRFC 3161 time stamp missing: %2\n"
+                          "RFC 3161 time stamp missing: the archive of acquisition %3 (%4)")
+        .arg(caseRequest, caseReply, whole(acquisitionId), whole(acquisitionId + QStringLiteral("-summary.json.tsr")));
 }
 
 inline QByteArray sha256(const QString& path)

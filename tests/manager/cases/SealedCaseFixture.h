@@ -21,6 +21,7 @@
 #include "core/sealing/AcquisitionHashList.h"
 #include "manager/casefiles/CaseFileStore.h"
 #include "manager/control/KalventController.h"
+#include "manager/settings/Configuration.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -96,9 +97,10 @@ inline bool addSealedEvidence(const QString& folder, const QString& database, co
     return ok;
 }
 
-// One acquisition of the case sealed as the case manager seals an ended one.
+// One acquisition of the case sealed as the case manager seals an ended one;
+// unstamped, as it is when no time-stamp authority answers.
 inline bool sealAcquisition(const QString& dataFolder, const QString& acquisitionId, quint32 seed,
-                            const QString& sealedEvidenceId = QString())
+                            const QString& sealedEvidenceId = QString(), bool stamped = true)
 {
     SessionInfo session(ManagerTestHost::Version, ManagerTestHost::ReleaseDate);
     session.setUserEmail(ManagerTestHost::Email);
@@ -131,8 +133,8 @@ inline bool sealAcquisition(const QString& dataFolder, const QString& acquisitio
     ArchiveValidationToken token;
     return AcquisitionHashList::TryCreateHashList(storage.AcquisitionTreeFile(), true, {}, &report) &&
            AcquisitionArchive::CreateArchive(&storage, {}, &token, QString(), &report) &&
-           AcquisitionFinalizer::Finalize(&acquisition, &session, &storage, nullptr, QString(), true, QString(), {}, {},
-                                          {}, &token, nullptr);
+           AcquisitionFinalizer::Finalize(&acquisition, &session, &storage, nullptr, QString(), stamped, QString(), {},
+                                          {}, {}, &token, nullptr);
 }
 
 // The open case to be closed with its sealed acquisitions (the first with the
@@ -220,6 +222,28 @@ inline int caseRow(KalventController* controller, const QString& id)
         if (model->data(model->index(row, 0), Qt::DisplayRole).toString() == id)
             return row;
     return -1;
+}
+
+// The data folder listed by the controller and the case selected in it; false
+// when the case is not listed.
+inline bool showCase(ManagerTestHost::Controller& host, const QString& dataFolder)
+{
+    host.configuration->setDataFolder(dataFolder);
+    host->updateStorage();
+    const int row = caseRow(host.controller.get(), CaseId);
+    if (row < 0)
+        return false;
+    host->caseChanged(row);
+    return host->selectedCase() && host->selectedCase()->internalId() == CaseId;
+}
+
+// The stand-in's services and the open case of makeData in the data folder;
+// empty when all is ready, else what failed.
+inline QString sealedCaseReady(const QString& home, StandinServer& standin, const QString& domain,
+                               const QString& dataFolder, EvidenceLayout evidence = EvidenceLayout::None)
+{
+    const QString failed = startClosureServices(home, standin, domain);
+    return failed.isEmpty() ? makeData(dataFolder, home, evidence) : failed;
 }
 
 } // namespace SealedCaseFixture

@@ -14,7 +14,8 @@ acquisition package, "reviewcopy:ID" a folder ID in the case archive holding
 what a review of the acquisition ID unpacked and kept (as closures before the
 copy was left out packed it), "bomb" a case archive that holds more than it declares,
 "zip64bomb" a case archive whose ZIP64 sizes declare 10 GiB, "noreport" a
-package without its case report, "notzip" a package that is no ZIP archive,
+package without its case report, "reportchanged" a case report six bytes longer
+than its summary records, "notzip" a package that is no ZIP archive,
 "evidencealtered" an evidence summary that differs from the acquisition's hash
 list, "evidenceunlisted" one that the list does not name, "nohashlist" an
 acquisition package without its hash list. OUT/source-evidence-summary.json and
@@ -107,6 +108,13 @@ def declare_zip64(entries, name, size):
             patch(position + 46 + name_length, extra_length)
         position += 46 + name_length + extra_length + comment_length
     return bytes(data)
+
+
+def recorded(name, data):
+    """What a summary records of a file, as the sealing writes it."""
+    return {"File Name": name, "File Size (in bytes)": str(len(data)),
+            "MD5 HASH": hashlib.md5(data).hexdigest(), "SHA2_256 HASH": hashlib.sha256(data).hexdigest(),
+            "SHA3_256 HASH": hashlib.sha3_256(data).hexdigest()}
 
 
 def hash_list(entries):
@@ -270,8 +278,10 @@ def main():
         inner_entries.append((ACQ + "-summary.json.TSR", b"reply without its query"))
     inner = zip_bytes(inner_entries)
     report = b"%PDF-1.4 case report\n"
-    summary = {"File information": {"MD5 HASH": hashlib.md5(inner).hexdigest()},
-               "Report information": {"MD5 HASH": hashlib.md5(report).hexdigest()}}
+    summary = {"File information": recorded(case_id + "-archive.zip", inner),
+               "Report information": recorded(case_id + "-report.pdf", report)}
+    if variant == "reportchanged":
+        report += b"sixb\n\n"
     root = {case_id + "-archive.zip": inner, case_id + "-summary.json": json.dumps(summary).encode(),
             case_id + "-report.pdf": report, case_id + "-report.json": b'{"report": 1}',
             case_id + "-summary-json-timestamp.json": b'{"stamp": 1}'}

@@ -21,6 +21,8 @@ unsign  one byte of the signature of the case's RFC 3161 reply changes; nothing
       else of the package does.
 restamp  the case's RFC 3161 reply is ACQUISITION's, a reply that the authority
       signed for another file; nothing else of the package changes.
+casereport  six bytes are appended to the case report beside the case archive;
+      nothing else of the package changes, its summary and time stamps included.
 report  one byte of ACQUISITION's report in the case archive (PATH there when
       given, else ACQUISITION-report.pdf) changes and its line of the case hash
       list is rewritten to match; the case's RFC 3161 files leave the package and
@@ -137,6 +139,11 @@ def main():
         inner_archive = os.path.join(outer, case_id + "-archive.zip")
         unpack(inner_archive, inner)
         reply = os.path.join(outer, case_id + "-summary.json.tsr")
+        if mode == "casereport":
+            with open(os.path.join(outer, case_id + "-report.pdf"), "ab") as handle:
+                handle.write(b"sixb\n\n")
+            pack(outer, package, password)
+            return
         if mode in ("unsign", "restamp"):
             if mode == "unsign":
                 # The token ends with its signature value.

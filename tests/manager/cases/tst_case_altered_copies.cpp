@@ -296,10 +296,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        QString failed = startClosureServices(m_home.path(), m_standin, Domain);
-        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         m_data = m_home.filePath(QStringLiteral("data"));
-        failed = makeData(m_data, m_home.path(), EvidenceLayout::Sealed);
+        const QString failed = sealedCaseReady(m_home.path(), m_standin, Domain, m_data, EvidenceLayout::Sealed);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY(startOver() && selectCase());
         m_host->closeCase(CasePassword, false);

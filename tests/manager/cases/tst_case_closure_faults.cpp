@@ -211,16 +211,7 @@ class TestCaseClosureFaults : public QObject
         return data;
     }
 
-    bool showData(const QString& data)
-    {
-        m_host.configuration->setDataFolder(data);
-        m_host->updateStorage();
-        const int row = caseRow(m_host.controller.get(), CaseId);
-        if (row < 0)
-            return false;
-        m_host->caseChanged(row);
-        return m_host->selectedCase() && m_host->selectedCase()->internalId() == CaseId;
-    }
+    bool showData(const QString& data) { return showCase(m_host, data); }
 
     // The last message the main window showed (title, text); closes them all.
     QStringList takeMessage() { return ManagerTestHost::takeMessage(m_host->mainWindowObject()); }

@@ -26,9 +26,6 @@
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -405,82 +402,6 @@ private slots:
                      QStringLiteral("Another case file operation is in progress. The case has not been deleted."));
             QMetaObject::invokeMethod(message, "close");
         }
-    }
-
-    void packageCheckAgainstItsSummary_data()
-    {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("match");
-        QTest::newRow("as sealed") << "" << int(SummaryMatch::Matches);
-        QTest::newRow("upper-case digest in the summary") << "upper" << int(SummaryMatch::HashDiffers);
-        QTest::newRow("archive changed") << "archive" << int(SummaryMatch::HashDiffers);
-        QTest::newRow("report changed") << "changed report" << int(SummaryMatch::HashDiffers);
-        QTest::newRow("empty report") << "report" << int(SummaryMatch::Unreadable);
-        QTest::newRow("summary not JSON") << "json" << int(SummaryMatch::Unreadable);
-    }
-
-    void packageCheckAgainstItsSummary()
-    {
-        QFETCH(QString, fault);
-        QFETCH(int, match);
-        QTemporaryDir dir;
-        const QString archive = dir.filePath("C-1.zip");
-        const QString report = dir.filePath("C-1-report.pdf");
-        const QString summary = dir.filePath("C-1-summary.json");
-        QVERIFY(touch(archive));
-        QVERIFY(touch(report));
-        QProcess md5;
-        md5.start("md5sum", {archive, report});
-        QVERIFY(md5.waitForFinished());
-        const QStringList lines = QString::fromLatin1(md5.readAllStandardOutput()).split('\n');
-        QString archiveMd5 = lines.at(0).section(' ', 0, 0);
-        const QString reportMd5 = lines.at(1).section(' ', 0, 0);
-        if (fault == "upper")
-            archiveMd5 = archiveMd5.toUpper();
-        QFile file(summary);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(fault == "json"
-                       ? QByteArray("{\"File information\": ")
-                       : QJsonDocument(QJsonObject{{"File information", QJsonObject{{"MD5 HASH", archiveMd5}}},
-                                                   {"Report information", QJsonObject{{"MD5 HASH", reportMd5}}}})
-                             .toJson());
-        file.close();
-        if (fault == "archive") {
-            QFile changed(archive);
-            QVERIFY(changed.open(QIODevice::Append));
-            changed.write("y");
-        }
-        if (fault == "report")
-            QVERIFY(QFile(report).resize(0));
-        if (fault == "changed report") {
-            QFile changed(report);
-            QVERIFY(changed.open(QIODevice::Append));
-            changed.write("z");
-        }
-        const qint64 from = logSize();
-        QCOMPARE(int(m_host->checkHash(summary, report, archive)), match);
-        // A file that differs is a warning naming it and both digests (it was a
-        // critical line that named neither).
-        const QString log = logText(from);
-        if (match != int(SummaryMatch::HashDiffers)) {
-            QVERIFY2(!log.contains(QLatin1String("differs from its summary")), qPrintable(log));
-            return;
-        }
-        const bool archiveDiffers = fault != "changed report";
-        const QString path = archiveDiffers ? archive : report;
-        const QString recorded = archiveDiffers ? archiveMd5 : reportMd5;
-        QProcess actual;
-        actual.start("md5sum", {path});
-        QVERIFY(actual.waitForFinished());
-        const QString digest = QString::fromLatin1(actual.readAllStandardOutput()).section(' ', 0, 0);
-        QVERIFY2(
-            QRegularExpression(QStringLiteral("(^|\\n)Warning: \\d{8}-\\d{9} The case package's %1 %2 differs from "
-                                              "its summary: MD5 recorded %3 actual %4 ")
-                                   .arg(archiveDiffers ? "archive" : "report",
-                                        QRegularExpression::escape(QFileInfo(path).fileName()), recorded, digest))
-                .match(log)
-                .hasMatch(),
-            qPrintable(log));
     }
 
     // An export of an acquisition ends naming the file it wrote, or why it

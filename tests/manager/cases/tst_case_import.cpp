@@ -9,6 +9,7 @@
 #include "CaseFolderFixture.h"
 #include "CasePackageFixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -90,7 +91,7 @@ bool importVariant(const ImportFolders& folders, const QString& variant, CaseImp
     if (!CasePackageFixture::make(folders.packages, caseId, QString(), variant) || !QDir().mkpath(plan.workFolder) ||
         !CaseImport::extractPackage(plan, QString(), {}))
         return false;
-    *outcome = CaseImport::restore(plan, QString(), {}, {});
+    *outcome = CaseImport::restore(plan, QString(), {});
     return true;
 }
 
@@ -103,8 +104,8 @@ class TestCaseImport : public QObject
 private slots:
     void importsAClosedPackageWithItsPassword();
     void forcedZip64PackageImports();
-    void hashMismatchImportsWithAWarning_data();
-    void hashMismatchImportsWithAWarning();
+    void packageIsCheckedAgainstItsSummary_data();
+    void packageIsCheckedAgainstItsSummary();
     void databasesNamingOnlyTheirOwnIdsImport_data();
     void databasesNamingOnlyTheirOwnIdsImport();
     void evidenceMetadataItsHashListDoesNotVouchForStaysOut_data();
@@ -137,23 +138,25 @@ void TestCaseImport::importsAClosedPackageWithItsPassword()
     QVERIFY(!percents.isEmpty());
     QCOMPARE(percents.last(), 100);
 
-    const CaseImport::Outcome outcome = CaseImport::restore(plan, QStringLiteral("pw"), {}, {});
+    const CaseImport::Outcome outcome = CaseImport::restore(plan, QStringLiteral("pw"), {});
     QVERIFY2(outcome.success, qPrintable(outcome.error));
-    // The package brings no time stamp of its summary, so nothing proves its
-    // digests: imported, with the warning naming the missing files, and the
-    // imported case requires that stamp of every later integrity check.
+    // The package brings no time stamp of its summary, nor its acquisition of
+    // its own, so nothing proves when they were sealed: imported, with the
+    // warning naming the missing stamps, and the imported case requires that
+    // stamp of every later integrity check.
     QVERIFY(!outcome.integrityOk);
     QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
     // The file names are kept whole on their line.
-    QCOMPARE(outcome.error, QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
-                                           "RFC 3161 time stamp missing: \u2066%1\u2069\n"
-                                           "RFC 3161 time stamp missing: \u2066%2\u2069")
-                                .arg(DisplayText::unbroken(caseId + QStringLiteral("-summary.json.tsq")),
-                                     DisplayText::unbroken(caseId + QStringLiteral("-summary.json.tsr"))));
-    // The case and its acquisition start from what the import found of each.
+    QCOMPARE(outcome.error,
+             CasePackageFixture::missingStamps(
+                 QChar(0x2066) + DisplayText::unbroken(caseId + QStringLiteral("-summary.json.tsq")) + QChar(0x2069),
+                 QChar(0x2066) + DisplayText::unbroken(caseId + QStringLiteral("-summary.json.tsr")) + QChar(0x2069),
+                 acquisitionId));
+    // The case and its acquisition start from what the import found of each:
+    // intact, and without a time stamp.
     QCOMPARE(outcome.verdicts,
-             (QMap<QString, IntegrityCheck::Status>{{caseId, IntegrityCheck::Status::Incomplete},
-                                                    {acquisitionId, IntegrityCheck::Status::Verified}}));
+             (QMap<QString, IntegrityCheck::Status>{{caseId, IntegrityCheck::Status::Unstamped},
+                                                    {acquisitionId, IntegrityCheck::Status::Unstamped}}));
 
     const QString caseFolder = folders.user + QLatin1Char('/') + caseId;
     const QString db = CaseFolderFixture::databasePath(folders.user, caseId);
@@ -205,49 +208,94 @@ void TestCaseImport::forcedZip64PackageImports()
     const CaseImport::Plan plan = folders.plan();
     QVERIFY(QDir().mkpath(plan.workFolder));
     QVERIFY(CaseImport::extractPackage(plan, QString(), {}));
-    const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {}, {});
+    const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {});
     QVERIFY2(outcome.success, qPrintable(outcome.error));
     QCOMPARE(SqliteProgram::run(CaseFolderFixture::databasePath(folders.user, caseId),
                                 QStringLiteral("SELECT Status FROM Cases;")),
              QStringLiteral("Closed"));
 }
 
-void TestCaseImport::hashMismatchImportsWithAWarning_data()
+// The import checks every file that the case summary records as the integrity
+// check does: a report changed after the sealing is named with the digests of
+// both, in the warning and in the log, and the case starts as altered; a summary
+// that cannot be read is said so, with no digest said to differ.
+void TestCaseImport::packageIsCheckedAgainstItsSummary_data()
 {
-    QTest::addColumn<int>("match");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QByteArray>("summary"); // written over the summary in the working folder
+    QTest::addColumn<int>("verdict");
     QTest::addColumn<QString>("told");
-    QTest::newRow("a hash differs") << int(SummaryMatch::HashDiffers)
-                                    << "ATTENTION! The case was imported correctly but the Evidence Integrity check "
-                                       "failed due to hashes mismatch.";
-    // No hash differs: none is said to.
-    QTest::newRow("summary unreadable") << int(SummaryMatch::Unreadable)
-                                        << "ATTENTION! The case was imported, but its summary cannot be read: the "
-                                           "hashes it records were not checked.";
+    QTest::newRow("as sealed") << "" << QByteArray() << int(IntegrityCheck::Status::Unstamped)
+                               << "ATTENTION! The case was imported, but its time stamps do not prove it:\n";
+    QTest::newRow("report changed")
+        << "reportchanged" << QByteArray() << int(IntegrityCheck::Status::Altered)
+        << "ATTENTION! The case was imported, but files of it differ from what was sealed:\n"
+           "File size mismatch (recorded / actual): " +
+               caseId + "-report.pdf\n";
+    // Its mark: the case sealed without a time stamp, which what could not be
+    // checked beside it does not hide.
+    QTest::newRow("summary unreadable")
+        << "" << QByteArray("{\"File information\": ") << int(IntegrityCheck::Status::Unstamped)
+        << "ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not "
+           "checked.\nInvalid hash list: " +
+               caseId + "-summary.json\n";
 }
 
-void TestCaseImport::hashMismatchImportsWithAWarning()
+void TestCaseImport::packageIsCheckedAgainstItsSummary()
 {
-    QFETCH(int, match);
+    QFETCH(QString, variant);
+    QFETCH(QByteArray, summary);
+    QFETCH(int, verdict);
     QFETCH(QString, told);
     ImportFolders folders;
-    QVERIFY(CasePackageFixture::make(folders.packages, caseId));
+    QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), variant));
     const CaseImport::Plan plan = folders.plan();
     QVERIFY(QDir().mkpath(plan.workFolder));
     QVERIFY(CaseImport::extractPackage(plan, QString(), {}));
-    QStringList checked;
-    const CaseImport::Outcome outcome =
-        CaseImport::restore(plan, QString(),
-                            [&](const QString& summary, const QString& report, const QString& archive) {
-                                checked = {summary, report, archive};
-                                return SummaryMatch(match);
-                            },
-                            {});
+    if (!summary.isEmpty()) {
+        QFile file(plan.work(QStringLiteral("-summary.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(summary) == summary.size());
+    }
+    QStringList messages;
+    CaseImport::Outcome outcome;
+    {
+        const MessageCapture capture(&messages);
+        outcome = CaseImport::restore(plan, QString(), {});
+    }
     QVERIFY(outcome.success);
     QVERIFY(!outcome.integrityOk);
-    QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
-    QVERIFY2(outcome.error.startsWith(told + QLatin1Char('\n')), qPrintable(outcome.error));
-    QCOMPARE(checked.at(2), plan.caseArchive);
+    QCOMPARE(int(outcome.verdicts.value(caseId)), verdict);
+    const QString shown = DisplayText::withoutIsolates(outcome.error);
+    QVERIFY2(shown.startsWith(told), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("correctly")) && !shown.contains(QStringLiteral("Evidence Integrity")),
+             qPrintable(shown));
     QVERIFY(QFileInfo::exists(CaseFolderFixture::databasePath(folders.user, caseId)));
+    if (variant != QLatin1String("reportchanged")) {
+        QVERIFY2(!shown.contains(QStringLiteral(" recorded: ")), qPrintable(shown));
+        return;
+    }
+    QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
+    // The report as sealed and as the package brings it, six bytes longer.
+    const QByteArray sealed("%PDF-1.4 case report\n");
+    const QByteArray found = sealed + "sixb\n\n";
+    for (const auto algorithm : {QCryptographicHash::Md5, QCryptographicHash::Sha256, QCryptographicHash::Sha3_256}) {
+        const QString name = algorithm == QCryptographicHash::Md5      ? QStringLiteral("MD5")
+                             : algorithm == QCryptographicHash::Sha256 ? QStringLiteral("SHA2_256")
+                                                                       : QStringLiteral("SHA3_256");
+        const QString recorded = QString::fromLatin1(QCryptographicHash::hash(sealed, algorithm).toHex());
+        const QString actual = QString::fromLatin1(QCryptographicHash::hash(found, algorithm).toHex());
+        QVERIFY2(shown.contains(QStringLiteral("Hash mismatch (recorded / actual): %1-report.pdf\n%2 recorded: %3\n"
+                                               "%2 actual: %4")
+                                    .arg(caseId, name, recorded, actual)),
+                 qPrintable(shown));
+        QVERIFY2(std::any_of(messages.cbegin(), messages.cend(),
+                             [&](const QString& message) {
+                                 return message.contains(caseId + QStringLiteral("-report.pdf")) &&
+                                        message.contains(name + QStringLiteral(": ") + recorded +
+                                                         QStringLiteral(" / ") + actual);
+                             }),
+                 qPrintable(messages.join(QLatin1Char('\n'))));
+    }
 }
 
 void TestCaseImport::databasesNamingOnlyTheirOwnIdsImport_data()
@@ -294,9 +342,15 @@ void TestCaseImport::evidenceMetadataItsHashListDoesNotVouchForStaysOut()
     QVERIFY2(outcome.success, qPrintable(outcome.refusal + outcome.error));
     QVERIFY(!outcome.integrityOk);
     QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
-    QVERIFY2(outcome.error.startsWith(QStringLiteral("ATTENTION! The case was imported correctly but the Evidence "
-                                                     "Integrity check failed due to hashes mismatch.\n")),
-             qPrintable(outcome.error));
+    // Each file left out is named by its path in the case folder.
+    const QString told = DisplayText::withoutIsolates(outcome.error);
+    const QString summaryPath =
+        acquisitionId + QStringLiteral("/Evidences/") + evidenceId + QStringLiteral("-summary.json");
+    QVERIFY2(told.startsWith(QStringLiteral("ATTENTION! The case was imported, but files of it differ from what was "
+                                            "sealed:\nEvidence file that its acquisition's hash list does not vouch "
+                                            "for, left out of the case folder: ") +
+                             summaryPath + QLatin1Char('\n')),
+             qPrintable(told));
     QCOMPARE(outcome.verdicts,
              (QMap<QString, IntegrityCheck::Status>{{caseId, IntegrityCheck::Status::Altered},
                                                     {acquisitionId, IntegrityCheck::Status::Altered}}));
@@ -326,7 +380,7 @@ void TestCaseImport::reviewCopiesInAnOlderPackageAreSkipped()
     {
         const MessageCapture capture(&messages);
         QVERIFY(CaseImport::extractPackage(plan, QStringLiteral("pw"), {}));
-        outcome = CaseImport::restore(plan, QStringLiteral("pw"), {}, {});
+        outcome = CaseImport::restore(plan, QStringLiteral("pw"), {});
     }
     QVERIFY2(outcome.success, qPrintable(outcome.refusal + outcome.error));
     QVERIFY(outcome.refusal.isEmpty());
@@ -469,7 +523,7 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder()
     };
     QVERIFY2(refusedAtExtraction ? matches(refusal) : refusal.isEmpty(), qPrintable(refusal));
     if (extracted) {
-        const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {}, {});
+        const CaseImport::Outcome outcome = CaseImport::restore(plan, QString(), {});
         QVERIFY(!outcome.success);
         const QString shown = outcome.refusal.isEmpty() ? outcome.error : outcome.refusal;
         QVERIFY2(matches(shown), qPrintable(shown));

@@ -154,7 +154,7 @@ private slots:
             const CaseImport::Plan plan = CaseImport::plan(packages.at(i), user, temp);
             QVERIFY(QDir().mkpath(plan.workFolder));
             QVERIFY(CaseImport::extractPackage(plan, QStringLiteral("pw"), {}));
-            const CaseImport::Outcome outcome = CaseImport::restore(plan, QStringLiteral("pw"), {}, {});
+            const CaseImport::Outcome outcome = CaseImport::restore(plan, QStringLiteral("pw"), {});
             QVERIFY2(outcome.success, qPrintable(outcome.error));
             // The package copy is the package itself, whose bytes differ.
             imported[i] = CasePackageFixture::snapshot(user, {caseId + QStringLiteral(".zip")});
@@ -219,7 +219,7 @@ private slots:
         const CaseImport::Plan plan = CaseImport::plan(package, user, temp);
         QVERIFY(QDir().mkpath(plan.workFolder));
         if (CaseImport::extractPackage(plan, QStringLiteral("pw"), {}))
-            QVERIFY(!CaseImport::restore(plan, QStringLiteral("pw"), {}, {}).success);
+            QVERIFY(!CaseImport::restore(plan, QStringLiteral("pw"), {}).success);
         QCOMPARE(CasePackageFixture::snapshot(data, {QStringLiteral("Temp")}), before);
         if (change == QLatin1String("name"))
             QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("data/")) + value.mid(3)));

@@ -28,6 +28,8 @@ namespace {
 
 const QString Imported = QStringLiteral("C-20261218-100000000UTC");
 const QString Listed = QStringLiteral("C-20261101-080000000UTC");
+// The acquisition of the imported package (tests/manager/cases/closed_case_package.py).
+const QString ImportedAcquisition = QStringLiteral("A-20261218-100000001UTC");
 
 // A whole text as a pattern.
 QString exactly(const QString& text)
@@ -222,24 +224,27 @@ private slots:
                 refused = m_host->verifyIntegrity(true, QString()) ? -1 : 1;
         });
         const qint64 from = ManagerTestHost::logSize();
-        // Imported, but the package has no time stamp of its summary: the view
-        // shows the integrity warning that names the missing files.
+        // Imported, but the package has no time stamp of its summary, nor its
+        // acquisition of its own: the view shows the integrity warning that
+        // names the missing files.
         QVERIFY(!m_host->importCase(QStringLiteral("pw")));
         disconnect(m_host.controller.get(), &KalventController::statusChanged, this, nullptr);
         QVERIFY(!m_host->importNeedPassword());
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
+        const auto caseSummary = [](const QString& suffix) {
+            return QStringLiteral("the case summary (\u2066%1\u2069)")
+                .arg(DisplayText::unbroken(Imported + QStringLiteral("-summary.json") + suffix));
+        };
         QCOMPARE(m_host->importError(),
-                 QStringLiteral("ATTENTION! The case was imported, but its time stamps do not prove it:\n"
-                                "RFC 3161 time stamp missing: the case summary (\u2066%1\u2069)\n"
-                                "RFC 3161 time stamp missing: the case summary (\u2066%2\u2069)")
-                     .arg(DisplayText::unbroken(Imported + QStringLiteral("-summary.json.tsq")),
-                          DisplayText::unbroken(Imported + QStringLiteral("-summary.json.tsr"))));
+                 CasePackageFixture::missingStamps(caseSummary(QStringLiteral(".tsq")),
+                                                   caseSummary(QStringLiteral(".tsr")), ImportedAcquisition));
         QVERIFY(ManagerTestHost::commands(from, QStringLiteral("importCase"))
                     .contains(QStringLiteral("importCase completed_integrity_warning")));
         QCOMPARE(refused, 1);
         QVERIFY(ManagerTestHost::logText(from).contains(
             QLatin1String("Case import still running; request rejected verifyIntegrity")));
-        QCOMPARE(caseState(Imported), QStringLiteral("Closed"));
+        // Its row says that it has no time stamp.
+        QCOMPARE(caseState(Imported), QStringLiteral("Closed (No time stamp)"));
         QCOMPARE(caseState(Listed), QStringLiteral("Open"));
         // The imported case is the selected one, with its acquisitions, as if
         // it had been clicked: not the row selected before the import.

@@ -215,15 +215,19 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<bool>("casePackageChecked");
 
-        const QStringList acquisitions{"acquisition " + AcquisitionIds.at(0) + " verified",
-                                       "acquisition " + AcquisitionIds.at(1) + " verified",
-                                       "acquisition " + AcquisitionIds.at(2) + " verified"};
+        // The packages hold, but none of them was time-stamped.
+        const QStringList acquisitions{"acquisition " + AcquisitionIds.at(0) + " unstamped",
+                                       "acquisition " + AcquisitionIds.at(1) + " unstamped",
+                                       "acquisition " + AcquisitionIds.at(2) + " unstamped"};
         QTest::newRow("open case, whole") << false << true << -1 << true << acquisitions << false;
         QTest::newRow("open case, nothing selected") << false << false << -1 << false << QStringList() << false;
         QTest::newRow("open case, one") << false << false << 1 << true << acquisitions.mid(1, 1) << false;
         QTest::newRow("closed case, whole")
-            << true << true << -1 << true << (QStringList{"case " + CaseId + " verified"} + acquisitions) << true;
-        QTest::newRow("closed case, one") << true << false << 2 << true << acquisitions.mid(2, 1) << true;
+            << true << true << -1 << true << (QStringList{"case " + CaseId + " unstamped"} + acquisitions) << true;
+        // The case package opened for the acquisition is told as it was found.
+        QTest::newRow("closed case, one")
+            << true << false << 2 << true << (acquisitions.mid(2, 1) + QStringList{"case " + CaseId + " unstamped"})
+            << true;
     }
 
     void requestFollowsCaseStateAndSelection()
@@ -242,7 +246,7 @@ private slots:
             QVERIFY(!verifier()->busy());
             return;
         }
-        QCOMPARE(verifier()->outcome(), QStringLiteral("verified"));
+        QCOMPARE(verifier()->outcome(), QStringLiteral("unstamped"));
         QCOMPARE(rowsOf(verifier()->tableResults()), rows);
         // One-acquisition runs log their files; the case package is only opened for a closed case.
         const QString caseLine = QStringLiteral("[Verified] %1 / %1-archive.zip").arg(CaseId);
@@ -259,10 +263,12 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("firstIssue");
 
-        QTest::newRow("as recorded") << 0 << false << true << "verified" << QString();
+        // Intact, but sealed without a time stamp: that is all there is to say.
+        const QString unstamped = QStringLiteral("Sealed without an RFC 3161 time stamp");
+        QTest::newRow("as recorded") << 0 << false << true << "unstamped" << unstamped;
         QTest::newRow("size one byte off") << 1 << false << true << "altered"
                                            << "File size mismatch (recorded / actual)";
-        QTest::newRow("size zero is unknown") << 0 << true << true << "verified" << QString();
+        QTest::newRow("size zero is unknown") << 0 << true << true << "unstamped" << unstamped;
         QTest::newRow("no recorded hashes") << 0 << false << false << "incomplete"
                                             << "Original hash unavailable";
     }
@@ -288,8 +294,9 @@ private slots:
         const QVariantMap result = verifier()->results().first().toMap();
         QCOMPARE(result.value(QStringLiteral("state")).toString(), state);
         const QString details = result.value(QStringLiteral("details")).toString();
-        QVERIFY2(firstIssue.isEmpty() ? details.isEmpty() : details.startsWith(firstIssue + QStringLiteral(": ")),
-                 qPrintable(details));
+        QVERIFY2(details.startsWith(firstIssue + QStringLiteral(": ")), qPrintable(details));
+        if (state == QLatin1String("unstamped"))
+            QCOMPARE(details.count(QLatin1Char('\n')), 0);
     }
 
     void unsafeIdentifierRefusesTheWholeRequest_data()
@@ -335,7 +342,7 @@ private slots:
         QVERIFY(!m_host->verifyIntegrity(true, QString()));
         QVERIFY(finished.wait(240000));
         QVERIFY(m_host->caseFiles()->canWrite());
-        QCOMPARE(verifier()->outcome(), QStringLiteral("verified"));
+        QCOMPARE(verifier()->outcome(), QStringLiteral("unstamped"));
     }
 
     void alteredAcquisitionIsMarkedInTheTables()
@@ -347,8 +354,8 @@ private slots:
         QVERIFY(runToEnd(true));
         QCOMPARE(verifier()->outcome(), QStringLiteral("altered"));
         const QString details = verifier()->results().at(1).toMap().value(QStringLiteral("details")).toString();
-        QVERIFY2(details.startsWith(QStringLiteral("Hash mismatch (recorded / actual): ")) &&
-                     details.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("page.html\u2069")),
+        QVERIFY2(details.split(QLatin1Char('\n'))
+                     .contains(QStringLiteral("Hash mismatch (recorded / actual): \u2066page.html\u2069")),
                  qPrintable(details));
 
         const QString caseFolder = QDir(m_userFolder).absoluteFilePath(CaseId);
@@ -386,10 +393,12 @@ private slots:
         QVERIFY(markedRow(altered));
         QVERIFY(seal());
         QVERIFY(runToEnd(true));
-        QCOMPARE(verifier()->outcome(), QStringLiteral("verified"));
+        QCOMPARE(verifier()->outcome(), QStringLiteral("unstamped"));
         QVERIFY(!acquisition(0)->property("integrityAltered").toBool());
-        QVERIFY(!nameCell(altered).contains(QStringLiteral("(Altered)")));
-        QCOMPARE(cases->data(cases->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Closed"));
+        // Intact, and never time-stamped: the rows say so, never plainly verified.
+        const QString unstamped = QStringLiteral(" (No time stamp)");
+        QVERIFY(nameCell(altered).endsWith(unstamped));
+        QCOMPARE(cases->data(cases->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Closed") + unstamped);
         QVERIFY(!cases->data(cases->index(0, 0), TableViewModel::IntegrityAlteredRole).toBool());
 
         // An open case whose acquisition's package is changed on disk and
@@ -412,9 +421,9 @@ private slots:
         QVERIFY(nameCell(altered).endsWith(QStringLiteral(" (Altered)")));
         QVERIFY(ManagerTestHost::writeFile(package, sealed));
         QVERIFY(runToEnd(false));
-        QCOMPARE(verifier()->outcome(), QStringLiteral("verified"));
-        QCOMPARE(cases->data(cases->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Open"));
-        QVERIFY(!nameCell(altered).contains(QStringLiteral("(Altered)")));
+        QCOMPARE(verifier()->outcome(), QStringLiteral("unstamped"));
+        QCOMPARE(cases->data(cases->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Open") + unstamped);
+        QVERIFY(nameCell(altered).endsWith(unstamped));
         QVERIFY(!cases->data(cases->index(0, 0), TableViewModel::IntegrityAlteredRole).toBool());
     }
 
@@ -453,7 +462,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(child("integrityVerify"), "clicked"));
         QVERIFY(dialog->property("started").toBool());
         QVERIFY(finished.wait(240000));
-        QCOMPARE(child("integrityOutcome")->property("text").toString(), QStringLiteral("Verified"));
+        QCOMPARE(child("integrityOutcome")->property("text").toString(), QStringLiteral("No time stamp"));
         QVERIFY(QMetaObject::invokeMethod(child("integrityClose"), "clicked"));
         QTRY_VERIFY(!dialog->property("visible").toBool());
 
@@ -477,7 +486,7 @@ private slots:
         QCOMPARE(verifier()->outcome(), QStringLiteral("cancelled"));
         QCOMPARE(child("integrityOutcome")->property("text").toString(), QStringLiteral("Cancelled"));
         QCOMPARE(rowsOf(verifier()->tableResults()),
-                 (QStringList{"acquisition " + AcquisitionIds.at(0) + " verified",
+                 (QStringList{"acquisition " + AcquisitionIds.at(0) + " unstamped",
                               "acquisition " + AcquisitionIds.at(1) + " incomplete",
                               "acquisition " + AcquisitionIds.at(2) + " not-checked"}));
         QCOMPARE(IntegrityFixture::treeOf(m_host->storage()->TempDirectory()), QStringList());

@@ -42,6 +42,8 @@ Item {
                 {tag: "altered", state: "altered", word: "Altered", color: "#ff7777"},
                 {tag: "cancelled", state: "cancelled", word: "Cancelled", color: "#a5b7cd"},
                 {tag: "incomplete", state: "incomplete", word: "Incomplete", color: "#ffb76b"},
+                {tag: "untrusted", state: "untrusted", word: "Untrusted authority", color: "#ffb76b"},
+                {tag: "unstamped", state: "unstamped", word: "No time stamp", color: "#ffb76b"},
                 {tag: "unknown", state: "odd", word: "Incomplete", color: "#a5b7cd"}
             ]
         }
@@ -179,8 +181,9 @@ Item {
         function test_resultPathsStayOneRun(data) {
             const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
             find(dialog, "integrityContent").LayoutMirroring.enabled = data.mirrored
-            dialog.show(false, "A-1", true)
-            find(dialog, "integrityVerify").clicked()
+            // Of a case not known closed the run starts at once, and its package
+            // asks for a password that none was given.
+            dialog.show(false, "A-1", false)
             waitForRun(dialog)
             const entry = find(dialog, "integrityResults").itemAt(0)
             const details = entry.modelData.details
@@ -247,24 +250,42 @@ Item {
             dialog.close()
         }
 
-        function test_closedCaseWithoutPasswordIsIncompleteAndOneAcquisitionLogs() {
-            const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
-            dialog.show(false, "A-1", true)
-            find(dialog, "integrityVerify").clicked()
-            waitForRun(dialog)
-            compare(find(dialog, "integrityOutcome").text, "Incomplete")
-            const log = find(dialog, "integrityFileLog")
-            verify(plain(log.text).indexOf("[Incomplete] C-1 / C-1.zip | A valid archive password is required") >= 0)
-            compare(log.text, dialog.verifier.logText())
-            const summary = find(dialog, "integrityResults")
-            compare(summary.count, 1)
-            verify(summary.itemAt(0).text.startsWith("\u2066C-1\u2069: Incomplete\nFiles checked: 0\n"))
+        // Verify without the password of a closed case says that it is needed
+        // and asks for it, its field focused, nothing of the run shown; with it
+        // the acquisition is checked, each file once in the log.
+        function test_closedCaseWithoutPasswordAsksForItAndOneAcquisitionLogs_data() {
+            return [{tag: "whole case", whole: true, target: "C-1"}, {tag: "one acquisition", whole: false, target: "A-1"}]
+        }
 
-            find(dialog, "integrityPassword").text = "pw"
+        function test_closedCaseWithoutPasswordAsksForItAndOneAcquisitionLogs(data) {
+            const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
+            dialog.show(data.whole, data.target, true)
+            const password = find(dialog, "integrityPassword")
+            const notice = find(dialog, "integrityPasswordNotice")
             find(dialog, "integrityVerify").clicked()
             waitForRun(dialog)
+            verify(dialog.verifier.passwordRequired)
+            verify(!dialog.started)
+            verify(notice.visible)
+            compare(notice.text, "The case package is protected by a password: type it to verify the case.")
+            verify(password.visible)
+            tryVerify(function () { return password.activeFocus })
+            verify(!find(dialog, "integrityOutcome").visible)
+            verify(!find(dialog, "integrityCaseResults").count)
+            const log = find(dialog, "integrityFileLog")
+            compare(log.text, "")
+            if (data.whole)
+                return
+
+            password.text = "pw"
+            find(dialog, "integrityVerify").clicked()
+            verify(!notice.visible)
+            waitForRun(dialog)
+            verify(!dialog.verifier.passwordRequired)
+            const summary = find(dialog, "integrityResults")
             compare(find(dialog, "integrityOutcome").text, "Verified")
             verify(plain(log.text).indexOf("[Verified] A-1 / page.html | SHA2_256 / SHA3_256 / MD5") >= 0)
+            verify(plain(log.text).indexOf("[Checking...]") < 0, log.text)
             // The copy of the log holds its names and paths without their marks.
             testHelper.clipboardText = ""
             log.forceActiveFocus()

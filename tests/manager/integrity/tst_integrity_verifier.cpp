@@ -110,6 +110,8 @@ private slots:
     void recordedCopiesAreReadOnlyWhenSound();
     void destructionWaitsForTheRun();
     void ownClosedCaseWithUnusualNamesVerifies();
+    void archiveFailureReadsInTheWindowLanguage_data();
+    void archiveFailureReadsInTheWindowLanguage();
     void alteredCopyNote_data();
     void alteredCopyNote();
     void custodyFindingsNameTheirRow_data();
@@ -321,6 +323,21 @@ void TestIntegrityVerifier::resultTexts()
                     QStringLiteral("timestamp-untrusted"), QStringLiteral("CN=TSA, T")),
              QStringLiteral("[Untrusted authority] A-2 / A-2-summary.json | RFC 3161 time stamp of an authority that "
                             "this machine does not trust: CN=TSA, T"));
+    // A package sealed without a time stamp: its own state, never better than
+    // one of an untrusted authority, named by what its stamp would stamp.
+    IntegrityCheck::Record unstamped;
+    unstamped.name = acquisition;
+    unstamped.add(Status::Untrusted, QStringLiteral("timestamp-untrusted"), QStringLiteral("E-1-summary.json"));
+    unstamped.add(Status::Unstamped, QStringLiteral("no-timestamp"),
+                  QStringLiteral("/tmp/Temp/integrity-DAdDve/0f1e/%1-summary.json").arg(acquisition));
+    QCOMPARE(unstamped.mark, Status::Unstamped);
+    QCOMPARE(IntegrityVerifier::recordResult(unstamped).value(QStringLiteral("state")), QVariant("unstamped"));
+    QCOMPARE(IntegrityVerifier::recordResult(unstamped).value(QStringLiteral("details")).toString().section('\n', 1),
+             QStringLiteral("Sealed without an RFC 3161 time stamp: the archive of acquisition %1 (%2)")
+                 .arg(whole(acquisition), whole(acquisition + QStringLiteral("-summary.json.tsr"))));
+    QCOMPARE(logged(QStringLiteral("A-2"), QStringLiteral("A-2-summary.json"), Status::Unstamped,
+                    QStringLiteral("no-timestamp"), QString()),
+             QStringLiteral("[No time stamp] A-2 / A-2-summary.json | Sealed without an RFC 3161 time stamp"));
     stamped.add(Status::Incomplete, QStringLiteral("read-error"), QStringLiteral("x"));
     QCOMPARE(stamped.status, Status::Incomplete);
     stamped.add(Status::Untrusted, QStringLiteral("timestamp-untrusted"), QStringLiteral("A-2-summary.json"));
@@ -397,10 +414,38 @@ void TestIntegrityVerifier::oneAcquisitionRunLogsItsFiles()
     const QStringList lines = DisplayText::withoutIsolates(verifier.logText())
                                   .replace(QChar(0x00A0), QLatin1Char(' '))
                                   .split(QLatin1Char('\n'));
-    QVERIFY(lines.contains(QStringLiteral("[Verified] A-2 / page.html | SHA2_256 / SHA3_256 / MD5")));
-    QVERIFY(lines.contains(QStringLiteral("[Checking...] A-2 / A-2-archive.zip | ZIP")));
+    // Each file once, with its verdict.
+    QCOMPARE(lines.count(QStringLiteral("[Verified] A-2 / page.html | SHA2_256 / SHA3_256 / MD5")), 1);
+    QCOMPARE(lines.filter(QStringLiteral("[Checking...]")), QStringList());
+    QCOMPARE(verifier.checkingLine(), QString());
     QCOMPARE(verifier.progress(), 100);
     QCOMPARE(statesOf(verifier.tableResults()), QStringList{"verified"});
+
+    // What is being checked is shown while it is, apart from the log: a package
+    // that is a sparse file of 64 GiB keeps the run in it until it is cancelled.
+    QTemporaryDir held;
+    QFile sparse(held.filePath(QStringLiteral("A-9") + IntegrityCheck::archiveSuffix));
+    QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(64) << 30));
+    sparse.close();
+    IntegrityCheck::Request holding;
+    holding.caseId = QStringLiteral("C-9");
+    holding.caseDirectory = held.path();
+    holding.workRoot = held.filePath(QStringLiteral("temp"));
+    holding.acquisitions = {{QStringLiteral("A-9"), qint64(64) << 30, {}}};
+    QString shownWhileHeld;
+    connect(&verifier, &IntegrityVerifier::progressChanged, this, [&] {
+        if (verifier.busy() && shownWhileHeld.isEmpty() && !verifier.checkingLine().isEmpty()) {
+            shownWhileHeld =
+                DisplayText::withoutIsolates(verifier.checkingLine()).replace(QChar(0x00A0), QLatin1Char(' '));
+            verifier.cancel();
+        }
+    });
+    appendedText.clear();
+    QVERIFY(verifier.start(holding));
+    QVERIFY(finished.wait(240000));
+    QCOMPARE(shownWhileHeld, QStringLiteral("[Checking...] A-9 / A-9-archive.zip | SHA2_256 / SHA3_256 / MD5"));
+    QVERIFY2(!appendedText.contains(QStringLiteral("[Checking...]")), qPrintable(appendedText));
+    QCOMPARE(verifier.checkingLine(), QString());
 }
 
 void TestIntegrityVerifier::alteredPackageIsRecordedAndCancelledRunStops_data()
@@ -521,7 +566,7 @@ void TestIntegrityVerifier::importedCaseStartsFromItsOwnVerdicts()
     QTemporaryDir data;
     const QString statePath = data.filePath(QStringLiteral("integrity-status.json"));
     const QString folder = data.filePath(QStringLiteral("user/C-1"));
-    const QStringList ids{"C-1", "A-1", "A-2", "A-3"};
+    const QStringList ids{"C-1", "A-1", "A-2", "A-3", "A-4"};
     QJsonObject before;
     for (const QString& id : ids)
         before.insert(shellKey(folder, id), QJsonObject{{"altered", true}, {"checkedAt", "2026-01-01T00:00:00.000Z"}});
@@ -533,7 +578,8 @@ void TestIntegrityVerifier::importedCaseStartsFromItsOwnVerdicts()
         QVERIFY(verifier.recordVerdicts(folder, {{"C-1", Status::Verified},
                                                  {"A-1", Status::Untrusted},
                                                  {"A-2", Status::Altered},
-                                                 {"A-3", Status::Incomplete}}));
+                                                 {"A-3", Status::Incomplete},
+                                                 {"A-4", Status::Unstamped}}));
     }
     IntegrityVerifier reread(statePath);
     QCOMPARE(reread.altered(folder, "C-1"), false);
@@ -544,6 +590,9 @@ void TestIntegrityVerifier::importedCaseStartsFromItsOwnVerdicts()
     QCOMPARE(reread.untrusted(folder, "A-2"), false);
     QCOMPARE(reread.altered(folder, "A-3"), false);
     QCOMPARE(reread.untrusted(folder, "A-3"), false);
+    QCOMPARE(reread.altered(folder, "A-4"), false);
+    QCOMPARE(reread.unstamped(folder, "A-4"), true);
+    QCOMPARE(reread.unstamped(folder, "A-1"), false);
     QVERIFY(reread.contentAltered(folder, {"A-1", "A-2", "A-3"}));
     QVERIFY(!reread.contentAltered(folder, {"A-1", "A-3"}));
     QVERIFY(readState(statePath).value(shellKey(folder, "A-1")).toObject().value("checkedAt").toString().endsWith('Z'));
@@ -727,6 +776,61 @@ void TestIntegrityVerifier::ownClosedCaseWithUnusualNamesVerifies()
 
 // The details' note of a copy that differs names it by its whole path, and
 // its digests in the word that the details use for them.
+// The archive library's reasons, in English for the log, read in the window's
+// language in the details and the log of the check, with their values.
+void TestIntegrityVerifier::archiveFailureReadsInTheWindowLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("shown"); // in English; of another language, only its values
+    QTest::newRow("bad CRC") << "en"
+                             << "ZIP bad CRC: 0x3983fb1b should be 0x6a3e5a3f"
+                             << "An entry's data do not match the CRC-32 that the archive records: 0x3983fb1b read, "
+                                "0x6a3e5a3f recorded";
+    QTest::newRow("bad CRC in German") << "de"
+                                       << "ZIP bad CRC: 0x3983fb1b should be 0x6a3e5a3f"
+                                       << "0x3983fb1b|0x6a3e5a3f";
+    QTest::newRow("wrong size") << "en"
+                                << "ZIP uncompressed data is wrong size (read 10, expected 20)"
+                                << "An entry holds 10 bytes where the archive records 20";
+    QTest::newRow("cut short") << "en"
+                               << "Truncated ZIP file data"
+                               << "The archive ends before the data it records";
+    QTest::newRow("any other") << "en"
+                               << "Unexpected thing (Input/output error)"
+                               << "The archive library reports: Unexpected thing (Input/output error)";
+}
+
+void TestIntegrityVerifier::archiveFailureReadsInTheWindowLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+    QFETCH(QString, shown);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QLatin1String(Catalogues::CaseManager) + language, QStringLiteral(MANAGER_CATALOGUE_DIR)));
+    QVERIFY(language == QLatin1String("en") || QCoreApplication::installTranslator(&catalogue));
+    const auto removed = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    IntegrityCheck::Record record;
+    record.name = QStringLiteral("C-1");
+    record.add(Status::Altered, QStringLiteral("archive-error"), QStringLiteral("C-1.zip"), reason);
+    const QStringList details = DisplayText::withoutIsolates(
+                                    IntegrityVerifier::recordResult(record).value(QStringLiteral("details")).toString())
+                                    .split(QLatin1Char('\n'));
+    QCOMPARE(details.size(), 2);
+    const QString line = DisplayText::withoutIsolates(IntegrityVerifier::fileLine(
+        QStringLiteral("C-1"), QStringLiteral("C-1.zip"), Status::Altered, QStringLiteral("archive-error"), reason));
+    if (language == QLatin1String("en")) {
+        QCOMPARE(details.last(), shown);
+        QVERIFY2(line.endsWith(QStringLiteral(": ") + shown), qPrintable(line));
+        return;
+    }
+    QVERIFY2(!details.last().contains(QStringLiteral("should be")), qPrintable(details.last()));
+    for (const QString& value : shown.split(QLatin1Char('|'))) {
+        QVERIFY2(details.last().contains(value), qPrintable(details.last()));
+        QVERIFY2(line.contains(value) && !line.contains(QStringLiteral("should be")), qPrintable(line));
+    }
+}
+
 void TestIntegrityVerifier::alteredCopyNote_data()
 {
     QTest::addColumn<QString>("language");
