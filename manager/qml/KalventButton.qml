@@ -57,7 +57,9 @@ T.Button {
         border.width: 1
         color: control.primary ? (control.down ? "#D9AD0F" : control.visualHovered ? "#FFE066" : "#F9C712")
                                : (control.down ? "#1B2D48" : control.visualHovered ? "#284A79" : "#14243A")
-        border.color: control.primary ? "#FFE066" : control.visualHovered ? "#4A90E2" : "#355D93"
+        // A button that Tab gave the keyboard to shows it.
+        border.color: control.visualFocus ? (control.primary ? "#FFFFFF" : "#F9C712")
+                                          : control.primary ? "#FFE066" : control.visualHovered ? "#4A90E2" : "#355D93"
     }
 
     contentItem: Text {

@@ -376,6 +376,32 @@ private slots:
         }
     }
 
+    // DELETE asks before it removes a domain's rule, naming the domain, and
+    // takes Return as its OK; without a chosen domain there is nothing to delete.
+    void deleteTheDomainAsksByName()
+    {
+        click(find("settingsTab2"));
+        OsintEdit* rules = m_host->osintEdit();
+        rules->setActiveDomain(QString());
+        QTRY_VERIFY(!qobject_cast<QQuickItem*>(find("osintDelete"))->isEnabled());
+        rules->setActiveDomain(QStringLiteral("second.test"));
+        click(find("osintDelete"));
+        QObject* question = nullptr;
+        QTRY_VERIFY((question = ManagerTestHost::shownPopup(mainWindow(), QStringLiteral("confirmation2"))));
+        QCOMPARE(DisplayText::withoutIsolates(question->property("confirmationText").toString()),
+                 QStringLiteral("Delete the expander rule of the domain \"second.test\"?"));
+        QVERIFY(rules->domains().contains(QStringLiteral("second.test")));
+        QTest::keyClick(quickWindow(), Qt::Key_Return);
+        QTRY_VERIFY(!ManagerTestHost::shownPopup(mainWindow(), QStringLiteral("confirmation2")));
+        QVERIFY(!rules->domains().contains(QStringLiteral("second.test")));
+        int code = -1;
+        settingsRun(QStringLiteral("jq"),
+                    {QStringLiteral("-e"), QStringLiteral("[.domains[] | select(has(\"second.test\"))] | length == 0"),
+                     osintFile()},
+                    &code);
+        QCOMPARE(code, 0);
+    }
+
     // Paste replaces the field's selection with the clipboard text as a paste would.
     void pasteReachesThePageAsAPaste()
     {
