@@ -248,19 +248,19 @@ Item {
                     Label { text: qsTr("Video Recording:") }
                     DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doVideoRecording) : "" }
                     Label { visible: panel.web; text: qsTr("System Network Traffic Dump (PCAP):") }
+                    // A failure's sentence (with a file's path in tshark's
+                    // words) reads whole, on as many lines as it needs.
                     DetailValue {
                         objectName: "acquisitionNetworkTrafficValue"
                         visible: panel.web
-                        // A failure's reason (a file's path in tshark's words)
-                        // keeps its start and its end, whole in its tool tip.
-                        elide: Text.ElideMiddle
+                        wraps: true
                         text: panel.web ? panel.captureText(panel.acquisition) : ""
                     }
                     Label { visible: panel.web; text: qsTr("Application Network Traffic Dump (HAR):") }
                     DetailValue {
                         objectName: "acquisitionHarValue"
                         visible: panel.web
-                        elide: Text.ElideMiddle
+                        wraps: true
                         text: panel.web ? panel.trafficStoreText(panel.acquisition) : ""
                     }
                     Label { visible: panel.web; text: qsTr("Chromium Network Audit (NetLog):") }

@@ -377,7 +377,7 @@ Item {
 
             KalventUi.KalventButton {
                 objectName: "caseFilesAdd"
-                Layout.preferredWidth: 130
+                Layout.preferredWidth: Math.max(130, wholeTextWidth)
                 Layout.preferredHeight: 25
                 visible: !panel.readOnly
                 enabled: panel.canWrite

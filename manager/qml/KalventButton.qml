@@ -13,6 +13,9 @@ T.Button {
     property bool primary: false
     property int textPixelSize: Style.isMac ? Style.buttonTextPixelSize : 0
     readonly property bool visualHovered: enabled && visible && cursorHover.hovered && !hoverGuard.suppressed
+    // As wide as the text needs to stand whole, with its margins: a fixed
+    // width that a longer language's text exceeds takes this instead.
+    readonly property real wholeTextWidth: Math.ceil(contentItem.implicitWidth) + 24
 
     hoverEnabled: true
     implicitWidth: 100
