@@ -55,6 +55,11 @@ QString DisplayValues::moment(const QString& stored)
     return time.isValid() ? TimeStamp::ForWindow(time, TimeStamp::MomentForm::Whole) : stored;
 }
 
+QString DisplayValues::fileTime(const QDateTime& time)
+{
+    return DisplayText::leftToRight(TimeStamp::ForWindow(time, TimeStamp::MomentForm::Seconds));
+}
+
 QStringList DisplayValues::shorterMoments(const QString& stored)
 {
     return TimeStamp::ShorterForWindow(TimeStamp::FromStored(stored));

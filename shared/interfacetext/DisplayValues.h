@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -36,6 +37,9 @@ public:
     // a narrow place, longest first; a text that is no such moment as it is,
     // with no shorter forms.
     Q_INVOKABLE static QString moment(const QString& stored);
+    // A file's time (a file list's modification time) to the second, in the
+    // display time zone, in its own direction inside a sentence.
+    Q_INVOKABLE static QString fileTime(const QDateTime& time);
     Q_INVOKABLE static QStringList shorterMoments(const QString& stored);
     // The whole text where it fits on one line `width` wide in `font`, else the
     // first of its shorter forms that fits, else the shortest (which the view
