@@ -249,11 +249,13 @@ Item {
                     DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doVideoRecording) : "" }
                     Label { visible: panel.web; text: qsTr("System Network Traffic Dump (PCAP):") }
                     // A failure's sentence (with a file's path in tshark's
-                    // words) reads whole, on as many lines as it needs.
+                    // words) reads whole on the panel's width below its label.
                     DetailValue {
                         objectName: "acquisitionNetworkTrafficValue"
                         visible: panel.web
                         wraps: true
+                        Layout.columnSpan: panel.web && panel.acquisition.doNetworkTraffic
+                                           && panel.acquisition.captureFailureTime !== "" ? 2 : 1
                         text: panel.web ? panel.captureText(panel.acquisition) : ""
                     }
                     Label { visible: panel.web; text: qsTr("Application Network Traffic Dump (HAR):") }
@@ -261,6 +263,7 @@ Item {
                         objectName: "acquisitionHarValue"
                         visible: panel.web
                         wraps: true
+                        Layout.columnSpan: panel.web && panel.acquisition.trafficStoreStopTime !== "" ? 2 : 1
                         text: panel.web ? panel.trafficStoreText(panel.acquisition) : ""
                     }
                     Label { visible: panel.web; text: qsTr("Chromium Network Audit (NetLog):") }

@@ -62,7 +62,9 @@ ColumnLayout {
         Layout.minimumWidth: 0
         Layout.preferredWidth: 0
         Layout.bottomMargin: root.tableLayout ? 8 : 0
-        text: visible ? qsTr("Timestamped at: %1").arg(DisplayValues.leftToRight(DisplayValues.moment(stored))) : ""
+        // To the second, as the service gives it.
+        text: visible ? qsTr("Timestamped at: %1").arg(DisplayValues.leftToRight(DisplayValues.shorterMoments(stored)[0]))
+                      : ""
         color: "#EAF2FF"
         wrapMode: Text.WordWrap
         elide: Text.ElideNone

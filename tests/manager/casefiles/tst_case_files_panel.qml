@@ -165,10 +165,12 @@ Item {
             compare(form.opacity, 1)
             compare(fixture.entries().length, 3)
 
-            // DELETE removes the case copy; no import prompt follows.
+            // DELETE, which Return presses, removes the case copy; no import
+            // prompt follows.
             panel.requestRemoval(fixture.store.files[0])
             tryVerify(function () { return removePrompt.opened })
-            find(removePrompt.contentItem, "caseFileRemoveAccept").clicked()
+            tryVerify(function () { return find(removePrompt.contentItem, "caseFileRemoveAccept").activeFocus })
+            keyClick(Qt.Key_Return)
             waitFinished(1)
             compare(finishedSpy.signalArguments[0][0], true)
             compare(fixture.entries(), [])
@@ -371,7 +373,7 @@ Item {
             // without summer time: 5 h 30 ahead of UTC).
             const stamped = Date.parse(record.blockchain.stampedAt)
             verify(Math.abs(stamped - Date.now()) < 120000)
-            const shown = new Date(stamped + 19800000).toISOString().replace("T", " ").replace("Z", " Asia/Kolkata")
+            const shown = new Date(stamped + 19800000).toISOString().replace("T", " ").replace(/\.\d+Z$/, " Asia/Kolkata")
             compare(find(dialog.contentItem, "caseFileStampedAt").text, "Timestamped at: \u2066" + shown + "\u2069")
             const explorer = find(dialog.contentItem, "caseFileTimestampExplorer")
             verify(!explorer.active)
