@@ -870,6 +870,40 @@ private slots:
         }
     }
 
+    // In German a failed capture's sentence reads whole in the acquisition's
+    // details at every size of the window, which lay themselves out without a
+    // polish loop (the view warnings fail the test).
+    void captureSentenceReadsWholeAtEveryWidth()
+    {
+        const ManagerTestHost::InterfaceLanguage german(m_host.engine.get(), QStringLiteral("de"));
+        QVERIFY(german.loaded());
+        Acquisition* acquisition = nullptr;
+        QVERIFY((acquisition = selectWebAcquisition()) != nullptr);
+        const QMap<QString, QString> meta = acquisition->Meta;
+        const bool traffic = acquisition->doNetworkTraffic();
+        const auto restore = qScopeGuard([acquisition, meta, traffic] {
+            acquisition->Meta = meta;
+            acquisition->setDoNetworkTraffic(traffic);
+            acquisition->announceMetaChanged();
+        });
+        acquisition->setDoNetworkTraffic(true);
+        acquisition->Meta.insert(AcquisitionMetaKeys::PCAPFailureTime, QString::number(PackageSealedMs));
+        acquisition->Meta.insert(AcquisitionMetaKeys::PCAPFailureReason,
+                                 QStringLiteral("tshark ended with exit code 2: The file to which the capture would be "
+                                                "saved (\"/home/investigator/A-20261103-081000000UTC-network.pcapng\") "
+                                                "could not be opened: Permission denied."));
+        acquisition->announceMetaChanged();
+        QQuickItem* capture = item("acquisitionNetworkTrafficValue");
+        QVERIFY(capture && capture->isVisible());
+        const QSize least = window()->minimumSize();
+        for (int width = least.width(); width <= 1920; width += 29) {
+            const ManagerTestHost::WindowSize sized(window(), QSize(width, least.height() + (width % 3) * 40));
+            QVERIFY(sized.resized());
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
+            QVERIFY2(!capture->property("truncated").toBool(), qPrintable(QString::number(width)));
+        }
+    }
+
     // In German the case form's ADD FILES ("DATEIEN HINZUFÜGEN") stands whole
     // at the window's first size.
     void germanAddFilesStandsWhole()
