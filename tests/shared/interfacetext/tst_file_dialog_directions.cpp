@@ -105,6 +105,22 @@ private slots:
 
     void cleanupTestCase() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
 
+    // A window of the engine with a Qt Quick file dialog of the properties,
+    // opened; null when the window did not show or hold it.
+    static QObject* openPicker(QQmlApplicationEngine& engine, const QString& window, const QString& dialog)
+    {
+        engine.loadData(QStringLiteral("import QtQuick\nimport QtQuick.Dialogs\n"
+                                       "Window { width: 900; height: 700; visible: true; %1\n"
+                                       "  FileDialog { objectName: \"picker\"; %2 } }")
+                            .arg(window, dialog)
+                            .toUtf8());
+        auto* shown = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        if (!shown || !QTest::qWaitForWindowExposed(shown))
+            return nullptr;
+        QObject* picker = shown->findChild<QObject*>(QStringLiteral("picker"));
+        return picker && QMetaObject::invokeMethod(picker, "open") ? picker : nullptr;
+    }
+
     // The zip file's time as the windows show it.
     QString shownTime() const
     {
@@ -302,17 +318,11 @@ private slots:
     {
         QQmlApplicationEngine engine;
         FileDialogValues::apply(&engine);
-        engine.loadData(QStringLiteral("import QtQuick\nimport QtQuick.Dialogs\n"
-                                       "Window { width: 900; height: 700; visible: true\n"
-                                       "  FileDialog { objectName: \"picker\"; currentFolder: \"%1\" } }")
-                            .arg(QUrl::fromLocalFile(m_folder.path()).toString())
-                            .toUtf8());
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QObject* picker = window->findChild<QObject*>(QStringLiteral("picker"));
+        QObject* picker =
+            openPicker(engine, QString(),
+                       QStringLiteral("currentFolder: \"%1\"").arg(QUrl::fromLocalFile(m_folder.path()).toString()));
         QVERIFY(picker);
-        QVERIFY(QMetaObject::invokeMethod(picker, "open"));
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         // The dialog's list entries, through the item tree from the window's root.
         const auto entry = [window](const QString& name) -> QQuickItem* {
             QQuickItem* root = window->contentItem();
@@ -371,18 +381,13 @@ private slots:
         }();
         QVERIFY(applied);
         QQmlApplicationEngine engine;
-        engine.loadData(QStringLiteral("import QtQuick\nimport QtQuick.Dialogs\n"
-                                       "Window { width: 900; height: 700; visible: true\n"
-                                       "  LayoutMirroring.enabled: %1; LayoutMirroring.childrenInherit: true\n"
-                                       "  FileDialog { objectName: \"picker\"; fileMode: FileDialog.%2 } }")
-                            .arg(mirrored ? QStringLiteral("true") : QStringLiteral("false"), mode)
-                            .toUtf8());
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QObject* picker = window->findChild<QObject*>(QStringLiteral("picker"));
+        QObject* picker =
+            openPicker(engine,
+                       QStringLiteral("LayoutMirroring.enabled: %1; LayoutMirroring.childrenInherit: true")
+                           .arg(mirrored ? QStringLiteral("true") : QStringLiteral("false")),
+                       QStringLiteral("fileMode: FileDialog.%1").arg(mode));
         QVERIFY(picker);
-        QVERIFY(QMetaObject::invokeMethod(picker, "open"));
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         QTRY_VERIFY(picker->property("visible").toBool());
         QQuickItem* leave = nullptr;
         QQuickItem* action = nullptr;
