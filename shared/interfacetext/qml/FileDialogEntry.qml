@@ -6,8 +6,9 @@ import Quorvex.Display
 
 // An entry of the list of Qt Quick's file dialog, in place of Qt's own: the
 // file's name under its icon's row, its size in binary units with the
-// interface language's decimal separator (none for a folder) and its time in
-// the display time zone, as the windows show them.
+// interface language's decimal separator (none for a folder; read from the
+// file, as Qt 6.4 hands the list's over cut to 32 bits) and its time in the
+// display time zone, as the windows show them.
 Item {
     id: root
 
@@ -48,7 +49,8 @@ Item {
 
             Label {
                 objectName: "fileDialogEntrySize"
-                text: root.delegate.fileIsDir ? "" : DisplayValues.binarySize(root.delegate.fileSize)
+                readonly property real bytes: root.delegate.fileIsDir ? -1 : DisplayValues.fileSize(root.delegate.fileUrl)
+                text: bytes < 0 ? "" : DisplayValues.binarySize(bytes)
                 font.pixelSize: root.delegate.font.pixelSize * 0.75
                 color: root.fileDetailRowTextColor
             }

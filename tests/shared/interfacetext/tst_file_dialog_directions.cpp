@@ -93,6 +93,9 @@ private slots:
         QVERIFY(archive.open(QIODevice::WriteOnly));
         QVERIFY(archive.write(QByteArray::fromHex("377abcaf271c0004") + QByteArray(24, '\0')) == 32);
         QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("Downloads")));
+        // Beyond what 32 bits count (sparse: nothing is written).
+        QFile big(m_folder.filePath(QStringLiteral("big.img")));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(3) << 30));
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         FileDialogDirections::applyForLayoutDirection();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
@@ -313,7 +316,8 @@ private slots:
     }
 
     // The list of Qt Quick's own file dialog (where the desktop gives none)
-    // shows a file's size and time as the windows do; a folder has no size.
+    // shows a file's size and time as the windows do, also a size that Qt
+    // hands over cut to 32 bits; a folder has no size.
     void quickFileDialogShowsValuesAsTheWindows()
     {
         QQmlApplicationEngine engine;
@@ -351,6 +355,9 @@ private slots:
         QTRY_VERIFY((zip = entry(QStringLiteral("E-20261229-165741097UTC.zip"))));
         QCOMPARE(label(zip, "fileDialogEntrySize"), QChar(0x2068) + QStringLiteral("2,00 KiB") + QChar(0x2069));
         QCOMPARE(label(zip, "fileDialogEntryTime"), QChar(0x2066) + shownTime() + QChar(0x2069));
+        QQuickItem* big = nullptr;
+        QTRY_VERIFY((big = entry(QStringLiteral("big.img"))));
+        QCOMPARE(label(big, "fileDialogEntrySize"), QChar(0x2068) + QStringLiteral("3,00 GiB") + QChar(0x2069));
         QQuickItem* folder = nullptr;
         QTRY_VERIFY((folder = entry(QStringLiteral("Downloads"))));
         QCOMPARE(label(folder, "fileDialogEntrySize"), QString());
