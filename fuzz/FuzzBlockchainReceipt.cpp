@@ -1,12 +1,14 @@
 // The blockchain time-stamp service's reply, as a case file record reads it:
 // every "@" of the input stands for the record's request id, so replies that
 // name the right request are reached. Only a reply whose every entry is for
-// this request and this hash is "timestamped"; a link is http(s) or nothing.
+// this request and this hash is "timestamped"; a link is http(s) or nothing;
+// the time of the stamp is a moment between the epoch and the year 9999.
 
 #include "fuzz/FuzzTarget.h"
 
 #include "manager/casefiles/CaseFileTimestamp.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <QUrl>
 
@@ -25,6 +27,13 @@ QUORVEX_FUZZ_TARGET(fuzzBlockchainReceipt)
     const QVariantList transactions = result.value(QStringLiteral("transactions")).toList();
     FUZZ_CHECK((status == QLatin1String("timestamped")) == !transactions.isEmpty(),
                "transactions without a time stamp, or a time stamp without them");
+    if (result.contains(QStringLiteral("stampedAt"))) {
+        const QDateTime stampedAt =
+            QDateTime::fromString(result.value(QStringLiteral("stampedAt")).toString(), Qt::ISODateWithMs);
+        FUZZ_CHECK(status == QLatin1String("timestamped") && stampedAt.isValid() && stampedAt.date().year() <= 9999 &&
+                       stampedAt.toSecsSinceEpoch() > 0,
+                   "a time of a stamp that is none, or without a time stamp");
+    }
     for (const QVariant& value : transactions) {
         const QVariantMap transaction = value.toMap();
         FUZZ_CHECK(transaction.value(QStringLiteral("submittedHash")).toString().compare(hash, Qt::CaseInsensitive) ==

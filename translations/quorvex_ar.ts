@@ -1036,6 +1036,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Transaction ID</source>
         <translation>معرّف المعاملة</translation>
     </message>
+    <message>
+        <source>Timestamped at: %1</source>
+        <translation>خُتم زمنيًا في: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileStore</name>
@@ -1336,6 +1340,24 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     <message>
         <source>Case file archive is missing, linked or is not a file: %1</source>
         <translation>أرشيف ملف القضية مفقود أو رابط أو ليس ملفًا: %1</translation>
+    </message>
+    <message>
+        <source>The removal could not be recorded in the case, so nothing was deleted: %1</source>
+        <translation>تعذّر تسجيل الحذف في القضية، لذلك لم يُحذف شيء: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted, but its removal could not be recorded in the case: %2</source>
+        <translation>حُذفت نسخة القضية من &quot;%1&quot; نهائيًا، لكن تعذّر تسجيل حذفها في القضية: %2</translation>
+    </message>
+    <message>
+        <source>
+The removal could not be recorded in the case: %1</source>
+        <translation>
+تعذّر تسجيل الحذف في القضية: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted. Its removal is recorded in the case, and the case report lists it.</source>
+        <translation>حُذفت نسخة القضية من &quot;%1&quot; نهائيًا. سُجّل حذفها في القضية، ويذكره تقرير القضية.</translation>
     </message>
 </context>
 <context>
@@ -1743,14 +1765,6 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>Do You want to delete selected case?</source>
-        <translation>هل تريد حذف القضية المحددة؟</translation>
-    </message>
-    <message>
-        <source>Do You want to delete selected acquisition?</source>
-        <translation>هل تريد حذف الاستحواذ المحدد؟</translation>
-    </message>
-    <message>
         <source>Taking Acquisition</source>
         <translation>جارٍ الاستحواذ</translation>
     </message>
@@ -1899,6 +1913,14 @@ Acquisition</source>
     <message>
         <source>This acquisition has no identifier to export it by.</source>
         <translation>ليس لعملية الاستحواذ هذه معرّف يمكن تصديرها به.</translation>
+    </message>
+    <message>
+        <source>Delete the case &quot;%1&quot; (%2) with its acquisitions and case files?</source>
+        <translation>هل تريد حذف القضية &quot;%1&quot; (%2) مع عمليات الاستحواذ وملفات القضية التابعة لها؟</translation>
+    </message>
+    <message>
+        <source>Delete the acquisition &quot;%1&quot; (%2) with its evidence?</source>
+        <translation>هل تريد حذف الاستحواذ &quot;%1&quot; (%2) مع الأدلة التابعة له؟</translation>
     </message>
 </context>
 <context>
@@ -3454,10 +3476,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
 <context>
     <name>OsintEditor</name>
     <message>
-        <source>Are You sure?</source>
-        <translation>هل أنت متأكد؟</translation>
-    </message>
-    <message>
         <source>Domain</source>
         <translation>النطاق</translation>
     </message>
@@ -3496,6 +3514,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Save the Domain</source>
         <translation>حفظ النطاق</translation>
+    </message>
+    <message>
+        <source>Delete the expander rule of the domain &quot;%1&quot;?</source>
+        <translation>هل تريد حذف قاعدة المُوسِّع للنطاق &quot;%1&quot;؟</translation>
     </message>
 </context>
 <context>
@@ -3580,10 +3602,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>تنبيه</translation>
     </message>
     <message>
-        <source>Do You want to delete selected proxy?</source>
-        <translation>هل تريد حذف الوكيل المحدد؟</translation>
-    </message>
-    <message>
         <source>Proxies</source>
         <translation>الوكلاء</translation>
     </message>
@@ -3602,6 +3620,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Deletes selected proxy from the list</source>
         <translation>حذف الوكيل المحدد من القائمة</translation>
+    </message>
+    <message>
+        <source>Delete the proxy &quot;%1&quot; (%2)?</source>
+        <translation>هل تريد حذف الوكيل &quot;%1&quot; (%2)؟</translation>
     </message>
 </context>
 <context>
@@ -3679,6 +3701,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>The preview is being made.</source>
         <translation>جارٍ إنشاء المعاينة.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;%1&quot; to give the report header an image, a title and a subtitle of your own.</source>
+        <translation>حدّد &quot;%1&quot; لتضع في ترويسة التقرير صورة وعنوانًا وعنوانًا فرعيًا من اختيارك.</translation>
     </message>
 </context>
 <context>

@@ -1036,6 +1036,10 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
         <source>Transaction ID</source>
         <translation>Transaktions-ID</translation>
     </message>
+    <message>
+        <source>Timestamped at: %1</source>
+        <translation>Zeitgestempelt am: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileStore</name>
@@ -1336,6 +1340,24 @@ Ein unvollständiger Falldatei-Eintrag wurde zur Wiederherstellung unverändert 
     <message>
         <source>Case file archive is missing, linked or is not a file: %1</source>
         <translation>Das Falldatei-Archiv fehlt, ist ein Link oder keine Datei: %1</translation>
+    </message>
+    <message>
+        <source>The removal could not be recorded in the case, so nothing was deleted: %1</source>
+        <translation>Das Löschen konnte im Fall nicht aufgezeichnet werden, daher wurde nichts gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted, but its removal could not be recorded in the case: %2</source>
+        <translation>Die Kopie von „%1“ im Fall wurde endgültig gelöscht, aber das Löschen konnte im Fall nicht aufgezeichnet werden: %2</translation>
+    </message>
+    <message>
+        <source>
+The removal could not be recorded in the case: %1</source>
+        <translation>
+Das Löschen konnte im Fall nicht aufgezeichnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted. Its removal is recorded in the case, and the case report lists it.</source>
+        <translation>Die Kopie von „%1“ im Fall wurde endgültig gelöscht. Das Löschen ist im Fall aufgezeichnet, und der Fallbericht führt es auf.</translation>
     </message>
 </context>
 <context>
@@ -1743,14 +1765,6 @@ Ein unvollständiger Falldatei-Eintrag wurde zur Wiederherstellung unverändert 
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Do You want to delete selected case?</source>
-        <translation>Möchten Sie den ausgewählten Fall löschen?</translation>
-    </message>
-    <message>
-        <source>Do You want to delete selected acquisition?</source>
-        <translation>Möchten Sie die ausgewählte Sicherung löschen?</translation>
-    </message>
-    <message>
         <source>Taking Acquisition</source>
         <translation>Sicherung läuft</translation>
     </message>
@@ -1899,6 +1913,14 @@ Sicherung</translation>
     <message>
         <source>This acquisition has no identifier to export it by.</source>
         <translation>Diese Sicherung hat keine Kennung, unter der sie exportiert werden kann.</translation>
+    </message>
+    <message>
+        <source>Delete the case &quot;%1&quot; (%2) with its acquisitions and case files?</source>
+        <translation>Den Fall „%1“ (%2) mit seinen Sicherungen und Falldateien löschen?</translation>
+    </message>
+    <message>
+        <source>Delete the acquisition &quot;%1&quot; (%2) with its evidence?</source>
+        <translation>Die Sicherung „%1“ (%2) mit ihren Beweismitteln löschen?</translation>
     </message>
 </context>
 <context>
@@ -3454,10 +3476,6 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
 <context>
     <name>OsintEditor</name>
     <message>
-        <source>Are You sure?</source>
-        <translation>Sind Sie sicher?</translation>
-    </message>
-    <message>
         <source>Domain</source>
         <translation>Domain</translation>
     </message>
@@ -3496,6 +3514,10 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
     <message>
         <source>Save the Domain</source>
         <translation>Domain speichern</translation>
+    </message>
+    <message>
+        <source>Delete the expander rule of the domain &quot;%1&quot;?</source>
+        <translation>Die Aufklappregel der Domain „%1“ löschen?</translation>
     </message>
 </context>
 <context>
@@ -3580,10 +3602,6 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
         <translation>ACHTUNG</translation>
     </message>
     <message>
-        <source>Do You want to delete selected proxy?</source>
-        <translation>Möchten Sie den ausgewählten Proxy löschen?</translation>
-    </message>
-    <message>
         <source>Proxies</source>
         <translation>Proxys</translation>
     </message>
@@ -3602,6 +3620,10 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
     <message>
         <source>Deletes selected proxy from the list</source>
         <translation>Löscht den ausgewählten Proxy aus der Liste</translation>
+    </message>
+    <message>
+        <source>Delete the proxy &quot;%1&quot; (%2)?</source>
+        <translation>Den Proxy „%1“ (%2) löschen?</translation>
     </message>
 </context>
 <context>
@@ -3679,6 +3701,10 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
     <message>
         <source>The preview is being made.</source>
         <translation>Die Vorschau wird erstellt.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;%1&quot; to give the report header an image, a title and a subtitle of your own.</source>
+        <translation>Setzen Sie ein Häkchen bei „%1“, um dem Berichtskopf ein eigenes Bild, einen eigenen Titel und Untertitel zu geben.</translation>
     </message>
 </context>
 <context>

@@ -1036,6 +1036,10 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
         <source>Transaction ID</source>
         <translation>ID de transacción</translation>
     </message>
+    <message>
+        <source>Timestamped at: %1</source>
+        <translation>Sellado en: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileStore</name>
@@ -1336,6 +1340,24 @@ Se dejó sin cambios una entrada incompleta de archivo del caso para su recupera
     <message>
         <source>Case file archive is missing, linked or is not a file: %1</source>
         <translation>Falta el archivo comprimido del archivo del caso, es un enlace o no es un archivo: %1</translation>
+    </message>
+    <message>
+        <source>The removal could not be recorded in the case, so nothing was deleted: %1</source>
+        <translation>No se pudo registrar la eliminación en el caso, por lo que no se eliminó nada: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted, but its removal could not be recorded in the case: %2</source>
+        <translation>La copia de &quot;%1&quot; del caso se eliminó permanentemente, pero su eliminación no se pudo registrar en el caso: %2</translation>
+    </message>
+    <message>
+        <source>
+The removal could not be recorded in the case: %1</source>
+        <translation>
+No se pudo registrar la eliminación en el caso: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted. Its removal is recorded in the case, and the case report lists it.</source>
+        <translation>La copia de &quot;%1&quot; del caso se eliminó permanentemente. Su eliminación queda registrada en el caso y el informe del caso la recoge.</translation>
     </message>
 </context>
 <context>
@@ -1743,14 +1765,6 @@ Se dejó sin cambios una entrada incompleta de archivo del caso para su recupera
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Do You want to delete selected case?</source>
-        <translation>¿Desea eliminar el caso seleccionado?</translation>
-    </message>
-    <message>
-        <source>Do You want to delete selected acquisition?</source>
-        <translation>¿Desea eliminar la adquisición seleccionada?</translation>
-    </message>
-    <message>
         <source>Taking Acquisition</source>
         <translation>Realizando adquisición</translation>
     </message>
@@ -1899,6 +1913,14 @@ de correo</translation>
     <message>
         <source>This acquisition has no identifier to export it by.</source>
         <translation>Esta adquisición no tiene identificador con el que exportarla.</translation>
+    </message>
+    <message>
+        <source>Delete the case &quot;%1&quot; (%2) with its acquisitions and case files?</source>
+        <translation>¿Eliminar el caso &quot;%1&quot; (%2) con sus adquisiciones y archivos del caso?</translation>
+    </message>
+    <message>
+        <source>Delete the acquisition &quot;%1&quot; (%2) with its evidence?</source>
+        <translation>¿Eliminar la adquisición &quot;%1&quot; (%2) con sus evidencias?</translation>
     </message>
 </context>
 <context>
@@ -3454,10 +3476,6 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
 <context>
     <name>OsintEditor</name>
     <message>
-        <source>Are You sure?</source>
-        <translation>¿Está seguro?</translation>
-    </message>
-    <message>
         <source>Domain</source>
         <translation>Dominio</translation>
     </message>
@@ -3496,6 +3514,10 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     <message>
         <source>Save the Domain</source>
         <translation>Guardar el dominio</translation>
+    </message>
+    <message>
+        <source>Delete the expander rule of the domain &quot;%1&quot;?</source>
+        <translation>¿Eliminar la regla del expansor del dominio &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -3580,10 +3602,6 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
         <translation>ATENCIÓN</translation>
     </message>
     <message>
-        <source>Do You want to delete selected proxy?</source>
-        <translation>¿Desea eliminar el proxy seleccionado?</translation>
-    </message>
-    <message>
         <source>Proxies</source>
         <translation>Proxies</translation>
     </message>
@@ -3602,6 +3620,10 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     <message>
         <source>Deletes selected proxy from the list</source>
         <translation>Elimina el proxy seleccionado de la lista</translation>
+    </message>
+    <message>
+        <source>Delete the proxy &quot;%1&quot; (%2)?</source>
+        <translation>¿Eliminar el proxy &quot;%1&quot; (%2)?</translation>
     </message>
 </context>
 <context>
@@ -3679,6 +3701,10 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     <message>
         <source>The preview is being made.</source>
         <translation>Se está creando la vista previa.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;%1&quot; to give the report header an image, a title and a subtitle of your own.</source>
+        <translation>Marque &quot;%1&quot; para dar a la cabecera del informe una imagen, un título y un subtítulo propios.</translation>
     </message>
 </context>
 <context>

@@ -1036,6 +1036,10 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
         <source>Transaction ID</source>
         <translation>ID de transaction</translation>
     </message>
+    <message>
+        <source>Timestamped at: %1</source>
+        <translation>Horodaté le : %1</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileStore</name>
@@ -1336,6 +1340,24 @@ Une entrée incomplète de fichier de l’affaire a été laissée inchangée en
     <message>
         <source>Case file archive is missing, linked or is not a file: %1</source>
         <translation>L’archive du fichier de l’affaire est introuvable, est un lien ou n’est pas un fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The removal could not be recorded in the case, so nothing was deleted: %1</source>
+        <translation>La suppression n’a pas pu être enregistrée dans l’affaire ; rien n’a donc été supprimé : %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted, but its removal could not be recorded in the case: %2</source>
+        <translation>La copie de « %1 » dans l’affaire a été définitivement supprimée, mais sa suppression n’a pas pu être enregistrée dans l’affaire : %2</translation>
+    </message>
+    <message>
+        <source>
+The removal could not be recorded in the case: %1</source>
+        <translation>
+La suppression n’a pas pu être enregistrée dans l’affaire : %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted. Its removal is recorded in the case, and the case report lists it.</source>
+        <translation>La copie de « %1 » dans l’affaire a été définitivement supprimée. Sa suppression est enregistrée dans l’affaire, et le rapport de l’affaire la mentionne.</translation>
     </message>
 </context>
 <context>
@@ -1743,14 +1765,6 @@ Une entrée incomplète de fichier de l’affaire a été laissée inchangée en
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Do You want to delete selected case?</source>
-        <translation>Voulez-vous supprimer l’affaire sélectionnée&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Do You want to delete selected acquisition?</source>
-        <translation>Voulez-vous supprimer l’acquisition sélectionnée&#xa0;?</translation>
-    </message>
-    <message>
         <source>Taking Acquisition</source>
         <translation>Acquisition en cours</translation>
     </message>
@@ -1899,6 +1913,14 @@ de messagerie</translation>
     <message>
         <source>This acquisition has no identifier to export it by.</source>
         <translation>Cette acquisition n’a pas d’identifiant pour l’exporter.</translation>
+    </message>
+    <message>
+        <source>Delete the case &quot;%1&quot; (%2) with its acquisitions and case files?</source>
+        <translation>Supprimer l’affaire « %1 » (%2) avec ses acquisitions et les fichiers de l’affaire ?</translation>
+    </message>
+    <message>
+        <source>Delete the acquisition &quot;%1&quot; (%2) with its evidence?</source>
+        <translation>Supprimer l’acquisition « %1 » (%2) avec ses preuves ?</translation>
     </message>
 </context>
 <context>
@@ -3454,10 +3476,6 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
 <context>
     <name>OsintEditor</name>
     <message>
-        <source>Are You sure?</source>
-        <translation>Êtes-vous sûr&#xa0;?</translation>
-    </message>
-    <message>
         <source>Domain</source>
         <translation>Domaine</translation>
     </message>
@@ -3496,6 +3514,10 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     <message>
         <source>Save the Domain</source>
         <translation>Enregistrer le domaine</translation>
+    </message>
+    <message>
+        <source>Delete the expander rule of the domain &quot;%1&quot;?</source>
+        <translation>Supprimer la règle de dépliage du domaine « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -3580,10 +3602,6 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
         <translation>ATTENTION</translation>
     </message>
     <message>
-        <source>Do You want to delete selected proxy?</source>
-        <translation>Voulez-vous supprimer le proxy sélectionné&#xa0;?</translation>
-    </message>
-    <message>
         <source>Proxies</source>
         <translation>Proxys</translation>
     </message>
@@ -3602,6 +3620,10 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     <message>
         <source>Deletes selected proxy from the list</source>
         <translation>Supprime le proxy sélectionné de la liste</translation>
+    </message>
+    <message>
+        <source>Delete the proxy &quot;%1&quot; (%2)?</source>
+        <translation>Supprimer le proxy « %1 » (%2) ?</translation>
     </message>
 </context>
 <context>
@@ -3679,6 +3701,10 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     <message>
         <source>The preview is being made.</source>
         <translation>L’aperçu est en cours de création.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;%1&quot; to give the report header an image, a title and a subtitle of your own.</source>
+        <translation>Cochez « %1 » pour donner à l’en-tête du rapport une image, un titre et un sous-titre de votre choix.</translation>
     </message>
 </context>
 <context>

@@ -1036,6 +1036,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Transaction ID</source>
         <translation>लेनदेन ID</translation>
     </message>
+    <message>
+        <source>Timestamped at: %1</source>
+        <translation>टाइमस्टैम्प किया गया: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileStore</name>
@@ -1336,6 +1340,24 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     <message>
         <source>Case file archive is missing, linked or is not a file: %1</source>
         <translation>केस फ़ाइल आर्काइव मौजूद नहीं है, लिंक है या फ़ाइल नहीं है: %1</translation>
+    </message>
+    <message>
+        <source>The removal could not be recorded in the case, so nothing was deleted: %1</source>
+        <translation>हटाने को केस में दर्ज नहीं किया जा सका, इसलिए कुछ भी नहीं हटाया गया: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted, but its removal could not be recorded in the case: %2</source>
+        <translation>&quot;%1&quot; की केस प्रति स्थायी रूप से हटा दी गई, लेकिन उसके हटाए जाने को केस में दर्ज नहीं किया जा सका: %2</translation>
+    </message>
+    <message>
+        <source>
+The removal could not be recorded in the case: %1</source>
+        <translation>
+हटाने को केस में दर्ज नहीं किया जा सका: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted. Its removal is recorded in the case, and the case report lists it.</source>
+        <translation>&quot;%1&quot; की केस प्रति स्थायी रूप से हटा दी गई। इसका हटाया जाना केस में दर्ज है, और केस रिपोर्ट इसे सूचीबद्ध करती है।</translation>
     </message>
 </context>
 <context>
@@ -1743,14 +1765,6 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <source>Do You want to delete selected case?</source>
-        <translation>क्या आप चुना गया केस हटाना चाहते हैं?</translation>
-    </message>
-    <message>
-        <source>Do You want to delete selected acquisition?</source>
-        <translation>क्या आप चुना गया अधिग्रहण हटाना चाहते हैं?</translation>
-    </message>
-    <message>
         <source>Taking Acquisition</source>
         <translation>अधिग्रहण जारी है</translation>
     </message>
@@ -1899,6 +1913,14 @@ Acquisition</source>
     <message>
         <source>This acquisition has no identifier to export it by.</source>
         <translation>इस अधिग्रहण का कोई पहचानकर्ता नहीं है जिससे इसे निर्यात किया जा सके।</translation>
+    </message>
+    <message>
+        <source>Delete the case &quot;%1&quot; (%2) with its acquisitions and case files?</source>
+        <translation>केस &quot;%1&quot; (%2) को उसके अधिग्रहणों और केस फ़ाइलों सहित हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Delete the acquisition &quot;%1&quot; (%2) with its evidence?</source>
+        <translation>अधिग्रहण &quot;%1&quot; (%2) को उसके साक्ष्य सहित हटाएँ?</translation>
     </message>
 </context>
 <context>
@@ -3454,10 +3476,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
 <context>
     <name>OsintEditor</name>
     <message>
-        <source>Are You sure?</source>
-        <translation>क्या आप निश्चित हैं?</translation>
-    </message>
-    <message>
         <source>Domain</source>
         <translation>डोमेन</translation>
     </message>
@@ -3496,6 +3514,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Save the Domain</source>
         <translation>डोमेन सहेजें</translation>
+    </message>
+    <message>
+        <source>Delete the expander rule of the domain &quot;%1&quot;?</source>
+        <translation>डोमेन &quot;%1&quot; का एक्सपैंडर नियम हटाएँ?</translation>
     </message>
 </context>
 <context>
@@ -3580,10 +3602,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>ध्यान दें</translation>
     </message>
     <message>
-        <source>Do You want to delete selected proxy?</source>
-        <translation>क्या आप चुनी गई प्रॉक्सी हटाना चाहते हैं?</translation>
-    </message>
-    <message>
         <source>Proxies</source>
         <translation>प्रॉक्सी</translation>
     </message>
@@ -3602,6 +3620,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Deletes selected proxy from the list</source>
         <translation>चुनी गई प्रॉक्सी को सूची से हटाता है</translation>
+    </message>
+    <message>
+        <source>Delete the proxy &quot;%1&quot; (%2)?</source>
+        <translation>प्रॉक्सी &quot;%1&quot; (%2) हटाएँ?</translation>
     </message>
 </context>
 <context>
@@ -3679,6 +3701,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>The preview is being made.</source>
         <translation>पूर्वावलोकन बनाया जा रहा है।</translation>
+    </message>
+    <message>
+        <source>Tick &quot;%1&quot; to give the report header an image, a title and a subtitle of your own.</source>
+        <translation>रिपोर्ट हेडर को अपनी छवि, शीर्षक और उपशीर्षक देने के लिए &quot;%1&quot; चुनें।</translation>
     </message>
 </context>
 <context>

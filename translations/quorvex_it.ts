@@ -1036,6 +1036,10 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
         <source>Transaction ID</source>
         <translation>ID transazione</translation>
     </message>
+    <message>
+        <source>Timestamped at: %1</source>
+        <translation>Marcato temporalmente il: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileStore</name>
@@ -1336,6 +1340,24 @@ Una voce incompleta dei file del caso è stata lasciata invariata per il riprist
     <message>
         <source>Case file archive is missing, linked or is not a file: %1</source>
         <translation>L&apos;archivio del file del caso manca, è un collegamento o non è un file: %1</translation>
+    </message>
+    <message>
+        <source>The removal could not be recorded in the case, so nothing was deleted: %1</source>
+        <translation>Non è stato possibile registrare l&apos;eliminazione nel caso, quindi non è stato eliminato nulla: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted, but its removal could not be recorded in the case: %2</source>
+        <translation>La copia di &quot;%1&quot; nel caso è stata eliminata definitivamente, ma non è stato possibile registrarne l&apos;eliminazione nel caso: %2</translation>
+    </message>
+    <message>
+        <source>
+The removal could not be recorded in the case: %1</source>
+        <translation>
+Non è stato possibile registrare l&apos;eliminazione nel caso: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted. Its removal is recorded in the case, and the case report lists it.</source>
+        <translation>La copia di &quot;%1&quot; nel caso è stata eliminata definitivamente. L&apos;eliminazione è registrata nel caso e il report del caso la elenca.</translation>
     </message>
 </context>
 <context>
@@ -1743,14 +1765,6 @@ Una voce incompleta dei file del caso è stata lasciata invariata per il riprist
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Do You want to delete selected case?</source>
-        <translation>Vuoi eliminare il caso selezionato?</translation>
-    </message>
-    <message>
-        <source>Do You want to delete selected acquisition?</source>
-        <translation>Vuoi eliminare l&apos;acquisizione selezionata?</translation>
-    </message>
-    <message>
         <source>Taking Acquisition</source>
         <translation>Acquisizione in corso</translation>
     </message>
@@ -1899,6 +1913,14 @@ di posta</translation>
     <message>
         <source>This acquisition has no identifier to export it by.</source>
         <translation>Questa acquisizione non ha un identificativo con cui esportarla.</translation>
+    </message>
+    <message>
+        <source>Delete the case &quot;%1&quot; (%2) with its acquisitions and case files?</source>
+        <translation>Eliminare il caso &quot;%1&quot; (%2) con le acquisizioni e i file del caso?</translation>
+    </message>
+    <message>
+        <source>Delete the acquisition &quot;%1&quot; (%2) with its evidence?</source>
+        <translation>Eliminare l&apos;acquisizione &quot;%1&quot; (%2) con le sue evidenze?</translation>
     </message>
 </context>
 <context>
@@ -3454,10 +3476,6 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
 <context>
     <name>OsintEditor</name>
     <message>
-        <source>Are You sure?</source>
-        <translation>Sei sicuro?</translation>
-    </message>
-    <message>
         <source>Domain</source>
         <translation>Dominio</translation>
     </message>
@@ -3496,6 +3514,10 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     <message>
         <source>Save the Domain</source>
         <translation>Salva il dominio</translation>
+    </message>
+    <message>
+        <source>Delete the expander rule of the domain &quot;%1&quot;?</source>
+        <translation>Eliminare la regola dell&apos;espansore del dominio &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -3580,10 +3602,6 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
         <translation>ATTENZIONE</translation>
     </message>
     <message>
-        <source>Do You want to delete selected proxy?</source>
-        <translation>Vuoi eliminare il proxy selezionato?</translation>
-    </message>
-    <message>
         <source>Proxies</source>
         <translation>Proxy</translation>
     </message>
@@ -3602,6 +3620,10 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     <message>
         <source>Deletes selected proxy from the list</source>
         <translation>Elimina il proxy selezionato dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Delete the proxy &quot;%1&quot; (%2)?</source>
+        <translation>Eliminare il proxy &quot;%1&quot; (%2)?</translation>
     </message>
 </context>
 <context>
@@ -3679,6 +3701,10 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     <message>
         <source>The preview is being made.</source>
         <translation>L’anteprima è in fase di creazione.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;%1&quot; to give the report header an image, a title and a subtitle of your own.</source>
+        <translation>Spunta &quot;%1&quot; per dare all&apos;intestazione del report un&apos;immagine, un titolo e un sottotitolo personalizzati.</translation>
     </message>
 </context>
 <context>

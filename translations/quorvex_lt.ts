@@ -1036,6 +1036,10 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
         <source>Transaction ID</source>
         <translation>Operacijos ID</translation>
     </message>
+    <message>
+        <source>Timestamped at: %1</source>
+        <translation>Laiko žyma uždėta: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileStore</name>
@@ -1336,6 +1340,24 @@ Neišsamus bylos failo įrašas paliktas nepakeistas atkūrimui: %1</translation
     <message>
         <source>Case file archive is missing, linked or is not a file: %1</source>
         <translation>Bylos failo archyvo nėra, jis yra saitas arba nėra failas: %1</translation>
+    </message>
+    <message>
+        <source>The removal could not be recorded in the case, so nothing was deleted: %1</source>
+        <translation>Pašalinimo nepavyko įrašyti byloje, todėl niekas nebuvo ištrinta: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted, but its removal could not be recorded in the case: %2</source>
+        <translation>Bylos kopija „%1“ galutinai ištrinta, tačiau jos pašalinimo nepavyko įrašyti byloje: %2</translation>
+    </message>
+    <message>
+        <source>
+The removal could not be recorded in the case: %1</source>
+        <translation>
+Pašalinimo nepavyko įrašyti byloje: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted. Its removal is recorded in the case, and the case report lists it.</source>
+        <translation>Bylos kopija „%1“ galutinai ištrinta. Jos pašalinimas įrašytas byloje, o bylos ataskaitoje jis nurodomas.</translation>
     </message>
 </context>
 <context>
@@ -1743,14 +1765,6 @@ Neišsamus bylos failo įrašas paliktas nepakeistas atkūrimui: %1</translation
         <translation>Atšaukti</translation>
     </message>
     <message>
-        <source>Do You want to delete selected case?</source>
-        <translation>Ar norite ištrinti pasirinktą bylą?</translation>
-    </message>
-    <message>
-        <source>Do You want to delete selected acquisition?</source>
-        <translation>Ar norite ištrinti pasirinktą fiksavimą?</translation>
-    </message>
-    <message>
         <source>Taking Acquisition</source>
         <translation>Vykdomas fiksavimas</translation>
     </message>
@@ -1899,6 +1913,14 @@ fiksavimas</translation>
     <message>
         <source>This acquisition has no identifier to export it by.</source>
         <translation>Šis fiksavimas neturi identifikatoriaus, pagal kurį jį būtų galima eksportuoti.</translation>
+    </message>
+    <message>
+        <source>Delete the case &quot;%1&quot; (%2) with its acquisitions and case files?</source>
+        <translation>Ištrinti bylą „%1“ (%2) su jos fiksavimais ir bylos failais?</translation>
+    </message>
+    <message>
+        <source>Delete the acquisition &quot;%1&quot; (%2) with its evidence?</source>
+        <translation>Ištrinti fiksavimą „%1“ (%2) su jo įrodymais?</translation>
     </message>
 </context>
 <context>
@@ -3454,10 +3476,6 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
 <context>
     <name>OsintEditor</name>
     <message>
-        <source>Are You sure?</source>
-        <translation>Ar tikrai?</translation>
-    </message>
-    <message>
         <source>Domain</source>
         <translation>Domenas</translation>
     </message>
@@ -3496,6 +3514,10 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     <message>
         <source>Save the Domain</source>
         <translation>Išsaugoti domeną</translation>
+    </message>
+    <message>
+        <source>Delete the expander rule of the domain &quot;%1&quot;?</source>
+        <translation>Ištrinti domeno „%1“ išskleidiklio taisyklę?</translation>
     </message>
 </context>
 <context>
@@ -3580,10 +3602,6 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
         <translation>DĖMESIO</translation>
     </message>
     <message>
-        <source>Do You want to delete selected proxy?</source>
-        <translation>Ar norite ištrinti pasirinktą tarpinį serverį?</translation>
-    </message>
-    <message>
         <source>Proxies</source>
         <translation>Tarpiniai serveriai</translation>
     </message>
@@ -3602,6 +3620,10 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     <message>
         <source>Deletes selected proxy from the list</source>
         <translation>Ištrina pasirinktą tarpinį serverį iš sąrašo</translation>
+    </message>
+    <message>
+        <source>Delete the proxy &quot;%1&quot; (%2)?</source>
+        <translation>Ištrinti tarpinį serverį „%1“ (%2)?</translation>
     </message>
 </context>
 <context>
@@ -3679,6 +3701,10 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     <message>
         <source>The preview is being made.</source>
         <translation>Peržiūra kuriama.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;%1&quot; to give the report header an image, a title and a subtitle of your own.</source>
+        <translation>Pažymėkite „%1“, kad ataskaitos antraštėje būtų jūsų pasirinktas vaizdas, pavadinimas ir paantraštė.</translation>
     </message>
 </context>
 <context>

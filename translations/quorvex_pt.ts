@@ -1036,6 +1036,10 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
         <source>Transaction ID</source>
         <translation>ID da transação</translation>
     </message>
+    <message>
+        <source>Timestamped at: %1</source>
+        <translation>Carimbado em: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileStore</name>
@@ -1336,6 +1340,24 @@ Foi mantida inalterada, para recuperação, uma entrada incompleta de ficheiro d
     <message>
         <source>Case file archive is missing, linked or is not a file: %1</source>
         <translation>O arquivo do ficheiro do caso está em falta, é uma ligação ou não é um ficheiro: %1</translation>
+    </message>
+    <message>
+        <source>The removal could not be recorded in the case, so nothing was deleted: %1</source>
+        <translation>Não foi possível registar a eliminação no caso, pelo que nada foi eliminado: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted, but its removal could not be recorded in the case: %2</source>
+        <translation>A cópia de &quot;%1&quot; guardada no caso foi eliminada permanentemente, mas não foi possível registar a eliminação no caso: %2</translation>
+    </message>
+    <message>
+        <source>
+The removal could not be recorded in the case: %1</source>
+        <translation>
+Não foi possível registar a eliminação no caso: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted. Its removal is recorded in the case, and the case report lists it.</source>
+        <translation>A cópia de &quot;%1&quot; guardada no caso foi eliminada permanentemente. A eliminação fica registada no caso e o relatório do caso indica-a.</translation>
     </message>
 </context>
 <context>
@@ -1743,14 +1765,6 @@ Foi mantida inalterada, para recuperação, uma entrada incompleta de ficheiro d
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Do You want to delete selected case?</source>
-        <translation>Pretende eliminar o caso selecionado?</translation>
-    </message>
-    <message>
-        <source>Do You want to delete selected acquisition?</source>
-        <translation>Pretende eliminar a aquisição selecionada?</translation>
-    </message>
-    <message>
         <source>Taking Acquisition</source>
         <translation>A efetuar a aquisição</translation>
     </message>
@@ -1899,6 +1913,14 @@ de correio</translation>
     <message>
         <source>This acquisition has no identifier to export it by.</source>
         <translation>Esta aquisição não tem um identificador para a exportar.</translation>
+    </message>
+    <message>
+        <source>Delete the case &quot;%1&quot; (%2) with its acquisitions and case files?</source>
+        <translation>Eliminar o caso &quot;%1&quot; (%2) com as suas aquisições e ficheiros do caso?</translation>
+    </message>
+    <message>
+        <source>Delete the acquisition &quot;%1&quot; (%2) with its evidence?</source>
+        <translation>Eliminar a aquisição &quot;%1&quot; (%2) com as suas provas?</translation>
     </message>
 </context>
 <context>
@@ -3454,10 +3476,6 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
 <context>
     <name>OsintEditor</name>
     <message>
-        <source>Are You sure?</source>
-        <translation>Tem a certeza?</translation>
-    </message>
-    <message>
         <source>Domain</source>
         <translation>Domínio</translation>
     </message>
@@ -3496,6 +3514,10 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     <message>
         <source>Save the Domain</source>
         <translation>Guardar o domínio</translation>
+    </message>
+    <message>
+        <source>Delete the expander rule of the domain &quot;%1&quot;?</source>
+        <translation>Eliminar a regra do expansor do domínio &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -3580,10 +3602,6 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
         <translation>ATENÇÃO</translation>
     </message>
     <message>
-        <source>Do You want to delete selected proxy?</source>
-        <translation>Pretende eliminar o proxy selecionado?</translation>
-    </message>
-    <message>
         <source>Proxies</source>
         <translation>Proxies</translation>
     </message>
@@ -3602,6 +3620,10 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     <message>
         <source>Deletes selected proxy from the list</source>
         <translation>Elimina o proxy selecionado da lista</translation>
+    </message>
+    <message>
+        <source>Delete the proxy &quot;%1&quot; (%2)?</source>
+        <translation>Eliminar o proxy &quot;%1&quot; (%2)?</translation>
     </message>
 </context>
 <context>
@@ -3679,6 +3701,10 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     <message>
         <source>The preview is being made.</source>
         <translation>A pré-visualização está a ser criada.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;%1&quot; to give the report header an image, a title and a subtitle of your own.</source>
+        <translation>Assinale &quot;%1&quot; para dar ao cabeçalho do relatório uma imagem, um título e um subtítulo próprios.</translation>
     </message>
 </context>
 <context>

@@ -1036,6 +1036,10 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
         <source>Transaction ID</source>
         <translation>ID tranzacție</translation>
     </message>
+    <message>
+        <source>Timestamped at: %1</source>
+        <translation>Marcat temporal la: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileStore</name>
@@ -1336,6 +1340,24 @@ O intrare incompletă de fișier al cazului a fost lăsată neschimbată pentru 
     <message>
         <source>Case file archive is missing, linked or is not a file: %1</source>
         <translation>Arhiva fișierului cazului lipsește, este o legătură sau nu este un fișier: %1</translation>
+    </message>
+    <message>
+        <source>The removal could not be recorded in the case, so nothing was deleted: %1</source>
+        <translation>Ștergerea nu a putut fi înregistrată în caz, așa că nu s-a șters nimic: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted, but its removal could not be recorded in the case: %2</source>
+        <translation>Copia din caz a fișierului &quot;%1&quot; a fost ștearsă definitiv, dar ștergerea nu a putut fi înregistrată în caz: %2</translation>
+    </message>
+    <message>
+        <source>
+The removal could not be recorded in the case: %1</source>
+        <translation>
+Ștergerea nu a putut fi înregistrată în caz: %1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted. Its removal is recorded in the case, and the case report lists it.</source>
+        <translation>Copia din caz a fișierului &quot;%1&quot; a fost ștearsă definitiv. Ștergerea este înregistrată în caz, iar raportul cazului o menționează.</translation>
     </message>
 </context>
 <context>
@@ -1743,14 +1765,6 @@ O intrare incompletă de fișier al cazului a fost lăsată neschimbată pentru 
         <translation>Anulează</translation>
     </message>
     <message>
-        <source>Do You want to delete selected case?</source>
-        <translation>Doriți să ștergeți cazul selectat?</translation>
-    </message>
-    <message>
-        <source>Do You want to delete selected acquisition?</source>
-        <translation>Doriți să ștergeți achiziția selectată?</translation>
-    </message>
-    <message>
         <source>Taking Acquisition</source>
         <translation>Se efectuează achiziția</translation>
     </message>
@@ -1899,6 +1913,14 @@ e-mail nouă</translation>
     <message>
         <source>This acquisition has no identifier to export it by.</source>
         <translation>Această achiziție nu are un identificator după care să fie exportată.</translation>
+    </message>
+    <message>
+        <source>Delete the case &quot;%1&quot; (%2) with its acquisitions and case files?</source>
+        <translation>Ștergeți cazul &quot;%1&quot; (%2) împreună cu achizițiile și fișierele cazului?</translation>
+    </message>
+    <message>
+        <source>Delete the acquisition &quot;%1&quot; (%2) with its evidence?</source>
+        <translation>Ștergeți achiziția &quot;%1&quot; (%2) împreună cu probele ei?</translation>
     </message>
 </context>
 <context>
@@ -3454,10 +3476,6 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
 <context>
     <name>OsintEditor</name>
     <message>
-        <source>Are You sure?</source>
-        <translation>Sunteți sigur?</translation>
-    </message>
-    <message>
         <source>Domain</source>
         <translation>Domeniu</translation>
     </message>
@@ -3496,6 +3514,10 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     <message>
         <source>Save the Domain</source>
         <translation>Salvează domeniul</translation>
+    </message>
+    <message>
+        <source>Delete the expander rule of the domain &quot;%1&quot;?</source>
+        <translation>Ștergeți regula de expandare a domeniului &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -3580,10 +3602,6 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
         <translation>ATENȚIE</translation>
     </message>
     <message>
-        <source>Do You want to delete selected proxy?</source>
-        <translation>Doriți să ștergeți proxy-ul selectat?</translation>
-    </message>
-    <message>
         <source>Proxies</source>
         <translation>Proxy-uri</translation>
     </message>
@@ -3602,6 +3620,10 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     <message>
         <source>Deletes selected proxy from the list</source>
         <translation>Șterge proxy-ul selectat din listă</translation>
+    </message>
+    <message>
+        <source>Delete the proxy &quot;%1&quot; (%2)?</source>
+        <translation>Ștergeți proxy-ul &quot;%1&quot; (%2)?</translation>
     </message>
 </context>
 <context>
@@ -3679,6 +3701,10 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     <message>
         <source>The preview is being made.</source>
         <translation>Previzualizarea este în curs de creare.</translation>
+    </message>
+    <message>
+        <source>Tick &quot;%1&quot; to give the report header an image, a title and a subtitle of your own.</source>
+        <translation>Bifați &quot;%1&quot; pentru a da antetului raportului o imagine, un titlu și un subtitlu proprii.</translation>
     </message>
 </context>
 <context>

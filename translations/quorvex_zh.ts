@@ -1036,6 +1036,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Transaction ID</source>
         <translation>交易 ID</translation>
     </message>
+    <message>
+        <source>Timestamped at: %1</source>
+        <translation>时间戳时间：%1</translation>
+    </message>
 </context>
 <context>
     <name>CaseFileStore</name>
@@ -1336,6 +1340,24 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
     <message>
         <source>Case file archive is missing, linked or is not a file: %1</source>
         <translation>案件文件归档缺失、是链接或不是文件：%1</translation>
+    </message>
+    <message>
+        <source>The removal could not be recorded in the case, so nothing was deleted: %1</source>
+        <translation>无法在案件中记录此删除，因此未删除任何内容：%1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted, but its removal could not be recorded in the case: %2</source>
+        <translation>“%1”在案件中的副本已被永久删除，但无法在案件中记录此删除：%2</translation>
+    </message>
+    <message>
+        <source>
+The removal could not be recorded in the case: %1</source>
+        <translation>
+无法在案件中记录此删除：%1</translation>
+    </message>
+    <message>
+        <source>The case copy of &quot;%1&quot; was permanently deleted. Its removal is recorded in the case, and the case report lists it.</source>
+        <translation>“%1”在案件中的副本已被永久删除。此删除已记录在案件中，案件报告会列出它。</translation>
     </message>
 </context>
 <context>
@@ -1743,14 +1765,6 @@ An incomplete case file entry was left unchanged for recovery: %1</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Do You want to delete selected case?</source>
-        <translation>是否删除所选案件？</translation>
-    </message>
-    <message>
-        <source>Do You want to delete selected acquisition?</source>
-        <translation>是否删除所选采集？</translation>
-    </message>
-    <message>
         <source>Taking Acquisition</source>
         <translation>正在采集</translation>
     </message>
@@ -1899,6 +1913,14 @@ Acquisition</source>
     <message>
         <source>This acquisition has no identifier to export it by.</source>
         <translation>此采集没有可用于导出的标识符。</translation>
+    </message>
+    <message>
+        <source>Delete the case &quot;%1&quot; (%2) with its acquisitions and case files?</source>
+        <translation>删除案件“%1”（%2）及其采集和案件文件？</translation>
+    </message>
+    <message>
+        <source>Delete the acquisition &quot;%1&quot; (%2) with its evidence?</source>
+        <translation>删除采集“%1”（%2）及其证据？</translation>
     </message>
 </context>
 <context>
@@ -3454,10 +3476,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
 <context>
     <name>OsintEditor</name>
     <message>
-        <source>Are You sure?</source>
-        <translation>确定吗？</translation>
-    </message>
-    <message>
         <source>Domain</source>
         <translation>域名</translation>
     </message>
@@ -3496,6 +3514,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Save the Domain</source>
         <translation>保存域名</translation>
+    </message>
+    <message>
+        <source>Delete the expander rule of the domain &quot;%1&quot;?</source>
+        <translation>删除域名“%1”的展开器规则？</translation>
     </message>
 </context>
 <context>
@@ -3580,10 +3602,6 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <translation>注意</translation>
     </message>
     <message>
-        <source>Do You want to delete selected proxy?</source>
-        <translation>是否删除所选代理？</translation>
-    </message>
-    <message>
         <source>Proxies</source>
         <translation>代理</translation>
     </message>
@@ -3602,6 +3620,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>Deletes selected proxy from the list</source>
         <translation>从列表中删除所选代理</translation>
+    </message>
+    <message>
+        <source>Delete the proxy &quot;%1&quot; (%2)?</source>
+        <translation>删除代理“%1”（%2）？</translation>
     </message>
 </context>
 <context>
@@ -3679,6 +3701,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>The preview is being made.</source>
         <translation>正在生成预览。</translation>
+    </message>
+    <message>
+        <source>Tick &quot;%1&quot; to give the report header an image, a title and a subtitle of your own.</source>
+        <translation>勾选“%1”，即可为报告页眉设置您自己的图片、标题和副标题。</translation>
     </message>
 </context>
 <context>

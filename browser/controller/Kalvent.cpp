@@ -29,6 +29,7 @@
 #include "core/records/SystemVars.h"
 #include "core/services/ServiceSettings.h"
 #include "core/util/Util.h"
+#include "shared/interfacetext/FileDialogValues.h"
 #include "shared/programend/WindowDestroyWatch.h"
 #include "shared/regionselector/ScreenBackdrop.h"
 #include "shared/uiaudit/UiActionAudit.h"
@@ -113,6 +114,7 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
     if (!m_engine)
         m_engine = std::make_unique<QQmlApplicationEngine>();
     ScreenBackdrop::install(m_engine.get());
+    FileDialogValues::apply(m_engine.get());
     TimelineFilterModel::registerQmlType();
     const bool review = m_session->isAcquisitionReview();
     if (review)

@@ -111,10 +111,14 @@ public:
     void CreateEvidenceReport(const QString& reportPath, const QString& dataPath, const Enums::EvidenceType& type,
                               const QString& text, FileInfo* package, const bool& saveInCloud);
     // The report data of a closed case and its packages, sent to the case report
-    // address; why no report was kept, empty when it was.
-    QString CreateCaseReport(const QString& reportPath, const QString& dataPath, Case* closedCase);
+    // address; why no report was kept, empty when it was. The case's files and
+    // the removals of case files come as the case manager describes them
+    // ("caseFiles", "removedCaseFiles").
+    QString CreateCaseReport(const QString& reportPath, const QString& dataPath, Case* closedCase,
+                             const QJsonArray& caseFiles = {}, const QJsonArray& removedCaseFiles = {});
     // The case report data alone.
-    QJsonObject buildCaseReportData(Case* closedCase) const;
+    QJsonObject buildCaseReportData(Case* closedCase, const QJsonArray& caseFiles = {},
+                                    const QJsonArray& removedCaseFiles = {}) const;
 
     // The evidence report drawn on this machine: a PDF and the report data as
     // JSON, both written only when both could be made. The text argument is not read.

@@ -202,7 +202,8 @@ void Report::CreateEvidenceReport(const QString& reportPath, const QString& data
     CreateCloudEvidenceReport(reportPath, dataPath, type, text, package, saveInCloud);
 }
 
-QJsonObject Report::buildCaseReportData(Case* closedCase) const
+QJsonObject Report::buildCaseReportData(Case* closedCase, const QJsonArray& caseFiles,
+                                        const QJsonArray& removedCaseFiles) const
 {
     QJsonObject data;
     if (!closedCase)
@@ -263,11 +264,15 @@ QJsonObject Report::buildCaseReportData(Case* closedCase) const
         acquisitions.append(entry);
     }
     data.insert(QStringLiteral("acquisitions"), acquisitions);
+    data.insert(QStringLiteral("caseFiles"), caseFiles);
+    data.insert(QStringLiteral("removedCaseFiles"), removedCaseFiles);
     return data;
 }
 
-QString Report::CreateCaseReport(const QString& reportPath, const QString& dataPath, Case* closedCase)
+QString Report::CreateCaseReport(const QString& reportPath, const QString& dataPath, Case* closedCase,
+                                 const QJsonArray& caseFiles, const QJsonArray& removedCaseFiles)
 {
-    return generateInCloud(reportPath, dataPath, SystemVars::GetInstance()->caseReportEndpoint,
-                           QJsonDocument(buildCaseReportData(closedCase)).toJson(QJsonDocument::Indented));
+    return generateInCloud(
+        reportPath, dataPath, SystemVars::GetInstance()->caseReportEndpoint,
+        QJsonDocument(buildCaseReportData(closedCase, caseFiles, removedCaseFiles)).toJson(QJsonDocument::Indented));
 }

@@ -1,4 +1,4 @@
-// Reading case files back as records, listing a case's files and removing one.
+// Reading case files back as records and listing a case's files.
 
 #include "manager/casefiles/CaseFileStore.h"
 #include "manager/casefiles/CaseFileStoreInternal.h"
@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <exception>
 #include <sys/stat.h>
 
 using namespace CaseFileStoreDetail;
@@ -199,51 +198,4 @@ QVariantList CaseFileStore::listFiles(const Context& context, QString* error)
         return a.isValid() && a > b;
     });
     return records;
-}
-
-CaseFileStore::Result CaseFileStore::removeFile(const Context& context, const QString& name)
-{
-    Result result;
-    QStringList deleted;
-    std::unique_ptr<QLockFile> lock;
-    try {
-        const QString caseFolder = caseRoot(context);
-        require(isSupportedFileName(name), tr("Invalid case file name."));
-        const QString filesFolder = filesRoot(caseFolder, false);
-        lock = takeLock(caseFolder);
-        result.record = loadRecord(context, filesFolder, name);
-        const QStringList managed = {archiveName(name), summaryName(name), receiptName(name)};
-        for (const QString& entry : folderEntries(filesFolder)) {
-            for (const QString& taken : managed) {
-                if (entry.compare(taken, Qt::CaseInsensitive) != 0)
-                    continue;
-                const QString path = filesFolder + QLatin1Char('/') + entry;
-                struct stat info;
-                require(
-                    entry == taken && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
-                        S_ISREG(info.st_mode) && safeAncestors(path),
-                    tr("The selected case file has conflicting or unsafe paths; nothing was deleted: %1").arg(path));
-            }
-        }
-        for (const QString& taken : managed) {
-            const QString path = filesFolder + QLatin1Char('/') + taken;
-            if (!lexists(path))
-                continue;
-            struct stat info;
-            require(safeAncestors(path) && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
-                        S_ISREG(info.st_mode) && QFile::remove(path),
-                    tr("Could not permanently delete managed file: %1").arg(path));
-            deleted.append(path);
-        }
-        require(!deleted.isEmpty(), tr("The selected case file no longer exists."));
-        result.success = true;
-    } catch (const CaseFileFailure& failure) {
-        result.error = failure.message;
-    } catch (const std::exception& error) {
-        result.error = QString::fromUtf8(error.what());
-    }
-    lock.reset();
-    if (!result.success && !deleted.isEmpty())
-        result.error += tr("\nAlready permanently deleted:\n") + deleted.join(QLatin1Char('\n'));
-    return result;
 }

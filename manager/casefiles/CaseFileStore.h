@@ -40,6 +40,9 @@ public:
         bool success = false;
         QString error;
         QString warning;
+        // What a successful operation tells the user beside its warning (a
+        // removal, that it is recorded).
+        QString notice;
         QVariantMap record;
     };
 
@@ -59,5 +62,7 @@ public:
                           const Progress& progress);
     // Records newest first; one line per problem in *error.
     static QVariantList listFiles(const Context& context, QString* error = nullptr);
+    // Deletes the stored files of case file NAME and records the removal in the
+    // case database (CaseFileRemovals); deletes nothing that it could not record.
     static Result removeFile(const Context& context, const QString& name);
 };

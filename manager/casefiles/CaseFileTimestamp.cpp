@@ -1,11 +1,14 @@
 #include "manager/casefiles/CaseFileTimestamp.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QUrl>
 #include <QUuid>
+
+#include <cmath>
 
 namespace {
 
@@ -38,6 +41,27 @@ bool timestampEntryKey(const QString& key)
     const int number = QStringView(key).mid(3).toInt(&ok, 10);
     Q_UNUSED(number);
     return ok;
+}
+
+// The moment an entry says the service stamped it: "Seconds" as decimal text
+// (or a number) of a time after the epoch; invalid when it names none.
+QDateTime timestampEntryMoment(const QJsonObject& entry)
+{
+    // Up to the year 9999: QDateTime holds more, the views show four digits.
+    constexpr qint64 latestSeconds = 253402300799;
+    const QJsonValue value = entry.value(QStringLiteral("Seconds"));
+    qint64 seconds = 0;
+    bool ok = false;
+    if (value.isString()) {
+        seconds = value.toString().trimmed().toLongLong(&ok, 10);
+    } else if (value.isDouble()) {
+        const double number = value.toDouble();
+        ok = number >= 1 && number <= double(latestSeconds) && number == std::floor(number);
+        seconds = ok ? qint64(number) : 0;
+    }
+    if (!ok || seconds <= 0 || seconds > latestSeconds)
+        return {};
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
 }
 
 } // namespace
@@ -75,6 +99,7 @@ QVariantMap inspect(const QByteArray& reply, const QString& requestId, const QSt
         return result;
     }
     QVariantList transactions;
+    QDateTime stampedAt;
     // QJsonObject keeps its keys in ascending order.
     for (auto it = top.constBegin(); it != top.constEnd(); ++it) {
         if (!timestampEntryKey(it.key()))
@@ -97,6 +122,9 @@ QVariantMap inspect(const QByteArray& reply, const QString& requestId, const QSt
         if (name.trimmed().isEmpty() || transactionId.trimmed().isEmpty() || evidenceId != requestId ||
             submitted.compare(summarySha256, Qt::CaseInsensitive) != 0)
             return result;
+        const QDateTime moment = timestampEntryMoment(entry);
+        if (moment.isValid() && (!stampedAt.isValid() || moment < stampedAt))
+            stampedAt = moment;
         transactions.append(
             QVariantMap{{QStringLiteral("name"), name},
                         {QStringLiteral("id"), transactionId},
@@ -109,6 +137,8 @@ QVariantMap inspect(const QByteArray& reply, const QString& requestId, const QSt
     result.insert(QStringLiteral("status"), QStringLiteral("timestamped"));
     result.insert(QStringLiteral("submittedHash"), summarySha256);
     result.insert(QStringLiteral("transactions"), transactions);
+    if (stampedAt.isValid())
+        result.insert(QStringLiteral("stampedAt"), stampedAt.toString(Qt::ISODateWithMs));
     return result;
 }
 

@@ -199,7 +199,8 @@ void CaseFilesModel::finishOperation()
     emit messagesChanged();
     emit busyChanged();
     emit canWriteChanged();
-    emit operationFinished(result.success, result.success ? m_warningText : m_errorText);
+    const QString told = m_warningText.isEmpty() ? result.notice : m_warningText;
+    emit operationFinished(result.success, result.success ? told : m_errorText);
 }
 
 void CaseFilesModel::cancel()

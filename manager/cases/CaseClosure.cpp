@@ -17,6 +17,8 @@
 #include "core/sealing/LeftoverRemoval.h"
 #include "core/sealing/SealingState.h"
 #include "core/sealing/TS.h"
+#include "manager/casefiles/CaseFileReport.h"
+#include "manager/casefiles/CaseFileStore.h"
 #include "manager/casefiles/CaseFolders.h"
 #include "manager/cases/CaseClosureJournal.h"
 #include "manager/cases/CaseFilesRestore.h"
@@ -306,8 +308,15 @@ void sealCase(const CaseClosurePaths& paths, Case* closedCase, FileInfo* archive
     if (view.status)
         view.status(QCoreApplication::translate("KalventController", "Creating Report..."));
     {
+        // The case's files as the sealed archive holds them, and the removals
+        // that its database records.
+        CaseFileStore::Context files;
+        files.caseDirectory = paths.caseFolder;
+        files.caseId = paths.caseId;
         Report report(storage, session);
-        record->reportFailure = report.CreateCaseReport(paths.reportPdf, paths.reportJson, closedCase);
+        record->reportFailure = report.CreateCaseReport(
+            paths.reportPdf, paths.reportJson, closedCase, CaseFileReport::attached(CaseFileStore::listFiles(files)),
+            CaseFileReport::removed(CaseFileRemovals::read(paths.caseDatabase)));
     }
 
     const QString summary = archiveRecord->saveSummaryJson(paths.caseFolder, paths.reportPdf, session, false, QString(),

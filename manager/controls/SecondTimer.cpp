@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 

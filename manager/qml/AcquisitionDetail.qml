@@ -104,218 +104,217 @@ Item {
         contentWidth: Math.max(width, details.implicitWidth + 32)
         contentHeight: Math.max(height, details.implicitHeight + 24)
 
+        // The one layout of the content, its width from the view's content:
+        // no layout around it whose width came from the content's, itself
+        // from this one's, a cycle of polishes.
         ColumnLayout {
+            id: details
             x: flick.startX(width, 10)
             y: 10
-            width: flick.contentWidth - 12
-            height: details.implicitHeight + 20
+            width: flick.contentWidth - 32
+            spacing: 4
 
-            ColumnLayout {
-                id: details
-                Layout.alignment: Qt.AlignTop
-                Layout.preferredWidth: flick.contentWidth - 32
-                Layout.rightMargin: 20
-                spacing: 4
+            GridLayout {
+                objectName: "acquisitionIdentity"
+                columns: 2
+                columnSpacing: 8
+                rowSpacing: 2
+                Layout.fillWidth: true
 
-                GridLayout {
-                    objectName: "acquisitionIdentity"
-                    columns: 2
-                    columnSpacing: 8
-                    rowSpacing: 2
-                    Layout.fillWidth: true
-
-                    Label { text: qsTr("Acquisition ID:") }
-                    DetailValue { elide: Text.ElideMiddle; text: panel.acquisition ? panel.text(panel.acquisition.uid) : "" }
-                    Label { text: qsTr("Acquisition Name:") }
-                    DetailValue {
-                        text: panel.acquisition ? DisplayValues.acquisitionName(panel.text(panel.acquisition.name)) : ""
-                    }
-                    Label { text: qsTr("Acquisition Type:") }
-                    DetailValue {
-                        text: panel.acquisition && typeof session !== "undefined" && session
-                              ? panel.text(qsTranslate("Acquisition", session.acquisitionType)) : ""
-                    }
-                    Label { text: qsTr("Investigator:") }
-                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.investigator) : "" }
-                    Label { visible: panel.web; text: qsTr("Exit Country:") }
-                    DetailValue { visible: panel.web; text: panel.web ? panel.text(panel.acquisition.ip) : "" }
-                    Label { visible: panel.web; text: qsTr("TOR:") }
-                    DetailValue {
-                        visible: panel.web
-                        text: panel.web ? panel.flag(panel.acquisition.isTorEnabled) : ""
-                    }
-                    Label { text: qsTr("Started at:") }
-                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.startedAtString) : "" }
-                    Label { text: qsTr("Completed at:") }
-                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.endedAtString) : "" }
-                    Label { visible: panel.web; text: qsTr("User Agent:") }
-                    DetailValue {
-                        objectName: "acquisitionUserAgentValue"
-                        visible: panel.web
-                        elide: Text.ElideMiddle
-                        text: panel.web ? panel.text(panel.acquisition.userAgent) : ""
-                    }
-                    Label { visible: panel.web; text: qsTr("DNS Over HTTPS:") }
-                    DetailValue {
-                        objectName: "acquisitionDnsOverHttpsValue"
-                        visible: panel.web
-                        text: panel.web ? panel.dnsModeName(panel.acquisition.dnsOverHttps) + " "
-                                          + panel.text(panel.acquisition.dnsOverHttpsServers) : ""
-                    }
-                    Label { visible: panel.kind === 1; text: qsTr("Mobile Device:") }
-                    DetailValue { visible: panel.kind === 1; text: panel.kind === 1 ? panel.text(panel.acquisition.device) : "" }
-                    Label { visible: panel.kind === 2; text: qsTr("Mail Type:") }
-                    DetailValue { visible: panel.kind === 2; text: panel.kind === 2 ? panel.text(panel.acquisition.mailType) : "" }
-                    Label { visible: panel.kind === 2; text: qsTr("Mail Server:") }
-                    DetailValue {
-                        objectName: "acquisitionMailServerValue"
-                        visible: panel.kind === 2
-                        text: panel.kind === 2 ? panel.text(panel.acquisition.mailServer) + ":" + panel.acquisition.mailPort : ""
-                    }
-                    Label { visible: panel.kind === 2; text: qsTr("Mail User:") }
-                    DetailValue { visible: panel.kind === 2; text: panel.kind === 2 ? panel.text(panel.acquisition.mailUser) : "" }
+                Label { text: qsTr("Acquisition ID:") }
+                DetailValue { elide: Text.ElideMiddle; text: panel.acquisition ? panel.text(panel.acquisition.uid) : "" }
+                Label { text: qsTr("Acquisition Name:") }
+                DetailValue {
+                    text: panel.acquisition ? DisplayValues.acquisitionName(panel.text(panel.acquisition.name)) : ""
                 }
-
-                Separator {}
-
-                IntegrityNote {
-                    objectName: "acquisitionIntegrityNote"
-                    Layout.maximumWidth: Math.max(0, flick.width - 32)
-                    note: panel.acquisition ? panel.text(controller.selectedAcquisitionIntegrityNote) : ""
+                Label { text: qsTr("Acquisition Type:") }
+                DetailValue {
+                    text: panel.acquisition && typeof session !== "undefined" && session
+                          ? panel.text(qsTranslate("Acquisition", session.acquisitionType)) : ""
                 }
-                GridLayout {
-                    objectName: "acquisitionPackage"
-                    columns: 2
-                    columnSpacing: 8
-                    rowSpacing: 2
-                    Layout.fillWidth: true
-                    Label { text: qsTr("Package File Name:") }
-                    DetailValue {
-                        objectName: "acquisitionPackageFileName"
-                        elide: Text.ElideMiddle
-                        text: panel.acquisition && panel.acquisition.archive ? panel.text(panel.acquisition.archive.fileName) : ""
-                    }
-                    Label { text: qsTr("SHA2_256 File Hash:") }
-                    DetailValue {
-                        objectName: "acquisitionPackageHash"
-                        elide: Text.ElideMiddle
-                        text: panel.acquisition && panel.acquisition.archive && panel.acquisition.archive.hashInfo
-                              ? panel.text(panel.acquisition.archive.hashInfo.sha2_256) : ""
-                    }
+                Label { text: qsTr("Investigator:") }
+                DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.investigator) : "" }
+                Label { visible: panel.web; text: qsTr("Exit Country:") }
+                DetailValue { visible: panel.web; text: panel.web ? panel.text(panel.acquisition.ip) : "" }
+                Label { visible: panel.web; text: qsTr("TOR:") }
+                DetailValue {
+                    visible: panel.web
+                    text: panel.web ? panel.flag(panel.acquisition.isTorEnabled) : ""
                 }
-                Separator {}
-                GridLayout {
-                    columns: 2
-                    columnSpacing: 8
-                    rowSpacing: 2
-                    Layout.fillWidth: true
-                    Label { text: qsTr("Summary File Name:") }
-                    DetailValue {
-                        objectName: "acquisitionSummaryFileName"
-                        elide: Text.ElideMiddle
-                        text: panel.acquisition && panel.acquisition.summary ? panel.text(panel.acquisition.summary.fileName) : ""
-                    }
-                    Label { text: qsTr("SHA2_256 File Hash:") }
-                    DetailValue {
-                        objectName: "acquisitionSummaryHash"
-                        elide: Text.ElideMiddle
-                        text: panel.acquisition && panel.acquisition.summary && panel.acquisition.summary.hashInfo
-                              ? panel.text(panel.acquisition.summary.hashInfo.sha2_256) : ""
-                    }
+                Label { text: qsTr("Started at:") }
+                DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.startedAtString) : "" }
+                Label { text: qsTr("Completed at:") }
+                DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.endedAtString) : "" }
+                Label { visible: panel.web; text: qsTr("User Agent:") }
+                DetailValue {
+                    objectName: "acquisitionUserAgentValue"
+                    visible: panel.web
+                    elide: Text.ElideMiddle
+                    text: panel.web ? panel.text(panel.acquisition.userAgent) : ""
                 }
-                Separator {}
-                BlockChainItem {
-                    Layout.fillWidth: true
-                    bchain: bchain
-                    model: panel.acquisition && panel.acquisition.archive && panel.acquisition.archive.blockChain
-                           ? panel.acquisition.archive.blockChain.transactions : null
+                Label { visible: panel.web; text: qsTr("DNS Over HTTPS:") }
+                DetailValue {
+                    objectName: "acquisitionDnsOverHttpsValue"
+                    visible: panel.web
+                    text: panel.web ? panel.dnsModeName(panel.acquisition.dnsOverHttps) + " "
+                                      + panel.text(panel.acquisition.dnsOverHttpsServers) : ""
                 }
-                Bchain {
-                    id: bchain
-                    visible: false
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 500
+                Label { visible: panel.kind === 1; text: qsTr("Mobile Device:") }
+                DetailValue { visible: panel.kind === 1; text: panel.kind === 1 ? panel.text(panel.acquisition.device) : "" }
+                Label { visible: panel.kind === 2; text: qsTr("Mail Type:") }
+                DetailValue { visible: panel.kind === 2; text: panel.kind === 2 ? panel.text(panel.acquisition.mailType) : "" }
+                Label { visible: panel.kind === 2; text: qsTr("Mail Server:") }
+                DetailValue {
+                    objectName: "acquisitionMailServerValue"
+                    visible: panel.kind === 2
+                    text: panel.kind === 2 ? panel.text(panel.acquisition.mailServer) + ":" + panel.acquisition.mailPort : ""
                 }
+                Label { visible: panel.kind === 2; text: qsTr("Mail User:") }
+                DetailValue { visible: panel.kind === 2; text: panel.kind === 2 ? panel.text(panel.acquisition.mailUser) : "" }
+            }
 
-                Separator {}
+            Separator {}
 
-                GridLayout {
-                    objectName: "acquisitionOptions"
-                    columns: 2
-                    columnSpacing: 8
-                    rowSpacing: 2
-                    Layout.fillWidth: true
-                    Label { text: qsTr("Video Recording:") }
-                    DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doVideoRecording) : "" }
-                    Label { visible: panel.web; text: qsTr("System Network Traffic Dump (PCAP):") }
-                    DetailValue {
-                        objectName: "acquisitionNetworkTrafficValue"
-                        visible: panel.web
-                        // A failure's reason (a file's path in tshark's words)
-                        // keeps its start and its end, whole in its tool tip.
-                        elide: Text.ElideMiddle
-                        text: panel.web ? panel.captureText(panel.acquisition) : ""
-                    }
-                    Label { visible: panel.web; text: qsTr("Application Network Traffic Dump (HAR):") }
-                    DetailValue {
-                        objectName: "acquisitionHarValue"
-                        visible: panel.web
-                        elide: Text.ElideMiddle
-                        text: panel.web ? panel.trafficStoreText(panel.acquisition) : ""
-                    }
-                    Label { visible: panel.web; text: qsTr("Chromium Network Audit (NetLog):") }
-                    DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doChromiumNetLog) : "" }
-                    Label { text: qsTr("Save each Evidence Report Online:") }
-                    DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doOnlineReports) : "" }
-                    Label { text: qsTr("Realtime Evidence Timestamp:") }
-                    DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doRealtimeEvidenceTimestamp) : "" }
-                    Label { visible: panel.web; text: qsTr("Automatic Tests:") }
-                    DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doAutomaticTests) : "" }
-                    Label { visible: panel.web; text: qsTr("Fetch WHOIS Data:") }
-                    DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doWhois) : "" }
-                    Label { text: qsTr("Save System Info:") }
-                    DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doSysInfo) : "" }
-                    Label { text: qsTr("Save Certificates:") }
-                    DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doCertificates) : "" }
-                    Label { text: qsTr("Advanced Resources Collection:") }
-                    DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doRR) : "" }
-                    Label { visible: panel.web; text: qsTr("Advanced Cookies Collection:") }
-                    DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doDeepCookiesCollection) : "" }
-                    Label { visible: panel.web; text: qsTr("Automatic Cookie Consent:") }
-                    DetailValue {
-                        objectName: "acquisitionCookieConsentValue"
-                        visible: panel.web
-                        text: panel.web ? panel.cookieConsentText(panel.acquisition.cookieConsentAction) : ""
-                    }
-                    Label {
-                        objectName: "acquisitionSecureDownloadLabel"
-                        visible: panel.web && panel.acquisition.secureDownloadRecorded
-                        text: qsTr("Secure download:")
-                    }
-                    DetailValue {
-                        objectName: "acquisitionSecureDownloadValue"
-                        visible: panel.web && panel.acquisition.secureDownloadRecorded
-                        text: visible ? panel.flag(panel.acquisition.secureDownload) : ""
-                    }
-                    Label { text: qsTr("Content Language:") }
-                    DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.contentLanguage) : "" }
+            IntegrityNote {
+                objectName: "acquisitionIntegrityNote"
+                Layout.maximumWidth: Math.max(0, flick.width - 32)
+                note: panel.acquisition ? panel.text(controller.selectedAcquisitionIntegrityNote) : ""
+            }
+            GridLayout {
+                objectName: "acquisitionPackage"
+                columns: 2
+                columnSpacing: 8
+                rowSpacing: 2
+                Layout.fillWidth: true
+                Label { text: qsTr("Package File Name:") }
+                DetailValue {
+                    objectName: "acquisitionPackageFileName"
+                    elide: Text.ElideMiddle
+                    text: panel.acquisition && panel.acquisition.archive ? panel.text(panel.acquisition.archive.fileName) : ""
                 }
+                Label { text: qsTr("SHA2_256 File Hash:") }
+                DetailValue {
+                    objectName: "acquisitionPackageHash"
+                    elide: Text.ElideMiddle
+                    text: panel.acquisition && panel.acquisition.archive && panel.acquisition.archive.hashInfo
+                          ? panel.text(panel.acquisition.archive.hashInfo.sha2_256) : ""
+                }
+            }
+            Separator {}
+            GridLayout {
+                columns: 2
+                columnSpacing: 8
+                rowSpacing: 2
+                Layout.fillWidth: true
+                Label { text: qsTr("Summary File Name:") }
+                DetailValue {
+                    objectName: "acquisitionSummaryFileName"
+                    elide: Text.ElideMiddle
+                    text: panel.acquisition && panel.acquisition.summary ? panel.text(panel.acquisition.summary.fileName) : ""
+                }
+                Label { text: qsTr("SHA2_256 File Hash:") }
+                DetailValue {
+                    objectName: "acquisitionSummaryHash"
+                    elide: Text.ElideMiddle
+                    text: panel.acquisition && panel.acquisition.summary && panel.acquisition.summary.hashInfo
+                          ? panel.text(panel.acquisition.summary.hashInfo.sha2_256) : ""
+                }
+            }
+            Separator {}
+            BlockChainItem {
+                Layout.fillWidth: true
+                bchain: bchain
+                model: panel.acquisition && panel.acquisition.archive && panel.acquisition.archive.blockChain
+                       ? panel.acquisition.archive.blockChain.transactions : null
+            }
+            Bchain {
+                id: bchain
+                visible: false
+                Layout.fillWidth: true
+                Layout.preferredHeight: 500
+            }
 
-                Separator {}
+            Separator {}
 
-                GridLayout {
-                    columns: 2
-                    columnSpacing: 8
-                    Layout.fillWidth: true
-                    Label {
-                        Layout.alignment: Qt.AlignTop
-                        text: qsTr("Description:")
-                    }
-                    DetailValue {
-                        objectName: "acquisitionDescription"
-                        wraps: true
-                        text: panel.acquisition ? panel.text(panel.acquisition.comment) : ""
-                    }
+            GridLayout {
+                objectName: "acquisitionOptions"
+                columns: 2
+                columnSpacing: 8
+                rowSpacing: 2
+                Layout.fillWidth: true
+                Label { text: qsTr("Video Recording:") }
+                DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doVideoRecording) : "" }
+                Label { visible: panel.web; text: qsTr("System Network Traffic Dump (PCAP):") }
+                // A failure's sentence (with a file's path in tshark's
+                // words) reads whole on the panel's width below its label.
+                DetailValue {
+                    objectName: "acquisitionNetworkTrafficValue"
+                    visible: panel.web
+                    wraps: true
+                    Layout.columnSpan: panel.web && panel.acquisition.doNetworkTraffic
+                                       && panel.acquisition.captureFailureTime !== "" ? 2 : 1
+                    text: panel.web ? panel.captureText(panel.acquisition) : ""
+                }
+                Label { visible: panel.web; text: qsTr("Application Network Traffic Dump (HAR):") }
+                DetailValue {
+                    objectName: "acquisitionHarValue"
+                    visible: panel.web
+                    wraps: true
+                    Layout.columnSpan: panel.web && panel.acquisition.trafficStoreStopTime !== "" ? 2 : 1
+                    text: panel.web ? panel.trafficStoreText(panel.acquisition) : ""
+                }
+                Label { visible: panel.web; text: qsTr("Chromium Network Audit (NetLog):") }
+                DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doChromiumNetLog) : "" }
+                Label { text: qsTr("Save each Evidence Report Online:") }
+                DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doOnlineReports) : "" }
+                Label { text: qsTr("Realtime Evidence Timestamp:") }
+                DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doRealtimeEvidenceTimestamp) : "" }
+                Label { visible: panel.web; text: qsTr("Automatic Tests:") }
+                DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doAutomaticTests) : "" }
+                Label { visible: panel.web; text: qsTr("Fetch WHOIS Data:") }
+                DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doWhois) : "" }
+                Label { text: qsTr("Save System Info:") }
+                DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doSysInfo) : "" }
+                Label { text: qsTr("Save Certificates:") }
+                DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doCertificates) : "" }
+                Label { text: qsTr("Advanced Resources Collection:") }
+                DetailValue { text: panel.acquisition ? panel.flag(panel.acquisition.doRR) : "" }
+                Label { visible: panel.web; text: qsTr("Advanced Cookies Collection:") }
+                DetailValue { visible: panel.web; text: panel.web ? panel.flag(panel.acquisition.doDeepCookiesCollection) : "" }
+                Label { visible: panel.web; text: qsTr("Automatic Cookie Consent:") }
+                DetailValue {
+                    objectName: "acquisitionCookieConsentValue"
+                    visible: panel.web
+                    text: panel.web ? panel.cookieConsentText(panel.acquisition.cookieConsentAction) : ""
+                }
+                Label {
+                    objectName: "acquisitionSecureDownloadLabel"
+                    visible: panel.web && panel.acquisition.secureDownloadRecorded
+                    text: qsTr("Secure download:")
+                }
+                DetailValue {
+                    objectName: "acquisitionSecureDownloadValue"
+                    visible: panel.web && panel.acquisition.secureDownloadRecorded
+                    text: visible ? panel.flag(panel.acquisition.secureDownload) : ""
+                }
+                Label { text: qsTr("Content Language:") }
+                DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.contentLanguage) : "" }
+            }
+
+            Separator {}
+
+            GridLayout {
+                columns: 2
+                columnSpacing: 8
+                Layout.fillWidth: true
+                Label {
+                    Layout.alignment: Qt.AlignTop
+                    text: qsTr("Description:")
+                }
+                DetailValue {
+                    objectName: "acquisitionDescription"
+                    wraps: true
+                    text: panel.acquisition ? panel.text(panel.acquisition.comment) : ""
                 }
             }
         }

@@ -258,6 +258,31 @@ Item {
                                             ? DisplayValues.leftToRight(String(modelData.fileName)) : ""
                                 }
                             }
+                            // The file's own digest; the receipt stamps its summary.
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 4
+                                KalventText {
+                                    objectName: "caseAttachedFileSha256Label"
+                                    Layout.maximumWidth: 140
+                                    Layout.alignment: Qt.AlignTop
+                                    textFormat: Text.PlainText
+                                    font.bold: true
+                                    wrapMode: Text.WordWrap
+                                    elide: Text.ElideNone
+                                    text: qsTr("SHA2_256 File Hash:")
+                                }
+                                FittedValuesText {
+                                    objectName: "caseAttachedFileSha256"
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 0
+                                    Layout.alignment: Qt.AlignTop
+                                    selectable: true
+                                    color: "#EAF2FF"
+                                    source: modelData && modelData.originalSha256
+                                            ? DisplayValues.leftToRight(String(modelData.originalSha256)) : ""
+                                }
+                            }
                             CaseFileBlockchain {
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 0

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Quorvex.Display
 import "." as KalventUi
 
-// The blockchain receipt of one case file: its status, the time-stamped summary
-// hash and its transactions with Copy and View, as a framed table or plain lines.
+// The blockchain receipt of one case file: its status, when it was stamped, the
+// time-stamped summary hash and its transactions with Copy and View, as a framed table or plain lines.
 ColumnLayout {
     id: root
 
@@ -49,6 +49,24 @@ ColumnLayout {
         color: root.status === "invalid" || root.status === "unavailable" ? "#F0B16E" : "#7FA2D0"
         font.bold: true
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        elide: Text.ElideNone
+    }
+
+    // When the service says it stamped the summary, in the display time zone.
+    KalventUi.KalventText {
+        objectName: "caseFileStampedAt"
+        readonly property string stored: root.blockchain && root.blockchain.stampedAt
+                                         ? String(root.blockchain.stampedAt) : ""
+        visible: root.status === "timestamped" && stored.length > 0
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        Layout.preferredWidth: 0
+        Layout.bottomMargin: root.tableLayout ? 8 : 0
+        // To the second, as the service gives it.
+        text: visible ? qsTr("Timestamped at: %1").arg(DisplayValues.leftToRight(DisplayValues.shorterMoments(stored)[0]))
+                      : ""
+        color: "#EAF2FF"
+        wrapMode: Text.WordWrap
         elide: Text.ElideNone
     }
 

@@ -5,8 +5,9 @@ import QtQuick.Templates as T
 import QtQuick.Layouts
 import "." as KalventUi
 
-// The blockchain time stamp of one case file: its name, its receipt and, once a
-// transaction is opened, the transaction's page in an embedded explorer.
+// The blockchain time stamp of one case file: its name and SHA-256, its receipt
+// with the time of the stamp and, once a transaction is opened, the
+// transaction's page in an embedded explorer.
 Controls.Popup {
     id: dialog
 
@@ -171,6 +172,49 @@ Controls.Popup {
                         selectedTextColor: "#EAF2FF"
                         KalventUi.ReadOnlyCopyMenu {
                             target: fileNameValue
+                        }
+                    }
+                }
+
+                // The file's own digest, as the copy in the case holds it: the
+                // receipt below stamps the summary that names it.
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    Layout.preferredWidth: 0
+                    spacing: 4
+
+                    KalventUi.KalventText {
+                        objectName: "caseFileTimestampSha256Label"
+                        Layout.alignment: Qt.AlignTop
+                        Layout.minimumWidth: 0
+                        Layout.maximumWidth: 140
+                        text: qsTranslate("CaseDetail", "SHA2_256 File Hash:")
+                        textFormat: Text.PlainText
+                        font.bold: true
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                        elide: Text.ElideNone
+                    }
+
+                    TextEdit {
+                        id: fileHashValue
+                        objectName: "caseFileTimestampSha256"
+                        Layout.alignment: Qt.AlignTop
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        Layout.preferredWidth: 0
+                        readOnly: true
+                        selectByMouse: true
+                        textFormat: TextEdit.PlainText
+                        wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+                        text: dialog.fileRecord && dialog.fileRecord.originalSha256
+                              ? String(dialog.fileRecord.originalSha256) : ""
+                        font.pointSize: KalventUi.Style.defaultTextPointSize
+                        color: "#EAF2FF"
+                        selectionColor: "#315783"
+                        selectedTextColor: "#EAF2FF"
+                        KalventUi.ReadOnlyCopyMenu {
+                            target: fileHashValue
                         }
                     }
                 }

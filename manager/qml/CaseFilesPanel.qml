@@ -377,7 +377,7 @@ Item {
 
             KalventUi.KalventButton {
                 objectName: "caseFilesAdd"
-                Layout.preferredWidth: 130
+                Layout.preferredWidth: Math.max(130, wholeTextWidth)
                 Layout.preferredHeight: 25
                 visible: !panel.readOnly
                 enabled: panel.canWrite
@@ -922,6 +922,10 @@ Item {
         ColumnLayout {
             anchors.fill: parent
             spacing: 12
+            // DELETE has the keyboard when the prompt opens: Return and the
+            // keypad's Enter press the button that has it, as Space does.
+            Keys.onReturnPressed: event => removeButtons.pressFocused(event)
+            Keys.onEnterPressed: event => removeButtons.pressFocused(event)
 
             KalventUi.KalventText {
                 text: qsTr("DELETE CASE FILE")
@@ -941,17 +945,29 @@ Item {
             }
 
             RowLayout {
+                id: removeButtons
                 Layout.alignment: Qt.AlignRight
 
+                function pressFocused(event) {
+                    event.accepted = true
+                    if (removeCancel.activeFocus)
+                        removePrompt.close()
+                    else if (removeAccept.enabled)
+                        panel.confirmRemoval()
+                }
+
                 KalventUi.KalventButton {
+                    id: removeCancel
                     objectName: "caseFileRemoveCancel"
                     text: qsTr("CANCEL")
                     onClicked: removePrompt.close()
                 }
 
                 KalventUi.KalventButton {
+                    id: removeAccept
                     objectName: "caseFileRemoveAccept"
                     primary: true
+                    focus: true
                     text: qsTr("DELETE")
                     enabled: panel.canWrite
                     onClicked: panel.confirmRemoval()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvex.Display
 import "." as KalventUi
 
 // The case manager page: the cases, the acquisitions of the selected case and the
@@ -188,7 +189,14 @@ Item {
     }
 
     function deleteCase() {
-        confirmDeletion("delete_case_prompt", qsTr("Do You want to delete selected case?"), function () {
+        const selected = controller.selectedCase
+        if (!selected)
+            return
+        confirmDeletion("delete_case_prompt",
+                        // Named by its name and its id, each kept whole.
+                        qsTr("Delete the case \"%1\" (%2) with its acquisitions and case files?")
+                        .arg(DisplayValues.firstStrong(String(selected.internalName)))
+                        .arg(DisplayValues.leftToRight(String(selected.internalId))), function () {
             controller.deleteCase("user")
         }, function () {
             // The table's own selection too: its row now holds the next case or none.
@@ -197,7 +205,13 @@ Item {
     }
 
     function deleteAcq() {
-        confirmDeletion("delete_acquisition_prompt", qsTr("Do You want to delete selected acquisition?"), function () {
+        const selected = controller.selectedAcquisition
+        if (!selected)
+            return
+        confirmDeletion("delete_acquisition_prompt",
+                        qsTr("Delete the acquisition \"%1\" (%2) with its evidence?")
+                        .arg(DisplayValues.firstStrong(DisplayValues.acquisitionName(String(selected.name))))
+                        .arg(DisplayValues.leftToRight(String(selected.uid))), function () {
             controller.deleteAcquistition("user")
         }, function () {
             acquisitionTable.resetSelection()

@@ -6,7 +6,9 @@ import QtQuick.Layouts
 // before its signal, so that what it starts (a busy pop-up, a long job) never
 // has the question open under it: `okChosen` tells a handler of `closed` that
 // it was chosen. CANCEL's signal comes before the close. Escape closes it
-// without either.
+// without either. OK has the keyboard when the question opens: Return, the
+// keypad's Enter and Space press the button that has it (Tab moves it to
+// CANCEL).
 Popup {
     id: popup
     objectName: "confirmation2"
@@ -32,6 +34,16 @@ Popup {
 
     signal ok
     signal cancel
+
+    function accept() {
+        okChosen = true
+        close()
+        ok()
+    }
+    function refuse() {
+        cancel()
+        close()
+    }
 
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
@@ -59,6 +71,17 @@ Popup {
         id: column
         anchors.fill: parent
         spacing: 10
+        // What no button takes (Return, Enter) goes to the one with the keyboard.
+        Keys.onReturnPressed: event => column.pressFocused(event)
+        Keys.onEnterPressed: event => column.pressFocused(event)
+
+        function pressFocused(event) {
+            event.accepted = true
+            if (cancelButton.visible && cancelButton.activeFocus)
+                popup.refuse()
+            else
+                popup.accept()
+        }
 
         // A title wider than the box goes on to a next line.
         KalventText {
@@ -127,27 +150,22 @@ Popup {
                 Layout.fillWidth: true
             }
             KalventButton {
+                id: cancelButton
                 objectName: "confirmation2Cancel"
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 32
                 visible: !popup.isExclamation
                 text: popup.cancelTitle
-                onClicked: {
-                    popup.cancel()
-                    popup.close()
-                }
+                onClicked: popup.refuse()
             }
             KalventButton {
                 objectName: "confirmation2Ok"
                 primary: true
+                focus: true
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 32
                 text: popup.okTitle
-                onClicked: {
-                    popup.okChosen = true
-                    popup.close()
-                    popup.ok()
-                }
+                onClicked: popup.accept()
             }
             Item {
                 Layout.fillWidth: true

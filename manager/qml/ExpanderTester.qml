@@ -214,7 +214,7 @@ RowLayout {
             KalventButton {
                 objectName: "expanderRun"
                 text: qsTranslate("AppSettings", "RUN")
-                Layout.preferredWidth: 64
+                Layout.preferredWidth: Math.max(64, wholeTextWidth)
                 Layout.preferredHeight: 28
                 onClicked: {
                     if (expanderTester.appController)

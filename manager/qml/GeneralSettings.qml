@@ -18,11 +18,13 @@ Flickable {
     property bool active: false
     property string exampleTime: ""
 
+    // Each language by its own name, as its readers look for it in any
+    // interface language.
     readonly property var languages: [
-        {code: "en", name: "English"}, {code: "es", name: "Spanish"}, {code: "ar", name: "Arabic"},
-        {code: "hi", name: "Hindi"}, {code: "it", name: "Italian"}, {code: "de", name: "German"},
-        {code: "ro", name: "Romanian"}, {code: "fr", name: "French"}, {code: "pt", name: "Portuguese"},
-        {code: "lt", name: "Lithuanian"}, {code: "zh", name: "Chinese"}
+        {code: "en", name: "English"}, {code: "es", name: "Español"}, {code: "ar", name: "العربية"},
+        {code: "hi", name: "हिन्दी"}, {code: "it", name: "Italiano"}, {code: "de", name: "Deutsch"},
+        {code: "ro", name: "Română"}, {code: "fr", name: "Français"}, {code: "pt", name: "Português"},
+        {code: "lt", name: "Lietuvių"}, {code: "zh", name: "中文"}
     ]
 
     function updateExample() {

@@ -13,6 +13,9 @@ T.Button {
     property bool primary: false
     property int textPixelSize: Style.isMac ? Style.buttonTextPixelSize : 0
     readonly property bool visualHovered: enabled && visible && cursorHover.hovered && !hoverGuard.suppressed
+    // As wide as the text needs to stand whole, with its margins: a fixed
+    // width that a longer language's text exceeds takes this instead.
+    readonly property real wholeTextWidth: Math.ceil(contentItem.implicitWidth) + 24
 
     hoverEnabled: true
     implicitWidth: 100
@@ -57,7 +60,9 @@ T.Button {
         border.width: 1
         color: control.primary ? (control.down ? "#D9AD0F" : control.visualHovered ? "#FFE066" : "#F9C712")
                                : (control.down ? "#1B2D48" : control.visualHovered ? "#284A79" : "#14243A")
-        border.color: control.primary ? "#FFE066" : control.visualHovered ? "#4A90E2" : "#355D93"
+        // A button that Tab gave the keyboard to shows it.
+        border.color: control.visualFocus ? (control.primary ? "#FFFFFF" : "#F9C712")
+                                          : control.primary ? "#FFE066" : control.visualHovered ? "#4A90E2" : "#355D93"
     }
 
     contentItem: Text {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvex.Display
 import "." as KalventUi
 
 // The user's expander rules per domain: the domains of the user rule file on the
@@ -57,11 +58,16 @@ Rectangle {
             rules.add(domainField.text, tagField.text, regexArea.text)
     }
 
+    // The question names the domain whose rule goes.
     function askDelete() {
+        if (!rules || rules.activeDomain.length === 0)
+            return
         const component = Qt.createComponent("qrc:/Confirmation2.qml")
         const host = typeof kalventWindow !== "undefined" && kalventWindow ? kalventWindow : editor
+        const text = qsTr("Delete the expander rule of the domain \"%1\"?")
+                     .arg(DisplayValues.leftToRight(rules.activeDomain))
         const popup = component.status === Component.Ready
-                    ? component.createObject(host, {confirmationText: qsTr("Are You sure?")}) : null
+                    ? component.createObject(host, {confirmationText: text}) : null
         if (!popup)
             return
         popup.ok.connect(function () {
@@ -179,6 +185,8 @@ Rectangle {
                     Layout.preferredWidth: 250
                     Layout.preferredHeight: 25
                     backgroundColor: "red"
+                    // Deletes the chosen domain's rule: nothing without one.
+                    enabled: !!editor.rules && editor.rules.activeDomain.length > 0
                     onClicked: editor.askDelete()
                 }
             }

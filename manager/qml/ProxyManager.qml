@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvex.Display
 import "." as KalventUi
 
 // The saved proxies: added and changed through the proxy editor, deleted after
@@ -52,7 +53,9 @@ Item {
             return
         const popup = createChild("Confirmation2.qml", {
                                       confirmationTitle: qsTr("ATTENTION"),
-                                      confirmationText: qsTr("Do You want to delete selected proxy?")
+                                      confirmationText: qsTr("Delete the proxy \"%1\" (%2)?")
+                                      .arg(DisplayValues.firstStrong(String(record.name)))
+                                      .arg(DisplayValues.leftToRight(String(record.ip) + ":" + String(record.port)))
                                   })
         if (!popup)
             return

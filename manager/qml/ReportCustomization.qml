@@ -228,6 +228,17 @@ Item {
                         checked: editor.profile.enabled
                         onClicked: editor.edit("enabled", checked)
                     }
+                    // Why the image, title and subtitle take no input.
+                    KalventText {
+                        objectName: "reportBrandingHint"
+                        Layout.fillWidth: true
+                        visible: !editor.profile.enabled
+                        text: qsTr("Tick \"%1\" to give the report header an image, a title and a subtitle of your own.")
+                              .arg(qsTranslate("AppSettings", "Custom Report Image"))
+                        wrapMode: Text.WordWrap
+                        elide: Text.ElideNone
+                        color: "#7FA2D0"
+                    }
                     Image {
                         objectName: "reportBrandingLogo"
                         Layout.preferredWidth: 110

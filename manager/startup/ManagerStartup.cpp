@@ -25,6 +25,7 @@
 #include "manager/settings/SocialMetadataUpdater.h"
 #include "shared/interfacetext/FileDialogDirections.h"
 #include "shared/interfacetext/FileDialogFolders.h"
+#include "shared/interfacetext/FileDialogValues.h"
 #include "shared/interfacetext/QuickDialogButtons.h"
 #include "shared/interfacetext/WidgetDialogStyle.h"
 #include "shared/programend/SessionEndSignals.h"
@@ -245,6 +246,7 @@ int ManagerStartup::run(int argc, char* argv[])
     ControlTypes::registerTypes();
 
     QQmlApplicationEngine engine;
+    FileDialogValues::apply(&engine);
     engine.rootContext()->setContextProperty(
         QStringLiteral("loader"),
         QUrl::fromLocalFile(QDir::current().filePath(QStringLiteral("loader.gif"))).toString());

@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -53,6 +54,17 @@ QString DisplayValues::moment(const QString& stored)
 {
     const QDateTime time = TimeStamp::FromStored(stored);
     return time.isValid() ? TimeStamp::ForWindow(time, TimeStamp::MomentForm::Whole) : stored;
+}
+
+QString DisplayValues::fileTime(const QDateTime& time)
+{
+    return DisplayText::leftToRight(TimeStamp::ForWindow(time, TimeStamp::MomentForm::Seconds));
+}
+
+double DisplayValues::fileSize(const QUrl& file)
+{
+    const QFileInfo info(file.toLocalFile());
+    return file.isLocalFile() && info.isFile() ? double(info.size()) : -1;
 }
 
 QStringList DisplayValues::shorterMoments(const QString& stored)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFont>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // What the Qt Quick views of both programs ask of the shown values: numbers in
 // the interface language and values in their own direction, as
@@ -36,6 +38,12 @@ public:
     // a narrow place, longest first; a text that is no such moment as it is,
     // with no shorter forms.
     Q_INVOKABLE static QString moment(const QString& stored);
+    // A file's time (a file list's modification time) to the second, in the
+    // display time zone, in its own direction inside a sentence.
+    Q_INVOKABLE static QString fileTime(const QDateTime& time);
+    // The size of a local file in bytes (-1 for none): the lists of Qt Quick's
+    // file dialogs hand theirs over as a 32-bit number, wrong beyond 2 GiB.
+    Q_INVOKABLE static double fileSize(const QUrl& file);
     Q_INVOKABLE static QStringList shorterMoments(const QString& stored);
     // The whole text where it fits on one line `width` wide in `font`, else the
     // first of its shorter forms that fits, else the shortest (which the view

@@ -1,6 +1,6 @@
 #include "shared/interfacetext/FileDialogDirections.h"
 
-#include "core/util/DisplayText.h"
+#include "shared/interfacetext/FileDialogValues.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,29 +17,9 @@ namespace {
     QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"),
 };
 
-// The columns of QFileSystemModel.
-constexpr int FileSystemSizeColumn = 1;
-constexpr int FileSystemTypeColumn = 2;
-constexpr int FileSystemDateColumn = 3;
-
 constexpr char FileDialogAdjustedProperty[] = "quorvexDirectionsAdjusted";
 
 } // namespace
-
-QVariant IsolatedFileValues::data(const QModelIndex& index, int role) const
-{
-    const QVariant value = QIdentityProxyModel::data(index, role);
-    if (role != Qt::DisplayRole || index.column() < FileSystemSizeColumn || index.column() > FileSystemDateColumn)
-        return value;
-    const QString text = value.toString();
-    if (text.isEmpty())
-        return value;
-    // A type is a name of the system's words ("7-zip archive"), in its own
-    // direction: the window's would put its leading digit at its end.
-    if (index.column() == FileSystemTypeColumn)
-        return DisplayText::firstStrong(text);
-    return DisplayText::leftToRight(text);
-}
 
 void FileDialogDirections::adjust(QFileDialog* dialog)
 {
@@ -51,8 +31,7 @@ void FileDialogDirections::adjust(QFileDialog* dialog)
     for (const char* name : {"lookInCombo", "fileNameEdit", "fileTypeCombo"})
         if (QWidget* field = dialog->findChild<QWidget*>(QLatin1String(name)))
             field->setLayoutDirection(Qt::LeftToRight);
-    if (!dialog->proxyModel())
-        dialog->setProxyModel(new IsolatedFileValues(dialog));
+    FileDialogValues::adjust(dialog);
 }
 
 bool FileDialogDirections::eventFilter(QObject* watched, QEvent* event)

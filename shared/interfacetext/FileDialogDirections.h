@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIdentityProxyModel>
 #include <QObject>
 
 class QFileDialog;
@@ -8,8 +7,8 @@ class QFileDialog;
 // Qt's widget file and folder dialogs in a right-to-left window. Paths, sizes
 // and dates are written left to right: the window's direction would reorder
 // them ("tmp/Downloads/" for "/tmp/Downloads", "(zip.*)" for "(*.zip)"). The
-// path, file name and filter fields run left to right and the lists isolate
-// sizes, types and dates.
+// path, file name and filter fields run left to right; the lists isolate
+// sizes, types and dates (ShownFileValues of FileDialogValues).
 class FileDialogDirections : public QObject
 {
     Q_OBJECT
@@ -24,16 +23,4 @@ public:
     static void adjust(QFileDialog* dialog);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-};
-
-// A file system model's sizes and dates, each isolated left to right, and its
-// types, each in its own direction.
-class IsolatedFileValues : public QIdentityProxyModel
-{
-    Q_OBJECT
-
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-
-    QVariant data(const QModelIndex& index, int role) const override;
 };

@@ -66,7 +66,54 @@ def case_report(data):
             rows.append(("Evidence", "No evidence package"))
             table = None
         sections.append(("Acquisition " + text(acquisition.get("number")), rows, table))
+    sections += case_file_sections(data)
     return "Case Report", sections
+
+
+def listed(data, key):
+    values = data.get(key) if isinstance(data.get(key), list) else []
+    return [value for value in values if isinstance(value, dict)]
+
+
+def case_file_sections(data):
+    """The files attached to the case, then the case files removed from it."""
+    sections = []
+    attached = listed(data, "caseFiles")
+    if not attached:
+        sections.append(("Case files", [("Case files", "None")], None))
+    for number, entry in enumerate(attached, 1):
+        transactions = [text(t.get("name")) + ": " + text(t.get("id"))
+                        for t in listed(entry, "blockchainTransactions")]
+        rows = [("File name", text(entry.get("fileName"))),
+                ("Added", with_display(entry, "addedAt")),
+                ("Size (bytes)", text(entry.get("fileSizeBytes"))),
+                ("SHA-256", text(entry.get("sha2_256Hash"))),
+                ("Package SHA-256", text(entry.get("packageSha2_256Hash"))),
+                ("Summary SHA-256", text(entry.get("summarySha2_256Hash"))),
+                ("Blockchain time stamp", "\n".join(transactions) or text(entry.get("blockchainStatus")))]
+        if entry.get("stampedAt"):
+            rows.append(("Time-stamped", with_display(entry, "stampedAt")))
+        if text(entry.get("comment")).strip():
+            rows.append(("Comment", text(entry.get("comment"))))
+        if entry.get("available") is False:
+            rows.append(("Stored copy", "Could not be read back whole"))
+        sections.append(("Case file %d" % number, rows, None))
+    for number, entry in enumerate(listed(data, "removedCaseFiles"), 1):
+        deleted = [text(path) for path in entry.get("deletedFiles", []) if isinstance(path, str)] \
+            if isinstance(entry.get("deletedFiles"), list) else []
+        rows = [("File name", text(entry.get("fileName"))),
+                ("Removed", with_display(entry, "removedAt")),
+                ("Removed by", text(entry.get("removedBy"))),
+                ("Added", with_display(entry, "addedAt")),
+                ("Size (bytes)", text(entry.get("fileSizeBytes"))),
+                ("SHA-256", text(entry.get("sha2_256Hash"))),
+                ("Package SHA-256", text(entry.get("packageSha2_256Hash"))),
+                ("Deleted files", "\n".join(deleted)),
+                ("Removal", "complete" if entry.get("complete") is True else "incomplete")]
+        if text(entry.get("comment")).strip():
+            rows.append(("Comment", text(entry.get("comment"))))
+        sections.append(("Removed case file %d" % number, rows, None))
+    return sections
 
 
 def evidence_report(data):

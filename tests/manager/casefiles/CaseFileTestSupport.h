@@ -43,7 +43,8 @@ inline QStringList entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A cases folder holding the open case "C-1" and a folder for source files.
+// A cases folder holding the open case "C-1" with its database (empty, as
+// SQLite reads an empty file) and a folder for source files.
 struct TemporaryCase
 {
     QTemporaryDir root;
@@ -59,12 +60,14 @@ struct TemporaryCase
         sources = root.path() + QStringLiteral("/sources");
         QDir().mkpath(caseFolder);
         QDir().mkpath(sources);
+        writeBytes(database(), QByteArray());
         context.caseDirectory = caseFolder;
         context.caseId = QStringLiteral("C-1");
         context.addedBy = QStringLiteral("Ada Lovelace");
     }
 
     QString files() const { return caseFolder + QStringLiteral("/files"); }
+    QString database() const { return caseFolder + QStringLiteral("/C-1-DB.sqlite"); }
 
     QString source(const QString& name, const QByteArray& bytes) const
     {

@@ -4,6 +4,7 @@
 // clipboard as another program (xclip) reads it.
 
 #include "core/library/SessionVariables.h"
+#include "core/records/TimeStamp.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 #include "tests/manager/casefiles/CaseFileTestSupport.h"
 #include "tests/manager/common/ManagerWebEngineTest.h"
@@ -111,6 +112,8 @@ public:
     }
 
     Q_INVOKABLE QString standinUrl(const QString& path) const { return m_standin.url(path).toString(); }
+
+    Q_INVOKABLE void setDisplayTimeZone(const QString& id) const { TimeStamp::SetDisplayTimeZone(id); }
 
     // As the controller copies: into the desktop's clipboard.
     Q_INVOKABLE void copyToClipboard(const QString& data)

@@ -165,13 +165,19 @@ Item {
             compare(form.opacity, 1)
             compare(fixture.entries().length, 3)
 
-            // DELETE removes the case copy; no import prompt follows.
+            // DELETE, which Return presses, removes the case copy; no import
+            // prompt follows.
             panel.requestRemoval(fixture.store.files[0])
             tryVerify(function () { return removePrompt.opened })
-            find(removePrompt.contentItem, "caseFileRemoveAccept").clicked()
+            tryVerify(function () { return find(removePrompt.contentItem, "caseFileRemoveAccept").activeFocus })
+            keyClick(Qt.Key_Return)
             waitFinished(1)
             compare(finishedSpy.signalArguments[0][0], true)
             compare(fixture.entries(), [])
+            // The feedback line tells that the removal is recorded.
+            compare(find(panel, "caseFilesMessage").text,
+                    "The case copy of \"kept.txt\" was permanently deleted. Its removal is recorded in the case, "
+                    + "and the case report lists it.")
             wait(50)
             verify(!importPrompt.visible)
             compare(find(panel, "caseFilesEmpty").visible, true)
@@ -349,6 +355,7 @@ Item {
         // The time-stamp dialog shows the receipt of the stand-in; View opens one
         // embedded explorer that loads the transaction page once.
         function test_timestampDialogExplorer() {
+            fixture.setDisplayTimeZone("Asia/Kolkata")
             const panel = makePanel()
             verify(fixture.addDirect("proof.txt", "p"))
             tryVerify(function () { return find(panel, "caseFileTimestamp") !== null })
@@ -358,6 +365,16 @@ Item {
             const dialog = find(panel, "caseFileTimestampDialog")
             tryVerify(function () { return dialog.opened })
             compare(find(dialog.contentItem, "caseFileTimestampFilename").text, "proof.txt")
+            // The file's own digest (sha256sum of "p"), beside the stamp of its summary.
+            compare(find(dialog.contentItem, "caseFileTimestampSha256").text,
+                    "148de9c5a7a44d19e56cd9ae1a554bf67847afb0c58f6e12fa29ac7ddfca9940")
+            verify(record.blockchain.submittedHash !== find(dialog.contentItem, "caseFileTimestampSha256").text)
+            // The service's time of the stamp, in the display time zone (one
+            // without summer time: 5 h 30 ahead of UTC).
+            const stamped = Date.parse(record.blockchain.stampedAt)
+            verify(Math.abs(stamped - Date.now()) < 120000)
+            const shown = new Date(stamped + 19800000).toISOString().replace("T", " ").replace(/\.\d+Z$/, " Asia/Kolkata")
+            compare(find(dialog.contentItem, "caseFileStampedAt").text, "Timestamped at: \u2066" + shown + "\u2069")
             const explorer = find(dialog.contentItem, "caseFileTimestampExplorer")
             verify(!explorer.active)
             const transaction = record.blockchain.transactions[0]
@@ -382,6 +399,7 @@ Item {
             tryVerify(function () { return !dialog.visible })
             compare(dialog.fileRecord, null)
             verify(!explorer.active)
+            fixture.setDisplayTimeZone("UTC")
         }
 
         // View on one row and then on another leaves one inline explorer, the

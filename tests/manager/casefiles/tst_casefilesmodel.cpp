@@ -110,12 +110,15 @@ private slots:
         QCOMPARE(model.errorText(), QStringLiteral("Case file archive is missing, linked or is not a file: ") +
                                         fixture.files() + QStringLiteral("/notes.txt.zip"));
 
-        // Removal reports no progress and ends with an empty message.
+        // Removal reports no progress and ends by telling that it is recorded.
         done.clear();
         QVERIFY(model.removeFile(QStringLiteral("notes.txt")));
         QCOMPARE(model.progress(), -1);
         QVERIFY(finished(done));
-        QCOMPARE(done.first(), QVariantList({true, QString()}));
+        QCOMPARE(
+            done.first(),
+            QVariantList({true, QStringLiteral("The case copy of \"notes.txt\" was permanently deleted. Its "
+                                               "removal is recorded in the case, and the case report lists it.")}));
         QCOMPARE(model.files(), QVariantList());
     }
 

@@ -1,3 +1,4 @@
+#include "manager/casefiles/CaseFileRemovals.h"
 #include "manager/casefiles/CaseFileStore.h"
 #include "manager/casefiles/CaseFileTimestamp.h"
 
@@ -568,6 +569,11 @@ private slots:
             QCOMPARE(transaction.value(QStringLiteral("url")).toString(),
                      m_standin.url(QStringLiteral("timestamp/tx/")).toString() +
                          transaction.value(QStringLiteral("id")).toString());
+            // The service's own time of the stamp, to the second.
+            const QDateTime stampedAt =
+                QDateTime::fromString(blockchain.value(QStringLiteral("stampedAt")).toString(), Qt::ISODateWithMs);
+            QVERIFY(stampedAt.isValid());
+            QVERIFY(qAbs(stampedAt.secsTo(QDateTime::currentDateTimeUtc())) < 120);
         }
     }
 
@@ -783,6 +789,93 @@ private slots:
         QCOMPARE(entries(fixture.files()), QStringList());
     }
 
+    // The removal is a row of the case database, as another program reads it,
+    // with the digests of what went and the files that went.
+    void removalIsRecorded()
+    {
+        TemporaryCase fixture;
+        fixture.context.requestBlockchainTimestamp = [](const QString&, const QString&, const QString&,
+                                                        const QString&) { return QByteArray(); };
+        const QByteArray bytes = "alpha and omega";
+        const QString source = fixture.source(QStringLiteral("a.txt"), bytes);
+        QVERIFY(
+            CaseFileStore::addFile(fixture.context, QUrl::fromLocalFile(source), QStringLiteral("seized"), false, {})
+                .success);
+        const QVariantMap before = onlyRecord(fixture.context);
+        const QDateTime asked = QDateTime::currentDateTimeUtc();
+        const CaseFileStore::Result result = CaseFileStore::removeFile(fixture.context, QStringLiteral("a.txt"));
+        QVERIFY2(result.success, qPrintable(result.error));
+        QCOMPARE(result.warning, QString());
+        QCOMPARE(result.notice, QStringLiteral("The case copy of \"a.txt\" was permanently deleted. Its removal is "
+                                               "recorded in the case, and the case report lists it."));
+
+        int code = -1;
+        const QByteArray row =
+            output(QStringLiteral("sqlite3"),
+                   {QStringLiteral("-separator"), QStringLiteral("|"), fixture.database(),
+                    QStringLiteral("SELECT File_Name, Removed_By, Added_At_UTC, Comment, Size_Bytes, SHA2_256, "
+                                   "Package_SHA2_256, Summary_SHA2_256, Deleted_Files, Complete, Removed_At_UTC FROM "
+                                   "CaseFileRemovals")},
+                   &code);
+        QCOMPARE(code, 0);
+        const QList<QByteArray> fields = row.trimmed().split('|');
+        QCOMPARE(fields.size(), 11);
+        QCOMPARE(
+            fields.mid(0, 10),
+            QList<QByteArray>(
+                {"a.txt", "Ada Lovelace", before.value("addedAt").toString().toUtf8(), "seized",
+                 QByteArray::number(bytes.size()), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(),
+                 before.value("sha256").toString().toUtf8(), before.value("summarySha256").toString().toUtf8(),
+                 R"(["files/a.txt.zip","files/a.txt-summary.json","files/a.txt.bchain.json"])", "1"}));
+        const QDateTime removedAt = QDateTime::fromString(QString::fromUtf8(fields.at(10)), Qt::ISODateWithMs);
+        QVERIFY2(removedAt.isValid() && removedAt.timeSpec() == Qt::UTC && removedAt >= asked.addSecs(-1) &&
+                     removedAt <= QDateTime::currentDateTimeUtc(),
+                 fields.at(10).constData());
+
+        // A second removal adds its own row; the read gives them oldest first.
+        const QString other = fixture.source(QStringLiteral("b.txt"), "beta");
+        QVERIFY(CaseFileStore::addFile(fixture.context, QUrl::fromLocalFile(other), QString(), false, {}).success);
+        QVERIFY(CaseFileStore::removeFile(fixture.context, QStringLiteral("b.txt")).success);
+        const QList<CaseFileRemovals::Removal> removals = CaseFileRemovals::read(fixture.database());
+        QCOMPARE(removals.size(), 2);
+        QCOMPARE(removals.at(0).fileName, QStringLiteral("a.txt"));
+        QCOMPARE(removals.at(0).sha256, QString::fromLatin1(fields.at(5)));
+        QCOMPARE(removals.at(1).fileName, QStringLiteral("b.txt"));
+        QCOMPARE(removals.at(1).sizeBytes, 4);
+        QCOMPARE(removals.at(1).complete, true);
+    }
+
+    // A removal that the case could not record deletes nothing.
+    void removalThatCannotBeRecorded_data()
+    {
+        QTest::addColumn<QByteArray>("database"); // "-": no database at all
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no database") << QByteArray("-") << "the case database is missing: @";
+        QTest::newRow("not a database") << QByteArray(4096, 'x') << "file is not a database";
+    }
+
+    void removalThatCannotBeRecorded()
+    {
+        QFETCH(QByteArray, database);
+        QFETCH(QString, reason);
+        TemporaryCase fixture;
+        const QString source = fixture.source(QStringLiteral("a.txt"), "alpha");
+        QVERIFY(CaseFileStore::addFile(fixture.context, QUrl::fromLocalFile(source), QString(), false, {}).success);
+        QFile::remove(fixture.database());
+        if (database != "-")
+            QVERIFY(writeBytes(fixture.database(), database));
+        const QStringList before = entries(fixture.files());
+        const CaseFileStore::Result result = CaseFileStore::removeFile(fixture.context, QStringLiteral("a.txt"));
+        QCOMPARE(result.success, false);
+        QVERIFY2(result.error.startsWith(
+                     QStringLiteral("The removal could not be recorded in the case, so nothing was deleted: ") +
+                     reason.replace(QLatin1Char('@'), fixture.database())),
+                 qPrintable(result.error));
+        QCOMPARE(entries(fixture.files()), before);
+        QCOMPARE(fixture.leftovers(), QStringList());
+        QCOMPARE(QFileInfo::exists(fixture.database()), database != "-");
+    }
+
     void removalRefusesUnsafeEntries_data()
     {
         QTest::addColumn<QString>("entry");
@@ -837,6 +930,11 @@ private slots:
                                    QStringLiteral("\nAlready permanently deleted:\n") + fixture.files() +
                                    QStringLiteral("/a.txt.zip"));
         QCOMPARE(entries(fixture.files()), QStringList({"a.txt-summary.json"}));
+        // What went is recorded, as a removal that did not end.
+        const QList<CaseFileRemovals::Removal> removals = CaseFileRemovals::read(fixture.database());
+        QCOMPARE(removals.size(), 1);
+        QCOMPARE(removals.first().deletedFiles, QStringList({"files/a.txt.zip"}));
+        QCOMPARE(removals.first().complete, false);
     }
 
     void archivePathRefusesLink()

@@ -126,6 +126,43 @@ private slots:
         }
     }
 
+    // When the service says it stamped ("Seconds" of an entry): the earliest of
+    // the entries that name a moment; nothing for what names none.
+    void stampedAt_data()
+    {
+        QTest::addColumn<QJsonValue>("first");
+        QTest::addColumn<QJsonValue>("second"); // undefined: a reply of one entry
+        QTest::addColumn<QString>("stampedAt");
+        const QString moment = QStringLiteral("2027-01-01T00:00:00.000Z");
+        const QJsonValue none(QJsonValue::Undefined);
+        QTest::newRow("text") << QJsonValue("1798761600") << none << moment;
+        QTest::newRow("number") << QJsonValue(1798761600.0) << none << moment;
+        QTest::newRow("earliest of two") << QJsonValue("1798761700") << QJsonValue(" 1798761600 ") << moment;
+        QTest::newRow("second names none") << QJsonValue("1798761600") << QJsonValue("soon") << moment;
+        QTest::newRow("absent") << none << none << QString();
+        QTest::newRow("not a number") << QJsonValue("soon") << none << QString();
+        QTest::newRow("negative") << QJsonValue("-5") << none << QString();
+        QTest::newRow("fraction") << QJsonValue(1798761600.5) << none << QString();
+        QTest::newRow("beyond the year 9999") << QJsonValue("253402300800") << none << QString();
+        QTest::newRow("huge number") << QJsonValue(1e300) << none << QString();
+    }
+
+    void stampedAt()
+    {
+        QFETCH(QJsonValue, first);
+        QFETCH(QJsonValue, second);
+        QFETCH(QString, stampedAt);
+        const QString requestId = CaseFileTimestamp::requestIdForSummary(Hash);
+        QJsonObject reply{{QStringLiteral("res0"),
+                           entry(requestId, first.isUndefined() ? QJsonObject() : QJsonObject{{"Seconds", first}})}};
+        if (!second.isUndefined())
+            reply.insert(QStringLiteral("res1"), entry(requestId, {{"TransactionID", "def"}, {"Seconds", second}}));
+        const QVariantMap result = CaseFileTimestamp::inspect(QJsonDocument(reply).toJson(), requestId, Hash);
+        QCOMPARE(result.value(QStringLiteral("status")).toString(), QStringLiteral("timestamped"));
+        QCOMPARE(result.contains(QStringLiteral("stampedAt")), !stampedAt.isEmpty());
+        QCOMPARE(result.value(QStringLiteral("stampedAt")).toString(), stampedAt);
+    }
+
     void inspectWithoutRequestId()
     {
         const QByteArray reply = QJsonDocument(QJsonObject{{"res0", entry(QString())}}).toJson();

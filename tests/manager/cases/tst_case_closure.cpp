@@ -20,13 +20,18 @@
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
 #include "core/util/DisplayText.h"
+#include "manager/casefiles/CaseFileStore.h"
 #include "manager/cases/CaseClosure.h"
 #include "manager/cases/CasePackage.h"
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -360,6 +365,78 @@ private slots:
         // The archived acquisition packages were removed with an audit record.
         const QString log = logText(from);
         QVERIFY(log.contains(QStringLiteral("case_close_archived_acquisition_cleanup")));
+    }
+
+    // The case report lists the case's files and the files removed from it,
+    // in its data and in the stand-in's PDF, and the sealed case database
+    // holds the removal.
+    void caseReportListsCaseFiles()
+    {
+        const QString id = QStringLiteral("C-20261103-090000000UTC");
+        makeFixtureCase(id);
+        const QString folder = caseFolder(id);
+        QVERIFY(QDir(folder + QStringLiteral("/files")).removeRecursively());
+        CaseFileStore::Context context;
+        context.caseDirectory = folder;
+        context.caseId = id;
+        context.addedBy = QStringLiteral("Anna Rossi");
+        const QByteArray kept = "the signed contract";
+        const QByteArray draft = "a draft";
+        const QString sources = m_home.filePath(QStringLiteral("sources"));
+        QVERIFY(ManagerTestHost::writeFile(sources + QStringLiteral("/contract.pdf"), kept));
+        QVERIFY(ManagerTestHost::writeFile(sources + QStringLiteral("/draft.txt"), draft));
+        for (const QString& name : {QStringLiteral("contract.pdf"), QStringLiteral("draft.txt")})
+            QVERIFY(CaseFileStore::addFile(context, QUrl::fromLocalFile(sources + QLatin1Char('/') + name),
+                                           QStringLiteral("seized"), false, {})
+                        .success);
+        QVERIFY(CaseFileStore::removeFile(context, QStringLiteral("draft.txt")).success);
+        selectCase(id);
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(takeMessage(), QStringList());
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+
+        const QString inner = unpackedCaseArchive(id);
+        QVERIFY(!inner.isEmpty());
+        const QString unpacked = QFileInfo(inner).path();
+        const auto sha256 = [](const QByteArray& bytes) {
+            return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+        };
+        QFile data(unpacked + QLatin1Char('/') + id + QStringLiteral("-report.json"));
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        const QJsonObject report = QJsonDocument::fromJson(data.readAll()).object();
+        const QJsonArray attached = report.value(QStringLiteral("caseFiles")).toArray();
+        QCOMPARE(attached.size(), 1);
+        const QJsonObject contract = attached.first().toObject();
+        QCOMPARE(contract.value(QStringLiteral("fileName")).toString(), QStringLiteral("contract.pdf"));
+        QCOMPARE(contract.value(QStringLiteral("sha2_256Hash")).toString(), sha256(kept));
+        QCOMPARE(contract.value(QStringLiteral("fileSizeBytes")).toString(), QString::number(kept.size()));
+        QCOMPARE(contract.value(QStringLiteral("available")).toBool(), true);
+        const QJsonArray removed = report.value(QStringLiteral("removedCaseFiles")).toArray();
+        QCOMPARE(removed.size(), 1);
+        const QJsonObject gone = removed.first().toObject();
+        QCOMPARE(gone.value(QStringLiteral("fileName")).toString(), QStringLiteral("draft.txt"));
+        QCOMPARE(gone.value(QStringLiteral("sha2_256Hash")).toString(), sha256(draft));
+        QCOMPARE(gone.value(QStringLiteral("removedBy")).toString(), QStringLiteral("Anna Rossi"));
+        QCOMPARE(gone.value(QStringLiteral("complete")).toBool(), true);
+        QVERIFY(gone.value(QStringLiteral("removedAt")).toString().endsWith(QStringLiteral(" UTC")));
+
+        const ToolRun text =
+            runTool(QStringLiteral("pdftotext"),
+                    {unpacked + QLatin1Char('/') + id + QStringLiteral("-report.pdf"), QStringLiteral("-")});
+        QCOMPARE(text.code, 0);
+        for (const QString& expected : {QStringLiteral("Case file 1"), QStringLiteral("contract.pdf"), sha256(kept),
+                                        QStringLiteral("Removed case file 1"), QStringLiteral("draft.txt"),
+                                        sha256(draft), QStringLiteral("Anna Rossi")})
+            QVERIFY2(QString::fromUtf8(text.output).contains(expected), qPrintable(expected));
+
+        const QString sealed = unpacked + QStringLiteral("/inner");
+        QCOMPARE(runTool(QStringLiteral("unzip"),
+                         {QStringLiteral("-o"), inner, id + QStringLiteral("-DB.sqlite"), QStringLiteral("-d"), sealed})
+                     .code,
+                 0);
+        QCOMPARE(sqliteValue(sealed + QLatin1Char('/') + id + QStringLiteral("-DB.sqlite"),
+                             QStringLiteral("SELECT File_Name || ' ' || SHA2_256 FROM CaseFileRemovals;")),
+                 QStringLiteral("draft.txt ") + sha256(draft));
     }
 
     void folderAtThePackagePathRollsBack()

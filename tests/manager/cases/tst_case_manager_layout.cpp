@@ -583,8 +583,9 @@ private slots:
         QTRY_VERIFY(!item("integrityClose")->isVisible());
     }
 
-    // After a deletion no row of the case list is drawn selected: neither the
-    // blank row after the last case nor the case that took the deleted one's row.
+    // The question names the case it deletes and takes Return as its OK; after
+    // the deletion no row of the case list is drawn selected: neither the blank
+    // row after the last case nor the case that took the deleted one's row.
     void deletedCaseLeavesNoSelectedRow()
     {
         QVERIFY(selectCase(SpareCase));
@@ -593,7 +594,10 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(item("caseManager"), "deleteCase"));
         QObject* confirmation = nullptr;
         QTRY_VERIFY((confirmation = shownPopup(QStringLiteral("confirmation2"))) != nullptr);
-        QVERIFY(click(findItem(confirmation, QStringLiteral("confirmation2Ok"))));
+        QCOMPARE(DisplayText::withoutIsolates(confirmation->property("confirmationText").toString()),
+                 QStringLiteral("Delete the case \"%1\" (%1) with its acquisitions and case files?").arg(SpareCase));
+        QTRY_VERIFY(findItem(confirmation, QStringLiteral("confirmation2Ok"))->hasActiveFocus());
+        QTest::keyClick(window(), Qt::Key_Return);
         QTRY_COMPARE(m_host->caseModel()->rowCountReal(), before - 1);
         QTRY_COMPARE(table->property("selectedRow").toInt(), -1);
         QVERIFY(!m_host->selectedCase());

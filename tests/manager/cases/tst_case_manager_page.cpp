@@ -697,8 +697,9 @@ private slots:
     // At the details' least width a long value is elided inside the view, its
     // whole text in its tool tip and copied whole from its Copy menu, in both
     // directions: right to left, a left-to-right value no longer loses its
-    // start at the view's edge; a failed capture's reason, with the path of its
-    // file, too. An empty value reads as the placeholder.
+    // start at the view's edge. A failed capture's sentence, with the path of
+    // its file, reads whole on its lines inside the view. An empty value reads
+    // as the placeholder.
     void longValuesAreElidedWhole_data()
     {
         QTest::addColumn<int>("direction");
@@ -758,8 +759,7 @@ private slots:
         QQuickItem* flick = item("acquisitionDetailFlick");
         QVERIFY(QQuickTest::qWaitForPolish(window()));
         const QRectF shown = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
-        for (const char* name : {"acquisitionPackageFileName", "acquisitionPackageHash", "acquisitionUserAgentValue",
-                                 "acquisitionNetworkTrafficValue"}) {
+        for (const char* name : {"acquisitionPackageFileName", "acquisitionPackageHash", "acquisitionUserAgentValue"}) {
             QQuickItem* value = item(QLatin1String(name));
             QVERIFY2(value && value->isVisible(), name);
             const QString whole = value->property("text").toString();
@@ -786,6 +786,19 @@ private slots:
             QTRY_COMPARE(QGuiApplication::clipboard()->text(), DisplayText::withoutIsolates(whole));
             QTRY_VERIFY(!shownPopup(QStringLiteral("readOnlyCopyMenu")));
         }
+
+        // German cut it to "Aktivier…t wurde" in the panel's room.
+        QQuickItem* capture = item("acquisitionNetworkTrafficValue");
+        auto* captureText = capture->findChild<QQuickItem*>(QStringLiteral("detailValueText"));
+        QVERIFY(captureText);
+        QCOMPARE(captureText->property("text").toString(), capture->property("text").toString());
+        QVERIFY(capture->property("text").toString().contains(QStringLiteral("network.pcapng")));
+        QVERIFY(!capture->property("truncated").toBool());
+        QVERIFY(captureText->property("lineCount").toInt() > 1);
+        const QRectF captureBox = capture->mapRectToScene(QRectF(0, 0, capture->width(), capture->height()));
+        QVERIFY(captureBox.left() >= shown.left() - 0.5 && captureBox.right() <= shown.right() + 0.5);
+        QVERIFY(captureText->property("contentWidth").toReal() <= capture->width() + 0.5);
+        QVERIFY(captureText->property("contentHeight").toReal() <= capture->height() + 0.5);
 
         // Entered again, the elided hash shows its tool tip with the whole hash.
         QQuickItem* hash = item("acquisitionPackageHash");
@@ -855,6 +868,68 @@ private slots:
                                         .arg(caption->property("contentWidth").toReal())
                                         .arg(caption->width())));
         }
+    }
+
+    // In German a failed capture's sentence reads whole in the acquisition's
+    // details at every size of the window, which lay themselves out without a
+    // polish loop (the view warnings fail the test).
+    void captureSentenceReadsWholeAtEveryWidth()
+    {
+        const ManagerTestHost::InterfaceLanguage german(m_host.engine.get(), QStringLiteral("de"));
+        QVERIFY(german.loaded());
+        Acquisition* acquisition = nullptr;
+        QVERIFY((acquisition = selectWebAcquisition()) != nullptr);
+        const QMap<QString, QString> meta = acquisition->Meta;
+        const bool traffic = acquisition->doNetworkTraffic();
+        const auto restore = qScopeGuard([acquisition, meta, traffic] {
+            acquisition->Meta = meta;
+            acquisition->setDoNetworkTraffic(traffic);
+            acquisition->announceMetaChanged();
+        });
+        acquisition->setDoNetworkTraffic(true);
+        acquisition->Meta.insert(AcquisitionMetaKeys::PCAPFailureTime, QString::number(PackageSealedMs));
+        acquisition->Meta.insert(AcquisitionMetaKeys::PCAPFailureReason,
+                                 QStringLiteral("tshark ended with exit code 2: The file to which the capture would be "
+                                                "saved (\"/home/investigator/A-20261103-081000000UTC-network.pcapng\") "
+                                                "could not be opened: Permission denied."));
+        acquisition->announceMetaChanged();
+        QQuickItem* capture = item("acquisitionNetworkTrafficValue");
+        QVERIFY(capture && capture->isVisible());
+        const QSize least = window()->minimumSize();
+        for (int width = least.width(); width <= 1920; width += 29) {
+            const ManagerTestHost::WindowSize sized(window(), QSize(width, least.height() + (width % 3) * 40));
+            QVERIFY(sized.resized());
+            QVERIFY(QQuickTest::qWaitForPolish(window()));
+            QVERIFY2(!capture->property("truncated").toBool(), qPrintable(QString::number(width)));
+        }
+    }
+
+    // In German the case form's ADD FILES ("DATEIEN HINZUFÜGEN") stands whole
+    // at the window's first size.
+    void germanAddFilesStandsWhole()
+    {
+        const ManagerTestHost::InterfaceLanguage german(m_host.engine.get(), QStringLiteral("de"));
+        QVERIFY(german.loaded());
+        QCOMPARE(window()->size(), QSize(1250, 700));
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
+        QVERIFY(QMetaObject::invokeMethod(item("caseManager"), "editCase", Q_ARG(QVariant, QVariant(false))));
+        QTRY_VERIFY(item("caseFilesTab"));
+        const auto closeForm = qScopeGuard([this] {
+            if (item("caseCancelButton"))
+                click(item("caseCancelButton"));
+        });
+        QVERIFY(click(item("caseFilesTab")));
+        QQuickItem* add = nullptr;
+        QTRY_VERIFY((add = item("caseFilesAdd")) && add->isVisible());
+        QCOMPARE(add->property("text").toString(), QStringLiteral("DATEIEN HINZUFÜGEN"));
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        auto* text = qvariant_cast<QQuickItem*>(add->property("contentItem"));
+        QVERIFY(text);
+        QVERIFY(!text->property("truncated").toBool());
+        QVERIFY(text->property("contentWidth").toReal() <= text->width());
+        QVERIFY(click(item("caseCancelButton")));
+        QTRY_VERIFY(!item("caseCancelButton"));
     }
 
     // The mails of the selected acquisition are its evidence: the evidence

@@ -215,6 +215,51 @@ private slots:
         QCOMPARE(m_host.seenPopups(), QStringList());
     }
 
+    // The question answers the keyboard as its buttons: OK has it when the
+    // question opens (Return, the keypad's Enter and Space start), Shift+Tab
+    // gives it to CANCEL (which they then press), Escape leaves as CANCEL does.
+    void captureQuestionAnswersItsKeys_data()
+    {
+        QTest::addColumn<bool>("toCancel");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("Return") << false << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad Enter") << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Space") << false << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+        QTest::newRow("CANCEL, Return") << true << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+        QTest::newRow("CANCEL, Space") << true << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
+        QTest::newRow("Escape") << false << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    }
+
+    void captureQuestionAnswersItsKeys()
+    {
+        QFETCH(bool, toCancel);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, started);
+        openForm(false);
+        QSignalSpy ok(m_form, SIGNAL(onOk()));
+        record()->setDoNetworkTraffic(true);
+        record()->setDoVideoRecording(false);
+        QVERIFY(m_host.click(item("acquisitionFormStart")));
+        QTRY_VERIFY(m_host.popup(QStringLiteral("confirmation2")));
+        QTRY_VERIFY(item("confirmation2Ok")->hasActiveFocus());
+        if (toCancel) {
+            QTest::keyClick(m_host.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_VERIFY(item("confirmation2Cancel")->hasActiveFocus());
+        }
+        QTest::keyClick(m_host.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!m_host.popup(QStringLiteral("confirmation2")));
+        if (started) {
+            QTRY_COMPARE(ok.count(), 1);
+            QTRY_VERIFY(!m_form || !m_form->property("visible").toBool());
+        } else {
+            QTRY_COMPARE(m_host.seenPopups(), QStringList{QStringLiteral("acquisitionForm")});
+            QCOMPARE(ok.count(), 0);
+        }
+    }
+
     // The question before a network capture keeps its lines at their start
     // edge, unjustified: Qt justifies by widening the gaps between words (wide
     // holes beside long German words), and right to left gives a line's spare

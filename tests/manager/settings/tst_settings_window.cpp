@@ -181,7 +181,22 @@ private slots:
         QCOMPARE(m_configuration->language(), QStringLiteral("it"));
         closeSettings();
         m_settings = openSettings();
-        QCOMPARE(find("languageBox")->property("currentText").toString(), QStringLiteral("Italian"));
+        QCOMPARE(find("languageBox")->property("currentText").toString(), QStringLiteral("Italiano"));
+    }
+
+    // Each language is listed by its own name, whatever the interface's.
+    void languagesInTheirOwnNames()
+    {
+        QObject* box = find("languageBox");
+        QVERIFY(box);
+        QStringList names;
+        for (int index = 0; index < box->property("count").toInt(); ++index) {
+            QString name;
+            QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, name), Q_ARG(int, index));
+            names.append(name);
+        }
+        QCOMPARE(names, QStringList({"English", "Español", "العربية", "हिन्दी", "Italiano", "Deutsch", "Română",
+                                     "Français", "Português", "Lietuvių", "中文"}));
     }
 
     // "Restart required" shows only while a language other than the running
@@ -244,7 +259,7 @@ private slots:
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, last));
         click(row);
         QTRY_VERIFY(!popup->property("visible").toBool());
-        QCOMPARE(box->property("currentText").toString(), QStringLiteral("Chinese"));
+        QCOMPARE(box->property("currentText").toString(), QStringLiteral("中文"));
         QCOMPARE(m_configuration->language(), QStringLiteral("zh"));
         m_configuration->setLanguage(m_configuration->startupLanguage());
     }
@@ -376,6 +391,50 @@ private slots:
         }
     }
 
+    // In German the tester's RUN ("AUSFÜHREN") stands whole.
+    void germanRunStandsWhole()
+    {
+        closeSettings();
+        const ManagerTestHost::InterfaceLanguage german(m_host.engine.get(), QStringLiteral("de"));
+        QVERIFY(german.loaded());
+        m_settings = openSettings();
+        click(find("settingsTab2"));
+        auto* run = qobject_cast<QQuickItem*>(find("expanderRun"));
+        QVERIFY(run);
+        QTRY_COMPARE(run->property("text").toString(), QStringLiteral("AUSFÜHREN"));
+        auto* text = qvariant_cast<QQuickItem*>(run->property("contentItem"));
+        QVERIFY(text);
+        QTRY_VERIFY(!text->property("truncated").toBool() && text->property("contentWidth").toReal() <= text->width());
+        closeSettings();
+        m_settings = openSettings();
+    }
+
+    // DELETE asks before it removes a domain's rule, naming the domain, and
+    // takes Return as its OK; without a chosen domain there is nothing to delete.
+    void deleteTheDomainAsksByName()
+    {
+        click(find("settingsTab2"));
+        OsintEdit* rules = m_host->osintEdit();
+        rules->setActiveDomain(QString());
+        QTRY_VERIFY(!qobject_cast<QQuickItem*>(find("osintDelete"))->isEnabled());
+        rules->setActiveDomain(QStringLiteral("second.test"));
+        click(find("osintDelete"));
+        QObject* question = nullptr;
+        QTRY_VERIFY((question = ManagerTestHost::shownPopup(mainWindow(), QStringLiteral("confirmation2"))));
+        QCOMPARE(DisplayText::withoutIsolates(question->property("confirmationText").toString()),
+                 QStringLiteral("Delete the expander rule of the domain \"second.test\"?"));
+        QVERIFY(rules->domains().contains(QStringLiteral("second.test")));
+        QTest::keyClick(quickWindow(), Qt::Key_Return);
+        QTRY_VERIFY(!ManagerTestHost::shownPopup(mainWindow(), QStringLiteral("confirmation2")));
+        QVERIFY(!rules->domains().contains(QStringLiteral("second.test")));
+        int code = -1;
+        settingsRun(QStringLiteral("jq"),
+                    {QStringLiteral("-e"), QStringLiteral("[.domains[] | select(has(\"second.test\"))] | length == 0"),
+                     osintFile()},
+                    &code);
+        QCOMPARE(code, 0);
+    }
+
     // Paste replaces the field's selection with the clipboard text as a paste would.
     void pasteReachesThePageAsAPaste()
     {
@@ -439,9 +498,18 @@ private slots:
         QTRY_VERIFY(!(first = editor->property("previewUrls").toStringList().value(0)).isEmpty());
         QVERIFY(editor->property("previewUrls").toStringList().value(1).isEmpty());
 
+        // Unticked, the fields take no input and the editor says why.
+        auto* title = qobject_cast<QQuickItem*>(find("reportBrandingTitle"));
+        QObject* hint = find("reportBrandingHint");
+        QVERIFY(hint && hint->property("visible").toBool());
+        QCOMPARE(hint->property("text").toString(), QStringLiteral("Tick \"Custom Report Image\" to give the report "
+                                                                   "header an image, a title and a subtitle of your "
+                                                                   "own."));
+        QVERIFY(!title->isEnabled());
         click(find("reportBrandingEnabled"));
         QVERIFY(editor->property("profile").toMap().value("enabled").toBool());
-        auto* title = qobject_cast<QQuickItem*>(find("reportBrandingTitle"));
+        QVERIFY(!hint->property("visible").toBool());
+        QVERIFY(title->isEnabled());
         title->forceActiveFocus();
         for (const char c : QByteArray("Lab 7"))
             QTest::keyClick(quickWindow(), c);

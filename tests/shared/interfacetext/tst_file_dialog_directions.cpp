@@ -1,11 +1,17 @@
 // Qt's widget file dialogs right to left: the path, file name and filter fields
 // run left to right and their combo boxes write their texts so, the lists show
 // sizes and dates isolated and types in their own direction ("7-zip archive",
-// never "zip archive-7"), and what the dialog returns is the plain path. A
-// left-to-right dialog is left as it is. A message box puts what leaves first
-// and its action after it, as every dialog of the programs does.
+// never "zip archive-7"), and what the dialog returns is the plain path. In
+// either direction the widget and the Qt Quick dialogs show sizes and times as
+// the windows do (binary units in the language's numbers, the display time
+// zone, no month names). A message box puts what leaves first and its action
+// after it, as every dialog of the programs does.
 
+#include "core/records/TimeStamp.h"
+#include "core/util/DisplayText.h"
+#include "shared/interfacetext/DisplayValues.h"
 #include "shared/interfacetext/FileDialogDirections.h"
+#include "shared/interfacetext/FileDialogValues.h"
 #include "shared/interfacetext/QuickDialogButtons.h"
 #include "shared/interfacetext/WidgetDialogStyle.h"
 #include "tests/support/DrawnText.h"
@@ -28,6 +34,7 @@
 #include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTreeView>
 
 #include <utility>
@@ -86,12 +93,45 @@ private slots:
         QVERIFY(archive.open(QIODevice::WriteOnly));
         QVERIFY(archive.write(QByteArray::fromHex("377abcaf271c0004") + QByteArray(24, '\0')) == 32);
         QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("Downloads")));
+        // Beyond what 32 bits count (sparse: nothing is written).
+        QFile big(m_folder.filePath(QStringLiteral("big.img")));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(3) << 30));
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         FileDialogDirections::applyForLayoutDirection();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        FileDialogValues::apply(nullptr);
+        DisplayValues::registerQmlType();
+        // German numbers and a zone without summer time, 5 h 30 ahead of UTC.
+        DisplayText::setNumberLocale(QLocale(QLocale::German));
+        TimeStamp::SetDisplayTimeZone(QStringLiteral("Asia/Kolkata"));
     }
 
     void cleanupTestCase() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+
+    // A window of the engine with a Qt Quick file dialog of the properties,
+    // opened; null when the window did not show or hold it.
+    static QObject* openPicker(QQmlApplicationEngine& engine, const QString& window, const QString& dialog)
+    {
+        engine.loadData(QStringLiteral("import QtQuick\nimport QtQuick.Dialogs\n"
+                                       "Window { width: 900; height: 700; visible: true; %1\n"
+                                       "  FileDialog { objectName: \"picker\"; %2 } }")
+                            .arg(window, dialog)
+                            .toUtf8());
+        auto* shown = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        if (!shown || !QTest::qWaitForWindowExposed(shown))
+            return nullptr;
+        QObject* picker = shown->findChild<QObject*>(QStringLiteral("picker"));
+        return picker && QMetaObject::invokeMethod(picker, "open") ? picker : nullptr;
+    }
+
+    // The zip file's time as the windows show it.
+    QString shownTime() const
+    {
+        const QDateTime modified = QFileInfo(m_folder.filePath(QStringLiteral("E-20261229-165741097UTC.zip")))
+                                       .lastModified()
+                                       .toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Kolkata")));
+        return modified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" Asia/Kolkata");
+    }
 
     // The painter takes the application's direction; a combo box's label is
     // written in the box's own.
@@ -188,11 +228,10 @@ private slots:
         }());
         const auto* files = dialog.findChild<QFileSystemModel*>();
         QVERIFY(files);
-        const QModelIndex source = files->index(m_folder.filePath(name));
-        for (int column : {1, 3}) {
+        // Qt's own words were "2.00 KiB" and a month's name in the system's zone.
+        const QList<std::pair<int, QString>> values{{1, QStringLiteral("2,00 KiB")}, {3, shownTime()}};
+        for (const auto& [column, plain] : values) {
             const QString shown = row.siblingAtColumn(column).data().toString();
-            const QString plain = source.siblingAtColumn(column).data().toString();
-            QVERIFY(!plain.isEmpty());
             QCOMPARE(shown, mirrored ? QChar(0x2066) + plain + QChar(0x2069) : plain);
         }
         // A type is a name in its own direction: right to left, the system's
@@ -276,6 +315,55 @@ private slots:
                 QStringLiteral("Arabic %1, Latin %2").arg(arabic.sizeHint().height()).arg(latin.sizeHint().height())));
     }
 
+    // The list of Qt Quick's own file dialog (where the desktop gives none)
+    // shows a file's size and time as the windows do, also a size that Qt
+    // hands over cut to 32 bits; a folder has no size.
+    void quickFileDialogShowsValuesAsTheWindows()
+    {
+        QQmlApplicationEngine engine;
+        FileDialogValues::apply(&engine);
+        QObject* picker =
+            openPicker(engine, QString(),
+                       QStringLiteral("currentFolder: \"%1\"").arg(QUrl::fromLocalFile(m_folder.path()).toString()));
+        QVERIFY(picker);
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        // The dialog's list entries, through the item tree from the window's root.
+        const auto entry = [window](const QString& name) -> QQuickItem* {
+            QQuickItem* root = window->contentItem();
+            while (root->parentItem())
+                root = root->parentItem();
+            QList<QQuickItem*> pending{root};
+            while (!pending.isEmpty()) {
+                QQuickItem* next = pending.takeFirst();
+                if (next->inherits("QQuickFileDialogDelegate") && next->property("fileName").toString() == name)
+                    return next;
+                pending.append(next->childItems());
+            }
+            return nullptr;
+        };
+        const auto label = [](QQuickItem* delegate, const char* name) {
+            QList<QQuickItem*> pending{delegate};
+            while (!pending.isEmpty()) {
+                QQuickItem* next = pending.takeFirst();
+                if (next->objectName() == QLatin1String(name))
+                    return next->property("text").toString();
+                pending.append(next->childItems());
+            }
+            return QStringLiteral("<no %1>").arg(QLatin1String(name));
+        };
+        QQuickItem* zip = nullptr;
+        QTRY_VERIFY((zip = entry(QStringLiteral("E-20261229-165741097UTC.zip"))));
+        QCOMPARE(label(zip, "fileDialogEntrySize"), QChar(0x2068) + QStringLiteral("2,00 KiB") + QChar(0x2069));
+        QCOMPARE(label(zip, "fileDialogEntryTime"), QChar(0x2066) + shownTime() + QChar(0x2069));
+        QQuickItem* big = nullptr;
+        QTRY_VERIFY((big = entry(QStringLiteral("big.img"))));
+        QCOMPARE(label(big, "fileDialogEntrySize"), QChar(0x2068) + QStringLiteral("3,00 GiB") + QChar(0x2069));
+        QQuickItem* folder = nullptr;
+        QTRY_VERIFY((folder = entry(QStringLiteral("Downloads"))));
+        QCOMPARE(label(folder, "fileDialogEntrySize"), QString());
+        QMetaObject::invokeMethod(picker, "reject");
+    }
+
     // Qt Quick's own file dialogs (where the desktop gives none) take the
     // platform theme's order, Open left of Cancel here: Cancel comes first,
     // at the right in a mirrored window.
@@ -300,18 +388,13 @@ private slots:
         }();
         QVERIFY(applied);
         QQmlApplicationEngine engine;
-        engine.loadData(QStringLiteral("import QtQuick\nimport QtQuick.Dialogs\n"
-                                       "Window { width: 900; height: 700; visible: true\n"
-                                       "  LayoutMirroring.enabled: %1; LayoutMirroring.childrenInherit: true\n"
-                                       "  FileDialog { objectName: \"picker\"; fileMode: FileDialog.%2 } }")
-                            .arg(mirrored ? QStringLiteral("true") : QStringLiteral("false"), mode)
-                            .toUtf8());
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QObject* picker = window->findChild<QObject*>(QStringLiteral("picker"));
+        QObject* picker =
+            openPicker(engine,
+                       QStringLiteral("LayoutMirroring.enabled: %1; LayoutMirroring.childrenInherit: true")
+                           .arg(mirrored ? QStringLiteral("true") : QStringLiteral("false")),
+                       QStringLiteral("fileMode: FileDialog.%1").arg(mode));
         QVERIFY(picker);
-        QVERIFY(QMetaObject::invokeMethod(picker, "open"));
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         QTRY_VERIFY(picker->property("visible").toBool());
         QQuickItem* leave = nullptr;
         QQuickItem* action = nullptr;
