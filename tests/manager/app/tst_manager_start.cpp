@@ -19,9 +19,12 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,8 +48,9 @@ qint64 lockHolder(const QString& path)
     return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
 }
 
-// A lock file as QLockFile writes it for this program, naming the process `pid`.
-bool writeLock(const QString& path, qint64 pid)
+// A lock file as QLockFile writes it for this program (or the one named),
+// naming the process `pid`.
+bool writeLock(const QString& path, qint64 pid, const QString& program = QString())
 {
     const QString own = path + QStringLiteral(".own");
     QByteArray content;
@@ -56,8 +60,45 @@ bool writeLock(const QString& path, qint64 pid)
             return false;
         content = TestSupport::readBytes(own);
     }
-    const qsizetype end = content.indexOf('\n');
-    return end > 0 && TestSupport::writeBytes(path, QByteArray::number(pid) + content.mid(end));
+    QList<QByteArray> lines = content.split('\n');
+    if (lines.size() < 3)
+        return false;
+    lines[0] = QByteArray::number(pid);
+    if (!program.isEmpty())
+        lines[1] = program.toUtf8();
+    return TestSupport::writeBytes(path, lines.join('\n'));
+}
+
+// A thread that waits until it is let go, and its id.
+class WaitingThread : public QThread
+{
+public:
+    QSemaphore started;
+    QSemaphore release;
+    pid_t id = 0;
+
+    ~WaitingThread() override
+    {
+        release.release();
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        id = ::gettid();
+        started.release();
+        release.acquire();
+    }
+};
+
+uid_t ownerOf(qint64 pid)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &info) == 0 ? info.st_uid
+                                                                                                  : ::getuid();
 }
 
 // The id of a process that has ended.
@@ -270,9 +311,11 @@ private slots:
             QVERIFY(!QDir(run.appData()).exists());
     }
 
-    // A lock that holds no start out: its process ended, it names none, or it
-    // is another user's (in the shared temporary folder, or in a runtime folder
-    // that is not this user's). The program takes its lock where it belongs.
+    // A lock that holds no start out: its process ended, it names none, its
+    // holder was killed and the id it names is now another user's process or a
+    // thread of a process running the program it names, or it is another
+    // user's (in the shared temporary folder, or in a runtime folder that is
+    // not this user's). The program takes its lock where it belongs.
     void lockOfNoLiveRunLetsItStart_data()
     {
         QTest::addColumn<QString>("lock");
@@ -284,6 +327,10 @@ private slots:
                                                                 << "none" << false;
         QTest::newRow("empty lock of a crash, runtime folder") << "empty"
                                                                << "own" << true;
+        QTest::newRow("killed run's id now another user's process") << "foreign-process"
+                                                                    << "own" << true;
+        QTest::newRow("killed run's id now a thread of a running program") << "thread"
+                                                                           << "none" << false;
         QTest::newRow("another user's live lock in the temporary folder") << "other-user-tmp"
                                                                           << "own" << true;
         QTest::newRow("another user's runtime folder") << "other-user-runtime"
@@ -314,7 +361,33 @@ private slots:
         const QString temporary = run.home.filePath(QStringLiteral("tmp"));
         QVERIFY(QDir().mkpath(temporary));
         QVERIFY(::chmod(QFile::encodeName(temporary).constData(), 01777) == 0);
-        if (lock == QLatin1String("ended")) {
+        QProcess foreign;
+        WaitingThread thread;
+        const auto stopForeign = qScopeGuard([&foreign] {
+            foreign.kill();
+            foreign.waitForFinished();
+        });
+        if (lock == QLatin1String("foreign-process")) {
+            // As root a process made another user's; for any other user, the system's first.
+            qint64 foreignPid = 1;
+            QString name = QString::fromUtf8(TestSupport::readBytes(QStringLiteral("/proc/1/comm")).trimmed());
+            if (::geteuid() == 0) {
+                foreign.start(QStringLiteral("/usr/bin/setpriv"),
+                              {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                               QStringLiteral("--clear-groups"), QStringLiteral("/bin/sleep"), QStringLiteral("600")});
+                QVERIFY(foreign.waitForStarted());
+                foreignPid = foreign.processId();
+                QTRY_COMPARE_WITH_TIMEOUT(ownerOf(foreignPid), uid_t(65534), 20000);
+                name = QStringLiteral("sleep");
+            } else if (ownerOf(foreignPid) == ::getuid()) {
+                QSKIP("the system's first process is this user's");
+            }
+            QVERIFY(writeLock(ownLock, foreignPid, name));
+        } else if (lock == QLatin1String("thread")) {
+            thread.start();
+            thread.started.acquire();
+            QVERIFY(writeLock(ownLock, thread.id));
+        } else if (lock == QLatin1String("ended")) {
             const qint64 ended = endedProcess();
             QVERIFY(ended > 0);
             QVERIFY(writeLock(ownLock, ended));
