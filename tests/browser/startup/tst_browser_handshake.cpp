@@ -45,6 +45,21 @@ QLocalSocket* acceptConnection(QLocalServer& server, int timeoutMs)
     return server.nextPendingConnection();
 }
 
+// Starts the browser against the test's start-up server: its connection once
+// its READY line came, null when none or another line came.
+QLocalSocket* startUntilReady(BrowserHarness& browser)
+{
+    if (!browser.listen())
+        return nullptr;
+    browser.start();
+    QLocalSocket* socket = acceptConnection(browser.server, 60000);
+    if (!socket || readLine(socket, 10000) != ExpectedReady) {
+        qWarning().noquote() << browser.process.readAll();
+        return nullptr;
+    }
+    return socket;
+}
+
 QList<qint64> descendants(qint64 root)
 {
     const QMultiHash<qint64, qint64> children = childProcesses();
@@ -107,12 +122,8 @@ private slots:
         BrowserHarness browser;
         browser.writeConfiguration({});
         QVERIFY(browser.startServices());
-        QVERIFY(browser.listen());
-        browser.start();
-
-        QLocalSocket* socket = acceptConnection(browser.server, 60000);
-        QVERIFY2(socket, browser.process.readAll().constData());
-        QCOMPARE(readLine(socket, 10000), ExpectedReady);
+        QLocalSocket* socket = startUntilReady(browser);
+        QVERIFY(socket);
         QVERIFY2(browser.acquisitionFolder().isEmpty(), "the acquisition folder exists before the handshake ended");
 
         for (const QByteArray& part : answer.split('|')) {
@@ -167,11 +178,8 @@ private slots:
         browser.writeConfiguration({});
         QVERIFY(browser.startServices());
         QVERIFY(browser.addServiceSettings({{QStringLiteral("managerEndedNoticeMs"), QStringLiteral("3000")}}));
-        QVERIFY(browser.listen());
-        browser.start();
-        QLocalSocket* socket = acceptConnection(browser.server, 60000);
-        QVERIFY2(socket, browser.process.readAll().constData());
-        QCOMPARE(readLine(socket, 10000), ExpectedReady);
+        QLocalSocket* socket = startUntilReady(browser);
+        QVERIFY(socket);
         socket->write("CONTINUE\n");
         socket->flush();
         socket->waitForBytesWritten(1000);
@@ -215,11 +223,8 @@ private slots:
         BrowserHarness browser;
         browser.writeConfiguration({});
         QVERIFY(browser.startServices());
-        QVERIFY(browser.listen());
-        browser.start();
-        QLocalSocket* socket = acceptConnection(browser.server, 60000);
-        QVERIFY2(socket, browser.process.readAll().constData());
-        QCOMPARE(readLine(socket, 10000), ExpectedReady);
+        QLocalSocket* socket = startUntilReady(browser);
+        QVERIFY(socket);
         const QByteArray answer =
             QByteArray(AcquisitionStartupProtocol::ContinueMessage) +
             AcquisitionStartupProtocol::endingMessage(QString::fromLatin1(CustodyText::ManagerWindowClosed));
@@ -272,11 +277,8 @@ private slots:
         BrowserHarness browser;
         browser.writeConfiguration({});
         QVERIFY(browser.startServices());
-        QVERIFY(browser.listen());
-        browser.start();
-        QLocalSocket* socket = acceptConnection(browser.server, 60000);
+        QLocalSocket* socket = startUntilReady(browser);
         QVERIFY(socket);
-        QCOMPARE(readLine(socket, 10000), ExpectedReady);
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(browser.waitForExit(30000), 1);

@@ -4,6 +4,7 @@
 // never while a holder keeps it, and an empty one only once it is old.
 
 #include "core/process/ProcessLock.h"
+#include "tests/support/LockHolders.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -12,76 +13,21 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// A thread that tells its id and waits until it is let go.
-class WaitingThread : public QThread
-{
-public:
-    QSemaphore started;
-    QSemaphore release;
-    pid_t id = 0;
-
-protected:
-    void run() override
-    {
-        id = ::gettid();
-        started.release();
-        release.acquire();
-    }
-};
-
-// A lock file as QLockFile writes it, naming `pid` and `program` as its holder.
-bool writeLock(const QString& path, qint64 pid, const QString& program)
-{
-    QByteArray content;
-    {
-        QLockFile own(path + QStringLiteral(".own"));
-        if (!own.tryLock(0))
-            return false;
-        content = TestSupport::readBytes(own.fileName());
-    }
-    QList<QByteArray> lines = content.split('\n');
-    if (lines.size() < 3)
-        return false;
-    lines[0] = QByteArray::number(pid);
-    lines[1] = program.toUtf8();
-    return TestSupport::writeBytes(path, lines.join('\n'));
-}
+using TestSupport::endedProcess;
+using TestSupport::writeLock;
 
 bool age(const QString& path, qint64 seconds)
 {
     QFile file(path);
     return file.open(QIODevice::ReadWrite) &&
            file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
-}
-
-// The id of a process that has ended.
-qint64 endedProcess()
-{
-    QProcess process;
-    process.start(QStringLiteral("/bin/true"), {});
-    if (!process.waitForStarted())
-        return 0;
-    const qint64 pid = process.processId();
-    return process.waitForFinished() ? pid : 0;
-}
-
-uid_t ownerOf(qint64 pid)
-{
-    struct stat info
-    {
-    };
-    return ::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &info) == 0 ? info.st_uid
-                                                                                                  : ::getuid();
 }
 
 } // namespace
@@ -117,10 +63,8 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("qxv.lock"));
         const QString program = QCoreApplication::applicationName();
         QProcess other;
-        WaitingThread thread;
+        TestSupport::WaitingThread thread;
         const auto stop = qScopeGuard([&] {
-            thread.release.release();
-            thread.wait();
             other.kill();
             other.waitForFinished();
         });
@@ -128,26 +72,15 @@ private slots:
         if (holder == QLatin1String("ended")) {
             QVERIFY(writeLock(path, endedProcess(), program));
         } else if (holder == QLatin1String("other-user")) {
-            // As root a process made another user's; for any other user, the system's first.
-            qint64 pid = 1;
-            QString name = QString::fromUtf8(TestSupport::readBytes(QStringLiteral("/proc/1/comm")).trimmed());
-            if (::geteuid() == 0) {
-                other.start(QStringLiteral("/usr/bin/setpriv"),
-                            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                             QStringLiteral("--clear-groups"), QStringLiteral("/bin/sleep"), QStringLiteral("600")});
-                QVERIFY(other.waitForStarted());
-                pid = other.processId();
-                QTRY_COMPARE_WITH_TIMEOUT(ownerOf(pid), uid_t(65534), 20000);
-                name = QStringLiteral("sleep");
-            } else if (ownerOf(pid) == ::getuid()) {
-                QSKIP("the system's first process is this user's");
-            }
+            QString name;
+            const qint64 pid = TestSupport::otherUsersProcess(other, &name);
+            if (pid == 0)
+                QSKIP("no process of another user to name");
             QVERIFY(writeLock(path, pid, name));
         } else if (holder == QLatin1String("thread")) {
-            thread.start();
-            thread.started.acquire();
-            QVERIFY(thread.id != ::getpid());
-            QVERIFY(writeLock(path, thread.id, program));
+            const pid_t id = thread.startAndTell();
+            QVERIFY(id != ::getpid());
+            QVERIFY(writeLock(path, id, program));
         } else if (holder == QLatin1String("other-program")) {
             other.start(QStringLiteral("/bin/sleep"), {QStringLiteral("600")});
             QVERIFY(other.waitForStarted());

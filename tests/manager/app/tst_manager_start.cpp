@@ -8,6 +8,7 @@
 
 #include "core/services/ServiceSettings.h"
 #include "tests/manager/app/ManagerRun.h"
+#include "tests/support/LockHolders.h"
 #include "tests/support/X11TestSupport.h"
 
 #include <QDateTime>
@@ -20,11 +21,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSemaphore>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,69 +47,8 @@ qint64 lockHolder(const QString& path)
     return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
 }
 
-// A lock file as QLockFile writes it for this program (or the one named),
-// naming the process `pid`.
-bool writeLock(const QString& path, qint64 pid, const QString& program = QString())
-{
-    const QString own = path + QStringLiteral(".own");
-    QByteArray content;
-    {
-        QLockFile lock(own);
-        if (!lock.tryLock(0))
-            return false;
-        content = TestSupport::readBytes(own);
-    }
-    QList<QByteArray> lines = content.split('\n');
-    if (lines.size() < 3)
-        return false;
-    lines[0] = QByteArray::number(pid);
-    if (!program.isEmpty())
-        lines[1] = program.toUtf8();
-    return TestSupport::writeBytes(path, lines.join('\n'));
-}
-
-// A thread that waits until it is let go, and its id.
-class WaitingThread : public QThread
-{
-public:
-    QSemaphore started;
-    QSemaphore release;
-    pid_t id = 0;
-
-    ~WaitingThread() override
-    {
-        release.release();
-        wait();
-    }
-
-protected:
-    void run() override
-    {
-        id = ::gettid();
-        started.release();
-        release.acquire();
-    }
-};
-
-uid_t ownerOf(qint64 pid)
-{
-    struct stat info
-    {
-    };
-    return ::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &info) == 0 ? info.st_uid
-                                                                                                  : ::getuid();
-}
-
-// The id of a process that has ended.
-qint64 endedProcess()
-{
-    QProcess process;
-    process.start(QStringLiteral("/bin/true"), {});
-    if (!process.waitForStarted())
-        return 0;
-    const qint64 pid = process.processId();
-    return process.waitForFinished() ? pid : 0;
-}
+using TestSupport::endedProcess;
+using TestSupport::writeLock;
 
 } // namespace
 
@@ -362,31 +300,19 @@ private slots:
         QVERIFY(QDir().mkpath(temporary));
         QVERIFY(::chmod(QFile::encodeName(temporary).constData(), 01777) == 0);
         QProcess foreign;
-        WaitingThread thread;
+        TestSupport::WaitingThread thread;
         const auto stopForeign = qScopeGuard([&foreign] {
             foreign.kill();
             foreign.waitForFinished();
         });
         if (lock == QLatin1String("foreign-process")) {
-            // As root a process made another user's; for any other user, the system's first.
-            qint64 foreignPid = 1;
-            QString name = QString::fromUtf8(TestSupport::readBytes(QStringLiteral("/proc/1/comm")).trimmed());
-            if (::geteuid() == 0) {
-                foreign.start(QStringLiteral("/usr/bin/setpriv"),
-                              {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                               QStringLiteral("--clear-groups"), QStringLiteral("/bin/sleep"), QStringLiteral("600")});
-                QVERIFY(foreign.waitForStarted());
-                foreignPid = foreign.processId();
-                QTRY_COMPARE_WITH_TIMEOUT(ownerOf(foreignPid), uid_t(65534), 20000);
-                name = QStringLiteral("sleep");
-            } else if (ownerOf(foreignPid) == ::getuid()) {
-                QSKIP("the system's first process is this user's");
-            }
+            QString name;
+            const qint64 foreignPid = TestSupport::otherUsersProcess(foreign, &name);
+            if (foreignPid == 0)
+                QSKIP("no process of another user to name");
             QVERIFY(writeLock(ownLock, foreignPid, name));
         } else if (lock == QLatin1String("thread")) {
-            thread.start();
-            thread.started.acquire();
-            QVERIFY(writeLock(ownLock, thread.id));
+            QVERIFY(writeLock(ownLock, thread.startAndTell()));
         } else if (lock == QLatin1String("ended")) {
             const qint64 ended = endedProcess();
             QVERIFY(ended > 0);
