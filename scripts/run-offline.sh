@@ -64,15 +64,27 @@ python3 "$here/tools/standin/offline-content.py" --source "$here/tools/standin/c
 # Over HTTPS too: the rule packages are fetched over HTTPS only. Debian's
 # interpreter, which has the packages of scripts/setup.sh (reportlab for the
 # reports). Its keys, data and log are owner-only; it does not hold the lock.
+# The terminal's Ctrl+C and hang-up reach every process of its group: they are
+# the case manager's to answer, which ends its session and seals what runs,
+# with the stand-in's time stamps, before it ends. The stand-in ignores them
+# and is stopped once the lock is free: once this script and the case manager,
+# which holds the lock with it, have both ended, however either ends. Its
+# keeper is its parent, so that the id it stops is still the stand-in's.
 install -m 600 /dev/null "$profile/standin.log"
 (
   umask 077
   exec {lock_fd}>&-
-  QUORVEX_SERVICES_FILE="$profile/services.json" exec /usr/bin/python3 "$here/tools/standin/quorvex-standin.py" \
-    --data-dir "$profile/standin" --content-dir "$profile/content" --https --port-file "$profile/standin.port"
+  trap '' INT HUP
+  QUORVEX_SERVICES_FILE="$profile/services.json" /usr/bin/python3 "$here/tools/standin/quorvex-standin.py" \
+    --data-dir "$profile/standin" --content-dir "$profile/content" --https --port-file "$profile/standin.port" &
+  server=$!
+  flock "$lock" true &
+  free=$!
+  wait -n "$server" "$free" || true
+  kill "$server" "$free" 2>/dev/null || true
+  wait "$server" || true
 ) >>"$profile/standin.log" 2>&1 &
 standin=$!
-trap 'kill $standin 2>/dev/null || true' EXIT
 
 for _ in $(seq 1 300); do
   [ -s "$profile/standin.port" ] && break

@@ -1401,12 +1401,17 @@
     </message>
     <message>
         <source>the acquisition window was closed</source>
-        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
+        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4): the cause of the session&apos;s end and of a download it cut off.</extracomment>
         <translation>أُغلقت نافذة الاستحواذ</translation>
     </message>
     <message>
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>سُجّل الفيديو بلا صورة: انتهى التسجيل قبل التقاط أول إطار منه.</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process; cause: %1.</source>
+        <extracomment>%1 is how the person ended it: &quot;the acquisition window was closed&quot;.</extracomment>
+        <translation>إنهاء بمبادرة المستخدم: أنهى المستخدم عملية الاستحواذ يدويًا؛ السبب: %1.</translation>
     </message>
 </context>
 <context>

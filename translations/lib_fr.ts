@@ -1401,12 +1401,17 @@
     </message>
     <message>
         <source>the acquisition window was closed</source>
-        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
+        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4): the cause of the session&apos;s end and of a download it cut off.</extracomment>
         <translation>la fenêtre d’acquisition a été fermée</translation>
     </message>
     <message>
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>Vidéo enregistrée sans image : l&apos;enregistrement s&apos;est terminé avant que sa première image soit prise.</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process; cause: %1.</source>
+        <extracomment>%1 is how the person ended it: &quot;the acquisition window was closed&quot;.</extracomment>
+        <translation>Arrêt à l’initiative de l’utilisateur : l’utilisateur a terminé manuellement l’acquisition ; cause : %1.</translation>
     </message>
 </context>
 <context>

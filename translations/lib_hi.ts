@@ -1401,12 +1401,17 @@
     </message>
     <message>
         <source>the acquisition window was closed</source>
-        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
+        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4): the cause of the session&apos;s end and of a download it cut off.</extracomment>
         <translation>अधिग्रहण विंडो बंद कर दी गई</translation>
     </message>
     <message>
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>वीडियो बिना चित्र के रिकॉर्ड हुआ: रिकॉर्डिंग अपना पहला फ़्रेम लिए जाने से पहले समाप्त हो गई।</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process; cause: %1.</source>
+        <extracomment>%1 is how the person ended it: &quot;the acquisition window was closed&quot;.</extracomment>
+        <translation>उपयोगकर्ता द्वारा समाप्ति: उपयोगकर्ता ने अधिग्रहण प्रक्रिया मैन्युअल रूप से समाप्त की; कारण: %1।</translation>
     </message>
 </context>
 <context>

@@ -1401,12 +1401,17 @@
     </message>
     <message>
         <source>the acquisition window was closed</source>
-        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4), as the cause of a download it cut off.</extracomment>
+        <extracomment>What ended a session whose window the person closed (the window manager&apos;s close, Alt+F4): the cause of the session&apos;s end and of a download it cut off.</extracomment>
         <translation>采集窗口已关闭</translation>
     </message>
     <message>
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>视频录制时没有画面：录制在拍下第一帧之前就已结束。</translation>
+    </message>
+    <message>
+        <source>User-Initiated Termination: The user manually ended the acquisition process; cause: %1.</source>
+        <extracomment>%1 is how the person ended it: &quot;the acquisition window was closed&quot;.</extracomment>
+        <translation>用户发起的终止：用户手动结束了采集过程；原因：%1。</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,10 @@ private:
     std::unique_ptr<I2pSession> m_i2pSession;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<ManagerSessionChannel> m_managerChannel; // the start-up connection, kept for the session
+    // From the application object on: a signal that asks the program to end
+    // during the start-up is kept and answered once the session can end.
+    std::unique_ptr<SessionEndSignals> m_endSignals;
+    int m_pendingEndSignal = 0;
 };
 
 // Environment: the session is read once, its secrets leave the environment, and
@@ -313,6 +317,20 @@ void StartupSequence::startEngine()
     m_application = std::make_unique<QApplication>(m_engineArgumentCount, argumentPointers.data());
     // The capture engine takes its page snapshots through the layer.
     WebEngineViewExtension::install();
+    // A case manager asked to end right after its answer sends its signal
+    // while this start-up still runs: it ends the session, not the process.
+    m_endSignals = std::make_unique<SessionEndSignals>();
+    QString signalError;
+    if (!m_endSignals->install(&signalError))
+        qCCritical(applicationStartupLog).noquote()
+            << "The start-up cannot end in order on a signal from outside:" << signalError;
+    QObject::connect(m_endSignals.get(), &SessionEndSignals::received, m_endSignals.get(), [this](int signal) {
+        if (m_pendingEndSignal != 0)
+            return;
+        m_pendingEndSignal = signal;
+        qCInfo(applicationStartupLog).noquote()
+            << "Asked to end during the start-up:" << SessionEndSignals::name(signal);
+    });
 }
 
 // Route: the first that applies of I2P, the cloud launch's proxy, the automation
@@ -379,10 +397,24 @@ std::optional<int> StartupSequence::handshake()
     }
     const auto dropWindowConnection = qScopeGuard([&windowHidden] { QObject::disconnect(windowHidden); });
 
+    // Asked to end before the case manager accepted the acquisition: nothing
+    // was made that a session would have to seal.
+    const QMetaObject::Connection endAsked =
+        QObject::connect(m_endSignals.get(), &SessionEndSignals::received, &cancellation, [&cancellation] {
+            if (!cancellation.cancelRequested)
+                cancellation.cancel();
+        });
+    const auto dropEndConnection = qScopeGuard([&endAsked] { QObject::disconnect(endAsked); });
+    if (m_pendingEndSignal != 0)
+        cancellation.cancel();
+
     StartupAttempt attempt(window, m_i2pSession.get(), &cancellation, m_domain,
                            StartupAttempt::configurationUrl(m_domain));
-    const std::optional<StartupEndpointCheck::Result> result = StartupEndpointCheck::runWithRetry(
-        [&attempt] { return attempt.run(); }, [&attempt](const QString& error) { return attempt.retry(error); });
+    const std::optional<StartupEndpointCheck::Result> result =
+        cancellation.cancelRequested
+            ? std::nullopt
+            : StartupEndpointCheck::runWithRetry([&attempt] { return attempt.run(); },
+                                                 [&attempt](const QString& error) { return attempt.retry(error); });
     if (!result || cancellation.cancelRequested) {
         qCInfo(applicationStartupLog) << "Acquisition cancelled before startup.";
         return BrowserStartup::Cancelled;
@@ -489,21 +521,27 @@ int StartupSequence::runSession()
                      {QStringLiteral("har_recording_enabled"), m_config->applicationNetworkHar()},
                      {QStringLiteral("netlog_recording_enabled"), m_netLog},
                      {QStringLiteral("interceptor_configured"), interceptorConfigured}});
-    // Firebird's client took SIGINT and SIGTERM at the controller's first
-    // attach: the session's own handlers take their place from here on.
-    SessionEndSignals endSignals;
+    // The web engine's start and Firebird's client (at the controller's first
+    // attach) took SIGINT and SIGTERM: the session's own handlers take their
+    // place from here on.
     QString signalError;
-    if (!endSignals.install(&signalError))
+    if (!m_endSignals->install(&signalError))
         qCCritical(applicationStartupLog).noquote()
             << "The session cannot end in order on a signal from outside:" << signalError;
     // The case manager that ends the session tells what asked it to end, right
     // before its signal: that is the end's cause.
-    QObject::connect(&endSignals, &SessionEndSignals::received, &controller, [this, &controller](int signal) {
+    const auto endFromOutside = [this, &controller](int signal) {
         const QString managerCause = m_managerChannel ? m_managerChannel->endingCause() : QString();
         controller.endSessionFromOutside(
             managerCause.isEmpty() ? SessionEndSignals::name(signal)
                                    : QString::fromLatin1(CustodyText::CaseManagerAskedToEnd).arg(managerCause));
-    });
+    };
+    QObject::connect(m_endSignals.get(), &SessionEndSignals::received, &controller, endFromOutside);
+    // One that came during the start-up ends the session as soon as it runs.
+    if (m_pendingEndSignal != 0)
+        QMetaObject::invokeMethod(
+            &controller, [endFromOutside, signal = m_pendingEndSignal] { endFromOutside(signal); },
+            Qt::QueuedConnection);
     if (m_managerChannel && controller.captureProblemNotices())
         QObject::connect(m_managerChannel.get(), &ManagerSessionChannel::captureFailed,
                          controller.captureProblemNotices(), &CaptureProblemNotices::captureFailed);

@@ -49,15 +49,18 @@
 namespace {
 
 // An end asked from outside names its cause, whatever the code that the
-// window's close passed on; an automatic close after a capture that could not
-// be stored does not claim a completed acquisition.
-QString sessionEndDescription(int reason, const QString& outsideCause, bool capturesUnsaved)
+// window's close passed on, and so does the person's close of the window; an
+// automatic close after a capture that could not be stored does not claim a
+// completed acquisition.
+QString sessionEndDescription(int reason, const QString& outsideCause, bool windowClosed, bool capturesUnsaved)
 {
     if (!outsideCause.isEmpty())
         return QString::fromLatin1(CustodyText::OutsideTermination).arg(outsideCause);
     switch (reason) {
     case 0:
-        return QLatin1String(CustodyText::UserTermination);
+        return windowClosed ? QString::fromLatin1(CustodyText::UserTerminationBy)
+                                  .arg(QLatin1String(CustodyText::AcquisitionWindowClosed))
+                            : QString::fromLatin1(CustodyText::UserTermination);
     case 2:
         return QLatin1String(CustodyText::LowDiskClose);
     default:
@@ -128,7 +131,7 @@ void Kalvent::endSession(int reason)
     }
     qDebug() << "Closing session";
     recordEvent(new Event(Enums::EventType::System,
-                          sessionEndDescription(reason, m_outsideEndCause,
+                          sessionEndDescription(reason, m_outsideEndCause, m_windowClosedEnd,
                                                 m_captureProblems && m_captureProblems->unsavedCaptures() > 0),
                           Enums::EvidenceType::Unknown),
                 false);

@@ -24,10 +24,7 @@ AcquisitionStartupClient::Reply AcquisitionStartupClient::readReply(const QByteA
         return received.size() > LongestReplyBytes ? Reply::Refused : Reply::Incomplete;
     if (end >= LongestReplyBytes || received.first(end + 1) != AcquisitionStartupProtocol::ContinueMessage)
         return Reply::Refused;
-    const QByteArray rest = received.sliced(end + 1);
-    const QByteArray session(AcquisitionStartupProtocol::CaptureFailedPrefix);
-    const qsizetype common = qMin(rest.size(), session.size());
-    return rest.first(common) == session.first(common) ? Reply::Accepted : Reply::Refused;
+    return AcquisitionStartupProtocol::beginsSessionLine(received.sliced(end + 1)) ? Reply::Accepted : Reply::Refused;
 }
 
 bool AcquisitionStartupClient::exchange(const QString& serverName, const QByteArray& message, QString* errorText,

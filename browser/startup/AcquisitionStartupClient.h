@@ -28,8 +28,10 @@ public:
 
     // What the manager's answer read so far says: more is needed (no line feed
     // yet), or it is decided. Only a first line of exactly "CONTINUE\n" accepts,
-    // and only when what follows it begins a line of the session
-    // (AcquisitionStartupProtocol); a longer first line refuses.
+    // and only when what follows it begins one of the session's lines
+    // (AcquisitionStartupProtocol::SessionLinePrefixes: a capture's failure,
+    // the case manager's end), which the session reads; a longer first line
+    // refuses.
     enum class Reply { Incomplete, Accepted, Refused };
     static Reply readReply(const QByteArray& received);
 };

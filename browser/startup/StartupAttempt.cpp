@@ -69,8 +69,9 @@ StartupEndpointCheck::Result StartupAttempt::run()
         throughRoute = true;
     }
 
-    StartupEndpointCheck::Result result = StartupEndpointCheck::check(m_configurationUrl, proxy, budgetMs, throughRoute,
-                                                                      m_window ? m_cancellation : nullptr);
+    // Cancelled by the window's close, or by a signal that asks the program to end.
+    StartupEndpointCheck::Result result =
+        StartupEndpointCheck::check(m_configurationUrl, proxy, budgetMs, throughRoute, m_cancellation);
     if (!result.ok() || m_cancellation->cancelRequested)
         return result;
 

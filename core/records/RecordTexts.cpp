@@ -303,6 +303,7 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::LeftSideCapture, value(1)},
     {CustodyText::Context, CustodyText::RightSideCapture, value(1)},
     {CustodyText::Context, CustodyText::UserTermination, 0},
+    {CustodyText::Context, CustodyText::UserTerminationBy, value(1)},
     {CustodyText::Context, CustodyText::LowDiskClose, 0},
     {CustodyText::Context, CustodyText::AutoClose, 0},
     {CustodyText::Context, CustodyText::AutoCloseAfterFailure, 0},

@@ -469,6 +469,9 @@ inline constexpr const char* RightSideCapture = QT_TRANSLATE_NOOP("CustodyEvent"
 // The session's end.
 inline constexpr const char* UserTermination =
     QT_TRANSLATE_NOOP("CustodyEvent", "User-Initiated Termination: The user manually ended the acquisition process.");
+//: %1 is how the person ended it: "the acquisition window was closed".
+inline constexpr const char* UserTerminationBy = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "User-Initiated Termination: The user manually ended the acquisition process; cause: %1.");
 inline constexpr const char* LowDiskClose =
     QT_TRANSLATE_NOOP("CustodyEvent", "Acquisition closed by user after a low disk space warning.");
 inline constexpr const char* AutoClose =
@@ -498,7 +501,8 @@ inline constexpr const char* CaseManagerAskedToEnd =
 //: Stands for %1 of "the case manager was asked to end: %1".
 inline constexpr const char* ManagerWindowClosed = QT_TRANSLATE_NOOP("CustodyEvent", "its main window was closed");
 //: What ended a session whose window the person closed (the window manager's
-//: close, Alt+F4), as the cause of a download it cut off.
+//: close, Alt+F4): the cause of the session's end and of a download it cut
+//: off.
 inline constexpr const char* AcquisitionWindowClosed =
     QT_TRANSLATE_NOOP("CustodyEvent", "the acquisition window was closed");
 //: %1 is the time.

@@ -17,12 +17,13 @@
 
 namespace {
 
+// Usage telemetry that does not arrive loses nothing of an acquisition: a warning.
 void logError(QNetworkReply* reply)
 {
     if (reply->error() != QNetworkReply::NoError)
-        qCritical().noquote() << "Telemetry error " +
-                                     QString::fromLatin1(
-                                         QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error()));
+        qWarning().noquote() << "Telemetry error " +
+                                    QString::fromLatin1(
+                                        QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error()));
 }
 
 } // namespace

@@ -491,6 +491,8 @@ private:
     // that the program's end would cut.
     bool busyForEnd() const;
     void completeAcquisition();
+    // The log's line of an acquisition sealed with warnings, as it is sealed.
+    static void logCompletion(const QString& acquisitionId, const AcquisitionRunRecord::Completion& completion);
     // The completion box of an acquisition sealed with warnings (nothing
     // without them); the review prompt's reasons, one a line, in the window's
     // language.

@@ -518,6 +518,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
     const AcquisitionRunRecord::Completion completion{m_storage->AcquisitionArchive(),
                                                       errorLogHasContent ? QFileInfo(errorsFile).fileName() : QString(),
                                                       !token.packagingWarning.isEmpty(), warnings};
+    logCompletion(acquisition->uid(), completion);
     m_reviewReasons = showCompletion(acquisition->uid(), completion);
     // Nobody sees what a program that ends shows: its next start shows it.
     if (m_endRequested && !warnings.isEmpty() && !m_runRecordPath.isEmpty()) {

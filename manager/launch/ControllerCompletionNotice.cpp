@@ -15,6 +15,15 @@
 
 #include <utility>
 
+void KalventController::logCompletion(const QString& acquisitionId, const AcquisitionRunRecord::Completion& completion)
+{
+    // An unattended run has nobody to read the message: the log says it too,
+    // once, as the acquisition is sealed.
+    if (!completion.warnings.isEmpty())
+        qWarning().noquote() << "Acquisition completed with warnings:" << acquisitionId
+                             << completion.warnings.trimmed().replace(QLatin1Char('\n'), QLatin1String(" | "));
+}
+
 QString KalventController::showCompletion(const QString& acquisitionId,
                                           const AcquisitionRunRecord::Completion& completion)
 {
@@ -39,9 +48,6 @@ QString KalventController::showCompletion(const QString& acquisitionId,
     }
     if (completion.warnings.isEmpty())
         return QString();
-    // An unattended run has nobody to read the message: the log says it too.
-    qWarning().noquote() << "Acquisition completed with warnings:" << acquisitionId
-                         << completion.warnings.trimmed().replace(QLatin1Char('\n'), QLatin1String(" | "));
     // Identifiers, paths and file names keep their order in a right-to-left
     // window, each one run that the dialog keeps whole on its line or cuts
     // in the middle.

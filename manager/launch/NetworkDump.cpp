@@ -104,8 +104,12 @@ NetworkDump::NetworkDump(Storage* storage, Configuration* configuration, Session
     // A case manager that ends without stopping it (a crash, a kill) leaves no
     // capture running: tshark is asked to end, and finishes its file, as the
     // stop asks. This thread is the interface thread, which lives as long.
+    // A group of its own: the Ctrl+C of the terminal that started the case
+    // manager is the case manager's to answer, which stops the capture as the
+    // session ends, not before.
     ChildProcessStart start;
     start.parentDeathSignal = SIGTERM;
+    start.grouping = ChildProcessStart::Grouping::OwnGroup;
     start.applyTo(m_process);
     m_start = Start::Waiting;
     m_sinceStart.start();

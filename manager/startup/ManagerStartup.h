@@ -53,9 +53,9 @@ public:
     // of "XDG_RUNTIME_DIR" when it is a folder of this user's, else the
     // application data folder.
     static QString instanceLockFolder(const QProcessEnvironment& environment, const QString& applicationData);
-    // Takes the lock without waiting. A lock whose process has ended, or an
-    // empty one left by a process that ended before it could write it, is
-    // taken over.
+    // Takes the lock without waiting. A lock whose holder has ended (whatever
+    // the process id it names has become since), or an empty one left by a
+    // process that ended before it could write it, is taken over.
     static bool takeInstanceLock(QLockFile& lock);
     static QString resourcesMessage(int cores, quint64 memoryMb);
 

@@ -221,15 +221,29 @@ void GstRecorder::finalizeRecording(FrameQueue& queue)
     const bool videoDrained = drainEncoder();
     const bool lastPacket = writeLastVideoPacket(durationMs);
     const bool outputClosed = closeOutput();
-    finalizedSuccessfully = queueFlushed && audioDrained && videoDrained && lastPacket && outputClosed &&
-                            videoErrors == 0 && audioErrors == 0 && encodedFrames > 0;
+    const bool written = queueFlushed && audioDrained && videoDrained && lastPacket && outputClosed &&
+                         videoErrors == 0 && audioErrors == 0;
+    finalizedSuccessfully = written && encodedFrames > 0;
     if (encodedFrames == 0)
         qWarning() << "Recorder stopped without any valid video frames; no synthetic frame was added.";
-    if (!finalizedSuccessfully)
-        qWarning() << "Recorder finalized with errors; available recording was preserved"
-                   << "video errors" << videoErrors << "audio errors" << audioErrors << "audio drain" << audioDrained
-                   << "video drain" << videoDrained << "last video packet" << lastPacket << "output close"
-                   << outputClosed;
+    // Only what failed is named.
+    if (!written) {
+        QStringList failed;
+        if (videoErrors > 0)
+            failed << QStringLiteral("%1 video frames not encoded").arg(videoErrors);
+        if (audioErrors > 0)
+            failed << QStringLiteral("%1 audio errors").arg(audioErrors);
+        if (!audioDrained)
+            failed << QStringLiteral("the audio encoder could not be drained");
+        if (!videoDrained)
+            failed << QStringLiteral("the video encoder could not be drained");
+        if (!lastPacket)
+            failed << QStringLiteral("the last video packet could not be written");
+        if (!outputClosed)
+            failed << QStringLiteral("the output file could not be closed");
+        qWarning().noquote() << "Recorder finalized with errors; available recording was preserved:"
+                             << failed.join(QLatin1String(", "));
+    }
     finalized.store(true);
     qInfo() << "FFmpeg recorder finalized output" << outputPath << "duration" << durationMs << "frames" << encodedFrames
             << "finalization ms" << finalization.elapsed() << "success" << finalizedSuccessfully;

@@ -31,6 +31,9 @@ inline constexpr const char* ContinueMessage = "CONTINUE\n";
 inline constexpr const char* RecordingStartedMessage = "RECORDING\n";
 inline constexpr const char* CaptureFailedPrefix = "CAPTURE-FAILED ";
 inline constexpr const char* EndingPrefix = "ENDING ";
+// Every line that the case manager may send on the session connection after
+// CONTINUE, by its first word.
+inline constexpr const char* SessionLinePrefixes[] = {CaptureFailedPrefix, EndingPrefix};
 // The longest cause of an ENDING line, in characters.
 inline constexpr int MaximumEndingCauseCharacters = 200;
 // The browser reads no longer line of the session connection.
@@ -39,6 +42,19 @@ inline constexpr int MaximumNoticeLineBytes = 16384;
 inline constexpr int MaximumReadyLineBytes = 1024;
 // The case manager's server: this prefix and a new UUID as 32 hexadecimal digits.
 inline constexpr const char* ServerNamePrefix = "qxv-acq-";
+
+// Whether the bytes can be the start of the session's lines: they begin with
+// the first word of a session line, or are the beginning of one (nothing
+// included).
+inline bool beginsSessionLine(const QByteArray& bytes)
+{
+    for (const char* prefix : SessionLinePrefixes) {
+        const QByteArray word(prefix);
+        if (word.startsWith(bytes) || bytes.startsWith(word))
+            return true;
+    }
+    return false;
+}
 
 // "READY {"ciso2":"…","ip":"…"}\n"
 inline QByteArray readyMessage(const QString& country, const QString& ip)

@@ -368,7 +368,10 @@ private slots:
             exitCode = browser.waitForExit(60000);
         QVERIFY2(exitCode == 0, browser.log().right(4000).constData());
 
-        verifyEndedInOrder(database, folder, QLatin1String(CustodyText::UserTermination));
+        // The row names how the person ended it.
+        verifyEndedInOrder(database, folder,
+                           QStringLiteral("User-Initiated Termination: The user manually ended the acquisition "
+                                          "process; cause: the acquisition window was closed."));
         QVERIFY(!chainOfCustody(database).contains(QStringLiteral("Recording Ended")));
         // The close waited for the system information: every tool's section,
         // those after a tool that fails without systemd (hostnamectl) too.

@@ -4,12 +4,16 @@
 // window, and the environment that its child processes inherit.
 
 #include "BrowserHarness.h"
+#include "browser/app/BrowserStartup.h"
+#include "core/records/RecordTexts.h"
+#include "shared/startupchannel/AcquisitionStartupProtocol.h"
 #include "tests/browser/controller/ReviewedAcquisition.h"
 #include "tests/support/PolledWait.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTcpServer>
 
 #include <signal.h>
 
@@ -39,6 +43,21 @@ QLocalSocket* acceptConnection(QLocalServer& server, int timeoutMs)
     if (!server.hasPendingConnections())
         server.waitForNewConnection(timeoutMs);
     return server.nextPendingConnection();
+}
+
+// Starts the browser against the test's start-up server: its connection once
+// its READY line came, null when none or another line came.
+QLocalSocket* startUntilReady(BrowserHarness& browser)
+{
+    if (!browser.listen())
+        return nullptr;
+    browser.start();
+    QLocalSocket* socket = acceptConnection(browser.server, 60000);
+    if (!socket || readLine(socket, 10000) != ExpectedReady) {
+        qWarning().noquote() << browser.process.readAll();
+        return nullptr;
+    }
+    return socket;
 }
 
 QList<qint64> descendants(qint64 root)
@@ -103,12 +122,8 @@ private slots:
         BrowserHarness browser;
         browser.writeConfiguration({});
         QVERIFY(browser.startServices());
-        QVERIFY(browser.listen());
-        browser.start();
-
-        QLocalSocket* socket = acceptConnection(browser.server, 60000);
-        QVERIFY2(socket, browser.process.readAll().constData());
-        QCOMPARE(readLine(socket, 10000), ExpectedReady);
+        QLocalSocket* socket = startUntilReady(browser);
+        QVERIFY(socket);
         QVERIFY2(browser.acquisitionFolder().isEmpty(), "the acquisition folder exists before the handshake ended");
 
         for (const QByteArray& part : answer.split('|')) {
@@ -163,11 +178,8 @@ private slots:
         browser.writeConfiguration({});
         QVERIFY(browser.startServices());
         QVERIFY(browser.addServiceSettings({{QStringLiteral("managerEndedNoticeMs"), QStringLiteral("3000")}}));
-        QVERIFY(browser.listen());
-        browser.start();
-        QLocalSocket* socket = acceptConnection(browser.server, 60000);
-        QVERIFY2(socket, browser.process.readAll().constData());
-        QCOMPARE(readLine(socket, 10000), ExpectedReady);
+        QLocalSocket* socket = startUntilReady(browser);
+        QVERIFY(socket);
         socket->write("CONTINUE\n");
         socket->flush();
         socket->waitForBytesWritten(1000);
@@ -202,17 +214,71 @@ private slots:
                  qPrintable(match.captured(1)));
     }
 
+    // The case manager asked to end right after its CONTINUE: its ENDING line
+    // comes in the same write, its SIGTERM right after, as it ends a browser.
+    // The browser takes both lines, starts its session, and ends it in order
+    // with the cause the case manager named.
+    void endingWithTheAnswerEndsWithItsCause()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration({});
+        QVERIFY(browser.startServices());
+        QLocalSocket* socket = startUntilReady(browser);
+        QVERIFY(socket);
+        const QByteArray answer =
+            QByteArray(AcquisitionStartupProtocol::ContinueMessage) +
+            AcquisitionStartupProtocol::endingMessage(QString::fromLatin1(CustodyText::ManagerWindowClosed));
+        // One write, as the case manager's end wrote it after its answer.
+        QCOMPARE(socket->write(answer), answer.size());
+        QVERIFY(socket->flush() || socket->bytesToWrite() == 0);
+        QCOMPARE(::kill(pid_t(browser.process.processId()), SIGTERM), 0);
+
+        QString folder;
+        QVERIFY2(TestSupport::pollUntil([&] { return !(folder = browser.acquisitionFolder()).isEmpty(); }, 60000),
+                 browser.log().right(3000).constData());
+        const QString activity = folder + QStringLiteral("/Chain of Custody/User-Activity");
+        QTRY_VERIFY2_WITH_TIMEOUT(TestSupport::readBytes(activity).contains("| System | Session Closed |"),
+                                  browser.log().right(3000).constData(), 60000);
+        const QByteArray rows = TestSupport::readBytes(activity);
+        QCOMPARE(rows.count(" | System | Termination from Outside: The acquisition process was ended from outside; "
+                            "cause: the case manager was asked to end: its main window was closed. |"),
+                 1);
+        QVERIFY(!browser.logContains(NotConfirmed));
+        QVERIFY(browser.waitForExit(60000) >= 0);
+    }
+
+    // Asked to end while its start-up check waits, before the case manager
+    // accepted anything: the start-up is cancelled, nothing is made.
+    void endSignalBeforeTheAnswerCancelsTheStart()
+    {
+        BrowserHarness browser;
+        browser.writeConfiguration({});
+        // A content service that takes the request and never answers.
+        QTcpServer held;
+        QVERIFY(held.listen(QHostAddress::LocalHost));
+        QVERIFY(browser.useContentServer(QStringLiteral("http://127.0.0.1:%1/%2/").arg(held.serverPort()).arg("%1")));
+        QVERIFY(browser.listen());
+        browser.start();
+        QVERIFY2(held.waitForNewConnection(60000), browser.process.readAll().constData());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(::kill(pid_t(browser.process.processId()), SIGTERM), 0);
+        QCOMPARE(browser.waitForExit(30000), int(BrowserStartup::Cancelled));
+        // At once, not after the request's own time limit (5 s).
+        QVERIFY2(clock.elapsed() < 4000, QByteArray::number(clock.elapsed()).constData());
+        QVERIFY(!browser.server.hasPendingConnections());
+        QVERIFY(browser.acquisitionFolder().isEmpty());
+        QVERIFY(browser.logContains("Asked to end during the start-up: SIGTERM"));
+    }
+
     // A case manager that accepts and never answers: the browser gives up after 10 s.
     void silentManagerEndsAfterTimeout()
     {
         BrowserHarness browser;
         browser.writeConfiguration({});
         QVERIFY(browser.startServices());
-        QVERIFY(browser.listen());
-        browser.start();
-        QLocalSocket* socket = acceptConnection(browser.server, 60000);
+        QLocalSocket* socket = startUntilReady(browser);
         QVERIFY(socket);
-        QCOMPARE(readLine(socket, 10000), ExpectedReady);
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(browser.waitForExit(30000), 1);

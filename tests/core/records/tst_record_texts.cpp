@@ -133,6 +133,8 @@ private slots:
         const QString signalEnd = QString::fromLatin1(CustodyText::OutsideTermination).arg(QStringLiteral("SIGHUP"));
         const QString windowEnd =
             QString::fromLatin1(CustodyText::OutsideTermination).arg(QLatin1String(CustodyText::WindowDestroyed));
+        const QString windowClosed = QString::fromLatin1(CustodyText::UserTerminationBy)
+                                         .arg(QLatin1String(CustodyText::AcquisitionWindowClosed));
         // A capture that could not be saved, its reason the program's words
         // around the paths and the system's own.
         const QString folder = QStringLiteral("/data/Evidences/E-20270102-073428827UTC");
@@ -282,6 +284,11 @@ private slots:
                 << language << windowEnd << QStringLiteral("Termination from Outside") << QStringList{}
                 << QStringList{QStringLiteral("Termination from Outside"), QStringLiteral("another program")}
                 << windowEnd;
+            // The person's close of the window, named as its cause.
+            QTest::addRow("%s end by the window's close", qPrintable(language))
+                << language << windowClosed << QStringLiteral("User-Initiated Termination") << QStringList{}
+                << QStringList{QStringLiteral("User-Initiated Termination"), QStringLiteral("window was closed")}
+                << windowClosed;
             QTest::addRow("%s cookie explanation", qPrintable(language))
                 << language << QString::fromLatin1(CookieRecordText::AddedNew)
                 << QStringLiteral("The cookie signals reported") << QStringList{}

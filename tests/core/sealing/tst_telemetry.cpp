@@ -119,7 +119,8 @@ private slots:
             QStringLiteral("http://127.0.0.1:%1/telemetry").arg(closed.serverPort());
         closed.close();
         Telemetry telemetry(true, {}, {}, {}, {}, {}, {});
-        QTest::ignoreMessage(QtCriticalMsg, "Telemetry error ConnectionRefusedError");
+        // A warning: usage telemetry holds nothing of an acquisition.
+        QTest::ignoreMessage(QtWarningMsg, "Telemetry error ConnectionRefusedError");
         telemetry.send(Enums::TelemetryActionTypes::NewCase, {}, {}, false);
         SystemVars::GetInstance()->telemetryEndpoint = endpoint;
     }

@@ -8,6 +8,7 @@
 
 #include "core/services/ServiceSettings.h"
 #include "tests/manager/app/ManagerRun.h"
+#include "tests/support/LockHolders.h"
 #include "tests/support/X11TestSupport.h"
 
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,31 +47,8 @@ qint64 lockHolder(const QString& path)
     return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
 }
 
-// A lock file as QLockFile writes it for this program, naming the process `pid`.
-bool writeLock(const QString& path, qint64 pid)
-{
-    const QString own = path + QStringLiteral(".own");
-    QByteArray content;
-    {
-        QLockFile lock(own);
-        if (!lock.tryLock(0))
-            return false;
-        content = TestSupport::readBytes(own);
-    }
-    const qsizetype end = content.indexOf('\n');
-    return end > 0 && TestSupport::writeBytes(path, QByteArray::number(pid) + content.mid(end));
-}
-
-// The id of a process that has ended.
-qint64 endedProcess()
-{
-    QProcess process;
-    process.start(QStringLiteral("/bin/true"), {});
-    if (!process.waitForStarted())
-        return 0;
-    const qint64 pid = process.processId();
-    return process.waitForFinished() ? pid : 0;
-}
+using TestSupport::endedProcess;
+using TestSupport::writeLock;
 
 } // namespace
 
@@ -270,9 +249,11 @@ private slots:
             QVERIFY(!QDir(run.appData()).exists());
     }
 
-    // A lock that holds no start out: its process ended, it names none, or it
-    // is another user's (in the shared temporary folder, or in a runtime folder
-    // that is not this user's). The program takes its lock where it belongs.
+    // A lock that holds no start out: its process ended, it names none, its
+    // holder was killed and the id it names is now another user's process or a
+    // thread of a process running the program it names, or it is another
+    // user's (in the shared temporary folder, or in a runtime folder that is
+    // not this user's). The program takes its lock where it belongs.
     void lockOfNoLiveRunLetsItStart_data()
     {
         QTest::addColumn<QString>("lock");
@@ -284,6 +265,10 @@ private slots:
                                                                 << "none" << false;
         QTest::newRow("empty lock of a crash, runtime folder") << "empty"
                                                                << "own" << true;
+        QTest::newRow("killed run's id now another user's process") << "foreign-process"
+                                                                    << "own" << true;
+        QTest::newRow("killed run's id now a thread of a running program") << "thread"
+                                                                           << "none" << false;
         QTest::newRow("another user's live lock in the temporary folder") << "other-user-tmp"
                                                                           << "own" << true;
         QTest::newRow("another user's runtime folder") << "other-user-runtime"
@@ -314,7 +299,21 @@ private slots:
         const QString temporary = run.home.filePath(QStringLiteral("tmp"));
         QVERIFY(QDir().mkpath(temporary));
         QVERIFY(::chmod(QFile::encodeName(temporary).constData(), 01777) == 0);
-        if (lock == QLatin1String("ended")) {
+        QProcess foreign;
+        TestSupport::WaitingThread thread;
+        const auto stopForeign = qScopeGuard([&foreign] {
+            foreign.kill();
+            foreign.waitForFinished();
+        });
+        if (lock == QLatin1String("foreign-process")) {
+            QString name;
+            const qint64 foreignPid = TestSupport::otherUsersProcess(foreign, &name);
+            if (foreignPid == 0)
+                QSKIP("no process of another user to name");
+            QVERIFY(writeLock(ownLock, foreignPid, name));
+        } else if (lock == QLatin1String("thread")) {
+            QVERIFY(writeLock(ownLock, thread.startAndTell()));
+        } else if (lock == QLatin1String("ended")) {
             const qint64 ended = endedProcess();
             QVERIFY(ended > 0);
             QVERIFY(writeLock(ownLock, ended));

@@ -12,9 +12,11 @@
 
 #include "core/library/SessionVariables.h"
 #include "tests/manager/app/ManagerRun.h"
+#include "tests/support/CustodyRows.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/X11TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -152,8 +154,10 @@ struct OfflineRun
                                  {QStringLiteral("-R"), QStringLiteral("%1:%1").arg(owner), folder.path()}) == 0;
     }
 
-    // The script as "make run" runs it, as the given user.
-    bool start(uid_t user)
+    // The script as "make run" runs it, as the given user; with `terminal`, as
+    // a terminal runs it: its foreground job, a process group of its own, with
+    // the interrupt keys' signals at their defaults.
+    bool start(uid_t user, bool terminal = false)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // What the script decides, not what the test runner set.
@@ -176,6 +180,12 @@ struct OfflineRun
         }
         script.setProcessEnvironment(environment);
         script.setWorkingDirectory(folder.path());
+        if (terminal)
+            script.setChildProcessModifier([] {
+                ::setpgid(0, 0);
+                for (const int signal : {SIGINT, SIGQUIT, SIGHUP})
+                    ::signal(signal, SIG_DFL);
+            });
         script.start(program, arguments);
         return script.waitForStarted();
     }
@@ -342,6 +352,40 @@ class TestOfflineProfile : public QObject
         return !TestSupport::middleIsDark(TestSupport::windowImage(window));
     }
 
+    // A new case and a web acquisition of it, started from the main window;
+    // with `showAgents`, its form's list of user agents kept as a screenshot.
+    // Its browser's windows once one shows.
+    static bool startWebAcquisition(OfflineRun& run, const QString& main, QStringList* browsers, bool showAgents)
+    {
+        if (!clickAndAnswer(main, NewCaseButton) || !clickAndAnswer(main, CreateCaseButton))
+            return false;
+        if (!TestSupport::pollUntil(
+                [&] { return !TestSupport::filesBelow(run.appData(), QStringLiteral("C-*-DB.sqlite")).isEmpty(); },
+                60000, ManagerRunSupport::LookMs)) {
+            qWarning().noquote() << run.diagnosis();
+            return false;
+        }
+        if (!still(main) || !clickAndAnswer(main, NewWebAcquisitionButton))
+            return false;
+        if (showAgents && (!clickAndAnswer(main, UserAgentBox) ||
+                           !keep(main, QStringLiteral("offline-profile-2-user-agents")) || !answered(main, [] {
+                               xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+                           })))
+            return false;
+        // The network traffic option is on: its notice is answered.
+        if (!clickAndAnswer(main, StartAcquisitionButton))
+            return false;
+        click(main, NetworkTrafficNoticeOk);
+        // Looked for once per turn, and the one found is kept: a window can leave
+        // the visible ones for a moment while the window manager maps it again.
+        if (!TestSupport::pollUntil([&] { return !(*browsers = TestSupport::visibleWindows(BrowserTitle)).isEmpty(); },
+                                    120000, ManagerRunSupport::LookMs)) {
+            qWarning().noquote() << run.diagnosis();
+            return false;
+        }
+        return true;
+    }
+
 private slots:
     void initTestCase() { QUORVEX_START_WINDOW_MANAGER(m_windowManager); }
 
@@ -383,32 +427,10 @@ private slots:
         QCOMPARE(tshark.value("unix").toString(), QStringLiteral("/usr/bin/tshark"));
         QVERIFY(tshark.value("enabled").toBool());
 
-        // A new case.
-        QVERIFY(clickAndAnswer(main, NewCaseButton));
-        QVERIFY(clickAndAnswer(main, CreateCaseButton));
-        QStringList databases;
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            !(databases = TestSupport::filesBelow(run.appData(), QStringLiteral("C-*-DB.sqlite"))).isEmpty(),
-            run.diagnosis().constData(), 60000);
-
-        // The web acquisition form with its user agents listed.
-        QVERIFY(still(main));
-        QVERIFY(clickAndAnswer(main, NewWebAcquisitionButton));
-        QVERIFY(clickAndAnswer(main, UserAgentBox));
-        QVERIFY(keep(main, QStringLiteral("offline-profile-2-user-agents")));
-        QVERIFY(answered(main, [] { xdotool({QStringLiteral("key"), QStringLiteral("Escape")}); }));
-        // The network traffic option is on: its notice is answered.
-        QVERIFY(clickAndAnswer(main, StartAcquisitionButton));
-        click(main, NetworkTrafficNoticeOk);
-
-        // The browser opens and loads a loopback page of the profile's stand-in.
-        // Looked for once per turn, and the one found is kept: a window can leave
-        // the visible ones for a moment while the window manager maps it again.
+        // A web acquisition, its form with its user agents listed. The browser
+        // opens and loads a loopback page of the profile's stand-in.
         QStringList browsers;
-        QVERIFY2(
-            TestSupport::pollUntil([&] { return !(browsers = TestSupport::visibleWindows(BrowserTitle)).isEmpty(); },
-                                   120000, ManagerRunSupport::LookMs),
-            run.diagnosis().constData());
+        QVERIFY(startWebAcquisition(run, main, &browsers, true));
         const QString page =
             QStringLiteral("http://127.0.0.1:%1/support/")
                 .arg(QString::fromLatin1(readBytes(run.profile() + QStringLiteral("/standin.port")).trimmed()));
@@ -456,6 +478,79 @@ private slots:
         for (const qint64 pid : engines)
             QCOMPARE(commandLine(pid).contains(QStringLiteral("--no-sandbox")), geteuid() == 0);
         QVERIFY2(!run.mainLog().contains(QLatin1String("TypeError")), qPrintable(run.mainLog().right(4000)));
+    }
+
+    // One Ctrl+C in the terminal of "make run" during a session reaches the
+    // script, the stand-in and the case manager at once: the case manager ends
+    // the session and seals it with both time stamps, which the stand-in still
+    // gives; the stand-in ends only after the case manager, and the traffic
+    // capture runs until the session's end.
+    void ctrlCDuringASessionSealsWithItsStamps()
+    {
+        OfflineRun run;
+        QVERIFY(run.prepare(0));
+        QVERIFY(run.start(geteuid(), true));
+        const QString main = run.mainWindow();
+        QVERIFY2(!main.isEmpty(), qPrintable(run.standardError()));
+        QVERIFY(still(main));
+        QStringList browsers;
+        QVERIFY(startWebAcquisition(run, main, &browsers, false));
+        // Once the session runs: its chain of custody has the rows of its start.
+        QVERIFY2(TestSupport::pollUntil(
+                     [&] {
+                         const QStringList databases = TestSupport::filesBelow(run.appData(), "A-*-DB.sqlite");
+                         return databases.size() == 1 &&
+                                TestSupport::custodyDatabaseRows(databases.first()).size() >= 5;
+                     },
+                     120000, 500),
+                 run.diagnosis().constData());
+        QList<qint64> standins;
+        for (const qint64 pid : processTree(run.script.processId())) {
+            if (commandLine(pid).join(QLatin1Char(' ')).contains(QLatin1String("quorvex-standin.py")))
+                standins.append(pid);
+        }
+        QCOMPARE(standins.size(), 1);
+
+        const qint64 interruptedAt = QDateTime::currentMSecsSinceEpoch();
+        QCOMPARE(::kill(-pid_t(run.script.processId()), SIGINT), 0);
+        QVERIFY2(TestSupport::waitForExit(run.script, 240000), run.diagnosis().constData());
+        QVERIFY2(TestSupport::pollUntil([&] { return ::kill(pid_t(standins.first()), 0) != 0; }, 20000, 100),
+                 "the stand-in ran on after the case manager ended");
+
+        // Sealed with its stamps after the interrupt, and told so nowhere else.
+        const QStringList archives = TestSupport::filesBelow(run.appData(), QStringLiteral("A-*-archive.zip"));
+        QCOMPARE(archives.size(), 1);
+        const QString sealed = archives.first().chopped(int(qstrlen("-archive.zip")));
+        int code = -1;
+        const QString reply =
+            TestSupport::runMerged(QStringLiteral("openssl"),
+                                   {QStringLiteral("ts"), QStringLiteral("-reply"), QStringLiteral("-in"),
+                                    sealed + "-summary.json.tsr", QStringLiteral("-text")},
+                                   &code);
+        QVERIFY2(code == 0 && reply.contains(QLatin1String("Status: Granted.")), qPrintable(reply));
+        QVERIFY(QFileInfo(sealed + "-summary.json.tsr").lastModified().toMSecsSinceEpoch() >= interruptedAt - 1000);
+        const QJsonObject blockchain =
+            QJsonDocument::fromJson(readBytes(sealed + QStringLiteral("-summary-json-timestamp.json"))).object();
+        QCOMPARE(blockchain.value(QStringLiteral("Status")).toString(), QStringLiteral("success"));
+        const QString log = run.mainLog();
+        for (const char* text : {"time stamp of the summary", "Telemetry error", "capture ended early"})
+            QVERIFY2(!log.contains(QLatin1String(text)), qPrintable(log.right(4000)));
+
+        // Its chain of custody names what ended it.
+        const QString unpacked = run.folder.filePath(QStringLiteral("unpacked"));
+        TestSupport::runMerged(
+            QStringLiteral("7zz"),
+            {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + unpacked, archives.first()}, &code);
+        QCOMPARE(code, 0);
+        const QString database = TestSupport::filesBelow(unpacked, QStringLiteral("A-*-DB.sqlite")).value(0);
+        QVERIFY(!database.isEmpty());
+        const QString ended =
+            QStringLiteral("Termination from Outside: The acquisition process was ended from outside; "
+                           "cause: the case manager was asked to end: SIGINT.");
+        QStringList descriptions;
+        for (const QStringList& row : TestSupport::custodyDatabaseRows(database))
+            descriptions.append(row.value(2));
+        QCOMPARE(descriptions.count(ended), 1);
     }
 
     // For any other user the script leaves the sandbox on: no engine process of

@@ -638,7 +638,7 @@ private slots:
     // Asked to end while its browser works: the session is ended from outside,
     // the acquisition sealed, and the program ends with 0. Warnings of that
     // sealing (a refused capture), which nobody saw, are shown at the next
-    // start.
+    // start, and logged only at the sealing.
     void askedToEndWhileTheBrowserWorks_data()
     {
         // The signal sent to the case manager; 0: its window destroyed by another client.
@@ -728,10 +728,12 @@ private slots:
                            .size() == 1;
             },
             EndsWithinMs, 250));
-        const QStringList shown = run.logLines(completed);
-        QCOMPARE(shown.size(), 2);
-        QVERIFY2(shown.last().contains(QLatin1String("PCAP Error: the system network traffic was not captured")),
-                 qPrintable(shown.last()));
+        // Shown again, logged once: the line of its sealing stays the only one.
+        const QStringList logged = run.logLines(completed);
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().startsWith(QLatin1String("Warning: ")) &&
+                     logged.first().contains(QLatin1String("PCAP Error: the system network traffic was not captured")),
+                 qPrintable(logged.first()));
         ::kill(pid_t(run.manager.processId()), SIGTERM);
         QVERIFY(TestSupport::waitForExit(run.manager, EndsWithinMs));
         QCOMPARE(run.manager.exitCode(), 0);

@@ -381,6 +381,9 @@ private slots:
             const QJsonObject probed = RecorderTest::probe(stoppedAtOnce->recorder.output());
             // ffprobe counts no frame (and names no count when the stream holds none).
             QCOMPARE(probed["streams"][0]["nb_read_frames"].toString().toInt(), 0);
+            // Its log says so, and names no error where none happened.
+            QCOMPARE(stoppedAtOnce->recorder.logLines("Recorder stopped without any valid video frames").size(), 1);
+            QCOMPARE(stoppedAtOnce->recorder.logLines("finalized with errors"), QList<QByteArray>());
         }
         auto session = startSession(options);
         QVERIFY(session);
@@ -391,6 +394,7 @@ private slots:
         QVERIFY(!answer.noPicture);
 
         const QString output = session->recorder.output();
+        QCOMPARE(session->recorder.logLines("finalized with errors"), QList<QByteArray>());
         QVERIFY(RecorderTest::fragmented(output));
         QCOMPARE(RecorderTest::decodeErrors(output), QByteArray());
         const QJsonObject probed = RecorderTest::probe(output);
