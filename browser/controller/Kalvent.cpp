@@ -454,6 +454,18 @@ QString Kalvent::sideUserAgent(bool isSplit) const
     return isSplit ? m_config->lastSplitAgent() : m_config->lastDefaultAgent();
 }
 
+QString Kalvent::requestAgent(bool splitView, const QUrl& url) const
+{
+    const BrowserUserAgentPolicy& policy = splitView ? m_splitAgentPolicy : m_mainAgentPolicy;
+    const QString agent = policy.userAgent.isNull() ? QString() : policy.agentForHost(url.host(QUrl::FullyDecoded));
+    return agent.isEmpty() ? sideUserAgent(splitView) : agent;
+}
+
+QString Kalvent::siteUserAgent(const QVariant& view, const QString& url) const
+{
+    return requestAgent(isSplitView(qobject_cast<QQuickWebEngineView*>(view.value<QObject*>())), QUrl(url));
+}
+
 bool Kalvent::isSplitView(QQuickWebEngineView* view) const
 {
     return view && m_splitProfile && view->profile() == m_splitProfile;

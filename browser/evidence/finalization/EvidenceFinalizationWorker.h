@@ -72,6 +72,11 @@ struct EvidenceFinalizationJob
     QString finalArchivePath;
     QString reportPdf, reportJson, localReportPdf, localReportJson;
     QString whoisPath, robotsPath, sitemapPath;
+    // The same files named for the whole evidence (no side), for a site that
+    // both pages of a split page shot share.
+    QString whoisBothPath, robotsBothPath, sitemapBothPath;
+    // The evidence's one page is the split view's.
+    bool siteOfSplitView = false;
     QString temporaryFolder;
 };
 
@@ -128,8 +133,14 @@ private:
     // Saves the site's file and records it with its event; a site that has
     // none, or whose file could not be had, is an event without a file that
     // says why. False (failure set) when it could not be saved or recorded.
+    // Its row names the pages as `names` says and the agent of the request.
     bool saveSiteFile(const SiteFile& file, const QString& identity,
-                      const std::function<AcquisitionDomainCache::Fetched()>& fetch);
+                      const std::function<AcquisitionDomainCache::Fetched()>& fetch, const QString& agent, Names names);
+    // The domain whose WHOIS an address's evidence takes.
+    static QString siteDomain(const QString& url);
+    // The agent that a request of the main (or split) view to the address's
+    // host carries; the fallback where no policy names one.
+    QString siteAgent(const QString& url, bool splitView, const QString& fallback) const;
     bool archiveSocialMetadata();
     bool compressPackage(const QStringList& files);
     // Packs the package contents four times (with and without each service's
