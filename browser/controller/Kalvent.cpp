@@ -155,6 +155,9 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
                                                     const WebViewExtension::ViewerDocument& document) {
             storeViewerDocument(view, document);
         };
+        m_forensics->siteAgent = [this](QQuickWebEngineView* view, const QUrl& url) {
+            return requestAgent(isSplitView(view), url);
+        };
         if (m_interceptor)
             m_interceptor->setDatabase(m_database);
         m_scrapper = new Scrapper(this);

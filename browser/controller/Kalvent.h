@@ -553,6 +553,10 @@ private:
                            const QString& evidenceRoot, const std::shared_ptr<std::atomic_bool>& cancelFlag);
     void videoCleanup(const QString& evidenceId, const QString& evidenceRoot,
                       const std::shared_ptr<std::atomic_bool>& cancelFlag);
+    // The video evidence taken away: its social records and scrap forgotten,
+    // its files removed (each that a row named with a row of its removal and
+    // why), its index rows dropped, its comment cleared.
+    void abandonVideoEvidence(const QString& evidenceRoot, const QString& evidenceId, const QString& why);
 
     struct SavedWindowState
     {
