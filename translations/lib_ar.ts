@@ -1408,6 +1408,11 @@
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>سُجّل الفيديو بلا صورة: انتهى التسجيل قبل التقاط أول إطار منه.</translation>
     </message>
+    <message>
+        <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
+        <translation>خطأ في الالتقاط: تعذّر تنزيل فيديو الدليل %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

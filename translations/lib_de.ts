@@ -1408,6 +1408,11 @@
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>Video ohne Bild aufgezeichnet: die Aufzeichnung endete, bevor ihr erstes Bild aufgenommen wurde.</translation>
     </message>
+    <message>
+        <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
+        <translation>Erfassungsfehler: Das Video des Beweismittels %1 konnte nicht heruntergeladen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

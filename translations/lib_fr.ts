@@ -1408,6 +1408,11 @@
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>Vidéo enregistrée sans image : l&apos;enregistrement s&apos;est terminé avant que sa première image soit prise.</translation>
     </message>
+    <message>
+        <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
+        <translation>Erreur de capture : impossible de télécharger la vidéo de la preuve %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

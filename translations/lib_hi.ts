@@ -1408,6 +1408,11 @@
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>वीडियो बिना चित्र के रिकॉर्ड हुआ: रिकॉर्डिंग अपना पहला फ़्रेम लिए जाने से पहले समाप्त हो गई।</translation>
     </message>
+    <message>
+        <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
+        <translation>कैप्चर त्रुटि: साक्ष्य %1 का वीडियो डाउनलोड नहीं किया जा सका: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

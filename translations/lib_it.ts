@@ -1408,6 +1408,11 @@
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>Video registrato senza immagine: la registrazione è terminata prima che ne fosse ripreso il primo fotogramma.</translation>
     </message>
+    <message>
+        <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
+        <translation>Errore di cattura: impossibile scaricare il video dell&apos;evidenza %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

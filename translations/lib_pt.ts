@@ -1408,6 +1408,11 @@
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>Vídeo gravado sem imagem: a gravação terminou antes de ser captado o seu primeiro fotograma.</translation>
     </message>
+    <message>
+        <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
+        <translation>Erro de captura: não foi possível transferir o vídeo da prova %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1408,6 +1408,11 @@
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>视频录制时没有画面：录制在拍下第一帧之前就已结束。</translation>
     </message>
+    <message>
+        <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
+        <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
+        <translation>捕获错误：无法下载证据 %1 的视频：%2</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
