@@ -257,35 +257,26 @@ bool EvidenceFinalizationWorker::collect()
         }
         if (!(originShared && secondPass)) {
             const Names names = originShared ? siteNames : Names::Side;
-            busy(QCoreApplication::translate("AcquisitionEvidence", "Robots..."));
             qDebug() << "takin robots";
-            const SiteFile robots{QStringLiteral("robots"),
-                                  QStringLiteral("Robots.txt"),
-                                  originShared ? m_job.robotsBothPath : m_job.robotsPath,
-                                  Enums::EvidenceType::Robots,
-                                  CustodyText::RobotsSaved,
-                                  CustodyText::RobotsSavedEarlier,
-                                  CustodyText::RobotsNone,
-                                  CustodyText::RobotsNoneEarlier,
-                                  CustodyText::RobotsNotFetched};
-            if (!saveSiteFile(
-                    robots, originIdentity, [origin, agent] { return fetchOriginFile(origin, "/robots.txt", agent); },
-                    agent, names))
-                return false;
-            busy(QCoreApplication::translate("AcquisitionEvidence", "Sitemap..."));
-            const SiteFile sitemap{QStringLiteral("sitemap"),
-                                   QStringLiteral("SiteMap.txt"),
-                                   originShared ? m_job.sitemapBothPath : m_job.sitemapPath,
-                                   Enums::EvidenceType::Sitemap,
-                                   CustodyText::SitemapSaved,
-                                   CustodyText::SitemapSavedEarlier,
-                                   CustodyText::SitemapNone,
-                                   CustodyText::SitemapNoneEarlier,
-                                   CustodyText::SitemapNotFetched};
-            if (!saveSiteFile(
-                    sitemap, originIdentity, [origin, agent] { return fetchOriginFile(origin, "/sitemap.xml", agent); },
-                    agent, names))
-                return false;
+            const SiteFile files[] = {
+                {QStringLiteral("robots"), QStringLiteral("Robots.txt"),
+                 originShared ? m_job.robotsBothPath : m_job.robotsPath, Enums::EvidenceType::Robots,
+                 CustodyText::RobotsSaved, CustodyText::RobotsSavedEarlier, CustodyText::RobotsNone,
+                 CustodyText::RobotsNoneEarlier, CustodyText::RobotsNotFetched, "/robots.txt",
+                 QT_TRANSLATE_NOOP("AcquisitionEvidence", "Robots...")},
+                {QStringLiteral("sitemap"), QStringLiteral("SiteMap.txt"),
+                 originShared ? m_job.sitemapBothPath : m_job.sitemapPath, Enums::EvidenceType::Sitemap,
+                 CustodyText::SitemapSaved, CustodyText::SitemapSavedEarlier, CustodyText::SitemapNone,
+                 CustodyText::SitemapNoneEarlier, CustodyText::SitemapNotFetched, "/sitemap.xml",
+                 QT_TRANSLATE_NOOP("AcquisitionEvidence", "Sitemap...")}};
+            for (const SiteFile& file : files) {
+                busy(QCoreApplication::translate("AcquisitionEvidence", file.busyText));
+                const char* path = file.path;
+                if (!saveSiteFile(
+                        file, originIdentity, [origin, path, agent] { return fetchOriginFile(origin, path, agent); },
+                        agent, names))
+                    return false;
+            }
             mark("Robots/Sitemap Time ");
         }
 

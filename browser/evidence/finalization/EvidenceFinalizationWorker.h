@@ -117,7 +117,8 @@ private:
                             const QString& target, const std::function<AcquisitionDomainCache::Fetched()>& fetch,
                             AcquisitionDomainCache::MaterializeResult* outcome = nullptr);
     // A file of the site's own (robots file, sitemap): its label, cache name,
-    // evidence path and type, and its three chain-of-custody texts.
+    // evidence path and type, its chain-of-custody texts, its path on the
+    // site and the busy text while it is asked for.
     struct SiteFile
     {
         QString label;
@@ -129,6 +130,8 @@ private:
         const char* none;         // %1: the site's answer
         const char* noneEarlier;  // %1: the site's answer, %2: when
         const char* notFetched;   // %1: why
+        const char* path;         // of the site's origin
+        const char* busyText;     // the window's, untranslated
     };
     // Saves the site's file and records it with its event; a site that has
     // none, or whose file could not be had, is an event without a file that
