@@ -161,6 +161,7 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
         if (m_interceptor)
             m_interceptor->setDatabase(m_database);
         m_scrapper = new Scrapper(this);
+        m_scrapper->setRequestAgent([this](const QUrl& url) { return requestAgent(false, url); });
         m_crawler = new Crawler(this);
         connectCaptureObjects();
         m_telemetry = telemetry;
