@@ -67,5 +67,13 @@
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
         <translation>yt-dlp وDeno جاهزان. ستستخدم التنزيلات الجديدة هذا الإصدار.</translation>
     </message>
+    <message>
+        <source>A newer release is out.</source>
+        <translation>صدر إصدار أحدث.</translation>
+    </message>
+    <message>
+        <source>Runs %1, which is updated where it was installed.</source>
+        <translation>يعمل %1، ويُحدَّث حيث ثُبِّت.</translation>
+    </message>
 </context>
 </TS>

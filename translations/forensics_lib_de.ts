@@ -67,5 +67,13 @@
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
         <translation>yt-dlp und Deno sind bereit. Neue Downloads verwenden diese Version.</translation>
     </message>
+    <message>
+        <source>A newer release is out.</source>
+        <translation>Eine neuere Version ist erschienen.</translation>
+    </message>
+    <message>
+        <source>Runs %1, which is updated where it was installed.</source>
+        <translation>Es läuft %1, das dort aktualisiert wird, wo es installiert wurde.</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,13 @@
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
         <translation>yt-dlp y Deno están listos. Las nuevas descargas usarán esta versión.</translation>
     </message>
+    <message>
+        <source>A newer release is out.</source>
+        <translation>Hay una versión más reciente.</translation>
+    </message>
+    <message>
+        <source>Runs %1, which is updated where it was installed.</source>
+        <translation>Se ejecuta %1, que se actualiza donde se instaló.</translation>
+    </message>
 </context>
 </TS>

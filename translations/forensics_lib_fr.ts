@@ -67,5 +67,13 @@
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
         <translation>yt-dlp et Deno sont prêts. Les nouveaux téléchargements utiliseront cette version.</translation>
     </message>
+    <message>
+        <source>A newer release is out.</source>
+        <translation>Une version plus récente est disponible.</translation>
+    </message>
+    <message>
+        <source>Runs %1, which is updated where it was installed.</source>
+        <translation>Exécute %1, qui est mis à jour là où il a été installé.</translation>
+    </message>
 </context>
 </TS>

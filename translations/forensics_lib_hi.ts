@@ -67,5 +67,13 @@
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
         <translation>yt-dlp और Deno तैयार हैं। नए डाउनलोड इस संस्करण का उपयोग करेंगे।</translation>
     </message>
+    <message>
+        <source>A newer release is out.</source>
+        <translation>एक नया रिलीज़ उपलब्ध है।</translation>
+    </message>
+    <message>
+        <source>Runs %1, which is updated where it was installed.</source>
+        <translation>%1 चलता है, जिसे वहीं अपडेट किया जाता है जहाँ इसे इंस्टॉल किया गया था।</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,13 @@
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
         <translation>yt-dlp e Deno sono pronti. I nuovi download useranno questa versione.</translation>
     </message>
+    <message>
+        <source>A newer release is out.</source>
+        <translation>È uscita una versione più recente.</translation>
+    </message>
+    <message>
+        <source>Runs %1, which is updated where it was installed.</source>
+        <translation>È in esecuzione %1, che viene aggiornato dove è stato installato.</translation>
+    </message>
 </context>
 </TS>

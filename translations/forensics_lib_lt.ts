@@ -67,5 +67,13 @@
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
         <translation>yt-dlp ir Deno parengti. Nauji atsisiuntimai naudos šią versiją.</translation>
     </message>
+    <message>
+        <source>A newer release is out.</source>
+        <translation>Išleista naujesnė versija.</translation>
+    </message>
+    <message>
+        <source>Runs %1, which is updated where it was installed.</source>
+        <translation>Veikia %1, kuri atnaujinama ten, kur buvo įdiegta.</translation>
+    </message>
 </context>
 </TS>

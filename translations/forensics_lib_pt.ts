@@ -67,5 +67,13 @@
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
         <translation>O yt-dlp e o Deno estão prontos. As novas transferências utilizarão esta versão.</translation>
     </message>
+    <message>
+        <source>A newer release is out.</source>
+        <translation>Foi publicada uma versão mais recente.</translation>
+    </message>
+    <message>
+        <source>Runs %1, which is updated where it was installed.</source>
+        <translation>Executa %1, que é atualizado onde foi instalado.</translation>
+    </message>
 </context>
 </TS>

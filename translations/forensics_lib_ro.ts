@@ -67,5 +67,13 @@
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
         <translation>yt-dlp și Deno sunt pregătite. Descărcările noi vor folosi această versiune.</translation>
     </message>
+    <message>
+        <source>A newer release is out.</source>
+        <translation>A apărut o versiune mai nouă.</translation>
+    </message>
+    <message>
+        <source>Runs %1, which is updated where it was installed.</source>
+        <translation>Rulează %1, care se actualizează acolo unde a fost instalat.</translation>
+    </message>
 </context>
 </TS>

@@ -67,5 +67,13 @@
         <source>yt-dlp and Deno are ready. New downloads will use this version.</source>
         <translation>yt-dlp 和 Deno 已就绪。新的下载将使用此版本。</translation>
     </message>
+    <message>
+        <source>A newer release is out.</source>
+        <translation>已发布更新的版本。</translation>
+    </message>
+    <message>
+        <source>Runs %1, which is updated where it was installed.</source>
+        <translation>运行的是 %1，它在其安装位置更新。</translation>
+    </message>
 </context>
 </TS>

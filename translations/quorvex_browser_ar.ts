@@ -870,6 +870,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
         <translation>تُحفظ الرسائل التي استُحوذ عليها قبل ذلك، وتذكر سلسلة الحيازة كل رسالة محددة لم يُستحوذ عليها. تستمر الجلسة: بعد أن يصبح الوصول إلى الخادم ممكنًا ويقبل تسجيل الدخول، حدّد تلك الرسائل ونزّلها مرة أخرى.</translation>
     </message>
+    <message>
+        <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
+        <translation>لم يُنشأ أي دليل من الفيديو: أُزيلت الملفات المسجلة له، وكل منها مذكور في سلسلة الحيازة. تستمر الجلسة.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

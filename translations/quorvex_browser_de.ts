@@ -850,6 +850,10 @@ Was erfasst wurde, bleibt erhalten: Die Fallverwaltung versiegelt es als unterbr
         <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
         <translation>Die zuvor gesicherten E-Mails bleiben erhalten, und die Beweismittelkette nennt jede markierte E-Mail, die nicht gesichert wurde. Die Sitzung läuft weiter: Sobald der Server erreichbar ist und die Anmeldung annimmt, markieren Sie diese E-Mails und laden Sie sie erneut herunter.</translation>
     </message>
+    <message>
+        <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
+        <translation>Aus dem Video wurde kein Beweismittel erstellt: Die dafür aufgezeichneten Dateien wurden entfernt, jede in der Beweismittelkette genannt. Die Sitzung läuft weiter.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

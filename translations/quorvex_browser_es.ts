@@ -850,6 +850,10 @@ Lo capturado se conserva: el gestor de casos lo sella como una adquisición inte
         <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
         <translation>Los correos adquiridos antes se conservan, y la cadena de custodia nombra cada correo marcado que no se adquirió. La sesión continúa: cuando el servidor esté accesible y acepte el inicio de sesión, marque esos correos y descárguelos de nuevo.</translation>
     </message>
+    <message>
+        <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
+        <translation>No se creó ninguna evidencia del vídeo: se eliminaron los archivos registrados para él, cada uno nombrado en la cadena de custodia. La sesión continúa.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -850,6 +850,10 @@ Ce qui a été capturé est conservé : le gestionnaire d’affaires le scelle c
         <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
         <translation>Les e-mails acquis avant sont conservés, et la traçabilité nomme chaque e-mail marqué qui n’a pas été acquis. La session continue : dès que le serveur est joignable et accepte la connexion, marquez ces e-mails et téléchargez-les à nouveau.</translation>
     </message>
+    <message>
+        <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
+        <translation>Aucune preuve n’a été créée à partir de la vidéo : les fichiers enregistrés pour elle ont été supprimés, chacun nommé dans la chaîne de traçabilité. La session continue.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

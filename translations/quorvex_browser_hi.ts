@@ -850,6 +850,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
         <translation>पहले अधिग्रहीत मेल सुरक्षित रहते हैं, और अभिरक्षा शृंखला हर उस चिह्नित मेल का नाम बताती है जिसका अधिग्रहण नहीं हुआ। सत्र जारी है: जब सर्वर तक पहुँचा जा सके और वह लॉगिन स्वीकार करे, तब उन मेल को चिह्नित करें और उन्हें फिर से डाउनलोड करें।</translation>
     </message>
+    <message>
+        <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
+        <translation>वीडियो का कोई साक्ष्य नहीं बनाया गया: इसके लिए दर्ज फ़ाइलें हटा दी गईं, प्रत्येक का उल्लेख अभिरक्षा श्रृंखला में है। सत्र जारी रहता है।</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -850,6 +850,10 @@ Ciò che è stato catturato viene conservato: la gestione casi lo sigilla come a
         <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
         <translation>Le email acquisite prima restano, e la catena di custodia nomina ogni email contrassegnata che non è stata acquisita. La sessione continua: quando il server è raggiungibile e accetta l&apos;accesso, contrassegna quelle email e scaricale di nuovo.</translation>
     </message>
+    <message>
+        <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
+        <translation>Non è stata creata alcuna evidenza del video: i file registrati per esso sono stati rimossi, ciascuno indicato nella catena di custodia. La sessione continua.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

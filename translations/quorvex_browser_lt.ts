@@ -855,6 +855,10 @@ Tai, kas užfiksuota, išsaugoma: bylų tvarkyklė tai užantspauduos kaip nutra
         <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
         <translation>Anksčiau užfiksuoti laiškai išlieka, o saugojimo grandinė nurodo kiekvieną pažymėtą laišką, kuris nebuvo užfiksuotas. Sesija tęsiasi: kai serveris bus pasiekiamas ir priims prisijungimą, pažymėkite tuos laiškus ir atsisiųskite juos dar kartą.</translation>
     </message>
+    <message>
+        <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
+        <translation>Iš vaizdo įrašo įrodymas nesukurtas: jam įrašyti failai pašalinti, kiekvienas nurodytas saugojimo grandinėje. Seansas tęsiasi.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -850,6 +850,10 @@ O que foi capturado é mantido: o gestor de casos sela-o como aquisição interr
         <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
         <translation>Os e-mails adquiridos antes são mantidos, e a cadeia de custódia indica cada e-mail marcado que não foi adquirido. A sessão continua: quando o servidor estiver acessível e aceitar o início de sessão, marque esses e-mails e transfira-os de novo.</translation>
     </message>
+    <message>
+        <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
+        <translation>Não foi criada nenhuma prova do vídeo: os ficheiros registados para ele foram removidos, cada um indicado na cadeia de custódia. A sessão continua.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -855,6 +855,10 @@ Ce a fost capturat se păstrează: managerul de cazuri îl sigilează ca achizi�
         <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
         <translation>E-mailurile achiziționate înainte se păstrează, iar lanțul de custodie numește fiecare e-mail marcat care nu a fost achiziționat. Sesiunea continuă: după ce serverul poate fi contactat și acceptă autentificarea, marcați acele e-mailuri și descărcați-le din nou.</translation>
     </message>
+    <message>
+        <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
+        <translation>Nu s-a creat nicio probă din videoclip: fișierele înregistrate pentru el au fost eliminate, fiecare numit în lanțul de custodie. Sesiunea continuă.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -845,6 +845,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>The mails acquired before it are kept, and the chain of custody names each marked mail that was not acquired. The session goes on: once the server can be reached and accepts the login, mark those mails and download them again.</source>
         <translation>此前已采集的邮件会保留，保管链会记载每一封未采集的已标记邮件。会话继续进行：服务器可以访问并接受登录后，请标记这些邮件并重新下载。</translation>
     </message>
+    <message>
+        <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
+        <translation>未为该视频创建证据：为其记录的文件已被删除，每个文件都在保管链中列出。会话继续。</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

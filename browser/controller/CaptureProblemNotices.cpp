@@ -91,6 +91,33 @@ bool CaptureProblemNotices::captureNotSaved(const QString& evidenceId, const QSt
     return true;
 }
 
+QString CaptureProblemNotices::videoNotDownloaded(const QString& evidenceId, const QString& reason, const QString& url)
+{
+    if (evidenceId.isEmpty() || m_unsaved.contains(evidenceId))
+        return QString();
+    m_unsaved.insert(evidenceId, reason.trimmed());
+    const QString note = videoNotDownloadedNote(evidenceId, reason);
+    qWarning().noquote() << note;
+    recordNote(note, url);
+    noteInErrorsFile(note);
+    return videoNotDownloadedText(note);
+}
+
+QString CaptureProblemNotices::videoNotDownloadedNote(const QString& evidenceId, const QString& reason)
+{
+    const QString told =
+        reason.trimmed().isEmpty() ? QStringLiteral("the video downloader gave no reason") : reason.trimmed();
+    return QString::fromLatin1(CustodyText::VideoNotDownloaded).arg(evidenceId, endedSentence(told));
+}
+
+QString CaptureProblemNotices::videoNotDownloadedText(const QString& note)
+{
+    return RecordTexts::shown(QLatin1String(CustodyText::NoVideo)) + QStringLiteral("\n\n") +
+           DisplayText::unbrokenValues(RecordTexts::shownWithValues(note)) + QStringLiteral("\n\n") +
+           tr("No evidence was made of the video: the files recorded for it were removed, each named in the chain of "
+              "custody. The session goes on.");
+}
+
 void CaptureProblemNotices::captureNotTaken(const QString& what, const QString& address, const QString& reason)
 {
     ++m_notTaken;

@@ -60,6 +60,12 @@ public:
     bool captureNotSaved(const QString& evidenceId, const QString& what, const QString& reason,
                          const QString& url = QString(), Advice advice = Advice::FixTheCause,
                          const QString& url2 = QString());
+    // The video of the evidence was not downloaded, for the downloader's
+    // reason: recorded (its row names the page's `url`) and noted in the
+    // errors file as a capture that was not stored, but not told in the
+    // window: the notice's text is returned for the video's own message.
+    // Once per evidence: empty when it was told already.
+    QString videoNotDownloaded(const QString& evidenceId, const QString& reason, const QString& url);
     // The capture (`what`, a capture word of RecordTexts.h) that an unattended
     // run takes of the address was not taken, as the address did not load for
     // the engine's reason: no evidence was made of it. Told in every form as a
@@ -96,6 +102,8 @@ public:
     static QString captureNotSavedNote(const QString& evidenceId, const QString& what, const QString& reason);
     static QString captureNotSavedText(const QString& note, Advice advice = Advice::FixTheCause);
     static QString captureNotTakenNote(const QString& what, const QString& address, const QString& reason);
+    static QString videoNotDownloadedNote(const QString& evidenceId, const QString& reason);
+    static QString videoNotDownloadedText(const QString& note);
     static QString captureNotTakenText(const QString& note);
     static QString caseManagerEndedNote(const QDateTime& time);
     static QString caseManagerEndedText(const QDateTime& time);

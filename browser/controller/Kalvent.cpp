@@ -157,9 +157,13 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
                                                     const WebViewExtension::ViewerDocument& document) {
             storeViewerDocument(view, document);
         };
+        m_forensics->siteAgent = [this](QQuickWebEngineView* view, const QUrl& url) {
+            return requestAgent(isSplitView(view), url);
+        };
         if (m_interceptor)
             m_interceptor->setDatabase(m_database);
         m_scrapper = new Scrapper(this);
+        m_scrapper->setRequestAgent([this](const QUrl& url) { return requestAgent(false, url); });
         m_crawler = new Crawler(this);
         connectCaptureObjects();
         m_telemetry = telemetry;
@@ -454,6 +458,18 @@ QString Kalvent::userAgentForWebView(QQuickWebEngineView* view, const QString& f
 QString Kalvent::sideUserAgent(bool isSplit) const
 {
     return isSplit ? m_config->lastSplitAgent() : m_config->lastDefaultAgent();
+}
+
+QString Kalvent::requestAgent(bool splitView, const QUrl& url) const
+{
+    const BrowserUserAgentPolicy& policy = splitView ? m_splitAgentPolicy : m_mainAgentPolicy;
+    const QString agent = policy.userAgent.isNull() ? QString() : policy.agentForHost(url.host(QUrl::FullyDecoded));
+    return agent.isEmpty() ? sideUserAgent(splitView) : agent;
+}
+
+QString Kalvent::siteUserAgent(const QVariant& view, const QString& url) const
+{
+    return requestAgent(isSplitView(qobject_cast<QQuickWebEngineView*>(view.value<QObject*>())), QUrl(url));
 }
 
 bool Kalvent::isSplitView(QQuickWebEngineView* view) const

@@ -8,6 +8,7 @@
 #include "browser/evidence/EvidenceController.h"
 #include "browser/mail/MailController.h"
 #include "browser/mail/MailHost.h"
+#include "browser/network/BrowserUserAgentPolicy.h"
 #include "browser/webengine/WebEngineGlobalSettings.h"
 #include "core/objects/Proxy.h"
 #include "core/records/Acquisition.h"
@@ -225,6 +226,13 @@ public:
     QString sideUserAgent(bool isSplit) const;
     // Whether the view has the split side's profile.
     bool isSplitView(QQuickWebEngineView* view) const;
+    // The User-Agent that a request of the main (or split) view to the
+    // address's host carries, as its profile's policy gives it; where no
+    // policy names one, the agent that the side's rows name.
+    QString requestAgent(bool splitView, const QUrl& url) const;
+    // The same for a web view of the window (the view's side), for the
+    // program's own requests to the view's site (the video downloader's).
+    Q_INVOKABLE QString siteUserAgent(const QVariant& view, const QString& url) const;
     // The window's own device pixel ratio, else its screen's, else 1.
     static qreal devicePixelRatioForWindow(const QWindow* window);
 
@@ -422,6 +430,10 @@ public:
     void setEvidenceBusyText(const QString& text) override { setBusyText(text); }
     Forensics* evidenceForensics() const override { return m_forensics; }
     WebUrlRequestInterceptor* evidenceInterceptor() const override { return m_interceptor; }
+    QString evidenceRequestAgent(bool splitView, const QUrl& url) const override
+    {
+        return requestAgent(splitView, url);
+    }
     Telemetry* evidenceTelemetry() const override { return m_telemetry; }
     AcquisitionDatabase* evidenceDatabase() const override { return acquisitionDatabase().data(); }
     QString evidenceUserComment() const override { return m_evidenceComment; }
@@ -541,6 +553,10 @@ private:
                            const QString& evidenceRoot, const std::shared_ptr<std::atomic_bool>& cancelFlag);
     void videoCleanup(const QString& evidenceId, const QString& evidenceRoot,
                       const std::shared_ptr<std::atomic_bool>& cancelFlag);
+    // The video evidence taken away: its social records and scrap forgotten,
+    // its files removed (each that a row named with a row of its removal and
+    // why), its index rows dropped, its comment cleared.
+    void abandonVideoEvidence(const QString& evidenceRoot, const QString& evidenceId, const QString& why);
 
     struct SavedWindowState
     {
@@ -876,6 +892,9 @@ private:
     Proxy* m_route = nullptr;
     WebEngineGlobalSettings::DnsMode m_dnsMode;
     WebUrlRequestInterceptor* m_interceptor = nullptr;
+    // The agent policies applied to the main and the split view's profiles.
+    BrowserUserAgentPolicy m_mainAgentPolicy;
+    BrowserUserAgentPolicy m_splitAgentPolicy;
     bool m_isBusy = false;
     bool m_closing = false;
     // What ended the session from outside (endSessionFromOutside); empty for

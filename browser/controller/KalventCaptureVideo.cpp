@@ -15,6 +15,7 @@
 #include "core/records/Evidence.h"
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
@@ -115,8 +116,11 @@ void Kalvent::videoContinuation(bool ready, const QVariant& web, const QVariant&
     if (!owned())
         return cleanup();
 
+    const QString sourceUrl = baseline->url(VideoLeft);
     auto* video = new Video(this);
     video->cancelFlag = cancelFlag;
+    // Every request of the download carries the agent of the page's own.
+    video->setUserAgent(requestAgent(isSplitView(videoView(web)), QUrl(sourceUrl)));
     // Progress comes from the worker; a report that arrives after the download is
     // gone finds no object.
     const QPointer<Video> reporting(video);
@@ -125,7 +129,6 @@ void Kalvent::videoContinuation(bool ready, const QVariant& web, const QVariant&
             return;
         setBusyText(tr("Downloading\nVideo %1%").arg(video->progress()));
     });
-    const QString sourceUrl = baseline->url(VideoLeft);
     const QString folder = m_storage->VideoDirectory();
     m_videoDownloadActive = true;
     emit videoDownloadStateChanged();
@@ -142,6 +145,7 @@ void Kalvent::videoContinuation(bool ready, const QVariant& web, const QVariant&
             wait.exec();
         watcher.waitForFinished();
     }
+    const QString downloaderFailure = video->failure();
     delete video;
     if (!self)
         return;
@@ -166,15 +170,17 @@ void Kalvent::videoContinuation(bool ready, const QVariant& web, const QVariant&
             captureNotStored(evidenceId, notStored);
             noVideo = false;
         }
-        const QString failure = QLatin1String(CustodyText::NoVideo);
+        // No video: told with why in every form, and the files recorded for
+        // it go, each with its row, as a failed download's do.
+        QString failure;
         if (noVideo) {
-            if (const QSharedPointer<AcquisitionDatabase> database = acquisitionDatabase())
-                database->DiscardFailedVideoEvidence(evidenceId);
-            recordEvent(new Event(Enums::EventType::System, failure, baseline->url(VideoLeft), QString(),
-                                  baseline->userAgent(VideoLeft), QString(), baseline->title(VideoLeft), QString(),
-                                  Enums::EvidenceType::Video),
-                        false);
-            setEvidenceComment(QString());
+            const QString why =
+                downloaderFailure.isEmpty() ? QStringLiteral("yt-dlp ended without a video file") : downloaderFailure;
+            if (m_captureProblems)
+                failure = m_captureProblems->videoNotDownloaded(evidenceId, why, sourceUrl);
+            if (failure.isEmpty())
+                failure = RecordTexts::shown(QLatin1String(CustodyText::NoVideo));
+            abandonVideoEvidence(evidenceRoot, evidenceId, why);
         }
         m_evidence->retireBaseline(evidenceId);
         if (owned()) {
@@ -196,11 +202,6 @@ void Kalvent::videoCleanup(const QString& evidenceId, const QString& evidenceRoo
     if (m_evidence)
         m_evidence->retireBaseline(evidenceId);
     if (cancelFlag && cancelFlag->load()) {
-        m_socialDiagnostics.forget(evidenceId);
-        if (m_scrapper)
-            m_scrapper->discardScrap();
-        if (m_forensics)
-            m_forensics->resetCaptureContext();
         // A download that the session's end cuts off is told as one whose file
         // could not be stored; the person's cancel is no failure.
         const bool sessionEnds = m_pendingVideoEndReason >= 0;
@@ -208,14 +209,7 @@ void Kalvent::videoCleanup(const QString& evidenceId, const QString& evidenceRoo
         if (sessionEnds)
             tellNotStored(evidenceId, QString::fromLatin1(CustodyText::VideoCapture), why, pageUrl,
                           CaptureProblemNotices::Advice::None);
-        const bool filesRemoved = removeUncompletedEvidence(evidenceRoot, evidenceId, Enums::EvidenceType::Video, why);
-        const QSharedPointer<AcquisitionDatabase> database = acquisitionDatabase();
-        const bool indexRemoved = database && database->DiscardFailedVideoEvidence(evidenceId);
-        qInfo() << "Video evidence cancellation cleanup" << evidenceId << "filesRemoved"
-                << (filesRemoved ? "true" : "false") << "indexRemoved" << (indexRemoved ? "true" : "false");
-        if (!filesRemoved || !indexRemoved)
-            qCritical() << "Cancelled video evidence cleanup incomplete" << evidenceId;
-        setEvidenceComment(QString());
+        abandonVideoEvidence(evidenceRoot, evidenceId, why);
         if (m_session->evidenceId() == evidenceId)
             m_session->setEvidenceId(QString());
     }
@@ -228,6 +222,23 @@ void Kalvent::videoCleanup(const QString& evidenceId, const QString& evidenceRoo
         m_pendingVideoEndReason = -1;
         endSession(reason);
     }
+}
+
+void Kalvent::abandonVideoEvidence(const QString& evidenceRoot, const QString& evidenceId, const QString& why)
+{
+    m_socialDiagnostics.forget(evidenceId);
+    if (m_scrapper)
+        m_scrapper->discardScrap();
+    if (m_forensics)
+        m_forensics->resetCaptureContext();
+    const bool filesRemoved = removeUncompletedEvidence(evidenceRoot, evidenceId, Enums::EvidenceType::Video, why);
+    const QSharedPointer<AcquisitionDatabase> database = acquisitionDatabase();
+    const bool indexRemoved = database && database->DiscardFailedVideoEvidence(evidenceId);
+    qInfo() << "Video evidence removed" << evidenceId << "filesRemoved" << (filesRemoved ? "true" : "false")
+            << "indexRemoved" << (indexRemoved ? "true" : "false");
+    if (!filesRemoved || !indexRemoved)
+        qCritical() << "Video evidence removal incomplete" << evidenceId;
+    setEvidenceComment(QString());
 }
 
 void Kalvent::cancelVideoDownload()

@@ -381,6 +381,7 @@ void Kalvent::applyProfileUserAgentPolicy(QQuickWebEngineProfile* profile, bool 
     const QString configured = isSplit ? m_config->splitAgent() : m_config->defaultAgent();
     const BrowserUserAgentPolicy policy =
         BrowserUserAgentPolicy::create(engineAgent, configured, fullAgentHosts, webAppAgents);
+    (isSplit ? m_splitAgentPolicy : m_mainAgentPolicy) = policy;
     WebEngineProfileExtension* extension = WebEngineProfileExtension::of(profile);
     if (m_interceptor)
         m_interceptor->applyUserAgentPolicy(extension, isSplit, policy);

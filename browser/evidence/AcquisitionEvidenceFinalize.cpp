@@ -88,6 +88,9 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
         job.whoisPath = storage->EvidenceFullFilePath(QStringLiteral("Whois"), side);
         job.robotsPath = storage->EvidenceFullFilePath(QStringLiteral("Robots"), side);
         job.sitemapPath = storage->EvidenceFullFilePath(QStringLiteral("SiteMap"), side);
+        job.whoisBothPath = storage->EvidenceFullFilePath(QStringLiteral("Whois"), QString());
+        job.robotsBothPath = storage->EvidenceFullFilePath(QStringLiteral("Robots"), QString());
+        job.sitemapBothPath = storage->EvidenceFullFilePath(QStringLiteral("SiteMap"), QString());
         job.temporaryFolder = storage->TempDirectory();
     });
     if (!snapshot)
@@ -111,6 +114,7 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
                                                     job.captureSide);
             if (pages.pages.size() == 1) {
                 const QString side = pages.pages.first().side;
+                job.siteOfSplitView = side == right;
                 job.url = pages.url(side);
                 job.userAgent = pages.userAgent(side);
                 job.title = pages.title(side);

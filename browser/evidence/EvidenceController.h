@@ -13,6 +13,7 @@ class Configuration;
 class EventModel;
 class QObject;
 class QString;
+class QUrl;
 class SessionInfo;
 class Storage;
 
@@ -44,6 +45,14 @@ public:
     virtual Forensics* evidenceForensics() const { return nullptr; }
     // The request interceptor that keeps the image responses of the pages.
     virtual WebUrlRequestInterceptor* evidenceInterceptor() const { return nullptr; }
+    // The User-Agent that a request of the main (or split) view to the
+    // address's host carries; empty where nothing names one.
+    virtual QString evidenceRequestAgent(bool splitView, const QUrl& url) const
+    {
+        Q_UNUSED(splitView)
+        Q_UNUSED(url)
+        return QString();
+    }
     virtual Telemetry* evidenceTelemetry() const { return nullptr; }
     // The acquisition database; its connection belongs to the controller's thread.
     virtual AcquisitionDatabase* evidenceDatabase() const { return nullptr; }

@@ -27,10 +27,13 @@ public:
     // as a warning, or at info level for a document that the host does not have
     // (404, 410) when absence is Absence::Normal (a site's own robots file).
     // The HTTP status of the answer goes to *httpStatus when given (0 when the
-    // host gave none).
+    // host gave none). A non-empty userAgent is the request's User-Agent (a
+    // request to a site of the acquisition carries the session's); without
+    // one Qt's own is sent.
     enum class Absence { Fault, Normal };
     static QByteArray GetResponse(const QString& url, QNetworkReply::NetworkError& error, int timeoutMs,
-                                  Absence absence = Absence::Fault, int* httpStatus = nullptr);
+                                  Absence absence = Absence::Fault, int* httpStatus = nullptr,
+                                  const QString& userAgent = QString());
 
     // For an HTTPS request to a loopback host (127.0.0.0/8, ::1, "localhost"), adds
     // the authorities of the service setting "loopbackCaFile" to the ones it

@@ -13,7 +13,7 @@
 #include <memory>
 
 QByteArray NetworkUtil::GetResponse(const QString& url, QNetworkReply::NetworkError& error, int timeoutMs,
-                                    Absence absence, int* httpStatus)
+                                    Absence absence, int* httpStatus, const QString& userAgent)
 {
     error = QNetworkReply::NoError;
     if (httpStatus)
@@ -26,6 +26,8 @@ QByteArray NetworkUtil::GetResponse(const QString& url, QNetworkReply::NetworkEr
         QObject::connect(manager.get(), &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
         QNetworkRequest request{QUrl(url)};
         TrustLoopbackServiceAuthorities(request);
+        if (!userAgent.isEmpty())
+            request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
         QNetworkReply* reply = manager->get(request);
         if (timeoutMs >= 0 && reply->isRunning())
             new ReplyTimeout(reply, timeoutMs, ReplyTimeout::Abort);

@@ -267,6 +267,7 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::CaptureStopped, value(1)},
     {CustodyText::Context, CustodyText::CaptureNotSaved, value(1) | value(3)},
     {CustodyText::Context, CustodyText::CaptureNotTaken, value(1) | value(3)},
+    {CustodyText::Context, CustodyText::VideoNotDownloaded, value(2)},
     {CustodyText::Context, CustodyText::EvidenceFileRemoved, value(2)},
     {CustodyText::Context, CustodyText::NotRecorded, 0},
     {CustodyText::Context, CustodyText::FileMissingOrEmpty, 0},

@@ -405,6 +405,12 @@ inline constexpr const char* CaptureStopped =
 //: evidence's id, %3 the system's reason with its full stop.
 inline constexpr const char* CaptureNotSaved =
     QT_TRANSLATE_NOOP("CustodyEvent", "Capture Error: the %1 of evidence %2 could not be saved: %3");
+// A video evidence whose video was not downloaded: its evidence's id and why
+// (what the video downloader said). Its recorded files are removed.
+//: %1 is the evidence's id, %2 why, with its full stop ("yt-dlp: Unable to
+//: download webpage: HTTP Error 404: Not Found.").
+inline constexpr const char* VideoNotDownloaded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Capture Error: the video of evidence %1 could not be downloaded: %2");
 // A capture that an unattended run (a batch, the automatic test) takes of each
 // of its addresses, not taken as the address did not load: no evidence exists.
 //: %1 is what would have been captured ("screenshot", "page shot"), %2 the

@@ -108,6 +108,9 @@ public:
     QPointer<QQuickWebEngineView> _webViewRight;
     CapturePreparation capturePreparation;
     ViewerDocumentArchive viewerDocumentArchive;
+    // The User-Agent that the view's requests to the address's host carry, set
+    // by the controller: the video downloader of a page shot sends it.
+    std::function<QString(QQuickWebEngineView*, const QUrl&)> siteAgent;
 
     // --- Properties. ---
     QStringList webApps() const;

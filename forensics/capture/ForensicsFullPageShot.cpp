@@ -85,6 +85,8 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
     Video* video = nullptr;
     if (downloadVideo) {
         video = new Video(this);
+        if (siteAgent)
+            video->setUserAgent(siteAgent(view, view->url()));
         video->ytdDownload(exporter, view->url().toString(), QStringLiteral("%1/video").arg(evidenceFolder));
     }
     if (settle) {
@@ -237,6 +239,8 @@ void Forensics::pageshot_v2(Storage* const& storage, CookieExporter* const& expo
     auto capture = [&] {
         if (downloadVideo) {
             video = new Video(this);
+            if (siteAgent)
+                video->setUserAgent(siteAgent(view, address));
             video->ytdDownload(exporter, address.toString(), captureFolder + QLatin1String("/video"));
         }
         if (settle) {

@@ -81,6 +81,9 @@ public:
 
     // Fetches post thumbnails instead of the bounded network download.
     void setThumbnailFetcher(ThumbnailFetcher fetcher) { m_thumbnailFetcher = std::move(fetcher); }
+    // The User-Agent of the download of a thumbnail from its address: the one
+    // that the session's view sends to that host. Without it Qt's own goes.
+    void setRequestAgent(std::function<QString(const QUrl&)> agent) { m_requestAgent = std::move(agent); }
     const QMap<QString, SocialPost::data>& posts() const { return m_posts; }
 
     static QString idFromHref(const QString& href);
@@ -117,6 +120,7 @@ private:
     void scrapFacebookProfile(const QString& html, const QString& url, const QString& evidenceId);
 
     ThumbnailFetcher m_thumbnailFetcher;
+    std::function<QString(const QUrl&)> m_requestAgent;
     QString m_lastHtml;
     QString m_lastUrl;
     bool m_hasLast = false;

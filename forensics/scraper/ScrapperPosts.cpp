@@ -92,7 +92,8 @@ QByteArray Scrapper::fetchThumbnail(const QString& source) const
     if (!ok || timeoutMs < 0)
         timeoutMs = 15000;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    const QByteArray body = NetworkUtil::GetResponse(url.toString(), error, timeoutMs);
+    const QByteArray body = NetworkUtil::GetResponse(url.toString(), error, timeoutMs, NetworkUtil::Absence::Fault,
+                                                     nullptr, m_requestAgent ? m_requestAgent(url) : QString());
     if (error != QNetworkReply::NoError) {
         qWarning() << "Scrapper thumbnail not fetched:" << url.toDisplayString(QUrl::RemoveUserInfo) << error;
         return QByteArray();

@@ -137,6 +137,36 @@ void Video::setProgress(const int& value)
         emit progressChanged();
 }
 
+QString Video::userAgent() const
+{
+    QMutexLocker locker(&m_bufferLock);
+    return m_userAgent;
+}
+
+void Video::setUserAgent(const QString& agent)
+{
+    {
+        QMutexLocker locker(&m_bufferLock);
+        if (m_userAgent == agent)
+            return;
+        m_userAgent = agent;
+    }
+    emit userAgentChanged();
+}
+
+QString Video::failure() const
+{
+    QMutexLocker locker(&m_bufferLock);
+    return m_failure;
+}
+
+QStringList Video::agentArguments(const QString& agent)
+{
+    if (agent.isEmpty())
+        return {};
+    return {QStringLiteral("--add-header"), QStringLiteral("User-Agent:") + agent};
+}
+
 void Video::check(CookieExporter* cookieExporter, QString url)
 {
     check(cookieExporter, url, QString());
@@ -150,7 +180,8 @@ void Video::check(CookieExporter* cookieExporter, QString url, QString proxyUrl)
     setChecking(true);
     const std::shared_ptr<Life> life = m_life;
     const QPointer<CookieExporter> exporter(cookieExporter);
-    QThreadPool::globalInstance()->start([life, exporter, url, proxyUrl] {
+    const QString agent = userAgent();
+    QThreadPool::globalInstance()->start([life, exporter, url, proxyUrl, agent] {
         {
             QMutexLocker guard(&life->guard);
             if (!life->video)
@@ -168,11 +199,11 @@ void Video::check(CookieExporter* cookieExporter, QString url, QString proxyUrl)
         }
         // The destructor waits for the check lock, so the object outlives this probe.
         if (video && !video->m_destroying)
-            video->probe(exporter.data(), url, proxyUrl);
+            video->probe(exporter.data(), url, proxyUrl, agent);
     });
 }
 
-void Video::probe(CookieExporter* cookieExporter, const QString& url, const QString& proxyUrl)
+void Video::probe(CookieExporter* cookieExporter, const QString& url, const QString& proxyUrl, const QString& agent)
 {
     setAvailable(false);
     setChecking(true);
@@ -191,7 +222,7 @@ void Video::probe(CookieExporter* cookieExporter, const QString& url, const QStr
         QFile::remove(cookiesFile);
         return;
     }
-    const bool result = isVideoDownloadable(cookiesFile, url, proxyUrl);
+    const bool result = isVideoDownloadable(cookiesFile, url, proxyUrl, agent);
     if (!m_destroying) {
         setAvailable(result);
         setChecking(false);
@@ -204,7 +235,8 @@ bool Video::isVideoDownloadable(const QString& cookiesFile, const QString& url)
     return isVideoDownloadable(cookiesFile, url, QString());
 }
 
-bool Video::isVideoDownloadable(const QString& cookiesFile, const QString& url, const QString& proxyUrl)
+bool Video::isVideoDownloadable(const QString& cookiesFile, const QString& url, const QString& proxyUrl,
+                                const QString& agent)
 {
     const QString program = UnixToolRuntime::enabled() ? YtDlpRules::ytDlpPath() : m_program;
     auto* process = new QProcess;
@@ -223,6 +255,7 @@ bool Video::isVideoDownloadable(const QString& cookiesFile, const QString& url, 
     process->setProcessEnvironment(environment);
     if (!proxyUrl.isEmpty())
         arguments << QStringLiteral("--proxy") << proxyUrl;
+    arguments << agentArguments(agent);
     arguments << QStringLiteral("--ignore-config") << QStringLiteral("--cookies") << cookiesFile
               << QStringLiteral("--no-playlist") << QStringLiteral("--extractor-args")
               << QStringLiteral("youtube:player_client=android,web") << QStringLiteral("--simulate")
@@ -260,8 +293,9 @@ bool Video::isVideoDownloadable(const QString& cookiesFile, const QString& url, 
     }
     const bool result = downloadable && videoDetected && !emptyPlaylist;
     if (result && !errors.trimmed().isEmpty()) {
-        qWarning().noquote() << "yt-dlp check diagnostics; source=" + DiagnosticLog::sourceUrl(target)
-                             << DiagnosticLog::text(errors);
+        // A video found: what yt-dlp said on the way is no fault.
+        qInfo().noquote() << "yt-dlp check diagnostics; source=" + DiagnosticLog::sourceUrl(target)
+                          << DiagnosticLog::text(errors);
     } else if (!result) {
         qWarning().noquote() << "yt-dlp check failed; source=" + DiagnosticLog::sourceUrl(target)
                              << "program=" + program << "exitCode=" + QString::number(process->exitCode())
@@ -297,16 +331,22 @@ bool Video::ytdDownload(CookieExporter* cookieExporter, const QString& url, cons
     }
     m_downloadStarted = false;
     m_tree = nullptr;
+    {
+        QMutexLocker locker(&m_bufferLock);
+        m_stdout.clear();
+        m_stderr.clear();
+        m_failure.clear();
+    }
     if (cancelFlag) {
         m_tree = new DownloadProcessTree(process);
         if (cancelFlag->load())
             return false;
     }
-    {
+    const auto refused = [this](const QString& why) {
         QMutexLocker locker(&m_bufferLock);
-        m_stdout.clear();
-        m_stderr.clear();
-    }
+        m_failure = why;
+        return false;
+    };
     const QString target = YtDlpRules::normalizedYouTubeVideoUrl(url);
     QProcessEnvironment environment = ytDlpEnvironment(program);
     const QStringList plugin = YtDlpFacebookPlugin::prepare(program, target, environment);
@@ -323,7 +363,7 @@ bool Video::ytdDownload(CookieExporter* cookieExporter, const QString& url, cons
         m_fileStem = YtDlpDownloadNames::reserveEvidenceStem(outputDirectory, evidenceStem);
         if (m_fileStem.isEmpty()) {
             qWarning() << "Cannot reserve a video evidence filename";
-            return false;
+            return refused(QStringLiteral("no file name could be reserved for the video in %1").arg(outputDirectory));
         }
     }
     QString error;
@@ -332,7 +372,7 @@ bool Video::ytdDownload(CookieExporter* cookieExporter, const QString& url, cons
     if (!cookieExporter || !cookieExporter->tryGenerateCookiesTxtFromDb(m_cookiesFile, &error)) {
         qWarning().noquote() << "yt-dlp download cookie export failed; source=" + DiagnosticLog::sourceUrl(target)
                              << DiagnosticLog::text(error);
-        return false;
+        return refused(QStringLiteral("the session's cookies could not be handed to yt-dlp: %1").arg(error));
     }
     if (!saveWhole(QDir(m_outputFolder).filePath(QStringLiteral("url.txt")), target.toUtf8(), &error))
         qWarning().noquote() << "Could not save video source URL" << error;
@@ -341,6 +381,7 @@ bool Video::ytdDownload(CookieExporter* cookieExporter, const QString& url, cons
         arguments << YtDlpDownloadNames::evidenceArguments(m_outputFolder, m_fileStem);
     if (!proxyUrl.isEmpty())
         arguments << QStringLiteral("--proxy") << proxyUrl;
+    arguments << agentArguments(userAgent());
     arguments << QStringLiteral("--ignore-config") << QStringLiteral("--no-simulate") << QStringLiteral("--progress")
               << QStringLiteral("--newline") << QStringLiteral("--no-playlist") << QStringLiteral("--match-filters")
               << YtDlpRules::videoDownloadFilter() << QStringLiteral("--extractor-args")

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -28,6 +29,10 @@ class VELMO_FORENSICS_EXPORT Video : public QObject
     Q_PROPERTY(bool available READ available WRITE setAvailable NOTIFY availableChanged)
     Q_PROPERTY(bool checking READ checking WRITE setChecking NOTIFY checkingChanged)
     Q_PROPERTY(int progress READ progress WRITE setProgress NOTIFY progressChanged)
+    // The User-Agent of every request yt-dlp sends: the one that the page's
+    // view sends to its site; empty, yt-dlp's own. Set before a check or a
+    // download, which take it as it is then.
+    Q_PROPERTY(QString userAgent READ userAgent WRITE setUserAgent NOTIFY userAgentChanged)
 
 public:
     static constexpr int StageTimeoutMs = 120000;
@@ -44,6 +49,12 @@ public:
     bool available() const { return m_available; }
     bool checking() const { return m_checking; }
     int progress() const { return m_progress; }
+    QString userAgent() const;
+    void setUserAgent(const QString& agent);
+    // Why the last download produced nothing, in the records' words: what kept
+    // yt-dlp from starting, or why its download stage failed (its own reason
+    // where it gave one); empty when it completed or was cancelled.
+    QString failure() const;
     void setChecked(const bool& value);
     void setAvailable(const bool& value);
     void setChecking(const bool& value);
@@ -52,7 +63,8 @@ public:
 
     // Blocking probe; true when yt-dlp describes a downloadable video.
     bool isVideoDownloadable(const QString& cookiesFile, const QString& url);
-    bool isVideoDownloadable(const QString& cookiesFile, const QString& url, const QString& proxyUrl);
+    bool isVideoDownloadable(const QString& cookiesFile, const QString& url, const QString& proxyUrl,
+                             const QString& agent = QString());
 
     // True once yt-dlp was asked to start; false when nothing was started.
     // Call `ytdFinish` afterwards whatever the result.
@@ -72,6 +84,7 @@ signals:
     void progressChanged();
     void checkingChanged();
     void checkedChanged();
+    void userAgentChanged();
 
 public slots:
     void check(CookieExporter* cookieExporter, QString url);
@@ -80,7 +93,9 @@ public slots:
 
 private:
     struct Life;
-    void probe(CookieExporter* cookieExporter, const QString& url, const QString& proxyUrl);
+    void probe(CookieExporter* cookieExporter, const QString& url, const QString& proxyUrl, const QString& agent);
+    // The arguments that give yt-dlp the agent; none for an empty one.
+    static QStringList agentArguments(const QString& agent);
     void cleanUpDownload();
     // Whole-file save: the old content or the new one, never a part.
     static bool saveWhole(const QString& path, const QByteArray& content, QString* error);
@@ -96,6 +111,8 @@ private:
     QString m_fileStem;
     QByteArray m_stdout;
     QByteArray m_stderr;
+    QString m_userAgent;
+    QString m_failure;
     std::atomic<bool> m_available{false};
     std::atomic<bool> m_checked{false};
     std::atomic<bool> m_checking{false};
@@ -104,5 +121,5 @@ private:
     // The check lock and the object pointer, shared with queued probe tasks.
     std::shared_ptr<Life> m_life;
     QMutex m_processLock;
-    QMutex m_bufferLock;
+    mutable QMutex m_bufferLock;
 };

@@ -32,7 +32,8 @@ void Video::ytdFinish()
             parseOutput();
             {
                 QMutexLocker locker(&m_bufferLock);
-                YtDlpCollection::addDiagnostics(main, m_stderr);
+                YtDlpCollection::addDiagnostics(main, m_stderr, process);
+                m_failure = main.value(QStringLiteral("Failure")).toString();
             }
             const QString program = UnixToolRuntime::enabled() ? process->program() : m_program;
             const YtDlpCollection::Result collected = YtDlpCollection::collectOptional(

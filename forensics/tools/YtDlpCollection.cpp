@@ -1,6 +1,7 @@
 #include "forensics/tools/YtDlpCollection.h"
 
 #include "forensics/tools/DiagnosticLog.h"
+#include "forensics/tools/YtDlpRules.h"
 
 #include "core/process/ChildProcessStart.h"
 
@@ -42,11 +43,6 @@ void DownloadProcessTree::killGroup()
 namespace {
 
 const QString StageKey = QStringLiteral("Stage");
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
 
 QString exitStatusName(QProcess::ExitStatus status)
 {
@@ -148,30 +144,51 @@ QJsonObject YtDlpCollection::finishStage(QProcess& process, const QString& stage
     record.insert(QStringLiteral("Completed successfully"), succeeded);
     if (!started || timedOut || process.exitStatus() == QProcess::CrashExit)
         record.insert(QStringLiteral("Process error"), process.errorString());
-    if (cancel && cancel->load()) {
+    if (cancel && cancel->load())
         qInfo().noquote() << "yt-dlp stage cancelled; stage=" + stage;
-    } else if (!succeeded) {
-        const QStringList arguments = process.arguments();
-        qWarning().noquote() << "yt-dlp stage failed; stage=" + stage
-                             << "source=" + DiagnosticLog::sourceUrl(arguments.isEmpty() ? QString() : arguments.last())
-                             << "program=" + process.program() << "started=" + boolText(started)
-                             << "timedOut=" + boolText(timedOut)
-                             << "exitCode=" + QString::number(record.value(QStringLiteral("Exit code")).toInt())
-                             << "exitStatus=" + exitStatusName(process.exitStatus())
-                             << "error=" +
-                                    DiagnosticLog::text(record.value(QStringLiteral("Process error")).toString());
-    }
     return record;
 }
 
-void YtDlpCollection::addDiagnostics(QJsonObject& record, const QByteArray& standardError)
+QString YtDlpCollection::failureText(const QJsonObject& record, const QByteArray& standardError)
 {
-    if (standardError.isEmpty())
+    const QString processError = record.value(QStringLiteral("Process error")).toString();
+    if (!record.value(QStringLiteral("Started")).toBool())
+        return QStringLiteral("yt-dlp did not start: %1").arg(processError);
+    if (record.value(QStringLiteral("Timed out")).toBool())
+        return QStringLiteral("yt-dlp did not finish in time");
+    if (!processError.isEmpty())
+        return QStringLiteral("yt-dlp ended abnormally: %1").arg(processError);
+    const QString reason = YtDlpRules::failureReason(standardError);
+    if (!reason.isEmpty())
+        return QStringLiteral("yt-dlp: %1").arg(reason);
+    return QStringLiteral("yt-dlp ended with exit code %1").arg(record.value(QStringLiteral("Exit code")).toInt());
+}
+
+void YtDlpCollection::addDiagnostics(QJsonObject& record, const QByteArray& standardError, const QProcess* process)
+{
+    if (!standardError.isEmpty()) {
+        record.insert(QStringLiteral("Diagnostics"), QString::fromUtf8(standardError.right(DiagnosticsLimit)));
+        record.insert(QStringLiteral("Diagnostics truncated"), standardError.size() > DiagnosticsLimit);
+    }
+    const QString stage = record.value(StageKey).toString();
+    const QString diagnostics = DiagnosticLog::text(QString::fromUtf8(standardError));
+    if (!record.contains(QStringLiteral("Completed successfully")) ||
+        record.value(QStringLiteral("Completed successfully")).toBool()) {
+        // A stage that did its work: what yt-dlp said on the way (its
+        // routine warnings, a fallback to its generic extractor) is no fault.
+        if (!diagnostics.isEmpty())
+            qInfo().noquote() << "yt-dlp stage" << stage << diagnostics;
         return;
-    record.insert(QStringLiteral("Diagnostics"), QString::fromUtf8(standardError.right(DiagnosticsLimit)));
-    record.insert(QStringLiteral("Diagnostics truncated"), standardError.size() > DiagnosticsLimit);
-    qWarning().noquote() << "yt-dlp stage" << record.value(StageKey).toString()
-                         << DiagnosticLog::text(QString::fromUtf8(standardError));
+    }
+    const QString failure = failureText(record, standardError);
+    record.insert(QStringLiteral("Failure"), failure);
+    const QStringList arguments = process ? process->arguments() : QStringList();
+    qWarning().noquote() << "yt-dlp stage failed; stage=" + stage
+                         << "source=" + DiagnosticLog::sourceUrl(arguments.isEmpty() ? QString() : arguments.last())
+                         << "program=" + (process ? process->program() : QString())
+                         << "exitCode=" + QString::number(record.value(QStringLiteral("Exit code")).toInt())
+                         << "exitStatus=" + (process ? exitStatusName(process->exitStatus()) : QString())
+                         << "error=" + DiagnosticLog::text(failure) << diagnostics;
 }
 
 YtDlpCollection::Result YtDlpCollection::collectOptional(const QString& program, const QStringList& arguments,
@@ -205,7 +222,7 @@ YtDlpCollection::Result YtDlpCollection::collectOptional(const QString& program,
         if (dump)
             result.dumpJson = output + process->readAllStandardOutput();
         errors += process->readAllStandardError();
-        addDiagnostics(record, errors);
+        addDiagnostics(record, errors, process.get());
         result.stages.append(record);
         process->disconnect();
     }

@@ -57,8 +57,17 @@ VELMO_FORENSICS_EXPORT QStringList stageArguments(const QStringList& mainArgumen
 // or cancellation (with its group when a tree is given) and returns its record.
 VELMO_FORENSICS_EXPORT QJsonObject finishStage(QProcess& process, const QString& stage, int timeoutMs,
                                                const std::atomic<bool>* cancel, DownloadProcessTree* tree);
-// "Diagnostics" and "Diagnostics truncated" from the error output; logged redacted.
-VELMO_FORENSICS_EXPORT void addDiagnostics(QJsonObject& record, const QByteArray& standardError);
+// Why a stage that did not complete failed: that it did not start, did not
+// finish in time or ended abnormally, else yt-dlp's own reason
+// (YtDlpRules::failureReason), else its exit code.
+VELMO_FORENSICS_EXPORT QString failureText(const QJsonObject& record, const QByteArray& standardError);
+// "Diagnostics" and "Diagnostics truncated" from the error output and, for a
+// stage that did not complete, its "Failure" (failureText). Logged redacted:
+// a failed stage as a warning that says why (with the process's source and
+// program when given), what a stage that did its work printed (yt-dlp's
+// routine warnings) as information.
+VELMO_FORENSICS_EXPORT void addDiagnostics(QJsonObject& record, const QByteArray& standardError,
+                                           const QProcess* process = nullptr);
 VELMO_FORENSICS_EXPORT Result collectOptional(const QString& program, const QStringList& arguments,
                                               const QProcessEnvironment& environment, int timeoutMs,
                                               const std::atomic<bool>* cancel);

@@ -1,5 +1,6 @@
 #include "forensics/tools/YtDlpRules.h"
 
+#include "forensics/tools/DiagnosticLog.h"
 #include "forensics/tools/ToolSettings.h"
 #include "forensics/tools/UnixToolRuntime.h"
 
@@ -137,4 +138,31 @@ QList<QJsonObject> YtDlpRules::dumpedJsonObjects(const QByteArray& output)
             objects.append(document.object());
     }
     return objects;
+}
+
+QString YtDlpRules::failureReason(const QByteArray& standardError)
+{
+    // "[generic] None: ", "[youtube] dQw4w9WgXcQ: ": the extractor and the item it was at.
+    static const QRegularExpression tag(QStringLiteral("^\\[[^\\]]*\\]\\s*(?:[^\\s:]+:\\s+)?"));
+    // A progress line ends in a carriage return, a message in a line feed.
+    const QList<QByteArray> lines = QByteArray(standardError).replace('\r', '\n').split('\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QByteArray trimmed = line->trimmed();
+        if (!trimmed.startsWith("ERROR:"))
+            continue;
+        QString reason = QString::fromUtf8(trimmed.mid(6)).trimmed();
+        reason.remove(tag);
+        for (const QLatin1String tail : {QLatin1String("; please report this issue"), QLatin1String(" (caused by ")}) {
+            const qsizetype at = reason.indexOf(tail);
+            if (at >= 0)
+                reason.truncate(at);
+        }
+        reason = DiagnosticLog::text(reason).simplified();
+        if (reason.size() > ReasonLimit) {
+            const qsizetype kept = reason.at(ReasonLimit - 2).isHighSurrogate() ? ReasonLimit - 2 : ReasonLimit - 1;
+            reason = reason.left(kept) + QChar(0x2026);
+        }
+        return reason;
+    }
+    return QString();
 }

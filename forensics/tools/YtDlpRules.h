@@ -30,5 +30,11 @@ VELMO_FORENSICS_EXPORT QString videoDownloadFilter();
 // The JSON objects standing one per line in the output, in order; other lines
 // (progress, warnings, arrays) are skipped.
 VELMO_FORENSICS_EXPORT QList<QJsonObject> dumpedJsonObjects(const QByteArray& output);
+// Why yt-dlp failed, as its error output says: its last "ERROR:" line in its
+// own words, without that prefix, the extractor's tag and item, the repeated
+// cause and the advice to report it, fit for the records (no credentials,
+// cookie rows or addresses, at most ReasonLimit characters); empty without one.
+inline constexpr qsizetype ReasonLimit = 500;
+VELMO_FORENSICS_EXPORT QString failureReason(const QByteArray& standardError);
 
 } // namespace YtDlpRules

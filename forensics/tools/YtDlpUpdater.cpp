@@ -6,6 +6,7 @@
 #include "core/services/ServiceSettings.h"
 #include "core/util/CheckedSaveFile.h"
 #include "forensics/tools/UnixToolRuntime.h"
+#include "forensics/tools/YtDlpRules.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -27,17 +28,31 @@
 
 namespace {
 
-QString ytDlpDefaultProgram()
+// The application's own program, which "-U" updates.
+QString bundledYtDlpProgram()
 {
-    if (UnixToolRuntime::enabled())
-        return UnixToolRuntime::paths(UnixToolRuntime::Group::video).product + QStringLiteral("/yt-dlp");
     return QDir::toNativeSeparators(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("YT-DLP/yt-dlp")));
 }
 
+// The program that the downloads run.
+QString ytDlpDefaultProgram()
+{
+    if (UnixToolRuntime::enabled())
+        return UnixToolRuntime::paths(UnixToolRuntime::Group::video).product + QStringLiteral("/yt-dlp");
+    return YtDlpRules::ytDlpPath();
+}
+
 } // namespace
 
-YtDlpUpdater::YtDlpUpdater(QObject* parent) : YtDlpUpdater(ytDlpDefaultProgram(), QString(), parent) {}
+YtDlpUpdater::YtDlpUpdater(QObject* parent) : QObject(parent), m_ytDlpPath(ytDlpDefaultProgram())
+{
+    if (UnixToolRuntime::enabled())
+        return;
+    m_ownProgram = QFileInfo(m_ytDlpPath).absoluteFilePath() == QFileInfo(bundledYtDlpProgram()).absoluteFilePath();
+    m_statusText = programProblem();
+    m_currentVersion = readCachedVersion();
+}
 
 YtDlpUpdater::YtDlpUpdater(const QString& program, const QString& releaseApi, QObject* parent)
     : QObject(parent), m_ytDlpPath(program), m_releaseApi(releaseApi)
@@ -108,11 +123,15 @@ bool YtDlpUpdater::readReleaseAnswer(const QByteArray& answer, QString* version)
 
 QString YtDlpUpdater::versionCachePath() const
 {
+    if (!m_ownProgram)
+        return QString();
     return QDir(QFileInfo(m_ytDlpPath).absolutePath()).filePath(QLatin1String(VersionCacheFileName));
 }
 
 QString YtDlpUpdater::readCachedVersion() const
 {
+    if (versionCachePath().isEmpty())
+        return QString();
     QFile cache(versionCachePath());
     if (!cache.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
@@ -122,7 +141,7 @@ QString YtDlpUpdater::readCachedVersion() const
 void YtDlpUpdater::writeCachedVersion(const QString& version) const
 {
     const QString normalized = normalizeVersion(version);
-    if (normalized.isEmpty())
+    if (normalized.isEmpty() || versionCachePath().isEmpty())
         return;
     CheckedSaveFile cache(versionCachePath());
     if (!cache.open(QIODevice::WriteOnly | QIODevice::Text)) {
@@ -187,8 +206,8 @@ void YtDlpUpdater::fetchInstalledVersion()
         const QString version = result.succeeded ? extractVersionFromText(result.output) : QString();
         if (version.isEmpty()) {
             setUpdateAvailable(false);
-            setStatusText(tr("Failed to read current version: %1")
-                              .arg(!result.started || !result.succeeded ? result.error : result.output));
+            setStatusText(checkedStatus(tr("Failed to read current version: %1")
+                                            .arg(!result.started || !result.succeeded ? result.error : result.output)));
             setBusy(false);
             return;
         }
@@ -207,7 +226,7 @@ void YtDlpUpdater::fetchLatestVersion(const QString& programProblem)
 {
     // A failure of the look-up follows the program's problem, when there is one.
     const auto failed = [this, programProblem](const QString& text) {
-        setStatusText(programProblem.isEmpty() ? text : programProblem + QLatin1Char('\n') + text);
+        setStatusText(programProblem.isEmpty() ? checkedStatus(text) : programProblem + QLatin1Char('\n') + text);
         setBusy(false);
     };
     const QUrl url(releaseApi() + QLatin1String(ReleasePath));
@@ -241,11 +260,22 @@ void YtDlpUpdater::fetchLatestVersion(const QString& programProblem)
             // Nothing to update without a program that runs.
             setUpdateAvailable(false);
             setStatusText(programProblem);
+        } else if (!m_ownProgram) {
+            const bool newer = !m_currentVersion.isEmpty() && compareVersions(m_currentVersion, version) < 0;
+            setStatusText(checkedStatus(newer ? tr("A newer release is out.") : QString()));
         } else {
             setStatusText(m_updateAvailable ? tr("Update available") : tr("Already up to date"));
         }
         setBusy(false);
     });
+}
+
+QString YtDlpUpdater::checkedStatus(const QString& text) const
+{
+    if (m_ownProgram)
+        return text;
+    const QString program = tr("Runs %1, which is updated where it was installed.").arg(m_ytDlpPath);
+    return text.isEmpty() ? program : program + QLatin1Char('\n') + text;
 }
 
 void YtDlpUpdater::update()
@@ -254,7 +284,8 @@ void YtDlpUpdater::update()
         checkUnixTools(true);
         return;
     }
-    if ((!m_updateAvailable && m_latestVersion.isEmpty()) || m_busy || !checkProgram())
+    // Another program is not this one's to replace.
+    if ((!m_updateAvailable && m_latestVersion.isEmpty()) || m_busy || !m_ownProgram || !checkProgram())
         return;
     setUpdating(true);
     setBusy(true);
@@ -375,7 +406,7 @@ void YtDlpUpdater::runProgram(const QStringList& arguments, int timeoutMs, std::
 
 void YtDlpUpdater::refreshUpdateAvailable()
 {
-    if (m_latestVersion.isEmpty())
+    if (m_latestVersion.isEmpty() || !m_ownProgram)
         setUpdateAvailable(false);
     else if (m_currentVersion.isEmpty())
         setUpdateAvailable(true);

@@ -38,10 +38,12 @@ public:
     // Path of the latest release below the release API base (service setting "releaseApi").
     static constexpr const char* ReleasePath = "/repos/yt-dlp/yt-dlp/releases/latest";
 
-    // Plain mode: the program in "YT-DLP" beside the application; the release
-    // API of the service settings. Runtime mode: the product runtime's program.
+    // Plain mode: the program that the downloads run (YtDlpRules::ytDlpPath);
+    // the release API of the service settings. Runtime mode: the product
+    // runtime's program.
     explicit YtDlpUpdater(QObject* parent = nullptr);
-    // Plain mode with the given program and release API base (empty: the service setting).
+    // Plain mode with the given program, the application's own, and the
+    // release API base (empty: the service setting).
     YtDlpUpdater(const QString& program, const QString& releaseApi, QObject* parent = nullptr);
     ~YtDlpUpdater() override;
 
@@ -68,7 +70,13 @@ public:
     // answer is not a JSON object.
     static bool readReleaseAnswer(const QByteArray& answer, QString* version);
 
+    // Beside the application's own program; empty for another, whose folder
+    // is not the application's to write.
     QString versionCachePath() const;
+    // Whether the program is the application's own ("YT-DLP" beside it), which
+    // "-U" updates; another (Debian's, the one that QUORVEX_YT_DLP names) is
+    // updated where it was installed, and the status names it.
+    bool ownProgram() const { return m_ownProgram; }
     QString readCachedVersion() const;
     void writeCachedVersion(const QString& version) const;
 
@@ -116,6 +124,9 @@ private:
     // Reads the installed version again after "-U".
     void rereadInstalledVersion();
     QString releaseApi() const;
+    // The status of a check that ended: the program named where it is not
+    // the application's own, with the text that follows.
+    QString checkedStatus(const QString& text) const;
 
     QString m_currentVersion;
     QString m_latestVersion;
@@ -124,6 +135,7 @@ private:
     bool m_updating = false;
     QString m_statusText;
     QString m_ytDlpPath;
+    bool m_ownProgram = true;
     QString m_releaseApi;
     int m_releaseTimeoutMs = ReleaseTimeoutMs;
     QPointer<QProcess> m_process;

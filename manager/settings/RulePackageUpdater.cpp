@@ -240,10 +240,11 @@ void RulePackageUpdater::complete(const QString& status, bool warning)
 {
     if (m_stopping)
         return;
+    // Nothing local at a first start is a fault only when the run ends
+    // without a package; one installed now took its place, and the line that
+    // installs it says so.
     if (!m_firstStartNote.isEmpty()) {
-        if (m_current)
-            qCInfo(m_words.category).noquote() << m_firstStartNote;
-        else
+        if (!m_current)
             qCWarning(m_words.category).noquote() << m_firstStartNote;
         m_firstStartNote.clear();
     }

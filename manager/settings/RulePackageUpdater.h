@@ -161,7 +161,7 @@ private:
     std::optional<Package> m_current;
     int m_timeoutMs = 1;
     // The selection's message at a first start without a local package: a
-    // warning only when the run ends without one.
+    // warning when the run ends without one, else not logged.
     QString m_firstStartNote;
     bool m_started = false;
     bool m_stopping = false;

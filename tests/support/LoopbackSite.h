@@ -55,6 +55,21 @@ public:
         return QUrl(QStringLiteral("http://%1:%2%3").arg(host).arg(m_port).arg(pathAndQuery));
     }
 
+    // The body of the site's answer to a GET of the address, as text (a
+    // fixture's own counters); empty when there is none within a minute.
+    QString ask(const QString& pathAndQuery) const
+    {
+        QProcess get;
+        get.start(QStringLiteral("python3"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("import sys, urllib.request; "
+                                  "sys.stdout.write(urllib.request.urlopen(sys.argv[1], timeout=60).read().decode())"),
+                   url(pathAndQuery).toString()});
+        if (!get.waitForFinished(60000) || get.exitStatus() != QProcess::NormalExit || get.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(get.readAllStandardOutput());
+    }
+
 private:
     QProcess m_process;
     quint16 m_port = 0;

@@ -49,7 +49,7 @@ QString answeredMoment(const AcquisitionDomainCache::MaterializeResult& result)
 // bytes; that it has none (404, 410: a site need not have either); or why it
 // could not be had (no web origin, no answer, an error status, whose error
 // page is not the site's file), in the stored words of the chain of custody.
-AcquisitionDomainCache::Fetched fetchOriginFile(const QString& origin, const QString& path)
+AcquisitionDomainCache::Fetched fetchOriginFile(const QString& origin, const QString& path, const QString& agent)
 {
     AcquisitionDomainCache::Fetched fetched;
     if (!origin.startsWith(QLatin1String("http://")) && !origin.startsWith(QLatin1String("https://"))) {
@@ -59,7 +59,7 @@ AcquisitionDomainCache::Fetched fetchOriginFile(const QString& origin, const QSt
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     int status = 0;
     fetched.bytes =
-        NetworkUtil::GetResponse(origin + path, error, RobotsTimeoutMs, NetworkUtil::Absence::Normal, &status);
+        NetworkUtil::GetResponse(origin + path, error, RobotsTimeoutMs, NetworkUtil::Absence::Normal, &status, agent);
     if (error == QNetworkReply::NoError)
         return fetched;
     fetched.bytes.clear();
@@ -203,19 +203,33 @@ bool EvidenceFinalizationWorker::collect()
                 return failEvent(QStringLiteral("downloaded video"));
         }
 
-        const QString siteUrl =
-            m_job.captureSide == Enums::SideTypes::Right && !m_job.urlRight.isEmpty() ? m_job.urlRight : m_job.url;
-        QString domain = AcquisitionDomainCache::domainFromUrl(siteUrl);
-        if (domain.isEmpty())
-            domain = AcquisitionDomainCache::normalizedDomain(Util::getDomain(siteUrl));
-        if (domain.isEmpty())
-            domain = AcquisitionDomainCache::cacheIdentityFromUrl(siteUrl);
+        const bool rightPage = m_job.captureSide == Enums::SideTypes::Right && !m_job.urlRight.isEmpty();
+        const QString siteUrl = rightPage ? m_job.urlRight : m_job.url;
+        const QString domain = siteDomain(siteUrl);
         // Robots and sitemap belong to the page's own origin (scheme, host and
         // port), cached per origin; WHOIS to the domain.
         const QString origin = AcquisitionDomainCache::originFromUrl(siteUrl);
         const QString originIdentity = origin.isEmpty() ? domain : origin;
+        // The site's files are asked for as the page's own requests are: with
+        // the agent that the page's view sends to its host.
+        const QString agent =
+            siteAgent(siteUrl, rightPage || m_job.siteOfSplitView, rightPage ? m_job.userAgentRight : m_job.userAgent);
+        // The two passes of a split page shot of one site, whose views send it
+        // the same agent, take its files once: the first pass for both pages,
+        // the second none.
+        const bool twoPasses = !m_job.url.isEmpty() && !m_job.urlRight.isEmpty() &&
+                               (m_job.rightRepeatFollows || m_job.captureSide == Enums::SideTypes::Right);
+        const bool oneAgent = twoPasses && siteAgent(m_job.url, false, m_job.userAgent) ==
+                                               siteAgent(m_job.urlRight, true, m_job.userAgentRight);
+        const auto shared = [&](const std::function<QString(const QString&)>& identity) {
+            return oneAgent && identity(m_job.url) == identity(m_job.urlRight);
+        };
+        const bool whoisShared = shared([this](const QString& url) { return siteDomain(url); });
+        const bool originShared = shared([](const QString& url) { return AcquisitionDomainCache::originFromUrl(url); });
+        const bool secondPass = m_job.captureSide == Enums::SideTypes::Right;
+        const Names siteNames = m_job.rightRepeatFollows ? Names::Evidence : Names::Side;
 
-        if (m_job.fetchWhois) {
+        if (m_job.fetchWhois && !(whoisShared && secondPass)) {
             busy(QCoreApplication::translate("AcquisitionEvidence", "WHOIS..."));
             qDebug() << "do whois";
             const QString token = m_job.token;
@@ -226,35 +240,45 @@ bool EvidenceFinalizationWorker::collect()
                 return text.toUtf8();
             };
             AcquisitionDomainCache::MaterializeResult whois;
+            const QString target = whoisShared ? m_job.whoisBothPath : m_job.whoisPath;
             if (!saveDomainArtifact(
-                    QStringLiteral("WHOIS"), domain, QStringLiteral("Whois.txt"), m_job.whoisPath,
+                    QStringLiteral("WHOIS"), domain, QStringLiteral("Whois.txt"), target,
                     [fetch] {
                         return AcquisitionDomainCache::Fetched{fetch(), QString(), QString()};
                     },
                     &whois) ||
-                !record(m_job.whoisPath, Enums::EvidenceType::WhoIs,
+                !record(target, Enums::EvidenceType::WhoIs,
                         whois.reused ? QString::fromLatin1(CustodyText::WhoisSavedEarlier).arg(answeredMoment(whois))
                                      : QString::fromLatin1(CustodyText::WhoisSaved),
-                        Enums::EvidenceType::WhoIs, QStringLiteral("WHOIS"), nullptr, Names::Side))
+                        Enums::EvidenceType::WhoIs, QStringLiteral("WHOIS"), nullptr,
+                        whoisShared ? siteNames : Names::Side))
                 return false;
             mark("WhoIs Time ");
         }
-        busy(QCoreApplication::translate("AcquisitionEvidence", "Robots..."));
-        qDebug() << "takin robots";
-        const SiteFile robots{
-            QStringLiteral("robots"),    QStringLiteral("Robots.txt"),   m_job.robotsPath,
-            Enums::EvidenceType::Robots, CustodyText::RobotsSaved,       CustodyText::RobotsSavedEarlier,
-            CustodyText::RobotsNone,     CustodyText::RobotsNoneEarlier, CustodyText::RobotsNotFetched};
-        if (!saveSiteFile(robots, originIdentity, [origin] { return fetchOriginFile(origin, "/robots.txt"); }))
-            return false;
-        busy(QCoreApplication::translate("AcquisitionEvidence", "Sitemap..."));
-        const SiteFile sitemap{
-            QStringLiteral("sitemap"),    QStringLiteral("SiteMap.txt"),   m_job.sitemapPath,
-            Enums::EvidenceType::Sitemap, CustodyText::SitemapSaved,       CustodyText::SitemapSavedEarlier,
-            CustodyText::SitemapNone,     CustodyText::SitemapNoneEarlier, CustodyText::SitemapNotFetched};
-        if (!saveSiteFile(sitemap, originIdentity, [origin] { return fetchOriginFile(origin, "/sitemap.xml"); }))
-            return false;
-        mark("Robots/Sitemap Time ");
+        if (!(originShared && secondPass)) {
+            const Names names = originShared ? siteNames : Names::Side;
+            qDebug() << "takin robots";
+            const SiteFile files[] = {
+                {QStringLiteral("robots"), QStringLiteral("Robots.txt"),
+                 originShared ? m_job.robotsBothPath : m_job.robotsPath, Enums::EvidenceType::Robots,
+                 CustodyText::RobotsSaved, CustodyText::RobotsSavedEarlier, CustodyText::RobotsNone,
+                 CustodyText::RobotsNoneEarlier, CustodyText::RobotsNotFetched, "/robots.txt",
+                 QT_TRANSLATE_NOOP("AcquisitionEvidence", "Robots...")},
+                {QStringLiteral("sitemap"), QStringLiteral("SiteMap.txt"),
+                 originShared ? m_job.sitemapBothPath : m_job.sitemapPath, Enums::EvidenceType::Sitemap,
+                 CustodyText::SitemapSaved, CustodyText::SitemapSavedEarlier, CustodyText::SitemapNone,
+                 CustodyText::SitemapNoneEarlier, CustodyText::SitemapNotFetched, "/sitemap.xml",
+                 QT_TRANSLATE_NOOP("AcquisitionEvidence", "Sitemap...")}};
+            for (const SiteFile& file : files) {
+                busy(QCoreApplication::translate("AcquisitionEvidence", file.busyText));
+                const char* path = file.path;
+                if (!saveSiteFile(
+                        file, originIdentity, [origin, path, agent] { return fetchOriginFile(origin, path, agent); },
+                        agent, names))
+                    return false;
+            }
+            mark("Robots/Sitemap Time ");
+        }
 
         if (m_job.rightRepeatFollows) {
             busy(QCoreApplication::translate("AcquisitionEvidence", "Downloading\nDual..."));
@@ -326,17 +350,29 @@ bool EvidenceFinalizationWorker::saveImageResources()
 }
 
 bool EvidenceFinalizationWorker::saveSiteFile(const SiteFile& file, const QString& identity,
-                                              const std::function<AcquisitionDomainCache::Fetched()>& fetch)
+                                              const std::function<AcquisitionDomainCache::Fetched()>& fetch,
+                                              const QString& agent, Names names)
 {
     AcquisitionDomainCache::MaterializeResult result;
     if (!saveDomainArtifact(file.label, identity, file.cacheName, file.target, fetch, &result))
         return false;
+    // The row names the agent that the request carried (the page's own, unless
+    // its host is sent another).
+    const auto withAgent = [&agent](Event* event) {
+        if (!agent.isEmpty())
+            event->ua = agent;
+        return event;
+    };
     // A copy of an earlier evidence's answer says when that answer came.
-    if (result.materialized)
-        return record(file.target, file.type,
-                      result.reused ? QString::fromLatin1(file.savedEarlier).arg(answeredMoment(result))
-                                    : QString::fromLatin1(file.saved),
-                      file.type, file.label, nullptr, Names::Side);
+    if (result.materialized) {
+        auto* recorded = new EvidenceFile(file.target, m_job.acquisitionFolder, file.type, m_job.evidenceId);
+        return recordEvent(
+            withAgent(newEvent(Enums::EventType::System,
+                               result.reused ? QString::fromLatin1(file.savedEarlier).arg(answeredMoment(result))
+                                             : QString::fromLatin1(file.saved),
+                               recorded, file.type, names)),
+            file.label);
+    }
     // No file, and the chain of custody says why: the site's own answer, or
     // what kept the file from being had.
     const bool none = !result.absence.isEmpty();
@@ -344,9 +380,27 @@ bool EvidenceFinalizationWorker::saveSiteFile(const SiteFile& file, const QStrin
     if (none)
         description = result.reused ? QString::fromLatin1(file.noneEarlier).arg(result.absence, answeredMoment(result))
                                     : QString::fromLatin1(file.none).arg(result.absence);
-    return recordEvent(newEvent(none ? Enums::EventType::System : Enums::EventType::Exception, description, nullptr,
-                                file.type, Names::Side),
+    return recordEvent(withAgent(newEvent(none ? Enums::EventType::System : Enums::EventType::Exception, description,
+                                          nullptr, file.type, names)),
                        file.label);
+}
+
+QString EvidenceFinalizationWorker::siteDomain(const QString& url)
+{
+    QString domain = AcquisitionDomainCache::domainFromUrl(url);
+    if (domain.isEmpty())
+        domain = AcquisitionDomainCache::normalizedDomain(Util::getDomain(url));
+    if (domain.isEmpty())
+        domain = AcquisitionDomainCache::cacheIdentityFromUrl(url);
+    return domain;
+}
+
+QString EvidenceFinalizationWorker::siteAgent(const QString& url, bool splitView, const QString& fallback) const
+{
+    QString agent;
+    EvidenceController* controller = m_job.evidence->controller();
+    m_job.evidence->runOnKalventThread([&] { agent = controller->evidenceRequestAgent(splitView, QUrl(url)); });
+    return agent.isEmpty() ? fallback : agent;
 }
 
 bool EvidenceFinalizationWorker::saveDomainArtifact(const QString& label, const QString& identity,

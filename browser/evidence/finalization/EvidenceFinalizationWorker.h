@@ -72,6 +72,11 @@ struct EvidenceFinalizationJob
     QString finalArchivePath;
     QString reportPdf, reportJson, localReportPdf, localReportJson;
     QString whoisPath, robotsPath, sitemapPath;
+    // The same files named for the whole evidence (no side), for a site that
+    // both pages of a split page shot share.
+    QString whoisBothPath, robotsBothPath, sitemapBothPath;
+    // The evidence's one page is the split view's.
+    bool siteOfSplitView = false;
     QString temporaryFolder;
 };
 
@@ -112,7 +117,8 @@ private:
                             const QString& target, const std::function<AcquisitionDomainCache::Fetched()>& fetch,
                             AcquisitionDomainCache::MaterializeResult* outcome = nullptr);
     // A file of the site's own (robots file, sitemap): its label, cache name,
-    // evidence path and type, and its three chain-of-custody texts.
+    // evidence path and type, its chain-of-custody texts, its path on the
+    // site and the busy text while it is asked for.
     struct SiteFile
     {
         QString label;
@@ -124,12 +130,20 @@ private:
         const char* none;         // %1: the site's answer
         const char* noneEarlier;  // %1: the site's answer, %2: when
         const char* notFetched;   // %1: why
+        const char* path;         // of the site's origin
+        const char* busyText;     // the window's, untranslated
     };
     // Saves the site's file and records it with its event; a site that has
     // none, or whose file could not be had, is an event without a file that
     // says why. False (failure set) when it could not be saved or recorded.
+    // Its row names the pages as `names` says and the agent of the request.
     bool saveSiteFile(const SiteFile& file, const QString& identity,
-                      const std::function<AcquisitionDomainCache::Fetched()>& fetch);
+                      const std::function<AcquisitionDomainCache::Fetched()>& fetch, const QString& agent, Names names);
+    // The domain whose WHOIS an address's evidence takes.
+    static QString siteDomain(const QString& url);
+    // The agent that a request of the main (or split) view to the address's
+    // host carries; the fallback where no policy names one.
+    QString siteAgent(const QString& url, bool splitView, const QString& fallback) const;
     bool archiveSocialMetadata();
     bool compressPackage(const QStringList& files);
     // Packs the package contents four times (with and without each service's

@@ -304,6 +304,8 @@ MeasuredRailMenu {
             return
         kalvent.userAction("User pressed check video ", currentView(), secondView())
         video.checked = true
+        // The check asks the site as the page's own requests do.
+        video.userAgent = kalvent.siteUserAgent(currentTabItem, String(currentTabItem.url))
         video.check(kalvent.cookieExporter, String(currentTabItem.url))
     }
 

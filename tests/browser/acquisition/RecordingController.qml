@@ -186,6 +186,10 @@ ControllerStandInBase {
     function userAction(text, web, web2) {
         record("userAction", [text, web, web2])
     }
+    // The agent of a view's requests to a site: its address, marked.
+    function siteUserAgent(view, url) {
+        return "agent of " + url
+    }
     function navigationChanged(url, isSplit, title, user) {
         record("navigationChanged", [url, isSplit, title, user])
     }

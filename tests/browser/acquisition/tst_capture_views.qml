@@ -879,6 +879,8 @@ Item {
             verify(menu.visible, "the check keeps the menu open")
             compare(kalvent.callsOf("userAction")[0].args[0], "User pressed check video ")
             verify(tabItem.forensicsVideo.checked)
+            // The check asks the site with the agent of the page's requests.
+            compare(tabItem.forensicsVideo.userAgent, "agent of " + tabItem.url)
             // Without a cookie exporter the check finds nothing.
             tryVerify(function () {
                 return label.text === "No Video"

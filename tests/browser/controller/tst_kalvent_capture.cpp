@@ -872,13 +872,24 @@ private slots:
     }
 
     // The page's video through yt-dlp: one "Video downloaded" row and the
-    // served file, byte for byte.
+    // served file, byte for byte; every request of the download (the page's
+    // and the clip's) carries the agent of the page's own requests.
     void videoDownloadStoresTheServedFile()
     {
         // The browser program's application type, which names the video by its stamp alone.
         const int appType = std::exchange(SystemVars::GetInstance()->appType, int(Enums::AppTypes::Quorvex));
         const auto restore = qScopeGuard([appType] { SystemVars::GetInstance()->appType = appType; });
-        QVERIFY(load(m_site.url(QStringLiteral("/video.html?pause=0"))));
+        const QString page = QStringLiteral("/video.html?pause=0&colour=0000ff");
+        QVERIFY(load(m_site.url(page)));
+        const auto agents = [this](const char* path) {
+            return m_site.ask(QStringLiteral("/agents?path=") + QLatin1String(path))
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        const QStringList pageAgents = agents("/video.html");
+        const qsizetype clipRequests = agents("/clip.mp4").size();
+        const QString agent = m_controller->requestAgent(false, m_site.url(page));
+        QVERIFY(!agent.isEmpty());
+        QCOMPARE(pageAgents.last(), agent);
         const QString before = lastCustodyId();
         m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
         const QString evidenceId = m_session->evidenceId();
@@ -921,29 +932,66 @@ private slots:
         QCOMPARE(block.value(QStringLiteral("Collection attempts")).toArray().size(), 6);
         QVERIFY(!block.value(QStringLiteral("Embedded flag results")).toArray().isEmpty());
         QCOMPARE(QDir(QFileInfo(video).absolutePath()).entryList(QDir::Files).size(), 2);
+        const QStringList downloaded =
+            agents("/video.html").mid(pageAgents.size()) + agents("/clip.mp4").mid(clipRequests);
+        QVERIFY(downloaded.size() >= 2);
+        QCOMPARE(QSet<QString>(downloaded.cbegin(), downloaded.cend()), QSet<QString>{agent});
     }
 
-    // A page without a video: the failure is recorded and shown, the evidence
-    // is not finalised, and the window is idle again.
-    void videoMissingIsReported()
+    // A video that yt-dlp cannot download (a page without one, a clip or a
+    // page that the site answers with 404): told with yt-dlp's reason in the
+    // window, the chain of custody and the errors file; no evidence is
+    // sealed, and each file that its rows named goes with a row of its
+    // removal; the window is idle again.
+    void videoNotDownloadedIsToldAndRemoved_data()
     {
-        QVERIFY(load(m_site.url(QStringLiteral("/page?title=NoVideo"))));
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no video") << "/page?title=NoVideo"
+                                  << "yt-dlp: Unsupported URL: [URL redacted].";
+        QTest::newRow("clip answered 404") << "/video.html?pause=0&clip=missing"
+                                           << "yt-dlp: unable to download video data: HTTP Error 404: Not Found.";
+        QTest::newRow("page answered 404") << "/gone.html"
+                                           << "yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.";
+    }
+
+    void videoNotDownloadedIsToldAndRemoved()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, reason);
+        // The engine's error page stands for an address that answers 404 without a body.
+        load(m_site.url(page));
         const QString before = lastCustodyId();
+        const QString errorsBefore = QString::fromUtf8(TestSupport::readBytes(m_storage->AcquisitionErrorsFile()));
         QSignalSpy failed(m_controller.get(), &Kalvent::videoEvidenceFailed);
         m_controller->downloadVideo(contentVariant(), viewVariant(), QVariant::fromValue(0));
         const QString evidenceId = m_session->evidenceId();
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(m_controller->videoEvidenceId().isEmpty(), 120000);
         QVERIFY(idle());
-        const QString message = QStringLiteral("Video evidence failed: no video was downloaded.");
+        const QString note = QStringLiteral("Capture Error: the video of evidence %1 could not be downloaded: %2")
+                                 .arg(evidenceId, reason);
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), message);
-        const QStringList texts = descriptions(custodyAfter(before));
-        QCOMPARE(texts.count(message), 1);
-        QVERIFY(!texts.contains(QStringLiteral("Video downloaded")));
+        const QString told = failed.first().first().toString();
+        // Its values set apart as the window shows them.
+        QVERIFY2(told.startsWith(QStringLiteral("Video evidence failed: no video was downloaded.")) &&
+                     told.contains(QChar(0x2068) + QString(reason).chopped(1) + QChar(0x2069)),
+                 qPrintable(told));
+        const QStringList rows = custodyAfter(before);
+        QCOMPARE(rows.filter(QStringLiteral("Capture Error:")),
+                 QStringList{note + QLatin1Char('|') + m_site.url(page).toString() + QLatin1Char('|')});
+        QVERIFY(!descriptions(rows).contains(QStringLiteral("Video downloaded")));
+        QCOMPARE(QString::fromUtf8(TestSupport::readBytes(m_storage->AcquisitionErrorsFile())),
+                 errorsBefore + note + QLatin1Char('\n'));
         QCOMPARE(
             SqliteProgram::run(
                 database(), QStringLiteral("SELECT count(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
             QStringLiteral("0"));
+        // The page's picture, archive and source and their summaries.
+        QVERIFY(removedWithRows(evidenceId, reason) >= 4);
+        QCOMPARE(evidenceFiles(evidenceId), QStringList());
+        QVERIFY(QDir(m_storage->EvidenceRootDirectory())
+                    .entryList({evidenceId + QLatin1Char('*')}, QDir::AllEntries | QDir::NoDotAndDotDot)
+                    .isEmpty());
     }
 
     // What a yt-dlp run left in the video folder: control, partial and format

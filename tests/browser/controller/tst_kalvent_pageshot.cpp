@@ -170,9 +170,10 @@ class TestKalventPageshot : public QObject
     // Opens the address on the view and brings the page where the way says:
     // "fragment" (the address holds it), "wheel", "keyboard", "script" (the
     // page scrolls itself) or "top". Its position then.
-    int openAndScroll(QQuickWebEngineView* view, const QString& address, const QString& way)
+    int openAndScroll(QQuickWebEngineView* view, const QString& address, const QString& way,
+                      const QString& host = QStringLiteral("127.0.0.1"))
     {
-        if (!QuickViewTest::loadAndWait(view, m_site.url(address), 300))
+        if (!QuickViewTest::loadAndWait(view, m_site.url(address, host), 300))
             return -1;
         if (way != QLatin1String("wheel") && way != QLatin1String("keyboard"))
             return settledPosition(view);
@@ -383,20 +384,30 @@ private slots:
     }
 
     // Each side of a split page shot of two different pages names its own page:
-    // every chain-of-custody row of its files and of its site's files (in the
-    // database and in User-Activity), every evidence row and every summary of
-    // them carries that side's address, title and remote address; in English
-    // and in the mirrored Arabic window, where the main view stands on the right.
+    // every chain-of-custody row of its files (in the database and in
+    // User-Activity), every evidence row and every summary of them carries that
+    // side's address, title and remote address; in English and in the mirrored
+    // Arabic window, where the main view stands on the right. The site's robots
+    // file and sitemap are asked for once per site, with the agent of the
+    // page's own requests: two pages of one site have one row of each, naming
+    // both pages; pages of two sites (another host name) each a row of its own.
     void splitSidesNameTheirOwnPages_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "en";
-        QTest::newRow("Arabic") << "ar";
+        QTest::addColumn<QString>("rightHost");
+        QTest::newRow("English, one site") << "en"
+                                           << "127.0.0.1";
+        QTest::newRow("Arabic, one site") << "ar"
+                                          << "127.0.0.1";
+        QTest::newRow("English, two sites") << "en"
+                                            << "localhost";
     }
 
     void splitSidesNameTheirOwnPages()
     {
         QFETCH(QString, language);
+        QFETCH(QString, rightHost);
+        const bool oneSite = rightHost == QLatin1String("127.0.0.1");
         // The records are the controller's, not the compositing's.
         if (EngineCompositing::gpu())
             QSKIP("covered by the variant without GPU compositing");
@@ -411,10 +422,12 @@ private slots:
         QQuickWebEngineView* right = view("splitBrowser");
         QVERIFY(right);
         QVERIFY(KalventTest::showAttachedWindow(window(), right));
+        const qsizetype pageAgentsBefore =
+            m_site.ask(QStringLiteral("/agents?path=/bands")).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
         const QString leftPage = bandsPage(3, QStringLiteral("&title=bands-") + language);
         const QString rightPage = bandsPage(2, QStringLiteral("&title=seven-") + language);
         QCOMPARE(openAndScroll(view(), leftPage, QStringLiteral("top")), 0);
-        QCOMPARE(openAndScroll(right, rightPage, QStringLiteral("top")), 0);
+        QCOMPARE(openAndScroll(right, rightPage, QStringLiteral("top"), rightHost), 0);
         // The person sees the main view on the left, mirrored on the right.
         const qreal mainAt = view()->mapToScene(QPointF()).x();
         const qreal splitAt = right->mapToScene(QPointF()).x();
@@ -422,7 +435,17 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(mainAt).arg(splitAt)));
         const QHash<QString, QStringList> pages{
             {QStringLiteral("Left"), {m_site.url(leftPage).toString(), QStringLiteral("bands-") + language}},
-            {QStringLiteral("Right"), {m_site.url(rightPage).toString(), QStringLiteral("seven-") + language}}};
+            {QStringLiteral("Right"),
+             {m_site.url(rightPage, rightHost).toString(), QStringLiteral("seven-") + language}}};
+        const auto asked = [this](const char* path) {
+            return m_site.ask(QStringLiteral("/requests?path=") + QLatin1String(path)).toInt();
+        };
+        const auto agentsOf = [this](const char* path) {
+            return m_site.ask(QStringLiteral("/agents?path=") + QLatin1String(path))
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        const int robotsBefore = asked("/robots.txt");
+        const int sitemapBefore = asked("/sitemap.xml");
 
         const QString database = m_storage->AcquisitionDbFile();
         const QString before =
@@ -449,8 +472,8 @@ private slots:
                 .array();
         QVERIFY(!rows.isEmpty());
         QHash<QString, int> named;
-        QString pass = QStringLiteral("Left");
         QStringList siteRows;
+        QHash<QString, int> answeredNow;
         // The rows of the whole evidence name both pages, the main view's first,
         // as its own row does in two columns.
         const QString bothPages = pages.value(QStringLiteral("Left")).first() + QStringLiteral(", ") +
@@ -464,13 +487,21 @@ private slots:
             const QString url = row.value(QLatin1String("URL")).toString();
             const QString description = row.value(QLatin1String("Event_Description")).toString();
             const QString what = description + QLatin1Char(' ') + file;
+            const bool siteRow =
+                description.startsWith(QLatin1String("Robots")) || description.startsWith(QLatin1String("SiteMap"));
+            // A site's file that the site does not have names the page it was asked for.
             QString side = sideOf(file);
-            if (!side.isEmpty() && file.contains(QLatin1String("-Pageshot-")))
-                pass = side;
-            if (side.isEmpty() &&
-                (description.startsWith(QLatin1String("Robots")) || description.startsWith(QLatin1String("SiteMap"))))
-                side = pass;
+            for (const QString& page : {QStringLiteral("Left"), QStringLiteral("Right")})
+                if (side.isEmpty() && siteRow && url == pages.value(page).first())
+                    side = page;
             const QString remote = row.value(QLatin1String("Remote_IP")).toString();
+            if (siteRow) {
+                siteRows << (side.isEmpty() ? QStringLiteral("Both") : side) + QLatin1Char(' ') +
+                                description.section(QLatin1Char(' '), 0, 0);
+                // A row of an answer that came now, not one of an earlier evidence's.
+                if (!description.contains(QLatin1String("answered at ")))
+                    ++answeredNow[description.section(QLatin1Char(' '), 0, 0)];
+            }
             if (side.isEmpty() && !url.isEmpty()) {
                 QVERIFY2(url == bothPages, qPrintable(what + QStringLiteral(": ") + url));
                 QVERIFY2(remote == QLatin1String("127.0.0.1, 127.0.0.1"),
@@ -484,8 +515,6 @@ private slots:
                 continue;
             QVERIFY2(url == pages.value(side).first(), qPrintable(what + QStringLiteral(": ") + url));
             ++named[side];
-            if (description.startsWith(QLatin1String("Robots")) || description.startsWith(QLatin1String("SiteMap")))
-                siteRows << side + QLatin1Char(' ') + description.section(QLatin1Char(' '), 0, 0);
         }
         // Each side's page shot has its document of its own, named with its page
         // above: the other side's shot does not write over it.
@@ -495,12 +524,28 @@ private slots:
         // The picture of both views, the hash list and the package.
         for (const char* whole : {CustodyText::ScreenshotTaken, CustodyText::HashListSaved, CustodyText::PackageSaved})
             QVERIFY2(wholeRows.contains(QLatin1String(whole)), qPrintable(wholeRows.join(QLatin1Char(','))));
-        for (const QString& side : {QStringLiteral("Left"), QStringLiteral("Right")}) {
-            // Images, their summaries, the page source and its summary at least.
+        // Images, their summaries, the page source and its summary at least.
+        for (const QString& side : {QStringLiteral("Left"), QStringLiteral("Right")})
             QVERIFY2(named.value(side) >= 4, qPrintable(side));
-            QVERIFY2(siteRows.contains(side + QStringLiteral(" Robots")), qPrintable(siteRows.join(QLatin1Char(','))));
-            QVERIFY2(siteRows.contains(side + QStringLiteral(" SiteMap")), qPrintable(siteRows.join(QLatin1Char(','))));
-        }
+        // One row of each site file per request.
+        const QStringList siteFiles =
+            oneSite ? QStringList{QStringLiteral("Both Robots"), QStringLiteral("Both SiteMap")}
+                    : QStringList{QStringLiteral("Left Robots"), QStringLiteral("Left SiteMap"),
+                                  QStringLiteral("Right Robots"), QStringLiteral("Right SiteMap")};
+        QCOMPARE(siteRows, siteFiles);
+        QCOMPARE(asked("/robots.txt") - robotsBefore, answeredNow.value(QStringLiteral("Robots")));
+        QCOMPARE(asked("/sitemap.xml") - sitemapBefore, answeredNow.value(QStringLiteral("SiteMap")));
+        // The site under its other name was never asked before.
+        if (!oneSite)
+            QVERIFY(answeredNow.value(QStringLiteral("Robots")) >= 1 &&
+                    answeredNow.value(QStringLiteral("SiteMap")) >= 1);
+        // With the agent of the pages' own requests.
+        const QStringList pageAgents = agentsOf("/bands").mid(pageAgentsBefore);
+        QVERIFY2(!pageAgents.isEmpty() && !pageAgents.contains(QStringLiteral("-")),
+                 qPrintable(pageAgents.join(QLatin1Char('|'))));
+        for (const QString& agent :
+             agentsOf("/robots.txt").mid(robotsBefore) + agentsOf("/sitemap.xml").mid(sitemapBefore))
+            QVERIFY2(pageAgents.contains(agent), qPrintable(agent + QStringLiteral(" | ") + pageAgents.join('|')));
 
         // The evidence rows of each side's files: its address and title alone.
         const QJsonArray evidence =
@@ -571,7 +616,7 @@ private slots:
                                         .value(QLatin1String("Web Information"))
                                         .toObject();
             QVERIFY2(web.value(QLatin1String("URL")).toString() == pages.value(side).first() &&
-                         web.value(QLatin1String("Domain")).toString() == QLatin1String("127.0.0.1"),
+                         web.value(QLatin1String("Domain")).toString() == QUrl(pages.value(side).first()).host(),
                      qPrintable(path));
         }
         QVERIFY2(sideSummaries >= 4, qPrintable(summaries.join(QLatin1Char(','))));

@@ -88,8 +88,8 @@ QStringList zipEntries(const QString& archive)
 }
 
 // The web site of the captured pages: a Python server on its own loopback port
-// that logs every request path to a file. Its robots file and sitemap are
-// served, or answered with Python's error page of the given status.
+// that logs every request's path and user agent to a file. Its robots file and
+// sitemap are served, or answered with Python's error page of the given status.
 class OriginSite
 {
 public:
@@ -105,7 +105,7 @@ public:
             "log=sys.argv[1];status=int(sys.argv[2])\n"
             "class H(http.server.BaseHTTPRequestHandler):\n"
             "  def do_GET(self):\n"
-            "    open(log,'a').write(self.path+'\\n')\n"
+            "    open(log,'a').write(self.path+'\\t'+str(self.headers.get('User-Agent'))+'\\n')\n"
             "    site_file=self.path in ('/robots.txt','/sitemap.xml')\n"
             "    if site_file and status!=200:\n"
             "      self.send_error(status);return\n"
@@ -130,14 +130,32 @@ public:
         m_process.waitForFinished(5000);
     }
     QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path); }
+    // The paths asked for, in order.
     QStringList requests() const
     {
-        QStringList lines = QString::fromUtf8(readAll(m_log)).split(QLatin1Char('\n'));
-        lines.removeAll(QString());
-        return lines;
+        QStringList paths = lines();
+        for (QString& line : paths)
+            line = line.section(QLatin1Char('\t'), 0, 0);
+        return paths;
+    }
+    // The user agent of each request of the path.
+    QStringList agents(const QString& path) const
+    {
+        QStringList found;
+        for (const QString& line : lines())
+            if (line.section(QLatin1Char('\t'), 0, 0) == path)
+                found << line.section(QLatin1Char('\t'), 1);
+        return found;
     }
 
 private:
+    QStringList lines() const
+    {
+        QStringList all = QString::fromUtf8(readAll(m_log)).split(QLatin1Char('\n'));
+        all.removeAll(QString());
+        return all;
+    }
+
     QProcess m_process;
     QString m_log;
     quint16 m_port = 0;
@@ -768,8 +786,9 @@ private slots:
         QVERIFY(captureScreenshot(*host, evidence, id, site.url(QStringLiteral("/page.html"))));
         QVERIFY(finalize(evidence));
         const QDateTime firstEnded = QDateTime::currentDateTimeUtc();
-        QVERIFY(site.requests().contains(QStringLiteral("/robots.txt")));
-        QVERIFY(site.requests().contains(QStringLiteral("/sitemap.xml")));
+        // Asked for with the agent of the page's requests, as its rows name it.
+        for (const QString& path : {QStringLiteral("/robots.txt"), QStringLiteral("/sitemap.xml")})
+            QCOMPARE(site.agents(path), QStringList{QStringLiteral("Quorvex test agent")});
         const QString extracted = m_folder.filePath(QStringLiteral("site-files-%1").arg(id));
         runTool(QStringLiteral("unzip"),
                 {QStringLiteral("-o"), QStringLiteral("-q"),
@@ -784,7 +803,9 @@ private slots:
         QCOMPARE(archived(id + QStringLiteral("-SiteMap.txt")),
                  served ? OriginSite::Sitemap : QByteArray("(not in the archive)"));
         for (const QString& name : {id + "-Robots.txt", id + "-SiteMap.txt"})
-            QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM Evidence WHERE FilePath LIKE '%/%1';").arg(name)),
+            QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM Evidence WHERE FilePath LIKE '%/%1' AND UA = "
+                                              "'Quorvex test agent';")
+                                   .arg(name)),
                      served ? QStringLiteral("1") : QStringLiteral("0"));
         // Each row with the page's address, as the rows of the files saved.
         const auto rows = [&host](const QString& page) {

@@ -369,6 +369,23 @@ private slots:
                  QStringLiteral("2"));
     }
 
+    // A thumbnail is asked for with the agent that the session's view sends
+    // to its host.
+    void thumbnailCarriesTheSessionsAgent()
+    {
+        Scrapper scrapper;
+        QList<QUrl> asked;
+        scrapper.setRequestAgent([&asked](const QUrl& url) {
+            asked << url;
+            return QStringLiteral("Quorvex session agent");
+        });
+        scrapper.scrap(
+            QStringLiteral("<main><a href=\"/p/AGT/\"><img src=\"%1\"></a></main>").arg(thumbUrl("/echo-ua")),
+            QStringLiteral("https://www.instagram.test/some_user/"));
+        QCOMPARE(asked, QList<QUrl>{QUrl(thumbUrl("/echo-ua"))});
+        QCOMPARE(scrapper.posts().value("AGT").thumb, QByteArray("Quorvex session agent"));
+    }
+
     // A TikTok or Instagram post seen twice is fetched once; a fetcher gets
     // only web addresses.
     void thumbnailsFetchedOnce()

@@ -22,10 +22,12 @@
 #include <QNetworkCookie>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -91,6 +93,12 @@ class TestVideo : public QObject
     }
 
     QString siteUrl(const QString& path) const { return m_site.url(path).toString(); }
+    // The agents that the site's requests of the path carried, in order.
+    QStringList agents(const char* path) const
+    {
+        return m_site.ask(QStringLiteral("/agents?path=") + QLatin1String(path))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
 
     QString newFolder(const QString& name) const
     {
@@ -146,7 +154,11 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(bool, available);
+        const QByteArray page = QUrl(path).path().toUtf8();
+        const qsizetype asked = agents(page).size();
         Video video;
+        // Taken as it is when the check is asked for.
+        video.setUserAgent(QStringLiteral("Quorvex probe agent"));
         QSignalSpy checking(&video, &Video::checkingChanged);
         video.setChecked(true);
         // An earlier result is withdrawn by the call itself, not later by the
@@ -164,12 +176,16 @@ private slots:
             },
             Qt::DirectConnection);
         video.check(m_exporter.get(), siteUrl(path));
+        video.setUserAgent(QStringLiteral("too late"));
         QCOMPARE(announcedOn, QThread::currentThread());
         QVERIFY(!availableWhenAnnounced);
         QTRY_VERIFY_WITH_TIMEOUT(checking.size() >= 2 && !video.checking(), 120000);
         QCOMPARE(video.available(), available);
         QVERIFY(video.checked());
         QVERIFY(!QFileInfo::exists(m_exporter->getCookieDBDirecotry() + QStringLiteral("/ck")));
+        const QStringList probed = agents(page).mid(asked);
+        QVERIFY(!probed.isEmpty());
+        QCOMPARE(QSet<QString>(probed.cbegin(), probed.cend()), QSet<QString>{QStringLiteral("Quorvex probe agent")});
     }
 
     void probeWithoutExporter()
@@ -196,14 +212,22 @@ private slots:
     }
 
     // The whole download: the served bytes, the status file with the main
-    // stage and the five metadata stages in order, no cookie file.
+    // stage and the five metadata stages in order, no cookie file; every
+    // request of every stage with the agent given.
     void downloadLeavesMediaAndStatus()
     {
         const QString folder = newFolder(QStringLiteral("video"));
+        const qsizetype pagesAsked = agents("/video.html").size();
+        const qsizetype clipsAsked = agents("/clip.mp4").size();
         Video video;
+        video.setUserAgent(QStringLiteral("Quorvex download agent"));
         QVERIFY(video.ytdDownload(m_exporter.get(), siteUrl(QStringLiteral("/video.html?pause=0")), folder, QString(),
                                   QString()));
         video.ytdFinish();
+        QCOMPARE(video.failure(), QString());
+        const QStringList sent = agents("/video.html").mid(pagesAsked) + agents("/clip.mp4").mid(clipsAsked);
+        QVERIFY(sent.size() >= 7);
+        QCOMPARE(QSet<QString>(sent.cbegin(), sent.cend()), QSet<QString>{QStringLiteral("Quorvex download agent")});
         const QStringList files = QDir(folder).entryList(QDir::Files);
         QStringList media = files.filter(QRegularExpression(QStringLiteral("^[0-9]{8}-[0-9]{9}UTC\\.mp4$")));
         QCOMPARE(media.size(), 1);
@@ -228,6 +252,18 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("cks"))));
         QVERIFY(files.contains(QStringLiteral("url.txt")));
         QVERIFY(files.contains(stem + QStringLiteral(".info.json")));
+    }
+
+    // A clip that the site does not have: no video, and why in yt-dlp's words.
+    void downloadThatFailsSaysWhy()
+    {
+        const QString folder = newFolder(QStringLiteral("missing"));
+        Video video;
+        QVERIFY(video.ytdDownload(m_exporter.get(), siteUrl(QStringLiteral("/video.html?pause=0&clip=missing")), folder,
+                                  QString(), QString()));
+        video.ytdFinish();
+        QCOMPARE(video.failure(), QStringLiteral("yt-dlp: unable to download video data: HTTP Error 404: Not Found"));
+        QVERIFY(QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files).isEmpty());
     }
 
     // Cancelled while the throttled clip arrives: no status file and no

@@ -3,6 +3,7 @@
 // through "-U" and the version read again after it, and the failures of each
 // step as the status the settings window shows.
 
+#include "forensics/tools/YtDlpRules.h"
 #include "forensics/tools/YtDlpUpdater.h"
 
 #include "core/records/FileSystemUtil.h"
@@ -11,6 +12,7 @@
 #include "tests/support/StandinServer.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -342,6 +344,41 @@ private slots:
         QCOMPARE(updater.statusText(), status);
         QCOMPARE(updater.latestVersion(), QString());
         QVERIFY(!updater.updateAvailable());
+    }
+
+    // The program that the downloads run is the one the settings name: one
+    // outside the application's folder (here the one QUORVEX_YT_DLP names, as
+    // Debian's /usr/bin/yt-dlp without it) is checked and named, but neither
+    // offered for update nor given a version file beside it.
+    void programOfTheDownloads()
+    {
+        const QString release = m_content + QStringLiteral("/api/repos/yt-dlp/yt-dlp/releases/latest");
+        QVERIFY(QDir().mkpath(QFileInfo(release).path()));
+        ytDlpWrite(release, R"({"tag_name": "2024.12.13"})");
+        const auto restore = qScopeGuard([release] {
+            qunsetenv("QUORVEX_YT_DLP");
+            QFile::remove(release);
+        });
+        qputenv("QUORVEX_YT_DLP", m_program.toUtf8());
+        YtDlpUpdater updater;
+        QCOMPARE(updater.ytDlpPath(), m_program);
+        QVERIFY(!updater.ownProgram());
+        QCOMPARE(updater.statusText(), QString());
+        updater.checkForUpdate();
+        waitIdle(updater);
+        QCOMPARE(updater.currentVersion(), QStringLiteral("2024.08.06"));
+        QCOMPARE(updater.latestVersion(), QStringLiteral("2024.12.13"));
+        QCOMPARE(updater.statusText(), QStringLiteral("Runs %1, which is updated where it was installed.\nA newer "
+                                                      "release is out.")
+                                           .arg(m_program));
+        QVERIFY(!updater.updateAvailable());
+        updater.update();
+        QVERIFY(!updater.busy());
+        QCOMPARE(ytDlpRead(path(QStringLiteral("calls"))), QByteArray("--version\n"));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("yt-dlp.version"))));
+
+        qunsetenv("QUORVEX_YT_DLP");
+        QCOMPARE(YtDlpUpdater().ytDlpPath(), YtDlpRules::ytDlpPath());
     }
 
     // With the tool runtime enabled both operations are the runtime's refresh

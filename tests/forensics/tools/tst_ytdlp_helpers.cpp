@@ -154,6 +154,38 @@ private slots:
         QCOMPARE(objects.at(2).value(QStringLiteral("c")).toInt(), 3);
     }
 
+    // Why yt-dlp failed, as the records name it: its last error line, in its
+    // own words, without what it adds around them.
+    void failureReason_data()
+    {
+        QTest::addColumn<QByteArray>("errors");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("none") << QByteArray("WARNING: [generic] Falling back on generic information extractor\n")
+                              << QString();
+        QTest::newRow("the page answered 404")
+            << QByteArray("[generic] x: Downloading webpage\nERROR: [generic] None: Unable to download webpage: HTTP "
+                          "Error 404: Not Found (caused by <HTTPError 404: 'Not Found'>); please report this issue on "
+                          " https://github.com/yt-dlp/yt-dlp/issues?q= , filling out the appropriate issue template.\n")
+            << "Unable to download webpage: HTTP Error 404: Not Found";
+        QTest::newRow("the last of two, after progress")
+            << QByteArray("ERROR: first\n[download]  10.0%\rERROR: unable to download video data: HTTP Error 404: "
+                          "Not Found\r\n")
+            << "unable to download video data: HTTP Error 404: Not Found";
+        QTest::newRow("an address and a credential")
+            << QByteArray("ERROR: Unsupported URL: http://a.example/p?token=t0k\n")
+            << "Unsupported URL: [URL redacted]";
+        QTest::newRow("a cookie") << QByteArray("ERROR: [youtube] abc: Cookie: sid=v\n")
+                                  << "[authentication details redacted]";
+        QTest::newRow("bounded") << QByteArray("ERROR: ") + QByteArray(900, 'x') << QString(499, 'x') + QChar(0x2026);
+    }
+
+    void failureReason()
+    {
+        QFETCH(QByteArray, errors);
+        QFETCH(QString, reason);
+        QCOMPARE(YtDlpRules::failureReason(errors), reason);
+    }
+
     void downloadNames()
     {
         QCOMPARE(YtDlpDownloadNames::outputTemplate(QStringLiteral("/f"), QStringLiteral("s"), true),
@@ -299,6 +331,7 @@ private slots:
             QCOMPARE(record.value(QStringLiteral("Started")).toBool(), false);
             QCOMPARE(record.value(QStringLiteral("Exit code")).toInt(), -1);
             QVERIFY(record.contains(QStringLiteral("Process error")));
+            QVERIFY(YtDlpCollection::failureText(record, {}).startsWith(QStringLiteral("yt-dlp did not start: ")));
         }
         qputenv("FAKE_YT_DLP_MODE", "grandchild");
         {

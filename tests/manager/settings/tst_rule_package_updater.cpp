@@ -24,12 +24,16 @@ namespace {
 
 // The warnings of the updaters' category, while a run is watched.
 QStringList startupWarnings;
+QStringList startupLines; // of every level
 QtMessageHandler previousHandler = nullptr;
 
 void watchStartup(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && context.category && QByteArray(context.category) == "quorvex.startup")
-        startupWarnings.append(message);
+    if (context.category && QByteArray(context.category) == "quorvex.startup") {
+        startupLines.append(message);
+        if (type == QtWarningMsg)
+            startupWarnings.append(message);
+    }
     previousHandler(type, context, message);
 }
 
@@ -129,8 +133,9 @@ private slots:
 
     // A first start (nothing in the cache yet) that takes the seed, or that
     // finds nothing local and installs the online package, is normal: no
-    // warning. A start that ends without a package, or whose cache was there and
-    // unusable, or that cannot install what it selected, warns.
+    // warning, and no line that says a package is missing. A start that ends
+    // without a package, or whose cache was there and unusable, or that cannot
+    // install what it selected, warns.
     void firstStartWarnsOnlyOfFaults_data()
     {
         QTest::addColumn<QString>("seed");
@@ -163,6 +168,7 @@ private slots:
         if (cache == "file")
             packageWrite(m_cache, "not a folder");
         startupWarnings.clear();
+        startupLines.clear();
         previousHandler = qInstallMessageHandler(watchStartup);
         const QString status = run(m_standin.httpsUrl("content/"));
         qInstallMessageHandler(previousHandler);
@@ -173,6 +179,8 @@ private slots:
             QVERIFY2(status.startsWith("Installed external consent package 1.0.0.0 ") ||
                          status == "External consent package is current; archive download skipped",
                      qPrintable(status));
+        if (warnings.isEmpty())
+            QVERIFY2(startupLines.filter("No valid external").isEmpty(), qPrintable(startupLines.join('\n')));
     }
 
     // The remote package is not newer: no archive request.
