@@ -1412,6 +1412,8 @@
         <source>User-Initiated Termination: The user manually ended the acquisition process; cause: %1.</source>
         <extracomment>%1 is how the person ended it: &quot;the acquisition window was closed&quot;.</extracomment>
         <translation>Vom Benutzer veranlasste Beendigung: Der Benutzer hat die Sicherung manuell beendet; Ursache: %1.</translation>
+    </message>
+    <message>
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>Erfassungsfehler: Das Video des Beweismittels %1 konnte nicht heruntergeladen werden: %2</translation>

@@ -1412,6 +1412,8 @@
         <source>User-Initiated Termination: The user manually ended the acquisition process; cause: %1.</source>
         <extracomment>%1 is how the person ended it: &quot;the acquisition window was closed&quot;.</extracomment>
         <translation>उपयोगकर्ता द्वारा समाप्ति: उपयोगकर्ता ने अधिग्रहण प्रक्रिया मैन्युअल रूप से समाप्त की; कारण: %1।</translation>
+    </message>
+    <message>
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>कैप्चर त्रुटि: साक्ष्य %1 का वीडियो डाउनलोड नहीं किया जा सका: %2</translation>

@@ -1412,6 +1412,8 @@
         <source>User-Initiated Termination: The user manually ended the acquisition process; cause: %1.</source>
         <extracomment>%1 is how the person ended it: &quot;the acquisition window was closed&quot;.</extracomment>
         <translation>Naudotojo inicijuotas nutraukimas: naudotojas rankiniu būdu baigė fiksavimą; priežastis: %1.</translation>
+    </message>
+    <message>
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>Fiksavimo klaida: įrodymo %1 vaizdo įrašo nepavyko atsisiųsti: %2</translation>

@@ -1412,6 +1412,8 @@
         <source>User-Initiated Termination: The user manually ended the acquisition process; cause: %1.</source>
         <extracomment>%1 is how the person ended it: &quot;the acquisition window was closed&quot;.</extracomment>
         <translation>Encerramento pelo utilizador: o utilizador terminou manualmente a aquisição; causa: %1.</translation>
+    </message>
+    <message>
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>Erro de captura: não foi possível transferir o vídeo da prova %1: %2</translation>
