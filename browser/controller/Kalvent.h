@@ -439,6 +439,8 @@ public:
     bool recordMailEvent(Event* event, bool history) override { return recordEvent(event, history); }
     void mailSessionFailed(const QString& note) override;
     void mailDownloadEndedEarly(const QString& note) override;
+    void mailNoted(const QString& note, bool errorsFile) override;
+    void tellMail(const QString& message) override;
 
     // --- Members for the session start and the evidence pipeline ---
     QSharedPointer<SessionInfo> session() const { return m_session; }
