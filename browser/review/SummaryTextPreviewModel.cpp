@@ -111,6 +111,8 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::read(const Request& req
     }
     if (request.content == Content::MailText)
         return readMail(file);
+    if (request.content == Content::MailSource)
+        return readMailSource(file);
     result.textPreview = previewsAsText(file);
     if (!result.textPreview) {
         result.previewUrl = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
@@ -177,6 +179,28 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::readMail(const QString&
     return result;
 }
 
+SummaryTextPreviewModel::Result SummaryTextPreviewModel::readMailSource(const QString& file)
+{
+    Result result;
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        result.error = tr("The selected file could not be opened.");
+        return result;
+    }
+    QByteArray bytes = input.read(MaximumTextBytes + 1);
+    if (input.error() != QFileDevice::NoError) {
+        result.error = tr("The selected file could not be read.");
+        return result;
+    }
+    result.truncated = bytes.size() > MaximumTextBytes;
+    if (result.truncated)
+        bytes.truncate(MaximumTextBytes);
+    bytes.replace("\r\n", "\n");
+    result.text = QString::fromUtf8(bytes);
+    result.textPreview = true;
+    return result;
+}
+
 QList<int> SummaryTextPreviewModel::tabColumnWidths(const QString& text)
 {
     QList<int> widths;
@@ -231,7 +255,7 @@ void SummaryTextPreviewModel::load(const QString& path)
     m_path = path;
     m_loading = true;
     // A mail is shown as text only once its body is known to be plain.
-    m_textPreview = m_content == Content::Files && supportsText(path);
+    m_textPreview = (m_content == Content::Files && supportsText(path)) || m_content == Content::MailSource;
     m_pending = Request{m_acquisitionRoot, path, m_networkSummaryPath, m_generation, m_content};
     m_hasPending = true;
     emit stateChanged();

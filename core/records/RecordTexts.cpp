@@ -444,6 +444,10 @@ constexpr Row RecordTextRows[] = {
     {MailFailureText::Context, MailFailureText::NotConnected, 0},
     {MailFailureText::Context, MailFailureText::CommandRefused, 0},
     {MailRefusalText::Context, MailRefusalText::Answered, value(1)},
+    {BlockchainText::Context, BlockchainText::DisabledMail, 0},
+    {BlockchainText::Context, BlockchainText::DisabledBulk, 0},
+    {BlockchainText::Context, BlockchainText::DisabledMailEarlier, 0},
+    {BlockchainText::Context, BlockchainText::DisabledBulkEarlier, 0},
 };
 
 // The key names of Enums::EventType, as the chain of custody stores them.

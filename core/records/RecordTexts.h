@@ -737,6 +737,25 @@ inline constexpr const char* PrivateKey = QT_TRANSLATE_NOOP("CertificateRecord",
 inline constexpr const char* OpaqueKey = QT_TRANSLATE_NOOP("CertificateRecord", "OPAQUE");
 } // namespace CertificateRecordText
 
+// Why an evidence has no blockchain time stamp, in the stored document that
+// stands in for it (BlockChain::disabledDocument): its transaction's id.
+namespace BlockchainText {
+inline constexpr char Context[] = "BlockchainRecord";
+inline constexpr const char* DisabledMail = QT_TRANSLATE_NOOP(
+    "BlockchainRecord",
+    "Blockchain Timestamp of Evidence is disabled for Mail acquisitions. Refer to Acquisition Timestamp.");
+inline constexpr const char* DisabledBulk = QT_TRANSLATE_NOOP(
+    "BlockchainRecord",
+    "Blockchain Timestamp of Evidence is disabled for Bulk acquisitions. Refer to Acquisition Timestamp.");
+// The same in the words of earlier sessions, whose documents keep them.
+inline constexpr const char* DisabledMailEarlier = QT_TRANSLATE_NOOP(
+    "BlockchainRecord",
+    "Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition Timestamp.");
+inline constexpr const char* DisabledBulkEarlier = QT_TRANSLATE_NOOP(
+    "BlockchainRecord",
+    "Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.");
+} // namespace BlockchainText
+
 // Why a mail server refused a login (MailRefusal), read from the response code
 // of its answer.
 namespace MailRefusalText {

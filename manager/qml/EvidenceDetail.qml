@@ -257,16 +257,19 @@ Item {
                 }
                 // No wider than the view: a wide picture opens whole, fitted to
                 // it, in either direction, and is zoomed and panned inside it.
+                // An evidence without a picture of its own (a mail) shows none.
                 CustomImage {
                     id: screenshotImage
                     objectName: "screenshotImage"
+                    visible: String(source) !== ""
                     title: qsTr("Evidence Snapshot:")
                     Layout.preferredWidth: implicitWidth
                     Layout.maximumWidth: panel.textWidth
                     Layout.preferredHeight: 420
                     Layout.minimumHeight: 320
                     Layout.bottomMargin: 10
-                    source: panel.evidence ? "data:image/png;base64," + panel.evidence.imageBase64 : ""
+                    source: panel.evidence && panel.evidence.imageBase64 !== ""
+                            ? "data:image/png;base64," + panel.evidence.imageBase64 : ""
                 }
             }
         }
