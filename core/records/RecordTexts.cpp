@@ -223,8 +223,9 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::MailLoginRefused, value(2)},
     {CustodyText::Context, CustodyText::MailConnectionFailed, value(2)},
     {CustodyText::Context, CustodyText::MailSearchFailed, value(2)},
-    {CustodyText::Context, CustodyText::MailDownloadRefused, value(4)},
+    // The earlier words first: the later row's %4 would take their constant text.
     {CustodyText::Context, CustodyText::MailDownloadRefusedEarlier, value(4)},
+    {CustodyText::Context, CustodyText::MailDownloadRefused, value(4)},
     {CustodyText::Context, CustodyText::MailAcquiredLater, 0, moment(2)},
     {CustodyText::Context, CustodyText::MailDownloadLost, value(4)},
     {CustodyText::Context, CustodyText::MailNotAskedStopped, 0},
