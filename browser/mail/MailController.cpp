@@ -543,10 +543,20 @@ void MailController::markRefused(const MailMessage* mail)
 {
     if (!mail || !host())
         return;
-    host()->tellMail(tr("This mail was acquired already, as the evidence %1 at %2: it is not downloaded again.\n\n"
-                        "Email Server ID: %3\nEmail Subject: %4")
-                         .arg(DisplayText::leftToRight(mail->evidenceId), RecordTexts::shownMoment(mail->acquiredAt),
-                              DisplayText::leftToRight(mail->uid), DisplayText::firstStrong(mail->subject)));
+    const QString text =
+        tr("This mail was acquired already, as the evidence %1 at %2: it is not downloaded again.\n\n"
+           "Email Server ID: %3\nEmail Subject: %4")
+            .arg(DisplayText::leftToRight(mail->evidenceId), RecordTexts::shownMoment(mail->acquiredAt),
+                 DisplayText::leftToRight(mail->uid), DisplayText::firstStrong(mail->subject));
+    // Told once the window has handled the click, so that the notice keeps
+    // the focus that the table takes for its row.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            if (MailHost* const controller = host())
+                controller->tellMail(text);
+        },
+        Qt::QueuedConnection);
 }
 
 void MailController::noteReached(const MailClient& client) const

@@ -118,19 +118,9 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::read(const Request& req
         result.previewUrl = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
         return result;
     }
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) {
-        result.error = tr("The selected file could not be opened.");
+    QByteArray bytes;
+    if (!readHead(file, &bytes, &result))
         return result;
-    }
-    QByteArray bytes = input.read(MaximumTextBytes + 1);
-    if (input.error() != QFileDevice::NoError) {
-        result.error = tr("The selected file could not be read.");
-        return result;
-    }
-    result.truncated = bytes.size() > MaximumTextBytes;
-    if (result.truncated)
-        bytes.truncate(MaximumTextBytes);
     const QStringConverter::Encoding encoding =
         QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
     QStringDecoder decoder(encoding);
@@ -179,22 +169,30 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::readMail(const QString&
     return result;
 }
 
+bool SummaryTextPreviewModel::readHead(const QString& file, QByteArray* bytes, Result* result)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        result->error = tr("The selected file could not be opened.");
+        return false;
+    }
+    *bytes = input.read(MaximumTextBytes + 1);
+    if (input.error() != QFileDevice::NoError) {
+        result->error = tr("The selected file could not be read.");
+        return false;
+    }
+    result->truncated = bytes->size() > MaximumTextBytes;
+    if (result->truncated)
+        bytes->truncate(MaximumTextBytes);
+    return true;
+}
+
 SummaryTextPreviewModel::Result SummaryTextPreviewModel::readMailSource(const QString& file)
 {
     Result result;
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) {
-        result.error = tr("The selected file could not be opened.");
+    QByteArray bytes;
+    if (!readHead(file, &bytes, &result))
         return result;
-    }
-    QByteArray bytes = input.read(MaximumTextBytes + 1);
-    if (input.error() != QFileDevice::NoError) {
-        result.error = tr("The selected file could not be read.");
-        return result;
-    }
-    result.truncated = bytes.size() > MaximumTextBytes;
-    if (result.truncated)
-        bytes.truncate(MaximumTextBytes);
     bytes.replace("\r\n", "\n");
     result.text = QString::fromUtf8(bytes);
     result.textPreview = true;

@@ -297,7 +297,7 @@ private slots:
         QSignalSpy notices(m_controller->captureProblemNotices(), &CaptureProblemNotices::messageRequested);
         mail->model()->setData(mail->model()->index(int(listed().indexOf(marked.first())), 0), true);
         QCOMPARE(mail->selected(), QStringLiteral("3"));
-        QCOMPARE(notices.count(), 1);
+        QTRY_COMPARE(notices.count(), 1);
         QVERIFY2(notices.at(0).at(0).toString().contains(marked.first()->evidenceId),
                  qPrintable(notices.at(0).at(0).toString()));
         // Select All leaves it unmarked too.
