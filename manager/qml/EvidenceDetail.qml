@@ -257,11 +257,11 @@ Item {
                 }
                 // No wider than the view: a wide picture opens whole, fitted to
                 // it, in either direction, and is zoomed and panned inside it.
-                // An evidence without a picture of its own (a mail) shows none.
+                // A mail's evidence has no picture of its own: it shows none.
                 CustomImage {
                     id: screenshotImage
                     objectName: "screenshotImage"
-                    visible: String(source) !== ""
+                    visible: !(panel.evidence && panel.evidence.parentType === "Mail")
                     title: qsTr("Evidence Snapshot:")
                     Layout.preferredWidth: implicitWidth
                     Layout.maximumWidth: panel.textWidth
