@@ -30,9 +30,10 @@ class TableViewModel;
 // The back end of the mail window: logs in to the configured account over
 // IMAP or POP3, lists the mails of a date range by their headers, and stores
 // each marked mail as evidence, its server's bytes unchanged and the mailbox
-// left as it was. The login and the search run on a worker while the
-// interface keeps processing events; each mail of a download is fetched on a
-// worker too and stored on the interface thread.
+// left as it was, each mail evidence once in the acquisition. The login and
+// the search run on a worker while the interface keeps processing events; a
+// download fetches its mails in one session, on a thread of its own, and
+// stores each on the interface thread.
 class MailController : public QObject
 {
     Q_OBJECT

@@ -48,17 +48,6 @@ struct Piece
     QByteArrayView written; // the word as written, shown where its charset is unknown
 };
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 QByteArray decodeQ(QByteArrayView text)
 {
     QByteArray bytes;
@@ -67,8 +56,9 @@ QByteArray decodeQ(QByteArrayView text)
         const char c = text.at(i);
         if (c == '_') {
             bytes.append(' ');
-        } else if (c == '=' && i + 2 < text.size() && hexValue(text.at(i + 1)) >= 0 && hexValue(text.at(i + 2)) >= 0) {
-            bytes.append(char(hexValue(text.at(i + 1)) * 16 + hexValue(text.at(i + 2))));
+        } else if (c == '=' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text.at(i + 1))) &&
+                   std::isxdigit(static_cast<unsigned char>(text.at(i + 2)))) {
+            bytes.append(QByteArray::fromHex(text.sliced(i + 1, 2).toByteArray()));
             i += 2;
         } else {
             bytes.append(c);
