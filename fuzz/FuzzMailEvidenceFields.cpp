@@ -31,5 +31,8 @@ QUORVEX_FUZZ_TARGET(fuzzMailEvidenceFields)
     FUZZ_CHECK(written.serverId == id, "another server id");
     FUZZ_CHECK(written.date == date, "another date");
     FUZZ_CHECK(written.sender == userAgent && written.subject == title, "another sender or subject");
+    FUZZ_CHECK(written.hasServerLine && written.hasSender && written.hasSubject, "a written text not in its form");
+    FUZZ_CHECK((read.hasSender || read.sender.isEmpty()) && (read.hasServerLine || read.serverId.isEmpty()),
+               "a field of a text not in its form");
     return 0;
 }

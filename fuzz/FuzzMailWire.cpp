@@ -1,9 +1,10 @@
 // The mail kit's readers of a server's bytes: the first byte picks the reader
 // (IMAP responses, POP3 multi-line answers, mailbox names, or a mail's header
-// and HTML body) and the size of the pieces the server sends in; the rest is
-// what the server sends. Every response with its literals and every
-// multi-line answer stays within its bound, and a decoded mailbox name
-// encodes back to a name that decodes to itself.
+// with its encoded words and addresses, and its HTML body) and the size of
+// the pieces the server sends in; the rest is what the server sends. Every
+// response with its literals and every multi-line answer stays within its
+// bound, a decoded mailbox name encodes back to a name that decodes to
+// itself, and every header value read is one line.
 
 #include "fuzz/FuzzTarget.h"
 
@@ -64,6 +65,9 @@ QUORVEX_FUZZ_TARGET(fuzzMailWire)
     } else {
         const MailContent::HeaderFields fields = MailContent::parseHeader(bytes);
         FUZZ_CHECK(!fields.date.isValid() || fields.date.timeSpec() == Qt::UTC, "a date not in UTC");
+        for (const QString& value : QStringList{fields.subject, fields.from} + fields.to)
+            FUZZ_CHECK(!value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')),
+                       "a header value of more than one line");
         MailContent::htmlBody(bytes);
     }
     return 0;

@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>BlockchainRecord</name>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>الطابع الزمني لسلسلة الكتل للدليل معطّل لعمليات الاستحواذ على البريد. راجع الطابع الزمني للاستحواذ.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>الطابع الزمني لسلسلة الكتل للدليل معطّل لعمليات الاستحواذ على دفعة. راجع الطابع الزمني للاستحواذ.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>الطابع الزمني لسلسلة الكتل للدليل معطّل لعمليات الاستحواذ على البريد. راجع الطابع الزمني للاستحواذ.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>الطابع الزمني لسلسلة الكتل للدليل معطّل لعمليات الاستحواذ على دفعة. راجع الطابع الزمني للاستحواذ.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1363,7 +1382,6 @@
     </message>
     <message>
         <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
-        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
         <translation>انتهى تنزيل الرسائل من %1 قبل أوانه، لم يُستحوذ على %2 من %3 رسالة محددة: رفض الخادم تسجيل الدخول: %4 رد الخادم: %5</translation>
     </message>
     <message>
@@ -1417,6 +1435,16 @@
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>خطأ في الالتقاط: تعذّر تنزيل فيديو الدليل %1: %2</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 the sentence of why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>انتهى تنزيل الرسائل من %1 قبل أوانه، لم يُستحوذ على %2 من %3 رسالة محددة: %4 رد الخادم: %5</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>استحوذ تنزيل الرسائل من %1 في %2 على %3 من %4 رسالة لم تستحوذ عليها تنزيلات سابقة؛ لم يُستحوذ بعد على %5 منها</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1809,50 @@
         <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
         <translation>رُفض %1: %2</translation>
     </message>
+    <message>
+        <source>%1 message download failed: %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 why the server gave no mail.</extracomment>
+        <translation>فشل تنزيل الرسالة عبر %1: %2</translation>
+    </message>
+    <message>
+        <source>IMAP mailbox selection failed during download: %1</source>
+        <extracomment>%1 is why the server did not open the folder.</extracomment>
+        <translation>فشل اختيار صندوق بريد IMAP أثناء التنزيل: %1</translation>
+    </message>
+    <message>
+        <source>The folder was replaced on the server since the listing (UIDVALIDITY %1, now %2)</source>
+        <extracomment>%1 is the folder&apos;s UIDVALIDITY at the listing, %2 the one it has now.</extracomment>
+        <translation>استُبدل المجلد على الخادم منذ عرض القائمة (UIDVALIDITY %1، والآن %2)</translation>
+    </message>
+    <message>
+        <source>The mail is no longer on the server</source>
+        <translation>لم تعد الرسالة موجودة على الخادم</translation>
+    </message>
+    <message>
+        <source>The server names more than one mail by the id %1</source>
+        <extracomment>%1 is the mail&apos;s id on the server.</extracomment>
+        <translation>يسمّي الخادم أكثر من رسالة واحدة بالمعرّف %1</translation>
+    </message>
+    <message>
+        <source>The server gave an empty mail</source>
+        <translation>أعطى الخادم رسالة فارغة</translation>
+    </message>
+    <message>
+        <source>The mail file could not be written</source>
+        <translation>تعذّرت كتابة ملف الرسالة</translation>
+    </message>
+    <message>
+        <source>The evidence could not be registered</source>
+        <translation>تعذّر تسجيل الدليل</translation>
+    </message>
+    <message>
+        <source>The folder name holds a line break</source>
+        <translation>اسم المجلد يحتوي على فاصل أسطر</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>غير متصل</translation>
+    </message>
 </context>
 <context>
     <name>MailRefusal</name>
@@ -1823,6 +1895,11 @@
     <message>
         <source>The server refused the login.</source>
         <translation>رفض الخادم تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>%1 The server answered: %2</source>
+        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 رد الخادم: %2</translation>
     </message>
 </context>
 <context>
@@ -2793,6 +2870,30 @@ Right Browser</source>
         <source>Device ID Right Browser</source>
         <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
         <translation>معرّف الجهاز للمتصفح الأيسر</translation>
+    </message>
+    <message>
+        <source>Email Subject:</source>
+        <translation>موضوع البريد الإلكتروني:</translation>
+    </message>
+    <message>
+        <source>Email Server ID:</source>
+        <translation>معرّف الرسالة على الخادم:</translation>
+    </message>
+    <message>
+        <source>Email Timestamp:</source>
+        <translation>الطابع الزمني للرسالة:</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>المرسل:</translation>
+    </message>
+    <message>
+        <source>Email Server ID</source>
+        <translation>معرّف الرسالة على الخادم</translation>
+    </message>
+    <message>
+        <source>Email Timestamp</source>
+        <translation>الطابع الزمني للرسالة</translation>
     </message>
 </context>
 <context>

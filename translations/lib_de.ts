@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>BlockchainRecord</name>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Der Blockchain-Zeitstempel des Beweismittels ist für E-Mail-Sicherungen deaktiviert. Siehe den Zeitstempel der Sicherung.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Der Blockchain-Zeitstempel des Beweismittels ist für Stapel-Sicherungen deaktiviert. Siehe den Zeitstempel der Sicherung.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Der Blockchain-Zeitstempel des Beweismittels ist für E-Mail-Sicherungen deaktiviert. Siehe den Zeitstempel der Sicherung.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Der Blockchain-Zeitstempel des Beweismittels ist für Stapel-Sicherungen deaktiviert. Siehe den Zeitstempel der Sicherung.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1363,7 +1382,6 @@
     </message>
     <message>
         <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
-        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
         <translation>Herunterladen der E-Mails von %1 vorzeitig beendet, %2 von %3 markierten E-Mails nicht gesichert: Der Server hat die Anmeldung abgelehnt: %4 Antwort des Servers: %5</translation>
     </message>
     <message>
@@ -1417,6 +1435,16 @@
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>Erfassungsfehler: Das Video des Beweismittels %1 konnte nicht heruntergeladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 the sentence of why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>Herunterladen der E-Mails von %1 vorzeitig beendet, %2 von %3 markierten E-Mails nicht gesichert: %4 Antwort des Servers: %5</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>Herunterladen der E-Mails von %1 um %2 hat %3 der %4 E-Mails gesichert, die frühere Downloads nicht gesichert hatten; %5 weiterhin nicht gesichert</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1805,50 @@
         <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 abgelehnt: %2</translation>
     </message>
+    <message>
+        <source>%1 message download failed: %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 why the server gave no mail.</extracomment>
+        <translation>Herunterladen der E-Mail über %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>IMAP mailbox selection failed during download: %1</source>
+        <extracomment>%1 is why the server did not open the folder.</extracomment>
+        <translation>Auswahl des IMAP-Postfachs beim Herunterladen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The folder was replaced on the server since the listing (UIDVALIDITY %1, now %2)</source>
+        <extracomment>%1 is the folder&apos;s UIDVALIDITY at the listing, %2 the one it has now.</extracomment>
+        <translation>Der Ordner wurde seit der Auflistung auf dem Server ersetzt (UIDVALIDITY %1, jetzt %2)</translation>
+    </message>
+    <message>
+        <source>The mail is no longer on the server</source>
+        <translation>Die E-Mail ist nicht mehr auf dem Server</translation>
+    </message>
+    <message>
+        <source>The server names more than one mail by the id %1</source>
+        <extracomment>%1 is the mail&apos;s id on the server.</extracomment>
+        <translation>Der Server benennt mehr als eine E-Mail mit der ID %1</translation>
+    </message>
+    <message>
+        <source>The server gave an empty mail</source>
+        <translation>Der Server hat eine leere E-Mail geliefert</translation>
+    </message>
+    <message>
+        <source>The mail file could not be written</source>
+        <translation>Die E-Mail-Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The evidence could not be registered</source>
+        <translation>Das Beweismittel konnte nicht registriert werden</translation>
+    </message>
+    <message>
+        <source>The folder name holds a line break</source>
+        <translation>Der Ordnername enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
 </context>
 <context>
     <name>MailRefusal</name>
@@ -1819,6 +1891,11 @@
     <message>
         <source>The server refused the login.</source>
         <translation>Der Server hat die Anmeldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1 The server answered: %2</source>
+        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 Antwort des Servers: %2</translation>
     </message>
 </context>
 <context>
@@ -2785,6 +2862,30 @@ des rechten Browsers</translation>
         <source>Device ID Right Browser</source>
         <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
         <translation>Geräte-ID des rechten Browsers</translation>
+    </message>
+    <message>
+        <source>Email Subject:</source>
+        <translation>E-Mail-Betreff:</translation>
+    </message>
+    <message>
+        <source>Email Server ID:</source>
+        <translation>Server-ID der E-Mail:</translation>
+    </message>
+    <message>
+        <source>Email Timestamp:</source>
+        <translation>Zeitstempel der E-Mail:</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Absender:</translation>
+    </message>
+    <message>
+        <source>Email Server ID</source>
+        <translation>Server-ID der E-Mail</translation>
+    </message>
+    <message>
+        <source>Email Timestamp</source>
+        <translation>Zeitstempel der E-Mail</translation>
     </message>
 </context>
 <context>

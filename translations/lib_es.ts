@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>BlockchainRecord</name>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>El sello de tiempo en blockchain de la evidencia está desactivado para las adquisiciones de correo. Consulte el sello de tiempo de la adquisición.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>El sello de tiempo en blockchain de la evidencia está desactivado para las adquisiciones por lote. Consulte el sello de tiempo de la adquisición.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>El sello de tiempo en blockchain de la evidencia está desactivado para las adquisiciones de correo. Consulte el sello de tiempo de la adquisición.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>El sello de tiempo en blockchain de la evidencia está desactivado para las adquisiciones por lote. Consulte el sello de tiempo de la adquisición.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1363,7 +1382,6 @@
     </message>
     <message>
         <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
-        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
         <translation>Descarga de correos de %1 terminada antes de tiempo, %2 de %3 correos marcados no adquiridos: el servidor rechazó el inicio de sesión: %4 Respuesta del servidor: %5</translation>
     </message>
     <message>
@@ -1417,6 +1435,16 @@
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>Error de captura: no se pudo descargar el vídeo de la evidencia %1: %2</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 the sentence of why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>Descarga de correos de %1 terminada antes de tiempo, %2 de %3 correos marcados no adquiridos: %4 Respuesta del servidor: %5</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>La descarga de correos de %1 del %2 adquirió %3 de los %4 correos que descargas anteriores no habían adquirido; %5 siguen sin adquirir</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1805,50 @@
         <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 rechazado: %2</translation>
     </message>
+    <message>
+        <source>%1 message download failed: %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 why the server gave no mail.</extracomment>
+        <translation>Falló la descarga del mensaje por %1: %2</translation>
+    </message>
+    <message>
+        <source>IMAP mailbox selection failed during download: %1</source>
+        <extracomment>%1 is why the server did not open the folder.</extracomment>
+        <translation>Falló la selección del buzón IMAP durante la descarga: %1</translation>
+    </message>
+    <message>
+        <source>The folder was replaced on the server since the listing (UIDVALIDITY %1, now %2)</source>
+        <extracomment>%1 is the folder&apos;s UIDVALIDITY at the listing, %2 the one it has now.</extracomment>
+        <translation>La carpeta se reemplazó en el servidor desde el listado (UIDVALIDITY %1, ahora %2)</translation>
+    </message>
+    <message>
+        <source>The mail is no longer on the server</source>
+        <translation>El correo ya no está en el servidor</translation>
+    </message>
+    <message>
+        <source>The server names more than one mail by the id %1</source>
+        <extracomment>%1 is the mail&apos;s id on the server.</extracomment>
+        <translation>El servidor nombra más de un correo con el ID %1</translation>
+    </message>
+    <message>
+        <source>The server gave an empty mail</source>
+        <translation>El servidor entregó un correo vacío</translation>
+    </message>
+    <message>
+        <source>The mail file could not be written</source>
+        <translation>No se pudo escribir el archivo del correo</translation>
+    </message>
+    <message>
+        <source>The evidence could not be registered</source>
+        <translation>No se pudo registrar la evidencia</translation>
+    </message>
+    <message>
+        <source>The folder name holds a line break</source>
+        <translation>El nombre de la carpeta contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>No conectado</translation>
+    </message>
 </context>
 <context>
     <name>MailRefusal</name>
@@ -1819,6 +1891,11 @@
     <message>
         <source>The server refused the login.</source>
         <translation>El servidor rechazó el inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>%1 The server answered: %2</source>
+        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 Respuesta del servidor: %2</translation>
     </message>
 </context>
 <context>
@@ -2785,6 +2862,30 @@ del navegador derecho</translation>
         <source>Device ID Right Browser</source>
         <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
         <translation>ID del dispositivo del navegador derecho</translation>
+    </message>
+    <message>
+        <source>Email Subject:</source>
+        <translation>Asunto del correo:</translation>
+    </message>
+    <message>
+        <source>Email Server ID:</source>
+        <translation>ID del correo en el servidor:</translation>
+    </message>
+    <message>
+        <source>Email Timestamp:</source>
+        <translation>Marca de tiempo del correo:</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Remitente:</translation>
+    </message>
+    <message>
+        <source>Email Server ID</source>
+        <translation>ID del correo en el servidor</translation>
+    </message>
+    <message>
+        <source>Email Timestamp</source>
+        <translation>Marca de tiempo del correo</translation>
     </message>
 </context>
 <context>

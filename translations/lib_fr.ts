@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>BlockchainRecord</name>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>L’horodatage blockchain de la preuve est désactivé pour les acquisitions d’e-mails. Reportez-vous à l’horodatage de l’acquisition.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>L’horodatage blockchain de la preuve est désactivé pour les acquisitions par lot. Reportez-vous à l’horodatage de l’acquisition.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>L’horodatage blockchain de la preuve est désactivé pour les acquisitions d’e-mails. Reportez-vous à l’horodatage de l’acquisition.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>L’horodatage blockchain de la preuve est désactivé pour les acquisitions par lot. Reportez-vous à l’horodatage de l’acquisition.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1363,7 +1382,6 @@
     </message>
     <message>
         <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
-        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
         <translation>Téléchargement des e-mails depuis %1 terminé prématurément, %2 des %3 e-mails marqués non acquis : le serveur a refusé la connexion : %4 Réponse du serveur : %5</translation>
     </message>
     <message>
@@ -1417,6 +1435,16 @@
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>Erreur de capture : impossible de télécharger la vidéo de la preuve %1 : %2</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 the sentence of why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>Téléchargement des e-mails depuis %1 terminé prématurément, %2 des %3 e-mails marqués non acquis : %4 Réponse du serveur : %5</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>Le téléchargement des e-mails depuis %1 le %2 a acquis %3 des %4 e-mails que des téléchargements antérieurs n’avaient pas acquis ; %5 toujours non acquis</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1805,50 @@
         <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 refusé : %2</translation>
     </message>
+    <message>
+        <source>%1 message download failed: %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 why the server gave no mail.</extracomment>
+        <translation>Échec du téléchargement du message par %1 : %2</translation>
+    </message>
+    <message>
+        <source>IMAP mailbox selection failed during download: %1</source>
+        <extracomment>%1 is why the server did not open the folder.</extracomment>
+        <translation>Échec de la sélection de la boîte IMAP pendant le téléchargement : %1</translation>
+    </message>
+    <message>
+        <source>The folder was replaced on the server since the listing (UIDVALIDITY %1, now %2)</source>
+        <extracomment>%1 is the folder&apos;s UIDVALIDITY at the listing, %2 the one it has now.</extracomment>
+        <translation>Le dossier a été remplacé sur le serveur depuis la liste (UIDVALIDITY %1, maintenant %2)</translation>
+    </message>
+    <message>
+        <source>The mail is no longer on the server</source>
+        <translation>L’e-mail n’est plus sur le serveur</translation>
+    </message>
+    <message>
+        <source>The server names more than one mail by the id %1</source>
+        <extracomment>%1 is the mail&apos;s id on the server.</extracomment>
+        <translation>Le serveur désigne plus d’un e-mail par l’identifiant %1</translation>
+    </message>
+    <message>
+        <source>The server gave an empty mail</source>
+        <translation>Le serveur a fourni un e-mail vide</translation>
+    </message>
+    <message>
+        <source>The mail file could not be written</source>
+        <translation>Le fichier de l’e-mail n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The evidence could not be registered</source>
+        <translation>La preuve n’a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>The folder name holds a line break</source>
+        <translation>Le nom du dossier contient un saut de ligne</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
 </context>
 <context>
     <name>MailRefusal</name>
@@ -1819,6 +1891,11 @@
     <message>
         <source>The server refused the login.</source>
         <translation>Le serveur a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>%1 The server answered: %2</source>
+        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 Réponse du serveur : %2</translation>
     </message>
 </context>
 <context>
@@ -2785,6 +2862,30 @@ du navigateur droit</translation>
         <source>Device ID Right Browser</source>
         <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
         <translation>ID de l’appareil du navigateur droit</translation>
+    </message>
+    <message>
+        <source>Email Subject:</source>
+        <translation>Objet de l&apos;e-mail :</translation>
+    </message>
+    <message>
+        <source>Email Server ID:</source>
+        <translation>ID de l’e-mail sur le serveur :</translation>
+    </message>
+    <message>
+        <source>Email Timestamp:</source>
+        <translation>Horodatage de l’e-mail :</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Expéditeur :</translation>
+    </message>
+    <message>
+        <source>Email Server ID</source>
+        <translation>ID de l’e-mail sur le serveur</translation>
+    </message>
+    <message>
+        <source>Email Timestamp</source>
+        <translation>Horodatage de l’e-mail</translation>
     </message>
 </context>
 <context>

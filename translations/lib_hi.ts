@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>BlockchainRecord</name>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>मेल अधिग्रहणों के लिए साक्ष्य का ब्लॉकचेन टाइमस्टैम्प अक्षम है। अधिग्रहण का टाइमस्टैम्प देखें।</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>बल्क अधिग्रहणों के लिए साक्ष्य का ब्लॉकचेन टाइमस्टैम्प अक्षम है। अधिग्रहण का टाइमस्टैम्प देखें।</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>मेल अधिग्रहणों के लिए साक्ष्य का ब्लॉकचेन टाइमस्टैम्प अक्षम है। अधिग्रहण का टाइमस्टैम्प देखें।</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>बल्क अधिग्रहणों के लिए साक्ष्य का ब्लॉकचेन टाइमस्टैम्प अक्षम है। अधिग्रहण का टाइमस्टैम्प देखें।</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1363,7 +1382,6 @@
     </message>
     <message>
         <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
-        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
         <translation>%1 से मेल डाउनलोड समय से पहले समाप्त, %3 में से %2 चिह्नित मेल अधिग्रहीत नहीं: सर्वर ने लॉगिन अस्वीकार किया: %4 सर्वर का उत्तर: %5</translation>
     </message>
     <message>
@@ -1417,6 +1435,16 @@
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>कैप्चर त्रुटि: साक्ष्य %1 का वीडियो डाउनलोड नहीं किया जा सका: %2</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 the sentence of why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 से मेल डाउनलोड समय से पहले समाप्त, %3 में से %2 चिह्नित मेल अधिग्रहीत नहीं: %4 सर्वर का उत्तर: %5</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>%1 से %2 पर मेल डाउनलोड ने उन %4 मेल में से %3 अधिग्रहीत किए जिन्हें पिछले डाउनलोड अधिग्रहीत नहीं कर पाए थे; %5 अभी भी अधिग्रहीत नहीं</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1805,50 @@
         <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 अस्वीकार: %2</translation>
     </message>
+    <message>
+        <source>%1 message download failed: %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 why the server gave no mail.</extracomment>
+        <translation>%1 से संदेश डाउनलोड विफल: %2</translation>
+    </message>
+    <message>
+        <source>IMAP mailbox selection failed during download: %1</source>
+        <extracomment>%1 is why the server did not open the folder.</extracomment>
+        <translation>डाउनलोड के दौरान IMAP मेलबॉक्स का चयन विफल: %1</translation>
+    </message>
+    <message>
+        <source>The folder was replaced on the server since the listing (UIDVALIDITY %1, now %2)</source>
+        <extracomment>%1 is the folder&apos;s UIDVALIDITY at the listing, %2 the one it has now.</extracomment>
+        <translation>सूची बनने के बाद सर्वर पर फ़ोल्डर बदल दिया गया (UIDVALIDITY %1, अब %2)</translation>
+    </message>
+    <message>
+        <source>The mail is no longer on the server</source>
+        <translation>मेल अब सर्वर पर नहीं है</translation>
+    </message>
+    <message>
+        <source>The server names more than one mail by the id %1</source>
+        <extracomment>%1 is the mail&apos;s id on the server.</extracomment>
+        <translation>सर्वर ID %1 से एक से अधिक मेल को नामित करता है</translation>
+    </message>
+    <message>
+        <source>The server gave an empty mail</source>
+        <translation>सर्वर ने खाली मेल दिया</translation>
+    </message>
+    <message>
+        <source>The mail file could not be written</source>
+        <translation>मेल फ़ाइल लिखी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>The evidence could not be registered</source>
+        <translation>साक्ष्य पंजीकृत नहीं किया जा सका</translation>
+    </message>
+    <message>
+        <source>The folder name holds a line break</source>
+        <translation>फ़ोल्डर के नाम में पंक्ति विराम है</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>कनेक्ट नहीं है</translation>
+    </message>
 </context>
 <context>
     <name>MailRefusal</name>
@@ -1819,6 +1891,11 @@
     <message>
         <source>The server refused the login.</source>
         <translation>सर्वर ने लॉगिन अस्वीकार कर दिया।</translation>
+    </message>
+    <message>
+        <source>%1 The server answered: %2</source>
+        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 सर्वर का उत्तर: %2</translation>
     </message>
 </context>
 <context>
@@ -2785,6 +2862,30 @@ Right Browser</source>
         <source>Device ID Right Browser</source>
         <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
         <translation>दाएँ ब्राउज़र की डिवाइस ID</translation>
+    </message>
+    <message>
+        <source>Email Subject:</source>
+        <translation>ईमेल विषय:</translation>
+    </message>
+    <message>
+        <source>Email Server ID:</source>
+        <translation>सर्वर पर ईमेल ID:</translation>
+    </message>
+    <message>
+        <source>Email Timestamp:</source>
+        <translation>ईमेल टाइमस्टैम्प:</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>प्रेषक:</translation>
+    </message>
+    <message>
+        <source>Email Server ID</source>
+        <translation>सर्वर पर ईमेल ID</translation>
+    </message>
+    <message>
+        <source>Email Timestamp</source>
+        <translation>ईमेल टाइमस्टैम्प</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>BlockchainRecord</name>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Il timestamp blockchain dell&apos;evidenza è disattivato per le acquisizioni di email. Fare riferimento al timestamp dell&apos;acquisizione.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Il timestamp blockchain dell&apos;evidenza è disattivato per le acquisizioni in blocco. Fare riferimento al timestamp dell&apos;acquisizione.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Il timestamp blockchain dell&apos;evidenza è disattivato per le acquisizioni di email. Fare riferimento al timestamp dell&apos;acquisizione.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Il timestamp blockchain dell&apos;evidenza è disattivato per le acquisizioni in blocco. Fare riferimento al timestamp dell&apos;acquisizione.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1363,7 +1382,6 @@
     </message>
     <message>
         <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
-        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
         <translation>Download delle email da %1 terminato in anticipo, %2 di %3 email contrassegnate non acquisite: il server ha rifiutato l&apos;accesso: %4 Risposta del server: %5</translation>
     </message>
     <message>
@@ -1417,6 +1435,16 @@
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>Errore di cattura: impossibile scaricare il video dell&apos;evidenza %1: %2</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 the sentence of why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>Download delle email da %1 terminato in anticipo, %2 di %3 email contrassegnate non acquisite: %4 Risposta del server: %5</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>Il download delle email da %1 del %2 ha acquisito %3 delle %4 email che i download precedenti non avevano acquisito; %5 ancora non acquisite</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1805,50 @@
         <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 rifiutato: %2</translation>
     </message>
+    <message>
+        <source>%1 message download failed: %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 why the server gave no mail.</extracomment>
+        <translation>Download del messaggio tramite %1 non riuscito: %2</translation>
+    </message>
+    <message>
+        <source>IMAP mailbox selection failed during download: %1</source>
+        <extracomment>%1 is why the server did not open the folder.</extracomment>
+        <translation>Selezione della casella IMAP non riuscita durante il download: %1</translation>
+    </message>
+    <message>
+        <source>The folder was replaced on the server since the listing (UIDVALIDITY %1, now %2)</source>
+        <extracomment>%1 is the folder&apos;s UIDVALIDITY at the listing, %2 the one it has now.</extracomment>
+        <translation>La cartella è stata sostituita sul server dopo l&apos;elenco (UIDVALIDITY %1, ora %2)</translation>
+    </message>
+    <message>
+        <source>The mail is no longer on the server</source>
+        <translation>L&apos;email non è più sul server</translation>
+    </message>
+    <message>
+        <source>The server names more than one mail by the id %1</source>
+        <extracomment>%1 is the mail&apos;s id on the server.</extracomment>
+        <translation>Il server indica più di un&apos;email con l&apos;ID %1</translation>
+    </message>
+    <message>
+        <source>The server gave an empty mail</source>
+        <translation>Il server ha fornito un&apos;email vuota</translation>
+    </message>
+    <message>
+        <source>The mail file could not be written</source>
+        <translation>Impossibile scrivere il file dell&apos;email</translation>
+    </message>
+    <message>
+        <source>The evidence could not be registered</source>
+        <translation>Impossibile registrare l&apos;evidenza</translation>
+    </message>
+    <message>
+        <source>The folder name holds a line break</source>
+        <translation>Il nome della cartella contiene un a capo</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connesso</translation>
+    </message>
 </context>
 <context>
     <name>MailRefusal</name>
@@ -1819,6 +1891,11 @@
     <message>
         <source>The server refused the login.</source>
         <translation>Il server ha rifiutato l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>%1 The server answered: %2</source>
+        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 Risposta del server: %2</translation>
     </message>
 </context>
 <context>
@@ -2785,6 +2862,30 @@ del browser destro</translation>
         <source>Device ID Right Browser</source>
         <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
         <translation>ID dispositivo del browser destro</translation>
+    </message>
+    <message>
+        <source>Email Subject:</source>
+        <translation>Oggetto dell&apos;e-mail:</translation>
+    </message>
+    <message>
+        <source>Email Server ID:</source>
+        <translation>ID dell&apos;email sul server:</translation>
+    </message>
+    <message>
+        <source>Email Timestamp:</source>
+        <translation>Timestamp dell&apos;email:</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Mittente:</translation>
+    </message>
+    <message>
+        <source>Email Server ID</source>
+        <translation>ID dell&apos;email sul server</translation>
+    </message>
+    <message>
+        <source>Email Timestamp</source>
+        <translation>Timestamp dell&apos;email</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>BlockchainRecord</name>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Įrodymo blokų grandinės laiko žyma išjungta laiškų fiksavimams. Žr. fiksavimo laiko žymą.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Įrodymo blokų grandinės laiko žyma išjungta masiniams fiksavimams. Žr. fiksavimo laiko žymą.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Įrodymo blokų grandinės laiko žyma išjungta laiškų fiksavimams. Žr. fiksavimo laiko žymą.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Įrodymo blokų grandinės laiko žyma išjungta masiniams fiksavimams. Žr. fiksavimo laiko žymą.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1363,7 +1382,6 @@
     </message>
     <message>
         <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
-        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
         <translation>Laiškų atsisiuntimas iš %1 baigtas anksčiau laiko, %2 iš %3 pažymėtų laiškų neužfiksuoti: serveris atmetė prisijungimą: %4 Serverio atsakymas: %5</translation>
     </message>
     <message>
@@ -1417,6 +1435,16 @@
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>Fiksavimo klaida: įrodymo %1 vaizdo įrašo nepavyko atsisiųsti: %2</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 the sentence of why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>Laiškų atsisiuntimas iš %1 baigtas anksčiau laiko, %2 iš %3 pažymėtų laiškų neužfiksuoti: %4 Serverio atsakymas: %5</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>Laiškų atsisiuntimas iš %1 %2 užfiksavo %3 iš %4 laiškų, kurių ankstesni atsisiuntimai neužfiksavo; %5 vis dar neužfiksuoti</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1806,50 @@
         <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 atmesta: %2</translation>
     </message>
+    <message>
+        <source>%1 message download failed: %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 why the server gave no mail.</extracomment>
+        <translation>Laiško atsisiuntimas per %1 nepavyko: %2</translation>
+    </message>
+    <message>
+        <source>IMAP mailbox selection failed during download: %1</source>
+        <extracomment>%1 is why the server did not open the folder.</extracomment>
+        <translation>IMAP pašto dėžutės pasirinkimas atsisiuntimo metu nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>The folder was replaced on the server since the listing (UIDVALIDITY %1, now %2)</source>
+        <extracomment>%1 is the folder&apos;s UIDVALIDITY at the listing, %2 the one it has now.</extracomment>
+        <translation>Aplankas serveryje pakeistas po sąrašo sudarymo (UIDVALIDITY %1, dabar %2)</translation>
+    </message>
+    <message>
+        <source>The mail is no longer on the server</source>
+        <translation>Laiško serveryje nebėra</translation>
+    </message>
+    <message>
+        <source>The server names more than one mail by the id %1</source>
+        <extracomment>%1 is the mail&apos;s id on the server.</extracomment>
+        <translation>Serveris ID %1 vadina daugiau nei vieną laišką</translation>
+    </message>
+    <message>
+        <source>The server gave an empty mail</source>
+        <translation>Serveris pateikė tuščią laišką</translation>
+    </message>
+    <message>
+        <source>The mail file could not be written</source>
+        <translation>Laiško failo nepavyko įrašyti</translation>
+    </message>
+    <message>
+        <source>The evidence could not be registered</source>
+        <translation>Įrodymo nepavyko užregistruoti</translation>
+    </message>
+    <message>
+        <source>The folder name holds a line break</source>
+        <translation>Aplanko pavadinime yra eilutės lūžis</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Neprisijungta</translation>
+    </message>
 </context>
 <context>
     <name>MailRefusal</name>
@@ -1820,6 +1892,11 @@
     <message>
         <source>The server refused the login.</source>
         <translation>Serveris atmetė prisijungimą.</translation>
+    </message>
+    <message>
+        <source>%1 The server answered: %2</source>
+        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 Serverio atsakymas: %2</translation>
     </message>
 </context>
 <context>
@@ -2787,6 +2864,30 @@ naudotojo agentas</translation>
         <source>Device ID Right Browser</source>
         <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
         <translation>Dešiniosios naršyklės įrenginio ID</translation>
+    </message>
+    <message>
+        <source>Email Subject:</source>
+        <translation>El. laiško tema:</translation>
+    </message>
+    <message>
+        <source>Email Server ID:</source>
+        <translation>Laiško ID serveryje:</translation>
+    </message>
+    <message>
+        <source>Email Timestamp:</source>
+        <translation>Laiško laiko žyma:</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Siuntėjas:</translation>
+    </message>
+    <message>
+        <source>Email Server ID</source>
+        <translation>Laiško ID serveryje</translation>
+    </message>
+    <message>
+        <source>Email Timestamp</source>
+        <translation>Laiško laiko žyma</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>BlockchainRecord</name>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>O carimbo temporal em blockchain da prova está desativado para aquisições de correio. Consulte o carimbo temporal da aquisição.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>O carimbo temporal em blockchain da prova está desativado para aquisições em lote. Consulte o carimbo temporal da aquisição.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>O carimbo temporal em blockchain da prova está desativado para aquisições de correio. Consulte o carimbo temporal da aquisição.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>O carimbo temporal em blockchain da prova está desativado para aquisições em lote. Consulte o carimbo temporal da aquisição.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1363,7 +1382,6 @@
     </message>
     <message>
         <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
-        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
         <translation>Transferência dos e-mails de %1 terminada antes do tempo, %2 de %3 e-mails marcados não adquiridos: o servidor recusou o início de sessão: %4 Resposta do servidor: %5</translation>
     </message>
     <message>
@@ -1417,6 +1435,16 @@
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>Erro de captura: não foi possível transferir o vídeo da prova %1: %2</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 the sentence of why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>Transferência dos e-mails de %1 terminada antes do tempo, %2 de %3 e-mails marcados não adquiridos: %4 Resposta do servidor: %5</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>A transferência dos e-mails de %1 em %2 adquiriu %3 dos %4 e-mails que transferências anteriores não tinham adquirido; %5 continuam não adquiridos</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1805,50 @@
         <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 recusado: %2</translation>
     </message>
+    <message>
+        <source>%1 message download failed: %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 why the server gave no mail.</extracomment>
+        <translation>A transferência da mensagem por %1 falhou: %2</translation>
+    </message>
+    <message>
+        <source>IMAP mailbox selection failed during download: %1</source>
+        <extracomment>%1 is why the server did not open the folder.</extracomment>
+        <translation>A seleção da caixa IMAP falhou durante a transferência: %1</translation>
+    </message>
+    <message>
+        <source>The folder was replaced on the server since the listing (UIDVALIDITY %1, now %2)</source>
+        <extracomment>%1 is the folder&apos;s UIDVALIDITY at the listing, %2 the one it has now.</extracomment>
+        <translation>A pasta foi substituída no servidor desde a listagem (UIDVALIDITY %1, agora %2)</translation>
+    </message>
+    <message>
+        <source>The mail is no longer on the server</source>
+        <translation>O e-mail já não está no servidor</translation>
+    </message>
+    <message>
+        <source>The server names more than one mail by the id %1</source>
+        <extracomment>%1 is the mail&apos;s id on the server.</extracomment>
+        <translation>O servidor designa mais de um e-mail pelo ID %1</translation>
+    </message>
+    <message>
+        <source>The server gave an empty mail</source>
+        <translation>O servidor entregou um e-mail vazio</translation>
+    </message>
+    <message>
+        <source>The mail file could not be written</source>
+        <translation>Não foi possível escrever o ficheiro do e-mail</translation>
+    </message>
+    <message>
+        <source>The evidence could not be registered</source>
+        <translation>Não foi possível registar a prova</translation>
+    </message>
+    <message>
+        <source>The folder name holds a line break</source>
+        <translation>O nome da pasta contém uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Não ligado</translation>
+    </message>
 </context>
 <context>
     <name>MailRefusal</name>
@@ -1819,6 +1891,11 @@
     <message>
         <source>The server refused the login.</source>
         <translation>O servidor recusou o início de sessão.</translation>
+    </message>
+    <message>
+        <source>%1 The server answered: %2</source>
+        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 Resposta do servidor: %2</translation>
     </message>
 </context>
 <context>
@@ -2785,6 +2862,30 @@ do navegador direito</translation>
         <source>Device ID Right Browser</source>
         <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
         <translation>ID do dispositivo do navegador direito</translation>
+    </message>
+    <message>
+        <source>Email Subject:</source>
+        <translation>Assunto do correio eletrónico:</translation>
+    </message>
+    <message>
+        <source>Email Server ID:</source>
+        <translation>ID do e-mail no servidor:</translation>
+    </message>
+    <message>
+        <source>Email Timestamp:</source>
+        <translation>Carimbo temporal do e-mail:</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Remetente:</translation>
+    </message>
+    <message>
+        <source>Email Server ID</source>
+        <translation>ID do e-mail no servidor</translation>
+    </message>
+    <message>
+        <source>Email Timestamp</source>
+        <translation>Carimbo temporal do e-mail</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>BlockchainRecord</name>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Marcajul de timp blockchain al probei este dezactivat pentru achizițiile de e-mail. Consultați marcajul de timp al achiziției.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Marcajul de timp blockchain al probei este dezactivat pentru achizițiile în lot. Consultați marcajul de timp al achiziției.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Marcajul de timp blockchain al probei este dezactivat pentru achizițiile de e-mail. Consultați marcajul de timp al achiziției.</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>Marcajul de timp blockchain al probei este dezactivat pentru achizițiile în lot. Consultați marcajul de timp al achiziției.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1363,7 +1382,6 @@
     </message>
     <message>
         <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
-        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
         <translation>Descărcarea e-mailurilor de la %1 s-a încheiat prematur, %2 din %3 e-mailuri marcate neachiziționate: serverul a refuzat autentificarea: %4 Răspunsul serverului: %5</translation>
     </message>
     <message>
@@ -1417,6 +1435,16 @@
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>Eroare de captură: nu s-a putut descărca videoclipul probei %1: %2</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 the sentence of why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>Descărcarea e-mailurilor de la %1 s-a încheiat prematur, %2 din %3 e-mailuri marcate neachiziționate: %4 Răspunsul serverului: %5</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>Descărcarea e-mailurilor de la %1 la %2 a achiziționat %3 din cele %4 e-mailuri pe care descărcările anterioare nu le achiziționaseră; %5 încă neachiziționate</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1806,50 @@
         <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 refuzat: %2</translation>
     </message>
+    <message>
+        <source>%1 message download failed: %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 why the server gave no mail.</extracomment>
+        <translation>Descărcarea mesajului prin %1 a eșuat: %2</translation>
+    </message>
+    <message>
+        <source>IMAP mailbox selection failed during download: %1</source>
+        <extracomment>%1 is why the server did not open the folder.</extracomment>
+        <translation>Selectarea căsuței IMAP a eșuat în timpul descărcării: %1</translation>
+    </message>
+    <message>
+        <source>The folder was replaced on the server since the listing (UIDVALIDITY %1, now %2)</source>
+        <extracomment>%1 is the folder&apos;s UIDVALIDITY at the listing, %2 the one it has now.</extracomment>
+        <translation>Dosarul a fost înlocuit pe server de la listare (UIDVALIDITY %1, acum %2)</translation>
+    </message>
+    <message>
+        <source>The mail is no longer on the server</source>
+        <translation>E-mailul nu mai este pe server</translation>
+    </message>
+    <message>
+        <source>The server names more than one mail by the id %1</source>
+        <extracomment>%1 is the mail&apos;s id on the server.</extracomment>
+        <translation>Serverul numește mai mult de un e-mail cu ID-ul %1</translation>
+    </message>
+    <message>
+        <source>The server gave an empty mail</source>
+        <translation>Serverul a furnizat un e-mail gol</translation>
+    </message>
+    <message>
+        <source>The mail file could not be written</source>
+        <translation>Fișierul e-mailului nu a putut fi scris</translation>
+    </message>
+    <message>
+        <source>The evidence could not be registered</source>
+        <translation>Proba nu a putut fi înregistrată</translation>
+    </message>
+    <message>
+        <source>The folder name holds a line break</source>
+        <translation>Numele dosarului conține un salt de linie</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Neconectat</translation>
+    </message>
 </context>
 <context>
     <name>MailRefusal</name>
@@ -1820,6 +1892,11 @@
     <message>
         <source>The server refused the login.</source>
         <translation>Serverul a refuzat autentificarea.</translation>
+    </message>
+    <message>
+        <source>%1 The server answered: %2</source>
+        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 Răspunsul serverului: %2</translation>
     </message>
 </context>
 <context>
@@ -2787,6 +2864,30 @@ al browserului din dreapta</translation>
         <source>Device ID Right Browser</source>
         <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
         <translation>ID-ul dispozitivului browserului din dreapta</translation>
+    </message>
+    <message>
+        <source>Email Subject:</source>
+        <translation>Subiectul e-mailului:</translation>
+    </message>
+    <message>
+        <source>Email Server ID:</source>
+        <translation>ID-ul e-mailului pe server:</translation>
+    </message>
+    <message>
+        <source>Email Timestamp:</source>
+        <translation>Marcajul de timp al e-mailului:</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>Expeditor:</translation>
+    </message>
+    <message>
+        <source>Email Server ID</source>
+        <translation>ID-ul e-mailului pe server</translation>
+    </message>
+    <message>
+        <source>Email Timestamp</source>
+        <translation>Marcajul de timp al e-mailului</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>BlockchainRecord</name>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>邮件采集的证据区块链时间戳已禁用。请参阅采集时间戳。</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disabled for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>批量采集的证据区块链时间戳已禁用。请参阅采集时间戳。</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>邮件采集的证据区块链时间戳已禁用。请参阅采集时间戳。</translation>
+    </message>
+    <message>
+        <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
+        <translation>批量采集的证据区块链时间戳已禁用。请参阅采集时间戳。</translation>
+    </message>
+</context>
+<context>
     <name>BrowserProcess</name>
     <message>
         <source>Unable to start the server: %1.</source>
@@ -1363,7 +1382,6 @@
     </message>
     <message>
         <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: the server refused the login: %4 The server answered: %5</source>
-        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
         <translation>从 %1 下载邮件提前结束，%3 封已标记邮件中有 %2 封未采集：服务器拒绝了登录：%4 服务器的回答：%5</translation>
     </message>
     <message>
@@ -1417,6 +1435,16 @@
         <source>Capture Error: the video of evidence %1 could not be downloaded: %2</source>
         <extracomment>%1 is the evidence&apos;s id, %2 why, with its full stop (&quot;yt-dlp: Unable to download webpage: HTTP Error 404: Not Found.&quot;).</extracomment>
         <translation>捕获错误：无法下载证据 %1 的视频：%2</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4 The server answered: %5</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 of %3 marked mails, %4 the sentence of why the server refused the login, %5 the server&apos;s answer as sent.</extracomment>
+        <translation>从 %1 下载邮件提前结束，%3 封已标记邮件中有 %2 封未采集：%4 服务器的回答：%5</translation>
+    </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>%2 从 %1 下载邮件，采集了此前下载未采集的 %4 封邮件中的 %3 封；仍有 %5 封未采集</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +1804,50 @@
         <extracomment>%1 is the command (&quot;IMAP LIST&quot;, &quot;POP3 UIDL&quot;), %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 被拒绝：%2</translation>
     </message>
+    <message>
+        <source>%1 message download failed: %2</source>
+        <extracomment>%1 is the protocol (&quot;IMAP&quot;, &quot;POP3&quot;), %2 why the server gave no mail.</extracomment>
+        <translation>通过 %1 下载邮件失败：%2</translation>
+    </message>
+    <message>
+        <source>IMAP mailbox selection failed during download: %1</source>
+        <extracomment>%1 is why the server did not open the folder.</extracomment>
+        <translation>下载期间选择 IMAP 邮箱失败：%1</translation>
+    </message>
+    <message>
+        <source>The folder was replaced on the server since the listing (UIDVALIDITY %1, now %2)</source>
+        <extracomment>%1 is the folder&apos;s UIDVALIDITY at the listing, %2 the one it has now.</extracomment>
+        <translation>自列出以来服务器上的文件夹已被替换（UIDVALIDITY %1，现为 %2）</translation>
+    </message>
+    <message>
+        <source>The mail is no longer on the server</source>
+        <translation>该邮件已不在服务器上</translation>
+    </message>
+    <message>
+        <source>The server names more than one mail by the id %1</source>
+        <extracomment>%1 is the mail&apos;s id on the server.</extracomment>
+        <translation>服务器以 ID %1 指代多封邮件</translation>
+    </message>
+    <message>
+        <source>The server gave an empty mail</source>
+        <translation>服务器给出了一封空邮件</translation>
+    </message>
+    <message>
+        <source>The mail file could not be written</source>
+        <translation>无法写入邮件文件</translation>
+    </message>
+    <message>
+        <source>The evidence could not be registered</source>
+        <translation>无法登记证据</translation>
+    </message>
+    <message>
+        <source>The folder name holds a line break</source>
+        <translation>文件夹名称含有换行符</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
 </context>
 <context>
     <name>MailRefusal</name>
@@ -1818,6 +1890,11 @@
     <message>
         <source>The server refused the login.</source>
         <translation>服务器拒绝了登录。</translation>
+    </message>
+    <message>
+        <source>%1 The server answered: %2</source>
+        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
+        <translation>%1 服务器的回答：%2</translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2860,30 @@ Right Browser</source>
         <source>Device ID Right Browser</source>
         <extracomment>The address of the split view (see &quot;Title Right Browser&quot;); of a device, its identifier.</extracomment>
         <translation>右侧浏览器设备 ID</translation>
+    </message>
+    <message>
+        <source>Email Subject:</source>
+        <translation>邮件主题：</translation>
+    </message>
+    <message>
+        <source>Email Server ID:</source>
+        <translation>服务器上的邮件 ID：</translation>
+    </message>
+    <message>
+        <source>Email Timestamp:</source>
+        <translation>邮件时间戳：</translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation>发件人：</translation>
+    </message>
+    <message>
+        <source>Email Server ID</source>
+        <translation>服务器上的邮件 ID</translation>
+    </message>
+    <message>
+        <source>Email Timestamp</source>
+        <translation>邮件时间戳</translation>
     </message>
 </context>
 <context>

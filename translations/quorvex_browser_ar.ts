@@ -3027,6 +3027,16 @@ Mail</source>
         <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
         <translation>تاريخ البدء %1 يقع بعد تاريخ الانتهاء %2: لا توجد رسالة بينهما. اضبط التاريخين من جديد للبحث.</translation>
     </message>
+    <message>
+        <source>This mail was acquired already, as the evidence %1 at %2: it is not downloaded again.
+
+Email Server ID: %3
+Email Subject: %4</source>
+        <translation>سبق الاستحواذ على هذه الرسالة، بوصفها الدليل %1 في %2: لن تُنزَّل مرة أخرى.
+
+معرّف الرسالة على الخادم: %3
+موضوع الرسالة: %4</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3045,14 +3055,6 @@ Mail</source>
     <message>
         <source>STOP</source>
         <translation>إيقاف</translation>
-    </message>
-</context>
-<context>
-    <name>MailRefusal</name>
-    <message>
-        <source>%1 The server answered: %2</source>
-        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
-        <translation>%1 رد الخادم: %2</translation>
     </message>
 </context>
 <context>
@@ -3080,6 +3082,10 @@ Mail</source>
     <message>
         <source>Subject</source>
         <translation>الموضوع</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>الدليل</translation>
     </message>
 </context>
 <context>

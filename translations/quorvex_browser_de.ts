@@ -2999,6 +2999,16 @@ heruntergeladen</translation>
         <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
         <translation>Das Startdatum %1 liegt nach dem Enddatum %2: Dazwischen liegt keine E-Mail. Setzen Sie die Daten neu, um zu suchen.</translation>
     </message>
+    <message>
+        <source>This mail was acquired already, as the evidence %1 at %2: it is not downloaded again.
+
+Email Server ID: %3
+Email Subject: %4</source>
+        <translation>Diese E-Mail wurde bereits gesichert, als Beweismittel %1 um %2: Sie wird nicht erneut heruntergeladen.
+
+Server-ID der E-Mail: %3
+E-Mail-Betreff: %4</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3017,14 +3027,6 @@ heruntergeladen</translation>
     <message>
         <source>STOP</source>
         <translation>STOPP</translation>
-    </message>
-</context>
-<context>
-    <name>MailRefusal</name>
-    <message>
-        <source>%1 The server answered: %2</source>
-        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
-        <translation>%1 Antwort des Servers: %2</translation>
     </message>
 </context>
 <context>
@@ -3052,6 +3054,10 @@ heruntergeladen</translation>
     <message>
         <source>Subject</source>
         <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Beweismittel</translation>
     </message>
 </context>
 <context>

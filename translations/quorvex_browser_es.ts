@@ -2999,6 +2999,16 @@ correo</translation>
         <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
         <translation>La fecha de inicio %1 es posterior a la fecha de fin %2: no hay ningún correo entre ellas. Vuelva a fijar las fechas para buscar.</translation>
     </message>
+    <message>
+        <source>This mail was acquired already, as the evidence %1 at %2: it is not downloaded again.
+
+Email Server ID: %3
+Email Subject: %4</source>
+        <translation>Este correo ya se adquirió, como la evidencia %1 el %2: no se descarga de nuevo.
+
+ID del correo en el servidor: %3
+Asunto del correo: %4</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3017,14 +3027,6 @@ correo</translation>
     <message>
         <source>STOP</source>
         <translation>DETENER</translation>
-    </message>
-</context>
-<context>
-    <name>MailRefusal</name>
-    <message>
-        <source>%1 The server answered: %2</source>
-        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
-        <translation>%1 Respuesta del servidor: %2</translation>
     </message>
 </context>
 <context>
@@ -3052,6 +3054,10 @@ correo</translation>
     <message>
         <source>Subject</source>
         <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Evidencia</translation>
     </message>
 </context>
 <context>

@@ -2999,6 +2999,16 @@ des e-mails</translation>
         <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
         <translation>La date de début %1 est postérieure à la date de fin %2 : aucun e-mail ne se trouve entre elles. Définissez à nouveau les dates pour rechercher.</translation>
     </message>
+    <message>
+        <source>This mail was acquired already, as the evidence %1 at %2: it is not downloaded again.
+
+Email Server ID: %3
+Email Subject: %4</source>
+        <translation>Cet e-mail a déjà été acquis, comme la preuve %1 le %2 : il n’est pas téléchargé à nouveau.
+
+ID de l’e-mail sur le serveur : %3
+Objet de l&apos;e-mail : %4</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3017,14 +3027,6 @@ des e-mails</translation>
     <message>
         <source>STOP</source>
         <translation>ARRÊTER</translation>
-    </message>
-</context>
-<context>
-    <name>MailRefusal</name>
-    <message>
-        <source>%1 The server answered: %2</source>
-        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
-        <translation>%1 Réponse du serveur : %2</translation>
     </message>
 </context>
 <context>
@@ -3052,6 +3054,10 @@ des e-mails</translation>
     <message>
         <source>Subject</source>
         <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Preuve</translation>
     </message>
 </context>
 <context>

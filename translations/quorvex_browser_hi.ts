@@ -2999,6 +2999,16 @@ Mail</source>
         <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
         <translation>आरंभ तिथि %1 समाप्ति तिथि %2 के बाद है: इनके बीच कोई मेल नहीं है। खोजने के लिए तिथियाँ फिर से सेट करें।</translation>
     </message>
+    <message>
+        <source>This mail was acquired already, as the evidence %1 at %2: it is not downloaded again.
+
+Email Server ID: %3
+Email Subject: %4</source>
+        <translation>यह मेल पहले ही अधिग्रहीत हो चुका है, साक्ष्य %1 के रूप में %2 पर: इसे फिर से डाउनलोड नहीं किया जाएगा।
+
+सर्वर पर ईमेल ID: %3
+ईमेल विषय: %4</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3017,14 +3027,6 @@ Mail</source>
     <message>
         <source>STOP</source>
         <translation>रोकें</translation>
-    </message>
-</context>
-<context>
-    <name>MailRefusal</name>
-    <message>
-        <source>%1 The server answered: %2</source>
-        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
-        <translation>%1 सर्वर का उत्तर: %2</translation>
     </message>
 </context>
 <context>
@@ -3052,6 +3054,10 @@ Mail</source>
     <message>
         <source>Subject</source>
         <translation>विषय</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>साक्ष्य</translation>
     </message>
 </context>
 <context>

@@ -2999,6 +2999,16 @@ messaggi</translation>
         <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
         <translation>La data di inizio %1 è successiva alla data di fine %2: nessuna email si trova tra le due. Reimposta le date per cercare.</translation>
     </message>
+    <message>
+        <source>This mail was acquired already, as the evidence %1 at %2: it is not downloaded again.
+
+Email Server ID: %3
+Email Subject: %4</source>
+        <translation>Questa email è già stata acquisita, come evidenza %1 il %2: non viene scaricata di nuovo.
+
+ID dell&apos;email sul server: %3
+Oggetto dell&apos;e-mail: %4</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3017,14 +3027,6 @@ messaggi</translation>
     <message>
         <source>STOP</source>
         <translation>INTERROMPI</translation>
-    </message>
-</context>
-<context>
-    <name>MailRefusal</name>
-    <message>
-        <source>%1 The server answered: %2</source>
-        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
-        <translation>%1 Risposta del server: %2</translation>
     </message>
 </context>
 <context>
@@ -3052,6 +3054,10 @@ messaggi</translation>
     <message>
         <source>Subject</source>
         <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Evidenza</translation>
     </message>
 </context>
 <context>

@@ -3006,6 +3006,16 @@ laiškai</translation>
         <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
         <translation>Pradžios data %1 yra po pabaigos datos %2: tarp jų nėra jokio laiško. Nustatykite datas iš naujo, kad ieškotumėte.</translation>
     </message>
+    <message>
+        <source>This mail was acquired already, as the evidence %1 at %2: it is not downloaded again.
+
+Email Server ID: %3
+Email Subject: %4</source>
+        <translation>Šis laiškas jau užfiksuotas kaip įrodymas %1 %2: jis dar kartą neatsisiunčiamas.
+
+Laiško ID serveryje: %3
+El. laiško tema: %4</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3024,14 +3034,6 @@ laiškai</translation>
     <message>
         <source>STOP</source>
         <translation>STABDYTI</translation>
-    </message>
-</context>
-<context>
-    <name>MailRefusal</name>
-    <message>
-        <source>%1 The server answered: %2</source>
-        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
-        <translation>%1 Serverio atsakymas: %2</translation>
     </message>
 </context>
 <context>
@@ -3059,6 +3061,10 @@ laiškai</translation>
     <message>
         <source>Subject</source>
         <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Įrodymas</translation>
     </message>
 </context>
 <context>

@@ -2999,6 +2999,16 @@ o correio</translation>
         <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
         <translation>A data de início %1 é posterior à data de fim %2: nenhum e-mail fica entre elas. Defina as datas de novo para pesquisar.</translation>
     </message>
+    <message>
+        <source>This mail was acquired already, as the evidence %1 at %2: it is not downloaded again.
+
+Email Server ID: %3
+Email Subject: %4</source>
+        <translation>Este e-mail já foi adquirido, como a prova %1 em %2: não é transferido de novo.
+
+ID do e-mail no servidor: %3
+Assunto do correio eletrónico: %4</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3017,14 +3027,6 @@ o correio</translation>
     <message>
         <source>STOP</source>
         <translation>PARAR</translation>
-    </message>
-</context>
-<context>
-    <name>MailRefusal</name>
-    <message>
-        <source>%1 The server answered: %2</source>
-        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
-        <translation>%1 Resposta do servidor: %2</translation>
     </message>
 </context>
 <context>
@@ -3052,6 +3054,10 @@ o correio</translation>
     <message>
         <source>Subject</source>
         <translation>Assunto</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Prova</translation>
     </message>
 </context>
 <context>

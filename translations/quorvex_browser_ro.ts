@@ -3006,6 +3006,16 @@ e-mailurile</translation>
         <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
         <translation>Data de început %1 este după data de sfârșit %2: niciun e-mail nu se află între ele. Setați din nou datele pentru a căuta.</translation>
     </message>
+    <message>
+        <source>This mail was acquired already, as the evidence %1 at %2: it is not downloaded again.
+
+Email Server ID: %3
+Email Subject: %4</source>
+        <translation>Acest e-mail a fost deja achiziționat, ca proba %1 la %2: nu este descărcat din nou.
+
+ID-ul e-mailului pe server: %3
+Subiectul e-mailului: %4</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3024,14 +3034,6 @@ e-mailurile</translation>
     <message>
         <source>STOP</source>
         <translation>OPREȘTE</translation>
-    </message>
-</context>
-<context>
-    <name>MailRefusal</name>
-    <message>
-        <source>%1 The server answered: %2</source>
-        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
-        <translation>%1 Răspunsul serverului: %2</translation>
     </message>
 </context>
 <context>
@@ -3059,6 +3061,10 @@ e-mailurile</translation>
     <message>
         <source>Subject</source>
         <translation>Subiect</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Probă</translation>
     </message>
 </context>
 <context>

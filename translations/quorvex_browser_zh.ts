@@ -2992,6 +2992,16 @@ Mail</source>
         <source>The start date %1 is after the end date %2: no mail lies between them. Set the dates again to search.</source>
         <translation>开始日期 %1 晚于结束日期 %2：两者之间没有邮件。请重新设置日期后再搜索。</translation>
     </message>
+    <message>
+        <source>This mail was acquired already, as the evidence %1 at %2: it is not downloaded again.
+
+Email Server ID: %3
+Email Subject: %4</source>
+        <translation>此邮件已被采集，作为证据 %1，时间 %2：不会再次下载。
+
+服务器上的邮件 ID：%3
+邮件主题：%4</translation>
+    </message>
 </context>
 <context>
     <name>MailProgress</name>
@@ -3010,14 +3020,6 @@ Mail</source>
     <message>
         <source>STOP</source>
         <translation>停止</translation>
-    </message>
-</context>
-<context>
-    <name>MailRefusal</name>
-    <message>
-        <source>%1 The server answered: %2</source>
-        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
-        <translation>%1 服务器的回答：%2</translation>
     </message>
 </context>
 <context>
@@ -3045,6 +3047,10 @@ Mail</source>
     <message>
         <source>Subject</source>
         <translation>主题</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>证据</translation>
     </message>
 </context>
 <context>

@@ -3282,14 +3282,6 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     </message>
 </context>
 <context>
-    <name>MailRefusal</name>
-    <message>
-        <source>%1 The server answered: %2</source>
-        <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
-        <translation>%1 Resposta do servidor: %2</translation>
-    </message>
-</context>
-<context>
     <name>Main</name>
     <message>
         <source>Dear User, a minimum of 8GB ram and 4 cores are required to run this Application. Your actual resources are: %2 GB ram and %1 cores.</source>

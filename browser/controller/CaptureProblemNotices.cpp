@@ -151,21 +151,31 @@ void CaptureProblemNotices::caseManagerEnded(const QDateTime& time)
     noteEverywhere(caseManagerEndedNote(time), caseManagerEndedText(time));
 }
 
-void CaptureProblemNotices::mailSessionFailed(const QString& note)
+void CaptureProblemNotices::mailSessionFailed(const QString& note, const QString& account)
 {
     // One text in every form, as a capture that was not stored.
-    noteEverywhere(note, mailSessionFailedText(note));
+    noteEverywhere(note, mailSessionFailedText(note), account);
 }
 
-void CaptureProblemNotices::mailDownloadEndedEarly(const QString& note)
+void CaptureProblemNotices::mailDownloadEndedEarly(const QString& note, const QString& account)
 {
-    noteEverywhere(note, mailDownloadEndedEarlyText(note));
+    noteEverywhere(note, mailDownloadEndedEarlyText(note), account);
 }
 
-void CaptureProblemNotices::noteEverywhere(const QString& note, const QString& notice)
+void CaptureProblemNotices::mailNoted(const QString& note, const QString& account, bool errorsFile)
+{
+    qInfo().noquote() << note;
+    if (m_record)
+        m_record(new Event(Enums::EventType::System, note, account, QString(), QString(), QString(), QString(),
+                           QString(), Enums::EvidenceType::Unknown));
+    if (errorsFile)
+        noteInErrorsFile(note);
+}
+
+void CaptureProblemNotices::noteEverywhere(const QString& note, const QString& notice, const QString& url)
 {
     qWarning().noquote() << note;
-    recordNote(note);
+    recordNote(note, url);
     noteInErrorsFile(note);
     requestMessage(notice);
 }

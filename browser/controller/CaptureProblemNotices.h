@@ -80,12 +80,18 @@ public:
     // the chain of custody and the errors file, and told in the window.
     void caseManagerEnded(const QDateTime& time);
     // A mail login that the server refused or a mail connection that failed
-    // (the stored note): recorded in the chain of custody and the errors file,
-    // and told in the window.
-    void mailSessionFailed(const QString& note);
+    // (the stored note): recorded in the chain of custody under the account's
+    // address and in the errors file, and told in the window.
+    void mailSessionFailed(const QString& note, const QString& account);
     // A mail download that ended early as its server was lost or refused the
     // next login (the stored note): recorded and told as a failed session.
-    void mailDownloadEndedEarly(const QString& note);
+    void mailDownloadEndedEarly(const QString& note, const QString& account);
+    // A note of the mail acquisition that needs no notice (the stored words):
+    // a System row under the account's address, and a line of the errors file
+    // where it amends one there.
+    void mailNoted(const QString& note, const QString& account, bool errorsFile);
+    // A notice of the mail window, in its language; nothing is recorded.
+    void mailTold(const QString& message) { requestMessage(message); }
     // Whether the window shows a notice that it asked for: from the request
     // until the window tells that its notice was closed (noticeClosed).
     bool noticeOpen() const { return m_noticeOpen; }
@@ -123,9 +129,10 @@ private:
     // manager's completion and review prompt show.
     void noteInErrorsFile(const QString& note);
     void requestMessage(const QString& message);
-    // One text in every form: the log, the chain of custody, the errors file
-    // and the notice of its words in the window's language.
-    void noteEverywhere(const QString& note, const QString& notice);
+    // One text in every form: the log, the chain of custody (with the address
+    // it concerns), the errors file and the notice of its words in the
+    // window's language.
+    void noteEverywhere(const QString& note, const QString& notice, const QString& url = QString());
 
     QSharedPointer<AcquisitionDatabase> m_database;
     QSharedPointer<SessionInfo> m_session;

@@ -124,6 +124,7 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
     m_summaryTextPreviewModel = new SummaryTextPreviewModel(this);
     m_downloadTextPreviewModel = new SummaryTextPreviewModel(this);
     m_mailTextPreviewModel = new SummaryTextPreviewModel(SummaryTextPreviewModel::Content::MailText, this);
+    m_mailSourcePreviewModel = new SummaryTextPreviewModel(SummaryTextPreviewModel::Content::MailSource, this);
     m_socialInfoModel = new SocialInfoModel(this);
     qDebug() << "isAcquisitionReview" << (review ? "true" : "false");
     qDebug() << "AcquisitionDbFile" << m_storage->AcquisitionDbFile();

@@ -124,6 +124,8 @@ class Kalvent : public QObject, public EvidenceController, public MailHost
     Q_PROPERTY(QObject* downloadTextPreviewModel READ downloadTextPreviewModel CONSTANT)
     // The EMAILS tab's text of the selected plain-text mail.
     Q_PROPERTY(QObject* mailTextPreviewModel READ mailTextPreviewModel CONSTANT)
+    // The source of the mail that the review's EMAILS page shows.
+    Q_PROPERTY(QObject* mailSourcePreviewModel READ mailSourcePreviewModel CONSTANT)
     Q_PROPERTY(QObject* socialInfoModel READ socialInfoModel CONSTANT)
     Q_PROPERTY(QString applicationNetworkHarPath READ applicationNetworkHarPath CONSTANT)
     Q_PROPERTY(bool applicationNetworkHarAvailable READ applicationNetworkHarAvailable CONSTANT)
@@ -193,6 +195,7 @@ public:
     QObject* summaryTextPreviewModel() const { return m_summaryTextPreviewModel; }
     QObject* downloadTextPreviewModel() const { return m_downloadTextPreviewModel; }
     QObject* mailTextPreviewModel() const { return m_mailTextPreviewModel; }
+    QObject* mailSourcePreviewModel() const { return m_mailSourcePreviewModel; }
     QObject* socialInfoModel() const { return m_socialInfoModel; }
     bool isBusy() const { return m_isBusy; }
     void setIsBusy(bool value);
@@ -451,6 +454,8 @@ public:
     bool recordMailEvent(Event* event, bool history) override { return recordEvent(event, history); }
     void mailSessionFailed(const QString& note) override;
     void mailDownloadEndedEarly(const QString& note) override;
+    void mailNoted(const QString& note, bool errorsFile) override;
+    void tellMail(const QString& message) override;
 
     // --- Members for the session start and the evidence pipeline ---
     QSharedPointer<SessionInfo> session() const { return m_session; }
@@ -878,6 +883,7 @@ private:
     QObject* m_summaryTextPreviewModel = nullptr;
     QObject* m_downloadTextPreviewModel = nullptr;
     QObject* m_mailTextPreviewModel = nullptr;
+    QObject* m_mailSourcePreviewModel = nullptr;
     QObject* m_socialInfoModel = nullptr;
     Case* m_reviewCase = nullptr;
     Acquisition* m_reviewAcquisition = nullptr;

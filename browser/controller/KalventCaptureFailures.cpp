@@ -226,7 +226,7 @@ void Kalvent::pageshotNotCompleted(const QString& evidenceId)
 void Kalvent::mailSessionFailed(const QString& note)
 {
     if (m_captureProblems)
-        m_captureProblems->mailSessionFailed(note);
+        m_captureProblems->mailSessionFailed(note, userActionUrlWithoutView());
     else
         qWarning().noquote() << note;
 }
@@ -234,9 +234,23 @@ void Kalvent::mailSessionFailed(const QString& note)
 void Kalvent::mailDownloadEndedEarly(const QString& note)
 {
     if (m_captureProblems)
-        m_captureProblems->mailDownloadEndedEarly(note);
+        m_captureProblems->mailDownloadEndedEarly(note, userActionUrlWithoutView());
     else
         qWarning().noquote() << note;
+}
+
+void Kalvent::mailNoted(const QString& note, bool errorsFile)
+{
+    if (m_captureProblems)
+        m_captureProblems->mailNoted(note, userActionUrlWithoutView(), errorsFile);
+    else
+        qInfo().noquote() << note;
+}
+
+void Kalvent::tellMail(const QString& message)
+{
+    if (m_captureProblems)
+        m_captureProblems->mailTold(message);
 }
 
 bool Kalvent::removeUncompletedEvidence(const QString& evidenceRoot, const QString& evidenceId,

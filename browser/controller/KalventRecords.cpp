@@ -14,7 +14,6 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "forensics/capture/EngineTaskProbe.h"
-#include "shared/mailaccount/MailClient.h"
 
 #include <QtWebEngineQuick/private/qquickwebengineview_p.h>
 
@@ -55,8 +54,7 @@ QString Kalvent::userActionUrlWithoutView() const
         return m_config->mobileDevice();
     // The mail account's address: its user at the server.
     if (m_config->isMail())
-        return MailClient::accountAddress(m_config->mailType(), m_config->mailServer(), m_config->mailPort(),
-                                          m_config->mailUser());
+        return m_config->mailAccountAddress();
     return QString();
 }
 

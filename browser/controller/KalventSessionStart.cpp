@@ -123,7 +123,8 @@ void Kalvent::startReview()
         return;
     }
     m_reviewAcquisitionPath = m_storage->AcquisitionDirecotry();
-    for (QObject* model : {m_summaryTextPreviewModel, m_downloadTextPreviewModel, m_mailTextPreviewModel})
+    for (QObject* model :
+         {m_summaryTextPreviewModel, m_downloadTextPreviewModel, m_mailTextPreviewModel, m_mailSourcePreviewModel})
         if (auto* preview = qobject_cast<SummaryTextPreviewModel*>(model))
             preview->setAcquisitionRoot(m_reviewAcquisitionPath,
                                         m_storage->ArtifactsNetworkTSharkPCAPNGFile() + FileInfo::SummarySuffix);

@@ -104,7 +104,9 @@ private:
     struct CapturedFile;
     bool addCapturedImage(const CapturedFile& captured, const QString& basePath, const QString& imagePath,
                           const Enums::EvidenceType& evidenceType, const bool& finalize);
-    bool recordSummary(const QString& summaryPath, const QString& label, const QStringList& texts);
+    // The summary's row names `custodyAddress` where one is given.
+    bool recordSummary(const QString& summaryPath, const QString& label, const QStringList& texts,
+                       const QString& custodyAddress = QString());
 
     EvidenceController* const m_controller;
     QSharedPointer<Report> m_report;

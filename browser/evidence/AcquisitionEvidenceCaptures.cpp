@@ -111,10 +111,12 @@ ShownErrorPage shownErrorPage(const EvidenceBaseline* baseline, Enums::SideTypes
 }
 
 // The file as an evidence file of the current evidence, shown by an event of
-// the model and persisted; null when the event was refused or not stored.
+// the model and persisted; null when the event was refused or not stored. Its
+// chain-of-custody row names `custodyAddress` where one is given.
 QPointer<EvidenceFile> recordCapture(AcquisitionEvidence* evidence, EvidenceController* controller, const QString& path,
                                      Enums::EvidenceType fileType, Enums::EventType eventType,
-                                     const QString& description, const QStringList& texts, QString* domain)
+                                     const QString& description, const QStringList& texts, QString* domain,
+                                     const QString& custodyAddress = QString())
 {
     EventModel* model = controller->evidenceEventModel();
     if (!model) {
@@ -127,6 +129,8 @@ QPointer<EvidenceFile> recordCapture(AcquisitionEvidence* evidence, EvidenceCont
     QPointer<EvidenceFile> recorded(file);
     auto* event = new Event(eventType, description, texts.at(0), texts.at(1), texts.at(2), texts.at(3), texts.at(4),
                             texts.at(5), file, session->evidenceType());
+    if (!custodyAddress.isEmpty())
+        event->setCustodyAddress(custodyAddress);
     if (domain)
         *domain = event->domain;
     Event* shown = model->CreateNew(event);
@@ -144,14 +148,15 @@ struct AcquisitionEvidence::CapturedFile
     QString source; // the mail account user or the device name
 };
 
-bool AcquisitionEvidence::recordSummary(const QString& summaryPath, const QString& label, const QStringList& texts)
+bool AcquisitionEvidence::recordSummary(const QString& summaryPath, const QString& label, const QStringList& texts,
+                                        const QString& custodyAddress)
 {
     if (!isNonEmptyArtifact(summaryPath, label)) {
         m_lastError = QStringLiteral("the %1 %2 is missing or empty").arg(label, summaryPath);
         return false;
     }
     if (recordCapture(this, m_controller, summaryPath, Enums::EvidenceType::Summary, Enums::EventType::System,
-                      QLatin1String(CustodyText::SummarySaved), texts, nullptr)
+                      QLatin1String(CustodyText::SummarySaved), texts, nullptr, custodyAddress)
             .isNull()) {
         m_lastError = unrecordedText(summaryPath);
         return false;
@@ -305,21 +310,25 @@ bool AcquisitionEvidence::AddMail(const QString& messagePath, const QString& htm
     if (!isNonEmptyArtifact(messagePath, QStringLiteral("mail evidence")))
         return false;
     SessionInfo* session = m_controller->evidenceSession();
+    // The evidence rows name the mail, its chain-of-custody rows the account.
     const QStringList texts{QString::fromLatin1(MailEvidenceFields::ServerLine).arg(message->uid, message->dateText),
                             QString(),
-                            QString::fromLatin1(MailEvidenceFields::SenderLine).arg(message->sender),
+                            QString::fromLatin1(MailEvidenceFields::SenderLine).arg(message->senderShown),
                             QString(),
                             QString::fromLatin1(MailEvidenceFields::SubjectLine).arg(message->subject),
                             QString()};
+    const Configuration* configuration = m_controller->evidenceConfiguration();
+    const QString account = configuration->isMail() ? configuration->mailAccountAddress() : QString();
     const QPointer<EvidenceFile> file =
         recordCapture(this, m_controller, messagePath, Enums::EvidenceType::Mail, Enums::EventType::User,
-                      QLatin1String(CustodyText::MailDownloaded), texts, nullptr);
+                      QLatin1String(CustodyText::MailDownloaded), texts, nullptr, account);
     if (!file)
         return false;
     if (!htmlPath.isEmpty() &&
         (!isNonEmptyArtifact(htmlPath, QStringLiteral("mail HTML body")) ||
          recordCapture(this, m_controller, htmlPath, Enums::EvidenceType::Summary, Enums::EventType::System,
-                       QString::fromLatin1(CustodyText::FileSaved).arg(QFileInfo(htmlPath).fileName()), texts, nullptr)
+                       QString::fromLatin1(CustodyText::FileSaved).arg(QFileInfo(htmlPath).fileName()), texts, nullptr,
+                       account)
              .isNull()))
         return false;
     const QString label = QStringLiteral("mail evidence summary");
@@ -330,7 +339,7 @@ bool AcquisitionEvidence::AddMail(const QString& messagePath, const QString& htm
         qCritical().noquote() << QStringLiteral("AcquisitionEvidence failed to create %1: %2").arg(label, summary);
         return false;
     }
-    if (!recordSummary(summary, label, texts))
+    if (!recordSummary(summary, label, texts, account))
         return false;
     return FinalizeEvidence(texts.at(0), QString(), texts.at(2), QString(), texts.at(4), QString(),
                             session->evidenceType());

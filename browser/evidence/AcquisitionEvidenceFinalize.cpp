@@ -68,6 +68,9 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
         job.token = session->token();
         job.web = configuration->isWeb();
         job.mobile = configuration->isMobile();
+        // A mail's rows name its account, as every row of the mail window does.
+        if (configuration->isMail() && evidenceType == Enums::EvidenceType::Mail)
+            job.custodyAddress = configuration->mailAccountAddress();
         job.dumpVideo = configuration->dumpVideo();
         job.fetchWhois = configuration->fetchWhois();
         job.onlineReport = configuration->saveEachEvidenceReportOnline();

@@ -36,4 +36,9 @@ public:
     // The server's own name of the mail, which the download asks for.
     MailClient::MailId serverId;
     bool marked = false;
+    // The evidence that the mail became in this acquisition and when; empty
+    // while it is not acquired. An acquired mail is not marked again.
+    QString evidenceId;
+    QDateTime acquiredAt;
+    bool acquired() const { return !evidenceId.isEmpty(); }
 };

@@ -5,6 +5,7 @@
 #include "browser/mail/MailTableModel.h"
 #include "browser/startup/Configuration.h"
 #include "core/network/NetworkUtil.h"
+#include "core/records/Event.h"
 #include "core/records/RecordTextTable.h"
 #include "core/records/RecordTexts.h"
 #include "core/util/DisplayText.h"
@@ -19,6 +20,8 @@
 #include <QLocale>
 #include <QQuickWindow>
 #include <QThread>
+#include <QThreadPool>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
@@ -71,13 +74,13 @@ MailClient::Account MailController::account() const
     return account;
 }
 
-bool MailController::runTask(const std::function<void()>& work)
+bool MailController::runTask(const std::function<void()>& work, QThreadPool* pool)
 {
     const QPointer<MailController> self(this);
     QFutureWatcher<void> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(work));
+    watcher.setFuture(QtConcurrent::run(pool ? pool : QThreadPool::globalInstance(), work));
     if (!watcher.isFinished())
         loop.exec();
     // The application is quitting: the task is left to end on its worker.
@@ -287,6 +290,7 @@ bool MailController::loginTask()
         m_lastError = error;
         return false;
     }
+    noteReached(client);
     if (client.pop3()) {
         int count = 0;
         if (!client.stat(&count, &error)) {
@@ -373,9 +377,17 @@ void MailController::search(const QVariant& window)
         Util::freeQObjectList(found);
         return;
     }
+    // A mail acquired already shows its evidence and is not marked again.
     for (QObject* row : std::as_const(found)) {
-        if (auto* mail = qobject_cast<MailMessage*>(row))
-            mail->marked = marked.contains(mail->serverId);
+        auto* mail = qobject_cast<MailMessage*>(row);
+        if (!mail)
+            continue;
+        const auto acquired = m_acquired.constFind(mail->serverId);
+        if (acquired != m_acquired.cend()) {
+            mail->evidenceId = acquired->evidenceId;
+            mail->acquiredAt = acquired->at;
+        }
+        mail->marked = !mail->acquired() && marked.contains(mail->serverId);
     }
     // A search that could not list keeps the marks for the next one.
     if (m_openFailed || !m_searchError.isEmpty())
@@ -427,6 +439,7 @@ void MailController::searchTask(QList<QObject*>* found)
         postProgress(tr("Fetching Mail Headers failed"));
         return;
     }
+    noteReached(client);
     m_lastError.clear();
     if (client.pop3())
         searchPop3(client, found);
@@ -504,17 +517,59 @@ void MailController::searchPop3(MailClient& client, QList<QObject*>* found)
 
 void MailController::selectAll()
 {
-    if (m_messages.isEmpty())
+    // The first mail that can be marked decides; a mail acquired already
+    // stays unmarked.
+    const MailMessage* first = nullptr;
+    for (QObject* row : std::as_const(m_messages)) {
+        const auto* mail = qobject_cast<const MailMessage*>(row);
+        if (mail && !mail->acquired()) {
+            first = mail;
+            break;
+        }
+    }
+    if (!first)
         return;
-    const auto* first = qobject_cast<const MailMessage*>(m_messages.first());
-    const bool mark = !(first && first->marked);
+    const bool mark = !first->marked;
     m_model->beginEdit();
     for (QObject* row : std::as_const(m_messages)) {
         if (auto* mail = qobject_cast<MailMessage*>(row))
-            mail->marked = mark;
+            mail->marked = mark && !mail->acquired();
     }
     m_model->endEdit();
     emit selectedChanged();
+}
+
+void MailController::markRefused(const MailMessage* mail)
+{
+    if (!mail || !host())
+        return;
+    const QString text =
+        tr("This mail was acquired already, as the evidence %1 at %2: it is not downloaded again.\n\n"
+           "Email Server ID: %3\nEmail Subject: %4")
+            .arg(DisplayText::leftToRight(mail->evidenceId), RecordTexts::shownMoment(mail->acquiredAt),
+                 DisplayText::leftToRight(mail->uid), DisplayText::firstStrong(mail->subject));
+    // Told once the window has handled the click, so that the notice keeps
+    // the focus that the table takes for its row.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            if (MailHost* const controller = host())
+                controller->tellMail(text);
+        },
+        Qt::QueuedConnection);
+}
+
+void MailController::noteReached(const MailClient& client) const
+{
+    // Every row of the account names the server that its session reached.
+    if (m_config)
+        Event::noteReachedAddress(QUrl(m_config->mailAccountAddress()), client.peerAddress());
+}
+
+Event* MailController::accountRow(const QString& description) const
+{
+    return new Event(Enums::EventType::System, description, m_config ? m_config->mailAccountAddress() : QString(),
+                     QString(), QString(), QString(), QString(), QString(), Enums::EvidenceType::Unknown);
 }
 
 void MailController::requestStop()

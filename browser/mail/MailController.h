@@ -3,6 +3,7 @@
 #include "shared/mailaccount/MailClient.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -11,14 +12,17 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class AcquisitionEvidence;
 class Configuration;
+class Event;
 class MailHost;
 class MailMessage;
 class MailTableModel;
 class QQmlApplicationEngine;
 class QQuickWindow;
+class QThreadPool;
 class SessionInfo;
 class Storage;
 class TableViewModel;
@@ -26,9 +30,10 @@ class TableViewModel;
 // The back end of the mail window: logs in to the configured account over
 // IMAP or POP3, lists the mails of a date range by their headers, and stores
 // each marked mail as evidence, its server's bytes unchanged and the mailbox
-// left as it was. The login and the search run on a worker while the
-// interface keeps processing events; each mail of a download is fetched on a
-// worker too and stored on the interface thread.
+// left as it was, each mail evidence once in the acquisition. The login and
+// the search run on a worker while the interface keeps processing events; a
+// download fetches its mails in one session, on a thread of its own, and
+// stores each on the interface thread.
 class MailController : public QObject
 {
     Q_OBJECT
@@ -88,6 +93,10 @@ public:
     // Records the press of Search with the searched period, in the stored words.
     Q_INVOKABLE void recordSearchPress();
 
+    // The investigator marked a mail acquired already: it stays unmarked, and
+    // the window tells which evidence it is.
+    void markRefused(const MailMessage* mail);
+
 public slots:
     void take(const QVariant& window);
     void search(const QVariant& window);
@@ -111,9 +120,10 @@ signals:
 
 private:
     MailClient::Account account() const;
-    // Runs the work on the global pool and processes events until it ends;
-    // false when the controller was destroyed meanwhile.
-    bool runTask(const std::function<void()>& work);
+    // Runs the work on the pool (the global one when none is given) and
+    // processes events until it ends; false when the controller was destroyed
+    // meanwhile.
+    bool runTask(const std::function<void()>& work, QThreadPool* pool = nullptr);
     void setCanStop(bool value);
     void setStopRequested(bool value);
     void setCancelMode(bool value);
@@ -149,9 +159,23 @@ private:
         QString lossReason;  // why the session ended (a stored text)
         MailRefusal refusal; // why the server refused its login
     };
-    // Fetches one listed mail on a worker into `bytes`; false when the
-    // controller was destroyed meanwhile.
-    bool fetchMail(const MailMessage* mail, QByteArray* bytes, Fetch* fetch);
+    // Fetches one listed mail into `bytes` in the press's session, which the
+    // first fetch opens: `client` lives on the one thread of `session`, which
+    // runs the fetch. False when the controller was destroyed meanwhile.
+    bool fetchMail(std::unique_ptr<MailClient>* client, QThreadPool* session, const MailMessage* mail,
+                   QByteArray* bytes, Fetch* fetch);
+    // Stores a fetched mail as evidence; false with the reason when it is not.
+    bool storeMail(MailMessage* mail, const QByteArray& bytes, QString* reason);
+    // The mail is evidence now: unmarked, shown as acquired, never acquired again.
+    void acquiredNow(MailMessage* mail, const QString& evidenceId);
+    // The download acquired `later` mails that earlier downloads had not, of
+    // `pending` such mails: recorded, in the errors file when one of them was
+    // named by a note there.
+    void noteAcquiredLater(int later, int pending, bool inErrorsFile);
+    // The session's server is the one the records of the account name.
+    void noteReached(const MailClient& client) const;
+    // A row of the account: its address in the column of addresses.
+    Event* accountRow(const QString& description) const;
     // The download ended early after the fetch (its session could not be
     // opened or was lost), `notAcquired` of the `marked` mails not acquired:
     // the window's status says why, and the end is recorded and told.
@@ -188,4 +212,15 @@ private:
     QString m_searchError;
     QString m_downloadReport;
     QList<MailClient::MailId> m_keptMarks;
+    // The mails acquired in this acquisition, which never become evidence
+    // again: the evidence id and when.
+    struct Acquired
+    {
+        QString evidenceId;
+        QDateTime at;
+    };
+    QHash<MailClient::MailId, Acquired> m_acquired;
+    // The marked mails that a download did not acquire and none acquired
+    // since; true for those that a note of the errors file counts.
+    QHash<MailClient::MailId, bool> m_notAcquired;
 };

@@ -1,11 +1,14 @@
-// The download of the marked mails: each one fetched whole on a worker, its
-// server's bytes stored unchanged as the evidence file with its HTML body
-// beside it, and handed to the evidence pipeline on the interface thread.
+// The download of the marked mails: one session per press, on a thread of its
+// own, fetches each mail whole; its server's bytes are stored unchanged as the
+// evidence file with its HTML body beside it, and handed to the evidence
+// pipeline on the interface thread. A mail acquired once is never acquired
+// again in the acquisition.
 
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/MailMessage.h"
 #include "browser/mail/MailController.h"
 #include "browser/mail/MailHost.h"
+#include "browser/startup/Configuration.h"
 #include "core/records/Event.h"
 #include "core/records/Evidence.h"
 #include "core/records/RecordTexts.h"
@@ -15,12 +18,15 @@
 #include "core/records/TimeStamp.h"
 #include "core/util/CheckedSaveFile.h"
 #include "shared/mailaccount/MailContent.h"
+#include "shared/tables/TableViewModel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -58,23 +64,30 @@ void MailController::take(const QVariant& window)
     QTimer::singleShot(DownloadStartDelayMs, this, [this, mailWindow] { download(mailWindow); });
 }
 
-bool MailController::fetchMail(const MailMessage* mail, QByteArray* bytes, Fetch* fetch)
+bool MailController::fetchMail(std::unique_ptr<MailClient>* client, QThreadPool* session, const MailMessage* mail,
+                               QByteArray* bytes, Fetch* fetch)
 {
     const MailClient::MailId id = mail->serverId;
-    const bool alive = runTask([this, id, bytes, fetch] {
-        MailClient client(account());
-        QString error;
-        if (!client.open(&error)) {
-            fetch->refusal = client.loginRefusal();
-            fetch->reason = fetch->refusal.refused() ? fetch->refusal.logText() : error;
-            return;
-        }
-        fetch->opened = true;
-        fetch->fetched = client.fetchListed(id, bytes, &fetch->reason);
-        // Asked while the session is open: its close would end it.
-        fetch->lost = !fetch->fetched && client.sessionLost();
-        fetch->lossReason = client.lossReason();
-    });
+    const bool alive = runTask(
+        [this, client, id, bytes, fetch] {
+            if (!*client) {
+                auto opened = std::make_unique<MailClient>(account());
+                QString error;
+                if (!opened->open(&error)) {
+                    fetch->refusal = opened->loginRefusal();
+                    fetch->reason = fetch->refusal.refused() ? fetch->refusal.logText() : error;
+                    return;
+                }
+                noteReached(*opened);
+                *client = std::move(opened);
+            }
+            fetch->opened = true;
+            fetch->fetched = (*client)->fetchListed(id, bytes, &fetch->reason);
+            // Asked while the session is open: its close would end it.
+            fetch->lost = !fetch->fetched && (*client)->sessionLost();
+            fetch->lossReason = (*client)->lossReason();
+        },
+        session);
     if (alive && !fetch->opened) {
         m_lastError = fetch->refusal.refused() ? QString() : fetch->reason;
         m_loginRefusal = fetch->refusal;
@@ -106,10 +119,55 @@ void MailController::recordNotAcquired(const MailMessage* mail, const QString& r
     qWarning().noquote() << "Mail not acquired" << mail->uid << reason;
     if (MailHost* const controller = host())
         controller->recordMailEvent(
-            new Event(Enums::EventType::System,
-                      QString::fromLatin1(CustodyText::MailNotAcquired).arg(mail->uid, mail->subject, reason),
-                      Enums::EvidenceType::Unknown),
-            false);
+            accountRow(QString::fromLatin1(CustodyText::MailNotAcquired).arg(mail->uid, mail->subject, reason)), false);
+}
+
+bool MailController::storeMail(MailMessage* mail, const QByteArray& bytes, QString* reason)
+{
+    const QString base = m_storage->EvidencePath(0, Enums::EvidenceType::Mail, QString(), Enums::SideTypes::NoSide,
+                                                 true, Enums::AppTypes(SystemVars::GetInstance()->appType));
+    const QString emlPath = base + QStringLiteral(".eml");
+    // The HTML body beside the message, only where the mail has one.
+    const QByteArray html = MailContent::htmlBody(bytes).toUtf8();
+    const QString htmlPath = html.isEmpty() ? QString() : base + QStringLiteral(".html");
+    QString htmlError;
+    const bool eml = writeWhole(emlPath, bytes);
+    if (!eml || (!htmlPath.isEmpty() &&
+                 !CheckedSaveFile::writeFile(htmlPath, html, CheckedSaveFile::Content::Evidence, &htmlError))) {
+        if (!eml)
+            qCritical().noquote() << "MailController failed to save a non-empty EML artifact:" << emlPath;
+        else
+            qCritical().noquote() << "MailController failed to save the mail's HTML body:" << htmlPath << htmlError;
+        *reason = QString::fromLatin1(MailFailureText::FileNotWritten);
+        return false;
+    }
+    if (!m_evidence || !m_evidence->AddMail(emlPath, htmlPath, base, mail)) {
+        qCritical().noquote() << "Mail evidence finalization failed" << emlPath;
+        *reason = QString::fromLatin1(MailFailureText::NotRegistered);
+        return false;
+    }
+    return true;
+}
+
+void MailController::acquiredNow(MailMessage* mail, const QString& evidenceId)
+{
+    mail->marked = false;
+    mail->evidenceId = evidenceId;
+    mail->acquiredAt = QDateTime::currentDateTimeUtc();
+    m_acquired.insert(mail->serverId, {mail->evidenceId, mail->acquiredAt});
+    m_model->RefreshData();
+    emit selectedChanged();
+}
+
+void MailController::noteAcquiredLater(int later, int pending, bool inErrorsFile)
+{
+    const QString note = QString::fromLatin1(CustodyText::MailAcquiredLater)
+                             .arg(accountName(), TimeStamp::ForCustody(QDateTime::currentDateTimeUtc()))
+                             .arg(later)
+                             .arg(pending)
+                             .arg(pending - later);
+    if (MailHost* const controller = host())
+        controller->mailNoted(note, inErrorsFile);
 }
 
 void MailController::download(QPointer<QQuickWindow> window)
@@ -128,31 +186,52 @@ void MailController::download(QPointer<QQuickWindow> window)
     int marked = 0;
     for (QObject* row : mails) {
         const auto* mail = qobject_cast<const MailMessage*>(row);
-        marked += mail && mail->marked ? 1 : 0;
+        marked += mail && mail->marked && !mail->acquired() ? 1 : 0;
     }
+    // The mails that earlier downloads had not acquired, and those of them
+    // that this one acquires or not.
+    const int pending = int(m_notAcquired.size());
+    int later = 0;
+    bool laterInErrorsFile = false;
+    QList<MailClient::MailId> missed;
+    // One session for the press, opened by its first fetch and used on its
+    // one thread only (its socket belongs to the thread that made it); closed
+    // there whichever way the press ends.
+    QThreadPool session;
+    session.setMaxThreadCount(1);
+    session.setExpiryTimeout(-1);
+    std::unique_ptr<MailClient> client;
+    const auto closeSession = qScopeGuard([&session, &client] {
+        session.start([&client] { client.reset(); });
+        session.waitForDone();
+    });
     for (qsizetype position = 0; position < mails.size(); ++position) {
         QCoreApplication::processEvents();
         if (!self)
             return;
         auto* mail = qobject_cast<MailMessage*>(mails.at(position));
-        if (!mail || !mail->marked)
+        if (!mail || !mail->marked || mail->acquired())
             continue;
         if (m_stopRequested || ended) {
             ++notAcquired;
+            missed.append(mail->serverId);
             recordNotAcquired(
                 mail, QString::fromLatin1(ended ? CustodyText::MailNotAskedEnded : CustodyText::MailNotAskedStopped));
             continue;
         }
+        // The mail that arrives now.
         ++count;
+        setProgress(tr("Downloading Mail %1 from %2").arg(count).arg(marked));
         const QString evidenceId = TimeStamp::ForFileName(Evidence::Prefix);
         m_session->setEvidenceId(evidenceId);
         m_session->setEvidenceType(Enums::EvidenceType::Mail);
         QByteArray bytes;
         Fetch fetch;
-        if (!fetchMail(mail, &bytes, &fetch))
+        if (!fetchMail(&client, &session, mail, &bytes, &fetch))
             return;
         if (!fetch.fetched) {
             ++notAcquired;
+            missed.append(mail->serverId);
             recordNotAcquired(mail, fetch.reason);
             // A session that the server refuses, that cannot be reached or that
             // is lost ends the download: told once, with every marked mail
@@ -164,50 +243,42 @@ void MailController::download(QPointer<QQuickWindow> window)
             }
             continue;
         }
-        const QString base = m_storage->EvidencePath(0, Enums::EvidenceType::Mail, QString(), Enums::SideTypes::NoSide,
-                                                     true, Enums::AppTypes(SystemVars::GetInstance()->appType));
-        const QString emlPath = base + QStringLiteral(".eml");
-        // The HTML body beside the message, only where the mail has one.
-        const QByteArray html = MailContent::htmlBody(bytes).toUtf8();
-        const QString htmlPath = html.isEmpty() ? QString() : base + QStringLiteral(".html");
-        QString htmlError;
-        const bool eml = writeWhole(emlPath, bytes);
-        if (!eml || (!htmlPath.isEmpty() &&
-                     !CheckedSaveFile::writeFile(htmlPath, html, CheckedSaveFile::Content::Evidence, &htmlError))) {
-            if (!eml)
-                qCritical().noquote() << "MailController failed to save a non-empty EML artifact:" << emlPath;
-            else
-                qCritical().noquote() << "MailController failed to save the mail's HTML body:" << htmlPath << htmlError;
-            ++notAcquired;
-            recordNotAcquired(mail, QStringLiteral("The mail file could not be written"));
-            ended = true;
-            continue;
-        }
-        const bool added = m_evidence && m_evidence->AddMail(emlPath, htmlPath, base, mail);
+        QString reason;
+        const bool stored = storeMail(mail, bytes, &reason);
         if (!self)
             return;
-        if (!added) {
-            qCritical().noquote() << "Mail evidence finalization failed" << emlPath;
+        if (!stored) {
             ++notAcquired;
-            recordNotAcquired(mail, QStringLiteral("The evidence could not be registered"));
+            missed.append(mail->serverId);
+            recordNotAcquired(mail, reason);
             ended = true;
             continue;
         }
         ++acquired;
-        setProgress(tr("Downloading Mail %1 from %2").arg(QString::number(count), selected()));
+        if (const auto earlier = m_notAcquired.constFind(mail->serverId); earlier != m_notAcquired.cend()) {
+            ++later;
+            laterInErrorsFile = laterInErrorsFile || earlier.value();
+            m_notAcquired.erase(earlier);
+        }
+        acquiredNow(mail, evidenceId);
         QCoreApplication::processEvents();
         if (!self)
             return;
     }
+    // The session says goodbye off the interface thread.
+    if (!runTask([&client] { client.reset(); }, &session))
+        return;
+    // An early end's note counts every mail of the press that was not acquired.
+    for (const MailClient::MailId& id : std::as_const(missed))
+        m_notAcquired[id] = m_notAcquired.value(id) || endTold;
+    if (later > 0)
+        noteAcquiredLater(later, pending, laterInErrorsFile);
     const QString report =
         notAcquired > 0 ? tr("%1 of %2 marked mails not acquired").arg(notAcquired).arg(marked) : QString();
     MailHost* const controller = host();
     if (notAcquired > 0 && !endTold && controller)
         controller->recordMailEvent(
-            new Event(Enums::EventType::System,
-                      QString::fromLatin1(CustodyText::MailDownloadEnded).arg(notAcquired).arg(marked),
-                      Enums::EvidenceType::Unknown),
-            false);
+            accountRow(QString::fromLatin1(CustodyText::MailDownloadEnded).arg(notAcquired).arg(marked)), false);
     if (report != m_downloadReport) {
         m_downloadReport = report;
         emit downloadReportChanged();

@@ -25,6 +25,8 @@ MailTableModel::MailTableModel(QList<QObject*>* list, QObject* parent)
 {
     // The titles are shown only: in the interface language.
     addColumn(tr("Mark"), Enums::DataType::Bool, 100);
+    // The evidence id of a mail acquired already.
+    addColumn(tr("Evidence"), Enums::DataType::String, 190);
     addColumn(tr("TimeStamp"), Enums::DataType::DateTime, 150);
     addColumn(tr("Sender"), Enums::DataType::String, 150);
     addColumn(tr("Receiver"), Enums::DataType::String, 150);
@@ -44,6 +46,8 @@ QString MailTableModel::GetData(const int& column, QObject* row) const
     switch (column) {
     case MarkColumn:
         return mail->marked ? QStringLiteral("1") : QStringLiteral("0");
+    case EvidenceColumn:
+        return mail->evidenceId;
     case TimeStampColumn:
         // A mail's date is to the second.
         return TimeStamp::ForWindow(mail->date, TimeStamp::MomentForm::Seconds);
@@ -70,7 +74,13 @@ QStringList MailTableModel::GetShorterForms(const int& column, QObject* row) con
 
 bool MailTableModel::SetData(const QModelIndex& index, const QVariant& value)
 {
-    if (auto* mail = qobject_cast<MailMessage*>(rowAt(index.row())))
+    auto* mail = qobject_cast<MailMessage*>(rowAt(index.row()));
+    if (mail && mail->acquired() && value.toBool()) {
+        if (m_controller)
+            m_controller->markRefused(mail);
+        return true;
+    }
+    if (mail)
         mail->marked = value.toBool();
     if (m_controller)
         emit m_controller->selectedChanged();

@@ -111,24 +111,16 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::read(const Request& req
     }
     if (request.content == Content::MailText)
         return readMail(file);
+    if (request.content == Content::MailSource)
+        return readMailSource(file);
     result.textPreview = previewsAsText(file);
     if (!result.textPreview) {
         result.previewUrl = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
         return result;
     }
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) {
-        result.error = tr("The selected file could not be opened.");
+    QByteArray bytes;
+    if (!readHead(file, &bytes, &result))
         return result;
-    }
-    QByteArray bytes = input.read(MaximumTextBytes + 1);
-    if (input.error() != QFileDevice::NoError) {
-        result.error = tr("The selected file could not be read.");
-        return result;
-    }
-    result.truncated = bytes.size() > MaximumTextBytes;
-    if (result.truncated)
-        bytes.truncate(MaximumTextBytes);
     const QStringConverter::Encoding encoding =
         QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
     QStringDecoder decoder(encoding);
@@ -174,6 +166,36 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::readMail(const QString&
     }
     result.textPreview = true;
     result.text = text;
+    return result;
+}
+
+bool SummaryTextPreviewModel::readHead(const QString& file, QByteArray* bytes, Result* result)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        result->error = tr("The selected file could not be opened.");
+        return false;
+    }
+    *bytes = input.read(MaximumTextBytes + 1);
+    if (input.error() != QFileDevice::NoError) {
+        result->error = tr("The selected file could not be read.");
+        return false;
+    }
+    result->truncated = bytes->size() > MaximumTextBytes;
+    if (result->truncated)
+        bytes->truncate(MaximumTextBytes);
+    return true;
+}
+
+SummaryTextPreviewModel::Result SummaryTextPreviewModel::readMailSource(const QString& file)
+{
+    Result result;
+    QByteArray bytes;
+    if (!readHead(file, &bytes, &result))
+        return result;
+    bytes.replace("\r\n", "\n");
+    result.text = QString::fromUtf8(bytes);
+    result.textPreview = true;
     return result;
 }
 
@@ -231,7 +253,7 @@ void SummaryTextPreviewModel::load(const QString& path)
     m_path = path;
     m_loading = true;
     // A mail is shown as text only once its body is known to be plain.
-    m_textPreview = m_content == Content::Files && supportsText(path);
+    m_textPreview = (m_content == Content::Files && supportsText(path)) || m_content == Content::MailSource;
     m_pending = Request{m_acquisitionRoot, path, m_networkSummaryPath, m_generation, m_content};
     m_hasPending = true;
     emit stateChanged();

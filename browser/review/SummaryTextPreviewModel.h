@@ -11,7 +11,9 @@
 // read runs at a time; a newer request makes every older one stale. For the
 // mails of the review (Content::MailText) a mail without an HTML body gives
 // the text of its plain body, decoded from its transfer encoding and charset;
-// any other mail is handed back as a file URL.
+// any other mail is handed back as a file URL. For their source
+// (Content::MailSource) a mail is read as the text of its bytes, each line
+// ending in a line feed alone.
 class SummaryTextPreviewModel : public QObject
 {
     Q_OBJECT
@@ -27,7 +29,7 @@ class SummaryTextPreviewModel : public QObject
     Q_PROPERTY(QVariantList tabColumns READ tabColumns NOTIFY stateChanged)
 
 public:
-    enum class Content { Files, MailText };
+    enum class Content { Files, MailText, MailSource };
 
     struct Request
     {
@@ -71,6 +73,9 @@ public:
     // A mail's plain text as the preview shows it: each line ending in a
     // line feed alone, at most MaximumTextBytes characters.
     static Result readMail(const QString& file);
+    // A mail's bytes as text, at most MaximumTextBytes of them: UTF-8, a byte
+    // of no character shown as U+FFFD.
+    static Result readMailSource(const QString& file);
     // The widest field of each tab-separated column but the last, in
     // characters, over the lines that hold a tab (at most MaximumTabColumns).
     static QList<int> tabColumnWidths(const QString& text);
@@ -92,6 +97,9 @@ signals:
 
 private:
     void startPending();
+    // The first MaximumTextBytes of the file, `truncated` set where it holds
+    // more; false with the error set where it cannot be read.
+    static bool readHead(const QString& file, QByteArray* bytes, Result* result);
 
     const Content m_content = Content::Files;
     QString m_acquisitionRoot;

@@ -10,6 +10,7 @@
 #include "core/services/ServiceSettings.h"
 #include "core/util/CheckedSaveFile.h"
 #include "core/util/PropertyUpdate.h"
+#include "shared/mailaccount/MailClient.h"
 
 #include <QDir>
 #include <QFile>
@@ -337,6 +338,11 @@ void Configuration::setMail(const QString& type, const QString& server, int port
     m_mailPort = port;
     m_mailUser = user;
     m_mailPassword = password;
+}
+
+QString Configuration::mailAccountAddress() const
+{
+    return MailClient::accountAddress(m_mailType, m_mailServer, m_mailPort, m_mailUser);
 }
 
 void Configuration::setMobile(const QString& device)

@@ -75,6 +75,9 @@ public:
     int mailPort() const { return m_mailPort; }
     QString mailUser() const { return m_mailUser; }
     QString mailPassword() const { return m_mailPassword; }
+    // The mail account as the records name it, its user at the server
+    // (MailClient::accountAddress): "imaps://ada@127.0.0.1:993".
+    QString mailAccountAddress() const;
     QString mobileDevice() const { return m_mobileDevice; }
     bool saveEachEvidenceReportOnline() const { return m_saveEachEvidenceReportOnline; }
     bool torEnabled() const { return m_torEnabled; }

@@ -189,7 +189,6 @@ void GetAcquisitions(AcquisitionDatabase* database, Case* target, const QSharedP
     if (query.exec(QStringLiteral("SELECT * FROM `%1`").arg(table.TableName))) {
         const QSqlRecord columns = query.record();
         auto has = [&columns](const QString& name) { return columns.indexOf(name) >= 0; };
-        const bool hasProxyRoute = has(TableAcquisitionMeta::ProxyRoute);
         while (query.next()) {
             ++rows;
             auto* record = new Acquisition();
@@ -198,12 +197,13 @@ void GetAcquisitions(AcquisitionDatabase* database, Case* target, const QSharedP
             record->setStartedAt(columnTime(query, table.CreationTime));
             record->setEndedAt(columnTime(query, table.ClosureTime));
             record->setInvestigator(query.value(table.Operator).toString());
+            // One form whatever the route, as the session's start recorded it:
+            // the country first, so that the address (an IPv6 one too) reads
+            // back whole after the first colon.
             const QString publicIp = query.value(table.PublicIP).toString();
             const QString country = query.value(table.Country).toString();
-            if (hasProxyRoute && !query.value(TableAcquisitionMeta::ProxyRoute).toString().isEmpty())
-                record->setIP(country + QStringLiteral(" : ") + publicIp);
-            else
-                record->setIP(publicIp + QLatin1Char(':') + country);
+            record->setIP(publicIp.isEmpty() && country.isEmpty() ? QString()
+                                                                  : country + QStringLiteral(" : ") + publicIp);
             record->setUserAgent(query.value(table.UserAgent).toString());
             record->setName(query.value(table.Name).toString());
             record->setComment(query.value(table.Comment).toString());

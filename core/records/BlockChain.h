@@ -16,6 +16,9 @@ class VELMO_LIB_EXPORT BlockChainInfo : public QObject
     Q_OBJECT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QString id READ id WRITE setId NOTIFY idChanged)
+    // The id as the interface language shows it: the program's own stored
+    // words (why there is no time stamp) translated, any other id as it is.
+    Q_PROPERTY(QString shownId READ shownId NOTIFY idChanged)
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(QString submittedHash READ submittedHash WRITE setSubmittedHash NOTIFY submittedHashChanged)
 
@@ -25,6 +28,7 @@ public:
 
     QString name() const { return m_name; }
     QString id() const { return m_id; }
+    QString shownId() const;
     QString url() const { return m_url; }
     QString submittedHash() const { return m_submittedHash; }
     void setName(const QString& value);

@@ -177,11 +177,15 @@ void Event::setUrls(const QString& firstUrl, const QString& secondUrl, const QSt
 
 QString Event::custodyUrl() const
 {
+    if (!m_custodyAddress.isEmpty())
+        return m_custodyAddress;
     return url2.isEmpty() ? url : url + QLatin1String(CustodyPagesSeparator) + url2;
 }
 
 QString Event::custodyRemoteAddress() const
 {
+    if (!m_custodyAddress.isEmpty())
+        return m_custodyRemoteIP;
     if (url2.isEmpty())
         return remoteIP;
     // One host: its address stands for both pages.
@@ -189,6 +193,14 @@ QString Event::custodyRemoteAddress() const
     if (remoteIP.isEmpty() && second.isEmpty())
         return QString();
     return remoteIP + QLatin1String(CustodyPagesSeparator) + second;
+}
+
+void Event::setCustodyAddress(const QString& address)
+{
+    m_custodyAddress = address;
+    m_custodyRemoteIP.clear();
+    if (!address.isEmpty())
+        resolveRemoteAddress(address, &Event::m_custodyRemoteIP);
 }
 
 void Event::resolveRemoteAddress(const QString& address, QString Event::*into)

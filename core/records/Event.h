@@ -85,11 +85,20 @@ public:
     // view's first, as the evidence's own row names them in its two columns.
     QString custodyUrl() const;
     QString custodyRemoteAddress() const;
+    // The address that the chain-of-custody row names in place of the
+    // page's, its host's address the row's remote address: the rows of a
+    // mail's evidence name the mail's account, while its evidence rows keep
+    // the texts of the mail itself.
+    void setCustodyAddress(const QString& address);
 
 private:
     void stamp(Enums::EventType kind, const QString& text);
     void setUrls(const QString& firstUrl, const QString& secondUrl, const QString& userAgent,
                  const QString& secondUserAgent, const QString& title, const QString& secondTitle);
-    // The address of the URL's host into `address` (remoteIP or remoteIP2).
+    // The address of the URL's host into `address` (remoteIP, remoteIP2 or
+    // m_custodyRemoteIP).
     void resolveRemoteAddress(const QString& address, QString Event::*into);
+
+    QString m_custodyAddress;
+    QString m_custodyRemoteIP;
 };

@@ -201,8 +201,15 @@ bool Evidence::loadImageContent()
     resetCacheIfRowChanged();
     if (m_imageLoaded)
         return false;
+    // A mail's row holds the mail, never a picture; a row of another file
+    // holds none: neither has one to show.
     QByteArray bytes;
-    if (!readStoredContent("Evidence::loadImage", &bytes))
+    if (m_type == Enums::keyName(Enums::EvidenceType::Mail) ||
+        (readStoredContent("Evidence::loadImage", &bytes) && bytes.isEmpty())) {
+        m_imageLoaded = true;
+        return false;
+    }
+    if (bytes.isEmpty())
         return false;
     const QImage picture = QImage::fromData(bytes);
     if (picture.isNull()) {

@@ -6,12 +6,13 @@ namespace MailEvidenceFields {
 
 namespace {
 
-// The text after the constant start of a form of one value; empty when the
-// text does not begin with it.
-QString valueOf(const char* form, const QString& text)
+// The text after the constant start of a form of one value, `found` telling
+// whether the text begins with it; empty when it does not.
+QString valueOf(const char* form, const QString& text, bool* found)
 {
     const QString start = QString::fromLatin1(form).section(QStringLiteral("%1"), 0, 0);
-    return text.startsWith(start) ? text.mid(start.size()) : QString();
+    *found = text.startsWith(start);
+    return *found ? text.mid(start.size()) : QString();
 }
 
 } // namespace
@@ -19,16 +20,19 @@ QString valueOf(const char* form, const QString& text)
 Fields read(const QString& url, const QString& userAgent, const QString& pageTitle)
 {
     Fields fields;
-    fields.sender = valueOf(SenderLine, userAgent);
-    fields.subject = valueOf(SubjectLine, pageTitle);
+    fields.sender = valueOf(SenderLine, userAgent, &fields.hasSender);
+    fields.subject = valueOf(SubjectLine, pageTitle, &fields.hasSubject);
     // The id holds no blank: the date's label is the first one after it.
-    const QString server = valueOf(ServerLine, url);
+    bool server = false;
+    const QString line = valueOf(ServerLine, url, &server);
     const QString dateLabel =
         QString::fromLatin1(ServerLine).section(QStringLiteral("%1"), 1).section(QStringLiteral("%2"), 0, 0);
-    const qsizetype at = server.indexOf(dateLabel);
+    const qsizetype at = server ? line.indexOf(dateLabel) : -1;
     if (at >= 0) {
-        fields.serverId = server.left(at);
-        fields.date = TimeStamp::FromCustody(server.mid(at + dateLabel.size()));
+        fields.hasServerLine = true;
+        fields.serverId = line.left(at);
+        fields.dateText = line.mid(at + dateLabel.size());
+        fields.date = TimeStamp::FromCustody(fields.dateText);
     }
     return fields;
 }

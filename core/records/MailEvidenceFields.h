@@ -20,9 +20,14 @@ inline constexpr char SubjectLine[] = "Email Subject: %1";
 struct Fields
 {
     QString serverId;
-    QDateTime date; // UTC; invalid for a mail without a date
+    QDateTime date;   // UTC; invalid for a mail without a date
+    QString dateText; // the date as stored
     QString sender;
     QString subject;
+    // Which texts are in their form; one that is not gives its fields empty.
+    bool hasServerLine = false;
+    bool hasSender = false;
+    bool hasSubject = false;
 };
 
 // The fields of the stored texts; a text not in its form gives its field empty.

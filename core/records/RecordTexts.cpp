@@ -223,7 +223,10 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::MailLoginRefused, value(2)},
     {CustodyText::Context, CustodyText::MailConnectionFailed, value(2)},
     {CustodyText::Context, CustodyText::MailSearchFailed, value(2)},
+    // The earlier words first: the later row's %4 would take their constant text.
+    {CustodyText::Context, CustodyText::MailDownloadRefusedEarlier, value(4)},
     {CustodyText::Context, CustodyText::MailDownloadRefused, value(4)},
+    {CustodyText::Context, CustodyText::MailAcquiredLater, 0, moment(2)},
     {CustodyText::Context, CustodyText::MailDownloadLost, value(4)},
     {CustodyText::Context, CustodyText::MailNotAskedStopped, 0},
     {CustodyText::Context, CustodyText::MailNotAskedEnded, 0},
@@ -432,7 +435,22 @@ constexpr Row RecordTextRows[] = {
     {MailFailureText::Context, MailFailureText::CertificateRefused, 0},
     {CustodyText::Context, CustodyText::FileSaved, 0},
     {CustodyText::Context, CustodyText::FileSummarySaved, 0},
+    {MailFailureText::Context, MailFailureText::DownloadFailed, value(2)},
+    {MailFailureText::Context, MailFailureText::FolderNotOpened, value(1)},
+    {MailFailureText::Context, MailFailureText::FolderReplaced, 0},
+    {MailFailureText::Context, MailFailureText::MailGone, 0},
+    {MailFailureText::Context, MailFailureText::IdNamedTwice, 0},
+    {MailFailureText::Context, MailFailureText::EmptyMail, 0},
+    {MailFailureText::Context, MailFailureText::FileNotWritten, 0},
+    {MailFailureText::Context, MailFailureText::NotRegistered, 0},
+    {MailFailureText::Context, MailFailureText::FolderLineBreak, 0},
+    {MailFailureText::Context, MailFailureText::NotConnected, 0},
     {MailFailureText::Context, MailFailureText::CommandRefused, 0},
+    {MailRefusalText::Context, MailRefusalText::Answered, value(1)},
+    {BlockchainText::Context, BlockchainText::DisabledMail, 0},
+    {BlockchainText::Context, BlockchainText::DisabledBulk, 0},
+    {BlockchainText::Context, BlockchainText::DisabledMailEarlier, 0},
+    {BlockchainText::Context, BlockchainText::DisabledBulkEarlier, 0},
 };
 
 // The key names of Enums::EventType, as the chain of custody stores them.

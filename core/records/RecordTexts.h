@@ -305,11 +305,22 @@ inline constexpr const char* MailSearchFailed = QT_TRANSLATE_NOOP("CustodyEvent"
 //: connection ended.
 inline constexpr const char* MailDownloadLost =
     QT_TRANSLATE_NOOP("CustodyEvent", "Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4");
-//: %1 is the protocol and the server's address ("IMAP 127.0.0.1:993"), %2 of %3 marked mails, %4 why the server
-//: refused the login, %5 the server's answer as sent.
-inline constexpr const char* MailDownloadRefused =
+//: %1 is the protocol and the server's address ("IMAP 127.0.0.1:993"), %2 of %3 marked mails, %4 the sentence
+//: of why the server refused the login, %5 the server's answer as sent.
+inline constexpr const char* MailDownloadRefused = QT_TRANSLATE_NOOP(
+    "CustodyEvent",
+    "Mail download from %1 ended early, %2 of %3 marked mails not acquired: %4 The server answered: %5");
+// The same in the words of earlier sessions, whose records keep them.
+inline constexpr const char* MailDownloadRefusedEarlier =
     QT_TRANSLATE_NOOP("CustodyEvent", "Mail download from %1 ended early, %2 of %3 marked mails not acquired: the "
                                       "server refused the login: %4 The server answered: %5");
+// A download that acquired mails which earlier downloads of the acquisition
+// had not: the earlier notes stay as they were, this one tells what changed.
+//: %1 is the protocol and the server's address ("IMAP 127.0.0.1:993"), %2 the moment of the download's end,
+//: %3 of the %4 mails, %5 the number of those still not acquired.
+inline constexpr const char* MailAcquiredLater =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads "
+                                      "had not acquired; %5 still not acquired");
 // Why a marked mail was not asked for (the reason of "Mail not acquired").
 inline constexpr const char* MailNotAskedStopped =
     QT_TRANSLATE_NOOP("CustodyEvent", "The download was stopped before it.");
@@ -736,6 +747,25 @@ inline constexpr const char* PrivateKey = QT_TRANSLATE_NOOP("CertificateRecord",
 inline constexpr const char* OpaqueKey = QT_TRANSLATE_NOOP("CertificateRecord", "OPAQUE");
 } // namespace CertificateRecordText
 
+// Why an evidence has no blockchain time stamp, in the stored document that
+// stands in for it (BlockChain::disabledDocument): its transaction's id.
+namespace BlockchainText {
+inline constexpr char Context[] = "BlockchainRecord";
+inline constexpr const char* DisabledMail = QT_TRANSLATE_NOOP(
+    "BlockchainRecord",
+    "Blockchain Timestamp of Evidence is disabled for Mail acquisitions. Refer to Acquisition Timestamp.");
+inline constexpr const char* DisabledBulk = QT_TRANSLATE_NOOP(
+    "BlockchainRecord",
+    "Blockchain Timestamp of Evidence is disabled for Bulk acquisitions. Refer to Acquisition Timestamp.");
+// The same in the words of earlier sessions, whose documents keep them.
+inline constexpr const char* DisabledMailEarlier = QT_TRANSLATE_NOOP(
+    "BlockchainRecord",
+    "Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition Timestamp.");
+inline constexpr const char* DisabledBulkEarlier = QT_TRANSLATE_NOOP(
+    "BlockchainRecord",
+    "Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.");
+} // namespace BlockchainText
+
 // Why a mail server refused a login (MailRefusal), read from the response code
 // of its answer.
 namespace MailRefusalText {
@@ -758,6 +788,8 @@ inline constexpr const char* PrivacyRequired =
 inline constexpr const char* Permanent =
     QT_TRANSLATE_NOOP("MailRefusal", "The server cannot open the mailbox: it is disabled or has a lasting fault.");
 inline constexpr const char* Unspecified = QT_TRANSLATE_NOOP("MailRefusal", "The server refused the login.");
+//: %1 is the sentence of why the login failed, %2 the server's answer as sent.
+inline constexpr const char* Answered = QT_TRANSLATE_NOOP("MailRefusal", "%1 The server answered: %2");
 } // namespace MailRefusalText
 
 // Why a mail session could not be opened or broke off: a sentence of what
@@ -803,6 +835,24 @@ inline constexpr const char* OtherName =
 //: %1 is the TLS library's own words.
 inline constexpr const char* CertificateRefused =
     QT_TRANSLATE_NOOP("MailFailure", "the server's certificate was refused: %1");
+// Why a listed mail was not acquired (the reason of "Mail not acquired").
+//: %1 is the protocol ("IMAP", "POP3"), %2 why the server gave no mail.
+inline constexpr const char* DownloadFailed = QT_TRANSLATE_NOOP("MailFailure", "%1 message download failed: %2");
+//: %1 is why the server did not open the folder.
+inline constexpr const char* FolderNotOpened =
+    QT_TRANSLATE_NOOP("MailFailure", "IMAP mailbox selection failed during download: %1");
+//: %1 is the folder's UIDVALIDITY at the listing, %2 the one it has now.
+inline constexpr const char* FolderReplaced = QT_TRANSLATE_NOOP(
+    "MailFailure", "The folder was replaced on the server since the listing (UIDVALIDITY %1, now %2)");
+inline constexpr const char* MailGone = QT_TRANSLATE_NOOP("MailFailure", "The mail is no longer on the server");
+//: %1 is the mail's id on the server.
+inline constexpr const char* IdNamedTwice =
+    QT_TRANSLATE_NOOP("MailFailure", "The server names more than one mail by the id %1");
+inline constexpr const char* EmptyMail = QT_TRANSLATE_NOOP("MailFailure", "The server gave an empty mail");
+inline constexpr const char* FileNotWritten = QT_TRANSLATE_NOOP("MailFailure", "The mail file could not be written");
+inline constexpr const char* NotRegistered = QT_TRANSLATE_NOOP("MailFailure", "The evidence could not be registered");
+inline constexpr const char* FolderLineBreak = QT_TRANSLATE_NOOP("MailFailure", "The folder name holds a line break");
+inline constexpr const char* NotConnected = QT_TRANSLATE_NOOP("MailFailure", "Not connected");
 //: %1 is the command ("IMAP LIST", "POP3 UIDL"), %2 the server's answer as sent.
 inline constexpr const char* CommandRefused = QT_TRANSLATE_NOOP("MailFailure", "%1 refused: %2");
 } // namespace MailFailureText

@@ -22,6 +22,7 @@
 
 class Acquisition;
 class Case;
+class Evidence;
 class FileInfo;
 class KnownDigests;
 class QPainter;
@@ -239,6 +240,9 @@ private:
     void writeVideoRecording();
     void writeEvidenceList();
     void writeListHeader();
+    // A mail evidence's subject, server id and date, and sender, each labelled
+    // in the report's language.
+    void writeMailLines(const Evidence* evidence);
     void writePreview(const QString& evidenceId);
     void writeDownloadTable(const QString& evidenceId, int number);
     void writeVideoEntry(QObject* evidence, int number, int count, int& counter);

@@ -6,6 +6,7 @@
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/MailEvidenceFields.h"
 #include "core/records/RecordTextTable.h"
 #include "core/records/Storage.h"
 #include "core/reports/Report.h"
@@ -61,6 +62,24 @@ QString Report::evidenceComment(const QString& evidenceId) const
     if (!acquisition->Database || !acquisition->Database->isReady())
         return QString();
     return acquisition->Database->GetEvidenceComment(evidenceId).trimmed();
+}
+
+void Report::writeMailLines(const Evidence* evidence)
+{
+    // The stored texts name their fields in English: the labels are written in
+    // the report's language, each value as stored; a text in no form as it is.
+    const MailEvidenceFields::Fields fields =
+        MailEvidenceFields::read(evidence->url(), evidence->ua(), evidence->pageTitle());
+    const auto line = [this](bool inForm, const QString& label, const QString& value, const QString& stored) {
+        writeFullWidthLine(inForm ? label + QLatin1Char(' ') + valueText(value) : valueText(stored));
+    };
+    line(fields.hasSubject, tr("Email Subject:"), fields.subject, evidence->pageTitle());
+    if (fields.hasServerLine)
+        writeFullWidthLine(tr("Email Server ID:") + QLatin1Char(' ') + valueText(fields.serverId) + QLatin1Char(' ') +
+                           tr("Email Timestamp:") + QLatin1Char(' ') + valueText(fields.dateText));
+    else
+        writeFullWidthLine(valueText(evidence->url()));
+    line(fields.hasSender, tr("Sender:"), fields.sender, evidence->ua());
 }
 
 void Report::writeListHeader()
@@ -122,9 +141,7 @@ void Report::writeEvidenceList()
             if (type == 1) {
                 writeFullWidthLine(tr("Device ID:") + QLatin1Char(' ') + valueText(evidence->url()));
             } else {
-                writeFullWidthLine(valueText(evidence->pageTitle()));
-                writeFullWidthLine(valueText(evidence->url()));
-                writeFullWidthLine(valueText(evidence->ua()));
+                writeMailLines(evidence);
             }
             commentLine();
             continue;

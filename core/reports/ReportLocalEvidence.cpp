@@ -1,5 +1,7 @@
 #include "core/reports/ReportLocalEvidence.h"
 
+#include "core/records/MailEvidenceFields.h"
+
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
 #include "core/reports/Report.h"
@@ -9,7 +11,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTextTable>
 #include <QUrl>
@@ -222,32 +223,26 @@ void LocalEvidenceDocument::appendBrowserSideRows(const QJsonObject& side, const
 
 void LocalEvidenceDocument::appendMailRows(const QJsonObject& mail)
 {
-    // "<name>: <value>", the name on one line; two fields share the server
-    // line, the identifier holding no blank.
-    static const QRegularExpression oneField(QStringLiteral("^([^:\\r\\n]{1,60}): (.*)$"),
-                                             QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression twoFields(QStringLiteral("^([^:\\r\\n]{1,60}): (\\S*) ([^:\\r\\n]{1,60}): (.*)$"),
-                                              QRegularExpression::DotMatchesEverythingOption);
-    const auto append = [this](const QString& key, const QString& text, bool serverLine) {
-        if (text.isEmpty())
-            return;
-        if (serverLine) {
-            const QRegularExpressionMatch match = twoFields.match(text);
-            if (match.hasMatch()) {
-                rows.append({match.captured(1), match.captured(2)});
-                rows.append({match.captured(3), match.captured(4)});
-                return;
-            }
-        }
-        const QRegularExpressionMatch match = oneField.match(text);
-        if (match.hasMatch())
-            rows.append({match.captured(1), match.captured(2)});
-        else
-            rows.append({key, text});
+    const QString server = mail.value(QStringLiteral("url")).toString();
+    const QString sender = mail.value(QStringLiteral("userAgent")).toString();
+    const QString subject = mail.value(QStringLiteral("title")).toString();
+    const MailEvidenceFields::Fields fields = MailEvidenceFields::read(server, sender, subject);
+    // A text in its form gives its fields' rows, named in the report's
+    // language; any other text one row of its own.
+    const auto append = [this](bool inForm, const QString& label, const QString& value, const QString& stored) {
+        if (inForm)
+            rows.append({label, value});
+        else if (!stored.isEmpty())
+            rows.append({label, stored});
     };
-    append(Report::tr("Email"), mail.value(QStringLiteral("url")).toString(), true);
-    append(Report::tr("Sender"), mail.value(QStringLiteral("userAgent")).toString(), false);
-    append(Report::tr("Email Subject"), mail.value(QStringLiteral("title")).toString(), false);
+    if (fields.hasServerLine) {
+        rows.append({Report::tr("Email Server ID"), fields.serverId});
+        rows.append({Report::tr("Email Timestamp"), fields.dateText});
+    } else {
+        append(false, Report::tr("Email"), QString(), server);
+    }
+    append(fields.hasSender, Report::tr("Sender"), fields.sender, sender);
+    append(fields.hasSubject, Report::tr("Email Subject"), fields.subject, subject);
 }
 
 void LocalEvidenceDocument::paintLocalEvidencePage(QPainter& painter, int pageIndex)

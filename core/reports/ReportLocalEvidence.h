@@ -72,9 +72,9 @@ public:
         QString userAgent;
     };
     void appendBrowserSideRows(const QJsonObject& side, const PageLabels& labels);
-    // A mail's recorded texts name their own fields ("Email Server ID: 4711
-    // Email Timestamp: ...", "Sender: ...", "Email Subject: ..."): one row per
-    // field, under the mail's field name.
+    // A mail's recorded texts name their own fields in English ("Email Server
+    // ID: 4711 Email Timestamp: ...", "Sender: ...", "Email Subject: ..."):
+    // one row per field, named in the report's language.
     void appendMailRows(const QJsonObject& mail);
     // Paints one page of the laid-out document, with the page header on the first.
     void paintLocalEvidencePage(QPainter& painter, int pageIndex);

@@ -1,5 +1,7 @@
 #include "core/records/BlockChain.h"
 
+#include "core/records/RecordTextTable.h"
+
 #include "core/records/CheckedFile.h"
 #include "core/records/Enums.h"
 #include "core/records/FileSystemUtil.h"
@@ -86,6 +88,11 @@ void BlockChainInfo::setName(const QString& value)
     if (m_name != value)
         m_name = value;
     emit nameChanged();
+}
+
+QString BlockChainInfo::shownId() const
+{
+    return RecordTexts::shown(m_id);
 }
 
 void BlockChainInfo::setId(const QString& value)

@@ -143,6 +143,23 @@ QString Table::shownWithValues(const QString& stored) const
     return shown(stored, 0, true);
 }
 
+bool Table::keepsItsStop(const QString& stored, int depth) const
+{
+    if (!stored.endsWith(QLatin1Char('.')) || depth >= MaximumDepth)
+        return false;
+    if (find(stored, nullptr) >= 0 && find(stored.chopped(1), nullptr) < 0)
+        return true;
+    QList<QString> values;
+    const int index = find(stored, &values);
+    if (index < 0)
+        return false;
+    const Pattern& form = m_patterns.at(index);
+    const int closing = form.pieces.constLast().isEmpty() && !form.numbers.isEmpty() ? form.numbers.constLast() : 0;
+    return closing > 0 && closing <= values.size() &&
+           (m_rows[std::size_t(index)].storedValues & (1u << closing)) != 0 &&
+           keepsItsStop(values.at(closing - 1), depth + 1);
+}
+
 QString Table::shown(const QString& stored, int depth, bool isolateAlways) const
 {
     QList<QString> values;
@@ -161,9 +178,9 @@ QString Table::shown(const QString& stored, int depth, bool isolateAlways) const
     const unsigned closingBit = 1u << closing;
     bool stopAfter = closing > 0 && closing <= values.size() && values.at(closing - 1).endsWith(QLatin1Char('.')) &&
                      (row.timeValues & closingBit) == 0 && (row.switchValues & closingBit) == 0;
-    // A stored text of the value's own whose form ends with the stop keeps it.
-    if (stopAfter && (row.storedValues & closingBit) != 0 && find(values.at(closing - 1), nullptr) >= 0 &&
-        find(values.at(closing - 1).chopped(1), nullptr) < 0)
+    // A stored text of the value's own whose form ends with the stop keeps
+    // it, also where the stop ends a stored text inside it.
+    if (stopAfter && (row.storedValues & closingBit) != 0 && keepsItsStop(values.at(closing - 1), depth + 1))
         stopAfter = false;
     if (stopAfter)
         values[closing - 1].chop(1);

@@ -83,6 +83,9 @@ private:
     QString shown(const QString& stored, int depth, bool isolateAlways) const;
     // rowOf, with the values of the row's pattern where `values` is given.
     int find(const QString& stored, QList<QString>* values) const;
+    // Whether the stored text's full stop is its own: its row's form ends
+    // with the stop, or with a stored value whose stop is its own.
+    bool keepsItsStop(const QString& stored, int depth) const;
 
     std::span<const Row> m_rows;
     ShownTime m_shownTime = nullptr;

@@ -153,11 +153,13 @@ ColumnLayout {
                     }
                 }
 
+                // The program's own words of why there is no time stamp in
+                // the interface language; a transaction's id as it is.
                 KalventUi.DetailValue {
                     objectName: "blockchainTransactionId"
                     Layout.fillHeight: true
                     elide: Text.ElideMiddle
-                    text: row.modelData ? String(row.modelData.id || "") : ""
+                    text: row.modelData ? String(row.modelData.shownId || row.modelData.id || "") : ""
                     color: "#EAF2FF"
                 }
             }

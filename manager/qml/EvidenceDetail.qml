@@ -257,16 +257,19 @@ Item {
                 }
                 // No wider than the view: a wide picture opens whole, fitted to
                 // it, in either direction, and is zoomed and panned inside it.
+                // A mail's evidence has no picture of its own: it shows none.
                 CustomImage {
                     id: screenshotImage
                     objectName: "screenshotImage"
+                    visible: !(panel.evidence && panel.evidence.parentType === "Mail")
                     title: qsTr("Evidence Snapshot:")
                     Layout.preferredWidth: implicitWidth
                     Layout.maximumWidth: panel.textWidth
                     Layout.preferredHeight: 420
                     Layout.minimumHeight: 320
                     Layout.bottomMargin: 10
-                    source: panel.evidence ? "data:image/png;base64," + panel.evidence.imageBase64 : ""
+                    source: panel.evidence && panel.evidence.imageBase64 !== ""
+                            ? "data:image/png;base64," + panel.evidence.imageBase64 : ""
                 }
             }
         }

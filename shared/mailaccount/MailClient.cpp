@@ -172,6 +172,11 @@ bool MailClient::pop3Login(QString* error)
     return true;
 }
 
+QString MailClient::peerAddress() const
+{
+    return m_socket ? m_socket->peerAddress().toString() : QString();
+}
+
 QString MailClient::lossReason() const
 {
     if (!m_lossReason.isEmpty())
@@ -212,7 +217,7 @@ bool MailClient::imapCommand(const QByteArray& command, QList<MailWire::ImapResp
                              const char* redactedCommand, QByteArray* taggedStatus)
 {
     if (!m_reader) {
-        *error = QStringLiteral("Not connected");
+        *error = QString::fromLatin1(MailFailureText::NotConnected);
         return false;
     }
     startCommand();
@@ -249,7 +254,7 @@ bool MailClient::pop3Status(const QByteArray& command, QByteArray* status, QStri
 {
     status->clear();
     if (!m_reader) {
-        *error = QStringLiteral("Not connected");
+        *error = QString::fromLatin1(MailFailureText::NotConnected);
         return false;
     }
     startCommand();
@@ -282,7 +287,7 @@ bool MailClient::listFolders(QList<Folder>* folders, QString* error)
 bool MailClient::examine(const QByteArray& wireName, FolderState* state, QString* error)
 {
     if (wireName.contains('\r') || wireName.contains('\n') || wireName.contains('\0')) {
-        *error = QStringLiteral("The folder name holds a line break");
+        *error = QString::fromLatin1(MailFailureText::FolderLineBreak);
         return false;
     }
     QList<MailWire::ImapResponse> responses;
@@ -377,13 +382,13 @@ bool MailClient::fetchListed(const MailId& id, QByteArray* mail, QString* reason
     if (pop3()) {
         QList<Uidl> list;
         if (!uidls(&list, &error)) {
-            *reason = QStringLiteral("POP3 message download failed: %1").arg(error);
+            *reason = QString::fromLatin1(MailFailureText::DownloadFailed).arg(QStringLiteral("POP3"), error);
             return false;
         }
         const auto sameId = [&id](const Uidl& entry) { return entry.id == id.uidl; };
         const auto match = std::find_if(list.cbegin(), list.cend(), sameId);
         if (id.uidl.isEmpty() || match == list.cend()) {
-            *reason = QStringLiteral("The mail is no longer on the server");
+            *reason = QString::fromLatin1(MailFailureText::MailGone);
             return false;
         }
         const int number = match->number;
@@ -392,39 +397,37 @@ bool MailClient::fetchListed(const MailId& id, QByteArray* mail, QString* reason
         if (std::count_if(list.cbegin(), list.cend(), sameId) > 1 ||
             std::count_if(list.cbegin(), list.cend(), [number](const Uidl& entry) { return entry.number == number; }) >
                 1) {
-            *reason = QStringLiteral("The server names more than one mail by the id %1").arg(id.text());
+            *reason = QString::fromLatin1(MailFailureText::IdNamedTwice).arg(id.text());
             return false;
         }
         if (!top(number, WholeMailLines, mail, &error)) {
-            *reason = QStringLiteral("POP3 message download failed: %1").arg(error);
+            *reason = QString::fromLatin1(MailFailureText::DownloadFailed).arg(QStringLiteral("POP3"), error);
             return false;
         }
     } else {
         FolderState state;
         if (!examine(id.folder, &state, &error)) {
-            *reason = QStringLiteral("IMAP mailbox selection failed during download: %1").arg(error);
+            *reason = QString::fromLatin1(MailFailureText::FolderNotOpened).arg(error);
             return false;
         }
         // Another UIDVALIDITY: the folder was made anew and its UIDs name
         // other mails.
         if (state.uidValidity != id.uidValidity) {
-            *reason = QStringLiteral("The folder was replaced on the server since the listing (UIDVALIDITY %1, now %2)")
-                          .arg(id.uidValidity)
-                          .arg(state.uidValidity);
+            *reason = QString::fromLatin1(MailFailureText::FolderReplaced).arg(id.uidValidity).arg(state.uidValidity);
             return false;
         }
         bool found = false;
         if (id.uid == 0 || !fetchUid(id.uid, false, mail, &found, &error)) {
-            *reason = QStringLiteral("IMAP message download failed: %1").arg(error);
+            *reason = QString::fromLatin1(MailFailureText::DownloadFailed).arg(QStringLiteral("IMAP"), error);
             return false;
         }
         if (!found) {
-            *reason = QStringLiteral("The mail is no longer on the server");
+            *reason = QString::fromLatin1(MailFailureText::MailGone);
             return false;
         }
     }
     if (mail->isEmpty()) {
-        *reason = QStringLiteral("The server gave an empty mail");
+        *reason = QString::fromLatin1(MailFailureText::EmptyMail);
         return false;
     }
     return true;

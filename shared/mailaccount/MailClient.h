@@ -5,6 +5,7 @@
 #include "shared/mailaccount/MailWire.h"
 
 #include <QByteArray>
+#include <QHashFunctions>
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
@@ -69,6 +70,10 @@ public:
         QString text() const;
 
         friend bool operator==(const MailId&, const MailId&) = default;
+        friend size_t qHash(const MailId& id, size_t seed = 0)
+        {
+            return qHashMulti(seed, id.folder, id.uidValidity, id.uid, id.uidl);
+        }
     };
 
     static constexpr int ConnectTimeoutMs = 10000;
@@ -104,6 +109,9 @@ public:
     // stored text where the program names it.
     bool sessionLost() const { return !lossReason().isEmpty(); }
     QString lossReason() const;
+    // The address of the server that the open session reached; empty
+    // without a connection of its own (openOn).
+    QString peerAddress() const;
     // Logs out (LOGOUT or QUIT) and disconnects.
     void close();
 

@@ -3,6 +3,8 @@
 
 #include "shared/mailaccount/MailContent.h"
 
+#include "shared/mailaccount/MailHeaderText.h"
+
 #include <mutex>
 
 namespace {
@@ -82,36 +84,25 @@ namespace MailContent {
 HeaderFields parseHeader(const QByteArray& bytes)
 {
     HeaderFields fields;
-    // A header alone still needs the blank line that ends it.
-    QByteArray message = bytes;
-    if (!message.contains("\r\n\r\n") && !message.contains("\n\n"))
-        message.append("\r\n");
-    ParsedMessage parsed(message);
-    GMimeMessage* mail = parsed.message();
-    if (!mail)
-        return fields;
-    if (InternetAddressList* from = g_mime_message_get_from(mail)) {
-        for (int i = 0; i < internet_address_list_length(from) && fields.fromAddress.isEmpty(); ++i) {
-            InternetAddress* address = internet_address_list_get_address(from, i);
-            if (INTERNET_ADDRESS_IS_MAILBOX(address)) {
-                fields.fromAddress =
-                    QString::fromUtf8(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(address)));
-                fields.from = ownedText(internet_address_to_string(address, nullptr, FALSE)).trimmed();
-            }
+    const QList<MailHeaderText::Mailbox> from =
+        MailHeaderText::mailboxes(MailHeaderText::fieldValue(bytes, QByteArrayView("From")));
+    if (!from.isEmpty()) {
+        fields.fromAddress = from.first().address;
+        fields.from = MailHeaderText::shown(from.first());
+    }
+    for (const MailHeaderText::Mailbox& mailbox :
+         MailHeaderText::mailboxes(MailHeaderText::fieldValue(bytes, QByteArrayView("To"))))
+        fields.to.append(MailHeaderText::shown(mailbox));
+    fields.subject = MailHeaderText::decodeText(MailHeaderText::fieldValue(bytes, QByteArrayView("Subject")));
+    bool dated = false;
+    const QByteArray date = MailHeaderText::fieldValue(bytes, QByteArrayView("Date"), &dated);
+    if (dated) {
+        initialiseGMime();
+        if (GDateTime* parsed = g_mime_utils_header_decode_date(date.constData())) {
+            fields.date = QDateTime::fromSecsSinceEpoch(g_date_time_to_unix(parsed), Qt::UTC);
+            g_date_time_unref(parsed);
         }
     }
-    if (InternetAddressList* to = g_mime_message_get_to(mail)) {
-        for (int i = 0; i < internet_address_list_length(to); ++i) {
-            InternetAddress* address = internet_address_list_get_address(to, i);
-            const QString text = ownedText(internet_address_to_string(address, nullptr, FALSE)).trimmed();
-            if (!text.isEmpty())
-                fields.to.append(text);
-        }
-    }
-    if (const char* subject = g_mime_message_get_subject(mail))
-        fields.subject = QString::fromUtf8(subject);
-    if (GDateTime* date = g_mime_message_get_date(mail))
-        fields.date = QDateTime::fromSecsSinceEpoch(g_date_time_to_unix(date), Qt::UTC);
     return fields;
 }
 

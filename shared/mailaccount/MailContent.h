@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// What the mail acquisition reads of a mail's bytes, through GMime: the
-// fields of its header and its HTML body. The bytes themselves are never
+// What the mail acquisition reads of a mail's bytes: the fields of its header
+// (MailHeaderText) and, through GMime, its bodies. The bytes themselves are never
 // changed; the evidence file is the server's bytes.
 namespace MailContent {
 

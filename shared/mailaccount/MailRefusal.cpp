@@ -124,13 +124,13 @@ QString MailRefusal::message() const
         return {};
     // The server's line in its own direction inside the sentence's.
     const QString line = QChar(0x2068) + m_serverLine + QChar(0x2069);
-    //: %1 is the sentence of why the login failed, %2 the server's answer as sent.
-    return tr("%1 The server answered: %2").arg(sentence(m_reason), line);
+    return QCoreApplication::translate(MailRefusalText::Context, MailRefusalText::Answered)
+        .arg(sentence(m_reason), line);
 }
 
 QString MailRefusal::logText() const
 {
     if (!refused())
         return {};
-    return QStringLiteral("%1 The server answered: %2").arg(QLatin1String(englishSentence(m_reason)), m_serverLine);
+    return QString::fromLatin1(MailRefusalText::Answered).arg(QLatin1String(englishSentence(m_reason)), m_serverLine);
 }

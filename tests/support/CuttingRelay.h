@@ -4,7 +4,8 @@
 // included), on a thread of its own: once armed, it cuts the first connection
 // whose server has sent more than a number of bytes since, closing both sides
 // as a server that goes away mid-answer does; from then on it counts what
-// clients still ask (connections and the bytes they send) and answers none.
+// clients still ask (connections and the bytes they send) and answers none,
+// until it is told to pass again.
 
 #include "tests/support/TestSupport.h"
 
@@ -67,6 +68,14 @@ public:
             },
             Qt::BlockingQueuedConnection);
         m_armed = true;
+    }
+
+    // Relays again, unarmed, as a server that is back: the next connections
+    // pass; the counts of what came after the cut stay.
+    void pass()
+    {
+        m_armed = false;
+        m_cut = false;
     }
 
     bool cut() const { return m_cut; }

@@ -219,6 +219,8 @@ bool EvidenceFinalizationWorker::package()
                            auto* event = new Event(Enums::EventType::System, QLatin1String(CustodyText::Timestamped),
                                                    m_job.url, m_job.urlRight, m_job.userAgent, m_job.userAgentRight,
                                                    m_job.title, m_job.titleRight, file, m_job.sessionEvidenceType);
+                           if (!m_job.custodyAddress.isEmpty())
+                               event->setCustodyAddress(m_job.custodyAddress);
                            EventModel* model = m_job.evidence->controller()->evidenceEventModel();
                            Event* shown = model ? model->CreateNew(event) : nullptr;
                            if (!model)

@@ -103,6 +103,8 @@ bool EvidenceFinalizationWorker::failEvent(const QString& label)
 
 bool EvidenceFinalizationWorker::recordEvent(Event* event, const QString& label)
 {
+    if (event && !m_job.custodyAddress.isEmpty())
+        event->setCustodyAddress(m_job.custodyAddress);
     EventModel* model = m_job.evidence->controller()->evidenceEventModel();
     Event* shown = model ? model->CreateNew(event) : nullptr;
     if (!model)

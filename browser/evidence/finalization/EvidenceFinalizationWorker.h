@@ -41,6 +41,9 @@ struct EvidenceFinalizationJob
     bool endedNormally = true;
     bool captureChanged = false;
     QString url, urlRight, userAgent, userAgentRight, title, titleRight;
+    // What the evidence's chain-of-custody rows name in place of url and
+    // urlRight (a mail's account, Event::setCustodyAddress); empty: those.
+    QString custodyAddress;
     Enums::SideTypes captureSide = Enums::SideTypes::NoSide;
     // The six texts of the capture side's own page (EvidenceSides::ownTexts);
     // those of the evidence for a capture of no side.

@@ -1,5 +1,7 @@
 #include "browser/evidence/finalization/EvidenceTimestampStage.h"
 
+#include "core/records/RecordTexts.h"
+
 #include "core/records/HashInfo.h"
 #include "core/sealing/Telemetry.h"
 
@@ -111,13 +113,8 @@ BlockchainRunResult EvidenceTimestampStage::runBlockchain(qint64 stageStart) con
     try {
         const bool allowed = !m_in.bulk && m_in.evidenceType != Enums::EvidenceType::Mail;
         const QString disabled =
-            m_in.evidenceType == Enums::EvidenceType::Mail
-                ? QStringLiteral(
-                      "Blockchain Timestamp of Evidence is disable for Mail acquisitions. Refer to Acquisition "
-                      "Timestamp.")
-                : QStringLiteral(
-                      "Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition "
-                      "Timestamp.");
+            QString::fromLatin1(m_in.evidenceType == Enums::EvidenceType::Mail ? BlockchainText::DisabledMail
+                                                                               : BlockchainText::DisabledBulk);
         HashInfo hashes;
         hashes.load(QFileInfo(m_in.summaryPath));
         if (m_in.telemetry)

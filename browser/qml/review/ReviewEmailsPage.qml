@@ -5,9 +5,10 @@ import Quorvex.Display 1.0
 import "ReviewWindowLogic.js" as Logic
 
 // EMAILS: the downloaded mails, each by its subject, date and sender as its
-// evidence row recorded them, beside three views of the selected one: its path
-// in the acquisition folder (SOURCE), the mail (PREVIEW) and its HTML rendering
-// (HTML), or the word that it has none. The preview shows a mail without an
+// evidence row recorded them, beside three views of the selected one: its
+// source as the server sent it, under its path in the acquisition folder
+// (SOURCE), the mail (PREVIEW) and its HTML rendering (HTML), or the word that
+// it has none. The preview shows a mail without an
 // HTML body as the text of its plain body, each line in its own direction; any
 // other mail, and the HTML rendering, in isolated web views that reach neither
 // the network nor another file.
@@ -16,7 +17,7 @@ Item {
 
     readonly property alias list: emailList
     readonly property alias bar: emailBar
-    readonly property alias source: emailText
+    readonly property alias source: emailSourceText
     readonly property alias preview: mailView
     readonly property alias html: mailViewHtml
 
@@ -24,6 +25,11 @@ Item {
     // such, else handed to the web view.
     readonly property var textModel: kalvent.mailTextPreviewModel
     property string textRequest: ""
+    // The selected mail's source, read off the interface thread.
+    readonly property var sourceModel: kalvent.mailSourcePreviewModel
+    property string sourceRequest: ""
+    readonly property bool sourceShown: sourceRequest !== "" && sourceModel !== null
+                                        && sourceModel.path === sourceRequest && !sourceModel.loading
     // The selected mail has no HTML rendering beside it.
     property bool htmlMissing: false
     readonly property bool textShown: textRequest !== "" && textModel !== null && textModel.path === textRequest
@@ -35,13 +41,20 @@ Item {
         if (!record)
             return
         const stored = record.filePath ? String(record.filePath) : ""
-        emailText.text = Logic.storedRelativePath(stored)
+        emailSourcePath.text = Logic.storedRelativePath(stored)
         // The web views load only while the page is shown: a view that
         // navigates while the window goes away takes the program down.
         if (!page.visible)
             return
         const previewUrl = kalvent.mailForWebEngine(stored, false)
         console.debug("Mail preview", previewUrl)
+        sourceRequest = previewUrl
+        if (sourceModel) {
+            if (previewUrl !== "")
+                sourceModel.load(previewUrl)
+            else
+                sourceModel.clear()
+        }
         if (previewUrl !== "" && textModel) {
             mailView.blank()
             textRequest = previewUrl
@@ -69,6 +82,8 @@ Item {
     Component.onDestruction: {
         if (textModel)
             textModel.clear()
+        if (sourceModel)
+            sourceModel.clear()
     }
 
     Connections {
@@ -208,43 +223,70 @@ Item {
                 Layout.fillHeight: true
                 currentIndex: emailBar.currentIndex
 
-                ScrollView {
+                // The mail's source under its path: the text of its bytes as
+                // the server sent them, the first 1 MiB of a longer one.
+                Rectangle {
                     id: sourceView
                     objectName: "emailSourceView"
-                    // The bar at the view's end edge over its whole height, as
-                    // the style places its own, with the text beside it.
-                    padding: 1
-                    leftPadding: mirrored ? sourceBar.width + 1 : 1
-                    rightPadding: mirrored ? 1 : sourceBar.width + 1
-                    ScrollBar.vertical: DravoScrollBar {
-                        id: sourceBar
-                        objectName: "emailSourceScrollBar"
-                        parent: sourceView
-                        x: sourceView.mirrored ? 0 : sourceView.width - width
-                        y: sourceView.topPadding
-                        height: sourceView.availableHeight
-                        policy: ScrollBar.AlwaysOn
-                    }
-                    background: Rectangle {
-                        radius: 8
-                        color: window.reviewSurface
-                        border.width: 1
-                        border.color: emailText.activeFocus ? window.reviewAccent : window.reviewBorder
-                    }
+                    radius: 8
+                    color: window.reviewSurface
+                    border.width: 1
+                    border.color: window.reviewBorder
 
-                    TextArea {
-                        id: emailText
-                        objectName: "emailText"
-                        readOnly: true
-                        selectByMouse: true
-                        textFormat: TextEdit.PlainText
-                        color: window.reviewText
-                        selectionColor: "#4A90E2"
-                        selectedTextColor: "#EAF2FF"
-                        background: null
+                    ColumnLayout {
+                        anchors.fill: parent
+                        anchors.margins: 8
+                        spacing: 6
 
-                        ReadOnlyCopyMenu {
-                            target: emailText
+                        KalventText {
+                            id: emailSourcePath
+                            objectName: "emailSourcePath"
+                            Layout.fillWidth: true
+                            font.pointSize: 8
+                            textFormat: Text.PlainText
+                            elide: Text.ElideMiddle
+                            color: window.reviewMutedText
+                        }
+
+                        Text {
+                            objectName: "emailSourceNotice"
+                            Layout.fillWidth: true
+                            visible: text !== ""
+                            text: !page.sourceShown ? ""
+                                  : page.sourceModel.error !== "" ? page.sourceModel.error
+                                  : page.sourceModel.truncated
+                                    ? qsTranslate("SummaryPreviewPane",
+                                                  "Preview limited to the first 1 MiB. The original file is unchanged.")
+                                    : ""
+                            color: "#F9C712"
+                            font.pixelSize: 11
+                            wrapMode: Text.Wrap
+                        }
+
+                        Item {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+
+                            PlainTextPreview {
+                                id: emailSourceText
+                                objectName: "emailSourceText"
+                                anchors.fill: parent
+                                anchors.rightMargin: 12
+                                wrap: true
+                                lineDirections: true
+                                textColor: window.reviewText
+                                text: page.sourceShown && page.sourceModel.error === "" ? page.sourceModel.text : ""
+                                onTextChanged: positionViewAtBeginning()
+                            }
+
+                            ReviewFlickScrollBar {
+                                objectName: "emailSourceScrollBar"
+                                target: emailSourceText
+                                width: 12
+                                anchors.top: parent.top
+                                anchors.right: parent.right
+                                anchors.bottom: parent.bottom
+                            }
                         }
                     }
                 }

@@ -3,10 +3,12 @@
 // the task bar (xprop), locked again after a resize, the login over TLS
 // checked with the "loopbackCaFile" authority, Search, Select All and
 // Download giving one sealed evidence per listed mail (sqlite3), a second
-// Search that keeps the marks and a Download whose connection a relay cuts at
-// a mail of 2 MB: nothing more is asked for, the loss is in the chain of
-// custody, the errors file and the notice, and the window's report of it
-// stands at the end of the list's top row; a
+// Search that shows them acquired and unmarked, a Download whose connection a
+// relay cuts at a mail of 2 MB: nothing more is asked for, the loss is in the
+// chain of custody, the errors file and the notice, and the window's report
+// of it stands at the end of the list's top row; a mark of an acquired mail
+// refused and told; a Download once the server is back that takes the mail
+// that was missing, and the errors file saying it was acquired later; a
 // Screenshot from the capture menu in the black-on-white palette while the
 // live window is dark (ImageMagick's mean), and the menu opened at one glide
 // across the window's margin, then held open and closed by clicks on its
@@ -38,7 +40,8 @@ namespace {
 const QPoint DownloadButton(249, 508);
 const QPoint SelectAllButton(332, 41);
 const QPoint SearchButton(746, 41);
-// The Mark cell of the table's second row.
+// The Mark cells of the table's first and second rows.
+const QPoint FirstRowMark(394, 94);
 const QPoint SecondRowMark(394, 119);
 // The header rows, with the ticking time.
 constexpr int HeaderRows = 20;
@@ -184,9 +187,10 @@ private slots:
         QCOMPARE(rows(QStringLiteral("Mail not acquired%")), 0);
         shot(window, QStringLiteral("4-downloaded"));
 
-        // A mail of 2 MB listed second by the next search, which keeps the
-        // marks: with it marked too, the download loses its connection at it,
-        // asks for nothing more and says so in the window and the errors file.
+        // A mail of 2 MB listed second by the next search, which shows the
+        // mails acquired unmarked: with it marked, the download loses its
+        // connection at it, asks for nothing more and says so in the window
+        // and the errors file.
         QByteArray big = "From: ada@mail.test\r\nTo: charles@mail.test\r\nSubject: Two megabytes\r\nDate: " +
                          QLocale::c()
                              .toString(QDateTime::currentDateTimeUtc().addSecs(-90 * 60),
@@ -213,13 +217,14 @@ private slots:
         relay.arm(1024 * 1024);
         m_display.clickAt(window, DownloadButton);
         QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("User pressed Download")), 2, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("Mail not acquired%The download ended early.")), 7, 120000);
-        QVERIFY(relay.cut());
-        QCOMPARE(rows(QStringLiteral("Mail downloaded")), 9);
-        const QString note = QStringLiteral("Mail download from IMAP 127.0.0.1:%1 ended early, 8 of 9 marked mails not "
+        const QString note = QStringLiteral("Mail download from IMAP 127.0.0.1:%1 ended early, 1 of 1 marked mails not "
                                             "acquired: The connection to the server failed: the server closed the "
                                             "connection.")
                                  .arg(relay.port());
+        QTRY_COMPARE_WITH_TIMEOUT(rows(note), 1, 120000);
+        QVERIFY(relay.cut());
+        QCOMPARE(rows(QStringLiteral("Mail downloaded")), 8);
+        QCOMPARE(rows(QStringLiteral("Mail not acquired%Two megabytes%")), 1);
         QCOMPARE(sql(database,
                      QStringLiteral("SELECT Event_Type FROM ChainOfCustody WHERE Event_Description = '%1';").arg(note)),
                  QStringLiteral("Exception"));
@@ -245,6 +250,44 @@ private slots:
         m_display.keys({QStringLiteral("Return")}, 50);
         QVERIFY(!TestSupport::stillImage([&] { return m_display.grab(window); }, HeaderRows).isNull());
         shot(window, QStringLiteral("4d-notice-closed"));
+
+        // The first row's mail is acquired: its mark is refused and told.
+        const QImage unmarked = TestSupport::stillImage([&] { return m_display.grab(window); }, HeaderRows);
+        m_display.clickAt(window, FirstRowMark);
+        QImage told;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(told = TestSupport::stillImage([&] { return m_display.grab(window); }, HeaderRows)).isNull() &&
+                told != unmarked,
+            20000);
+        shot(window, QStringLiteral("4e-acquired-mark-told"));
+
+        // The server is back: the next Download takes the mail that is
+        // missing, and the errors file says it was acquired later. Download
+        // takes the click once the notice is closed.
+        relay.pass();
+        const auto downloads = [&] { return rows(QStringLiteral("User pressed Download")); };
+        for (QDeadlineTimer until(60000); downloads() == 2 && !until.hasExpired();) {
+            m_display.keys({QStringLiteral("Return")}, 50);
+            m_display.clickAt(window, DownloadButton);
+            if (QTest::qWaitFor([&] { return downloads() > 2; }, 2000))
+                break;
+        }
+        QCOMPARE(downloads(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("Mail downloaded")), 9, 120000);
+        const QString later = QStringLiteral("Mail download from IMAP 127.0.0.1:%1 at %").arg(relay.port());
+        QTRY_COMPARE_WITH_TIMEOUT(rows(later + QStringLiteral(" acquired 1 of the 1 mails that earlier downloads had "
+                                                              "not acquired; 0 still not acquired")),
+                                  1, 20000);
+        const QString laterErrors = QString::fromUtf8(
+            TestSupport::readBytes(browser.acquisitionFolder() + QLatin1Char('/') +
+                                   QFileInfo(browser.acquisitionFolder()).fileName() + QStringLiteral(".errors.txt")));
+        QVERIFY2(laterErrors.contains(QStringLiteral(" acquired 1 of the 1 mails that earlier downloads had not "
+                                                     "acquired; 0 still not acquired")),
+                 qPrintable(laterErrors));
+        QCOMPARE(sql(database, QStringLiteral("SELECT count(*) FROM Evidence WHERE Type = 'Mail';")),
+                 QStringLiteral("9"));
+        QVERIFY(!TestSupport::stillImage([&] { return m_display.grab(window); }, HeaderRows).isNull());
+        shot(window, QStringLiteral("4f-downloaded-again"));
         TestSupport::writeBytes(m_output + QStringLiteral("/browser-log.txt"), browser.log());
 
         // The capture menu's Screenshot: the picture is black on white.

@@ -407,10 +407,14 @@ private slots:
     }
 
     // A mail becomes a user event with its server id, time, sender and subject and
-    // a summary event; an empty message file records nothing.
+    // a summary event, whose rows name the mail's account; an empty message
+    // file records nothing.
     void mails()
     {
         auto host = controller();
+        host->configuration->setMail(QStringLiteral("IMAP"), QStringLiteral("imap.test"), 993,
+                                     QStringLiteral("investigator@mail.test"), QStringLiteral("secret"));
+        const QString account = QStringLiteral("imaps://investigator%40mail.test@imap.test:993");
         AcquisitionEvidence evidence(host.get());
         const MailMessage message(QStringLiteral("4711"), QStringLiteral("INBOX"), QStringLiteral("ann@mail.test"),
                                   QStringLiteral("bob@mail.test"), QStringLiteral("Quarterly | report"),
@@ -429,19 +433,24 @@ private slots:
         QVERIFY(writeBytes(eml, "From: ann@mail.test\r\nSubject: Quarterly | report\r\n\r\nbody\r\n"));
         const QString html = base + QStringLiteral(".html");
         QVERIFY(writeBytes(html, "<p>body</p>"));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("rejected an unprepared baseline")));
-        QVERIFY(!evidence.AddMail(eml, html, base, &message)); // recorded; sealing is not done
+        const QString emlSum = sha256sum(eml);
+        const QString htmlSum = sha256sum(html);
+        // As the mail controller sets it before the mail's download.
+        host->session->setEvidenceType(Enums::EvidenceType::Mail);
+        QVERIFY(evidence.AddMail(eml, html, base, &message));
         QCOMPARE(host->sql(QStringLiteral("SELECT Event_Type || '|' || Event_Description || '|' || URL || '|' || "
-                                          "Evidence_Hash_SHA2_256 FROM ChainOfCustody ORDER BY ID;")),
-                 QStringLiteral("User|Mail downloaded|Email Server ID: 4711 Email Timestamp: 2026-12-17 09:30:05.042 "
-                                "UTC|%1\nSystem|%2 saved|Email Server ID: 4711 Email Timestamp: 2026-12-17 "
-                                "09:30:05.042 UTC|%3\nSystem|Evidence summary saved (JSON)|Email Server ID: 4711 "
-                                "Email Timestamp: 2026-12-17 09:30:05.042 UTC|%4")
-                     .arg(sha256sum(eml), QFileInfo(html).fileName(), sha256sum(html),
-                          sha256sum(base + QStringLiteral("-summary.json"))));
-        QCOMPARE(host->sql(QStringLiteral("SELECT UA || '|' || Page_Title || '|' || Type FROM Evidence ORDER BY ID "
-                                          "LIMIT 1;")),
-                 QStringLiteral("Sender: ann@mail.test|Email Subject: Quarterly | report|Mail"));
+                                          "Evidence_Hash_SHA2_256 FROM ChainOfCustody ORDER BY ID LIMIT 2;")),
+                 QStringLiteral("User|Mail downloaded|%3|%1\nSystem|%4 saved|%3|%2")
+                     .arg(emlSum, htmlSum, account, QFileInfo(html).fileName()));
+        // Every row of its sealing too.
+        QCOMPARE(host->sql(QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE URL IS NOT '%1';").arg(account)),
+                 QStringLiteral("0"));
+        QVERIFY(host->sql(QStringLiteral("SELECT count(*) FROM ChainOfCustody;")).toInt() > 5);
+        // The evidence rows keep the mail's own texts.
+        QCOMPARE(host->sql(QStringLiteral("SELECT URL || '|' || UA || '|' || Page_Title || '|' || Type FROM Evidence "
+                                          "ORDER BY ID LIMIT 1;")),
+                 QStringLiteral("Email Server ID: 4711 Email Timestamp: 2026-12-17 09:30:05.042 UTC|Sender: "
+                                "ann@mail.test|Email Subject: Quarterly | report|Mail"));
     }
 };
 

@@ -1022,7 +1022,8 @@ private slots:
 
     // Mail and bulk evidence is time-stamped by the authority, while the
     // blockchain service is not asked and its artifact says why; a mail needs
-    // no baseline and keeps its own texts.
+    // no baseline, its evidence rows keep its own texts and its rows in the
+    // chain of custody name its account.
     void blockchainNotAsked()
     {
         QFETCH(bool, mail);
@@ -1062,10 +1063,16 @@ private slots:
         QCOMPARE(LogCapture::records(QStringLiteral("blockchain")).first().value("status").toString(), status);
         QCOMPARE(LogCapture::records(QStringLiteral("freetsa")).first().value("status").toString(),
                  QStringLiteral("success"));
-        if (mail)
+        // A mail's row names its account, its evidence row the mail.
+        if (mail) {
             QCOMPARE(host->sql(QStringLiteral("SELECT URL FROM ChainOfCustody WHERE Event_Description = 'Evidence "
                                               "timestamped';")),
+                     QStringLiteral("imaps://investigator%40mail.test@imap.test:993"));
+            QCOMPARE(host->sql(QStringLiteral("SELECT Evidence.URL FROM Evidence JOIN ChainOfCustody ON "
+                                              "Evidence.Event_ID = ChainOfCustody.ID WHERE Event_Description = "
+                                              "'Evidence timestamped';")),
                      QStringLiteral("Email Server ID: 4711 Email Timestamp: 2026-12-18 07:07:07.000 UTC"));
+        }
     }
 
     // Sixty page shots of one evidence give two A4 PDFs of 50 and 10 shots, each

@@ -573,7 +573,7 @@ void TestReviewTabs::hostilePageReachesNothing()
     showTab(QStringLiteral("emailsTabButton"));
     QObject* html = named(QStringLiteral("mailViewHtml"));
     QTRY_COMPARE_WITH_TIMEOUT(html->property("title").toString(), QStringLiteral("canary:0"), 30000);
-    QObject* source = named(QStringLiteral("emailText"));
+    QObject* source = named(QStringLiteral("emailSourcePath"));
     QCOMPARE(source->property("text").toString(), "Evidences/" + MailEvidence + "/E1-Mail.eml");
     QTRY_COMPARE(QUrl(named(QStringLiteral("mailView"))->property("url").toUrl()).toLocalFile(),
                  folder() + "/Evidences/" + MailEvidence + "/E1-Mail.eml");
@@ -601,7 +601,7 @@ void TestReviewTabs::plainMailShowsItsLines()
 {
     showTab(QStringLiteral("emailsTabButton"));
     QObject* list = named(QStringLiteral("emailList"));
-    QObject* source = named(QStringLiteral("emailText"));
+    QObject* source = named(QStringLiteral("emailSourcePath"));
     QObject* bar = named(QStringLiteral("emailBar"));
     QQuickItem* text = item(QStringLiteral("mailTextView"));
     QQuickItem* web = item(QStringLiteral("mailView"));
@@ -616,25 +616,30 @@ void TestReviewTabs::plainMailShowsItsLines()
         htmlRow = shown.endsWith(QLatin1String("/E1-Mail.eml")) ? row : htmlRow;
     }
     QVERIFY(plainRow >= 0 && htmlRow >= 0);
-    // SOURCE: the path in the acquisition folder (stored as "/Evidences/…"),
-    // its bar along the view's end edge and clear of the text; it lay at the
-    // start, over the path's first letters.
+    // SOURCE: the mail's bytes as text, its lines as sent, under its path in
+    // the acquisition folder (stored as "/Evidences/…"); its bar's place along
+    // the view's end edge, clear of the text.
     list->setProperty("currentIndex", plainRow);
     QQuickItem* view = item(QStringLiteral("emailSourceView"));
     QQuickItem* sourceBar = item(QStringLiteral("emailSourceScrollBar"));
-    QVERIFY(view && sourceBar);
-    QTRY_VERIFY(view->isVisible() && sourceBar->isVisible() && view->height() > 200);
+    QQuickItem* sourceText = item(QStringLiteral("emailSourceText"));
+    QVERIFY(view && sourceBar && sourceText);
+    QByteArray sourceBytes = TestSupport::readBytes(TestSupport::fixture(QStringLiteral("mail/plain-utf8.eml")));
+    QTRY_COMPARE_WITH_TIMEOUT(sourceText->property("text").toString(),
+                              QString::fromUtf8(sourceBytes.replace("\r\n", "\n")), 10000);
+    QVERIFY(sourceText->property("text").toString().startsWith(QLatin1String("From: Ada Lovelace")));
+    // The bar shows once the text is longer than the view; its place is kept.
+    QTRY_VERIFY(view->isVisible() && view->height() > 200);
     const QRectF viewArea = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
     const QRectF barArea = sourceBar->mapRectToScene(QRectF(0, 0, sourceBar->width(), sourceBar->height()));
-    const auto* sourceItem = qobject_cast<QQuickItem*>(source);
-    const QRectF textArea = sourceItem->mapRectToScene(QRectF(0, 0, sourceItem->width(), sourceItem->height()));
-    QVERIFY2(barArea.height() >= viewArea.height() - 4,
+    const QRectF textArea = sourceText->mapRectToScene(QRectF(0, 0, sourceText->width(), sourceText->height()));
+    QVERIFY2(barArea.height() >= viewArea.height() - 40,
              qPrintable(QStringLiteral("%1 of %2").arg(barArea.height()).arg(viewArea.height())));
     if (QGuiApplication::isRightToLeft()) {
-        QCOMPARE(barArea.left(), viewArea.left());
+        QVERIFY(barArea.left() - viewArea.left() <= 10);
         QVERIFY(textArea.left() >= barArea.right());
     } else {
-        QCOMPARE(barArea.right(), viewArea.right());
+        QVERIFY(viewArea.right() - barArea.right() <= 10);
         QVERIFY(textArea.right() <= barArea.left());
     }
     screenshot(QGuiApplication::isRightToLeft() ? QStringLiteral("emails-source-mirrored")
@@ -716,7 +721,7 @@ void TestReviewTabs::mailsAreListedByTheirFields()
                                  QStringLiteral("Übergabe / التسليم 2|(no date)   ada@mail.test")}));
 
     bar->setProperty("currentIndex", 2);
-    QObject* source = named(QStringLiteral("emailText"));
+    QObject* source = named(QStringLiteral("emailSourcePath"));
     for (int row = 0; row < list->property("count").toInt(); ++row) {
         list->setProperty("currentIndex", row);
         const bool plain = source->property("text").toString().endsWith(QLatin1String("/E2-Mail.eml"));

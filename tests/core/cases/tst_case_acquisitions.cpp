@@ -95,7 +95,8 @@ private slots:
         Acquisition* broken = findAcquisition(folder.record, BrokenId);
         QVERIFY(first && second && broken);
         QCOMPARE(first->name(), QStringLiteral("Shop page"));
-        QCOMPARE(first->ip(), QStringLiteral("203.0.113.7:IT"));
+        // The country before the address, with or without a route.
+        QCOMPARE(first->ip(), QStringLiteral("IT : 203.0.113.7"));
         QCOMPARE(first->startedAt(), QDateTime::fromMSecsSinceEpoch(1704449700000, QTimeZone::utc()));
         QVERIFY(first->doRR() && !first->corrupted());
         QVERIFY(!first->secureDownloadRecorded());
@@ -173,7 +174,7 @@ private slots:
                 !record->doChromiumNetLog());
         QVERIFY(record->doRR());
         QVERIFY(record->doWhois()); // any non-zero value is on
-        QCOMPARE(record->ip(), QStringLiteral("2001:db8::7:IT"));
+        QCOMPARE(record->ip(), QStringLiteral("IT : 2001:db8::7"));
         QCOMPARE(record->typeAsString(), QStringLiteral("Screen Acquisition"));
         QVERIFY(!record->Meta.contains(QStringLiteral("ProxyRoute")));
         cleanupAcquisitions(folder.record);

@@ -12,6 +12,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -395,11 +396,18 @@ private slots:
         QVERIFY(page->image().isNull());
         QVERIFY(page->imageBase64().isEmpty());
 
-        // Rows that hold no picture, records without a source.
+        // Records without a source.
         Evidence unbound;
         QVERIFY(unbound.mail().isEmpty());
         unbound.setImage(QImage());
         QVERIFY(unbound.imageBase64().isEmpty());
+
+        // A mail's row holds no picture: it shows none, and says nothing of it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Evidence::loadImage")));
+        QSignalSpy mailImage(mail, &Evidence::imageChanged);
+        mail->loadImage();
+        QVERIFY(mail->imageBase64().isEmpty() && mail->image().isNull());
+        QCOMPARE(mailImage.count(), 0);
     }
 
     void bindingNeedsPersistentFile_data()

@@ -183,6 +183,42 @@ private slots:
             QString::fromLatin1(CustodyText::CaptureNotSaved)
                 .arg(QLatin1String(CustodyText::PageshotCapture), QStringLiteral("E-20270102-073428827UTC"),
                      endedSentence(QString::fromLatin1(StoredReason::ArchiveNotMade).arg(folder)));
+        // A mail not acquired, for the program's reason around the system's
+        // words; a download whose login the server refused, its refusal said
+        // once.
+        const QString mailLost =
+            QString::fromLatin1(CustodyText::MailNotAcquired)
+                .arg(QStringLiteral("7"), QStringLiteral("M5 Übergabe"),
+                     QString::fromLatin1(MailFailureText::DownloadFailed)
+                         .arg(QStringLiteral("IMAP"), QString::fromLatin1(MailFailureText::ConnectionLost)
+                                                          .arg(QLatin1String(MailFailureText::Closed))));
+        const QString mailRefused =
+            QString::fromLatin1(CustodyText::MailDownloadRefused)
+                .arg(QStringLiteral("IMAP 127.0.0.1:993"), QStringLiteral("4"), QStringLiteral("4"),
+                     QLatin1String(MailRefusalText::Credentials), QStringLiteral("NO [AUTHENTICATIONFAILED] Failed."));
+        const QString mailLater =
+            QString::fromLatin1(CustodyText::MailAcquiredLater)
+                .arg(QStringLiteral("IMAP 127.0.0.1:993"), QStringLiteral("2027-01-03 16:45:11.315 UTC"),
+                     QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("0"));
+        QTest::newRow("de mail not acquired")
+            << "de" << mailLost << QStringLiteral("Mail not acquired")
+            << QStringList{QStringLiteral("E-Mail nicht gesichert"), isolate(QStringLiteral("M5 Übergabe")),
+                           isolate(QStringLiteral("IMAP")),
+                           QStringLiteral("Die Verbindung zum Server ist fehlgeschlagen")}
+            << QStringList{QStringLiteral("message download failed"), QStringLiteral("closed the connection"),
+                           QStringLiteral("Reason")}
+            << mailLost;
+        QTest::newRow("de mail download refused")
+            << "de" << mailRefused << QStringLiteral("ended early")
+            << QStringList{QStringLiteral("Der Server hat den Benutzernamen oder das Passwort abgelehnt.")}
+            << QStringList{QStringLiteral("Anmeldung abgelehnt"), QStringLiteral("refused")} << mailRefused;
+        QTest::newRow("de mail acquired later")
+            << "de" << mailLater << QStringLiteral("acquired") << QStringList{QStringLiteral("gesichert")}
+            << QStringList{QStringLiteral("acquired")}
+            << QString::fromLatin1(CustodyText::MailAcquiredLater)
+                   .arg(isolate(QStringLiteral("IMAP 127.0.0.1:993")),
+                        RecordTexts::shownMoment(TimeStamp::FromCustody(QStringLiteral("2027-01-03 16:45:11.315 UTC"))),
+                        isolate(QStringLiteral("3")), isolate(QStringLiteral("3")), isolate(QStringLiteral("0")));
         for (const QString& language : {QStringLiteral("de"), QStringLiteral("ar")}) {
             QTest::addRow("%s evidence folder not packed", qPrintable(language))
                 << language << unpacked << QStringLiteral("Capture Error: the")

@@ -571,6 +571,49 @@ private slots:
         QVERIFY2(!text.contains(QLatin1String("ended with exit code")), qPrintable(text));
     }
 
+    // A mail's entry in the list names its fields in the report's language,
+    // each value as its row stored it; a text in no form stands as stored.
+    void mailEntriesNameTheirFields_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("English") << "en"
+                                 << QStringList{QStringLiteral("Email Subject: M5 Übergabe fertig"),
+                                                QStringLiteral("Email Server ID: 4711 Email Timestamp: 2026-12-18 "
+                                                               "07:07:07.000 UTC"),
+                                                QStringLiteral("Sender: Ada <ada@mail.test>"),
+                                                QStringLiteral("an older row's own words")};
+        QTest::newRow("German") << "de"
+                                << QStringList{
+                                       QStringLiteral("E-Mail-Betreff: M5 Übergabe fertig"),
+                                       QStringLiteral("Server-ID der E-Mail: 4711 Zeitstempel der E-Mail: 2026-12-18 "
+                                                      "07:07:07.000 UTC"),
+                                       QStringLiteral("Absender: Ada <ada@mail.test>"),
+                                       QStringLiteral("an older row's own words")};
+    }
+
+    void mailEntriesNameTheirFields()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, lines);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        Acquired fixture(2);
+        Evidence* mail =
+            fixture.addEntry(evidenceId(1), QStringLiteral("Mail"),
+                             QStringLiteral("Email Server ID: 4711 Email Timestamp: 2026-12-18 07:07:07.000 "
+                                            "UTC"));
+        mail->setUA(QStringLiteral("Sender: Ada <ada@mail.test>"));
+        mail->setPageTitle(QStringLiteral("Email Subject: M5 Übergabe fertig"));
+        fixture.addEntry(evidenceId(2), QStringLiteral("Mail"), QStringLiteral("an older row's own words"));
+        QVERIFY(fixture.report());
+        const QString text = allText(fixture.reportPath()).simplified();
+        for (const QString& line : lines)
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n") + text));
+        if (language != QLatin1String("en"))
+            QVERIFY2(!text.contains(QLatin1String("Email Subject:")), qPrintable(text));
+    }
+
     // The video section says how long the video is against the session, never
     // that the whole session was recorded; in German too.
     void videoSentenceSaysWhatTheVideoHolds_data()

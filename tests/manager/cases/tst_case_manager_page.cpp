@@ -986,6 +986,11 @@ private slots:
                                    QStringLiteral("E-20261103-081200000UTC")}));
         QCOMPARE(cell(earlier, 1), DisplayText::evidenceType(QStringLiteral("Mail")));
         QCOMPARE(cell(earlier, 5), before);
+        // A mail's evidence shows no picture, and reads none to say it has none.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Evidence::loadImage|Image: ")));
+        QVERIFY(click(cellArea(item("evidenceTable"), earlier, 0)));
+        QTRY_VERIFY(m_host->selectedEvidence() && m_host->selectedEvidence()->parentType() == QLatin1String("Mail"));
+        QTRY_VERIFY(item("screenshotImage") && !item("screenshotImage")->isVisible());
         acquisition->setMails({});
         QTRY_VERIFY(!line->isVisible());
         QCOMPARE(line->property("text").toString(), QString());

@@ -8,6 +8,7 @@
 
 #include "shared/mailaccount/MailClient.h"
 #include "shared/mailaccount/MailContent.h"
+#include "shared/mailaccount/MailHeaderText.h"
 #include "shared/mailaccount/MailRefusal.h"
 #include "shared/mailaccount/MailWire.h"
 #include "tests/support/TestSupport.h"
@@ -534,6 +535,88 @@ private slots:
         const QString lines = QString(body.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QCOMPARE(lines.trimmed(), text);
         QVERIFY(!body.text.contains(QChar::ReplacementCharacter));
+    }
+
+    // A header's values read whole and decoded as RFC 2047 says: the words of
+    // a subject that Python's email package folds onto two lines, of which
+    // GMime 3.2.13 keeps only the first ("ج" of "=?utf-8?b?2Kw=?=
+    // =?utf-8?b?2KfZh9iy?="), B and Q words, several charsets, a character
+    // split between two words, plain text between words, words that are not
+    // encoded words, an unknown charset as written, and one line whatever
+    // the words hold.
+    void headerText_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("folded by Python")
+            << QByteArray("Subject: M5 =?utf-8?b?w5xiZXJnYWJlIGZlcnRpZyDigJMg2KfZhNiq2LPZhNmK2YUg2Kw=?=\r\n"
+                          " =?utf-8?b?2KfZh9iy?=\r\nFrom: a@b\r\n\r\nSubject: body\r\n")
+            << QStringLiteral("M5 Übergabe fertig – التسليم جاهز");
+        QTest::newRow("padding ends the first word")
+            << QByteArray("Subject: =?utf-8?b?2Kw=?= =?utf-8?b?2KfZh9iy?=\n") << QStringLiteral("جاهز");
+        QTest::newRow("two words without padding")
+            << QByteArray("subject: =?UTF-8?B?YWJj?=\r\n\t=?utf-8?b?ZGVm?=\r\n") << QStringLiteral("abcdef");
+        QTest::newRow("Q words, two charsets, text between")
+            << QByteArray(
+                   "Subject: Re: =?iso-8859-1?q?Gr=FC=DFe_aus?= =?utf-8?Q?K=C3=B6ln?= und =?koi8-r?b?8NLJ18XU?=  "
+                   "bis bald\r\n")
+            << QStringLiteral("Re: Grüße ausKöln und Привет  bis bald");
+        QTest::newRow("a character split between words")
+            << QByteArray("Subject: =?utf-8?b?2A==?= =?utf-8?b?rA==?=\r\n") << QStringLiteral("ج");
+        QTest::newRow("not encoded words")
+            << QByteArray("Subject: 2+2=?  =?utf-8?x?abc?= =?utf-8?q?a b?= =?unknown-set?q?abc?=\r\n")
+            << QStringLiteral("2+2=?  =?utf-8?x?abc?= =?utf-8?q?a b?= =?unknown-set?q?abc?=");
+        QTest::newRow("raw UTF-8 and Latin-1") << QByteArray("Subject: Gr\xc3\xbc\xc3\x9f"
+                                                             "e\r\nX: y\r\n")
+                                               << QStringLiteral("Grüße");
+        QTest::newRow("Latin-1 bytes") << QByteArray("Subject: Gr\xfc\xdf"
+                                                     "e\r\n")
+                                       << QStringLiteral("Grüße");
+        QTest::newRow("line breaks in a word")
+            << QByteArray("Subject: =?utf-8?q?one=0D=0Atwo?=\r\n") << QStringLiteral("one  two");
+        QTest::newRow("no subject") << QByteArray("From: a@b\r\n\r\nSubject: in the body\r\n") << QString();
+    }
+
+    void headerText()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QString, subject);
+        QCOMPARE(MailContent::parseHeader(header).subject, subject);
+    }
+
+    // The mailboxes of From and To with their display names: folded by
+    // Python with encoded words between plain ones, quoted (a comma, encoded
+    // words inside the quotes), an old-style comment, a group, an address
+    // without a name and an entry without an address.
+    void headerMailboxes_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("folded by Python")
+            << QByteArray("Ada Lovelace =?utf-8?b?4oCTINii2K/YpyDZhNmI2YHZhNin2YrYsyw=?=\r\n Analytische Maschine "
+                          "<ada@mail.test>")
+            << QStringList{QStringLiteral("\"Ada Lovelace – آدا لوفلايس, Analytische Maschine\" <ada@mail.test>")};
+        QTest::newRow("quoted, commented, grouped")
+            << QByteArray("\"Lovelace, Ada\" <ada@mail.test>, \"=?utf-8?q?Mary_Somerville?=\" <mary@mail.test>, "
+                          "charles@mail.test (Charles Babbage), Team: a@mail.test, B <b@mail.test>;, "
+                          "undisclosed-recipients:;, plain@mail.test")
+            << QStringList{QStringLiteral("\"Lovelace, Ada\" <ada@mail.test>"),
+                           QStringLiteral("Mary Somerville <mary@mail.test>"),
+                           QStringLiteral("Charles Babbage <charles@mail.test>"),
+                           QStringLiteral("a@mail.test"),
+                           QStringLiteral("B <b@mail.test>"),
+                           QStringLiteral("plain@mail.test")};
+    }
+
+    void headerMailboxes()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QStringList, shown);
+        const MailContent::HeaderFields fields =
+            MailContent::parseHeader("From: " + value + "\r\nTo: " + value + "\r\n");
+        QCOMPARE(fields.to, shown);
+        QCOMPARE(fields.from, shown.first());
+        QCOMPARE(fields.fromAddress, MailHeaderText::mailboxes(value).first().address);
     }
 
     void headerFieldsAndHtml()

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+// The fields of a mail's header as bytes and as text, read here rather than by
+// GMime, whose version of the system joins adjacent encoded words before it
+// decodes them and so loses the words after one that ends in base64 padding.
+// Every value is read whole, its folded lines joined, and decoded as RFC 2047
+// says: each encoded word (B or Q, any charset) decoded by itself, adjacent
+// ones joined without the white space between them, the bytes of adjacent
+// words of one charset converted together (a character that a mailer split
+// between two words stays whole); text outside encoded words as UTF-8, or
+// Latin-1 where it is not UTF-8. A decoded value is one line: a line break or
+// another control character in it reads as a space.
+namespace MailHeaderText {
+
+// The value of the header's first field of that name (letter case aside), its
+// folded lines joined and the white space at its ends removed; `found` tells
+// whether the header has the field. The header ends at its first empty line.
+QByteArray fieldValue(const QByteArray& header, QByteArrayView name, bool* found = nullptr);
+
+// Unstructured text, a subject.
+QString decodeText(QByteArrayView value);
+
+struct Mailbox
+{
+    QString name;    // the display name, decoded; empty without one
+    QString address; // the address as written, without its angle brackets
+};
+
+// The mailboxes of an address list (From, To) in order, the members of a
+// group among them; an entry without an address is left out. A display name
+// is a phrase, a quoted string or an old-style comment after the address.
+QList<Mailbox> mailboxes(QByteArrayView value);
+
+// The mailbox as a list shows it: "Name <address>", the name in quotes where
+// it holds a character that a list of addresses gives a meaning of its own;
+// the address alone without a name.
+QString shown(const Mailbox& mailbox);
+
+} // namespace MailHeaderText
