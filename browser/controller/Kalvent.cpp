@@ -159,6 +159,8 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
             m_interceptor->setDatabase(m_database);
         m_scrapper = new Scrapper(this);
         m_crawler = new Crawler(this);
+        m_transfers = new DownloadTransfers(this);
+        connect(m_transfers, &DownloadTransfers::restartResolved, this, &Kalvent::downloadRestartResolved);
         connectCaptureObjects();
         m_telemetry = telemetry;
     }
