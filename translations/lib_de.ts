@@ -1408,6 +1408,20 @@
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>Video ohne Bild aufgezeichnet: die Aufzeichnung endete, bevor ihr erstes Bild aufgenommen wurde.</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>Download erneut angefordert: Nachdem die Übertragung von %1 endete (%2), hat die Web-Engine von sich aus eine erneute Anfrage für die Datei begonnen; %3, daher ist nicht bekannt, ob diese Anfrage den Server erreicht hat; der Download wurde aufgegeben.</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>sie schlug fehl, bevor eine Antwort kam (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>sie wurde angehalten, bevor eine Antwort kam</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

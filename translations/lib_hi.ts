@@ -1408,6 +1408,20 @@
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>वीडियो बिना चित्र के रिकॉर्ड हुआ: रिकॉर्डिंग अपना पहला फ़्रेम लिए जाने से पहले समाप्त हो गई।</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>डाउनलोड फिर से माँगा गया: %1 का स्थानांतरण समाप्त होने (%2) के बाद, वेब इंजन ने स्वयं फ़ाइल के लिए फिर से अनुरोध शुरू किया; %3, इसलिए यह ज्ञात नहीं है कि वह अनुरोध सर्वर तक पहुँचा या नहीं; डाउनलोड छोड़ दिया गया।</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>कोई उत्तर आने से पहले वह विफल हो गया (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>कोई उत्तर आने से पहले उसे रोक दिया गया</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1408,6 +1408,20 @@
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>Vaizdo įrašas įrašytas be vaizdo: įrašymas baigėsi anksčiau, nei buvo užfiksuotas pirmasis jo kadras.</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>Atsisiuntimas paprašytas dar kartą: pasibaigus %1 perdavimui (%2), žiniatinklio variklis pats pradėjo dar vieną failo užklausą; %3, todėl nežinoma, ar ta užklausa pasiekė serverį; atsisiuntimo atsisakyta.</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>ji nepavyko, kol dar nebuvo jokio atsakymo (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>ji buvo sustabdyta, kol dar nebuvo jokio atsakymo</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

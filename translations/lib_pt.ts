@@ -1408,6 +1408,20 @@
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>Vídeo gravado sem imagem: a gravação terminou antes de ser captado o seu primeiro fotograma.</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>Transferência pedida novamente: depois de terminar a transferência de %1 (%2), o motor web iniciou por si próprio um novo pedido do ficheiro; %3, pelo que não se sabe se esse pedido chegou ao servidor; a transferência foi abandonada.</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>falhou antes de chegar qualquer resposta (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>foi parado antes de chegar qualquer resposta</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

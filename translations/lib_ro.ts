@@ -1408,6 +1408,20 @@
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>Video înregistrat fără imagine: înregistrarea s-a încheiat înainte de a fi preluat primul ei cadru.</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>Descărcare solicitată din nou: după ce transferul pentru %1 s-a încheiat (%2), motorul web a început de la sine o nouă cerere pentru fișier; %3, așa că nu se știe dacă acea cerere a ajuns la server; descărcarea a fost abandonată.</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>a eșuat înainte să vină vreun răspuns (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>a fost oprită înainte să vină vreun răspuns</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1408,6 +1408,20 @@
         <source>Video recorded without a picture: the recording ended before its first frame was taken.</source>
         <translation>视频录制时没有画面：录制在拍下第一帧之前就已结束。</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>再次请求下载：%1 的传输结束（%2）后，网页引擎自行发起了对该文件的新请求；%3，因此不知道该请求是否到达了服务器；下载已放弃。</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>在收到任何应答之前失败（%1）</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>在收到任何应答之前被停止</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
