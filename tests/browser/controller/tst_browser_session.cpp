@@ -626,55 +626,38 @@ private slots:
         const QString cut = QRegularExpression::escape(
             QString::fromLatin1(StoredReason::TransferEnded)
                 .arg(QStringLiteral("interrupt reason 38 (SERVER_CONTENT_LENGTH_MISMATCH)")));
-        QTest::newRow("cut short, download attribute") << "name=cut.bin&size=5000000&cut=100000"
-                                                       << ""
-                                                       << ""
-                                                       << "engine" << 0 << true << cut;
+        const QString none;
+        QTest::newRow("cut short, download attribute")
+            << "name=cut.bin&size=5000000&cut=100000" << none << none << "engine" << 0 << true << cut;
         QTest::newRow("cut short, plain link to an attachment") << "name=cut.bin&size=5000000&cut=100000"
-                                                                << "&plain=1"
-                                                                << ""
-                                                                << "engine" << 0 << true << cut;
-        QTest::newRow("cut short, its next request unanswered") << "name=cut.bin&size=5000000&cut=100000&hold=1"
-                                                                << ""
-                                                                << ""
-                                                                << "engine" << 0 << false << cut;
+                                                                << "&plain=1" << none << "engine" << 0 << true << cut;
+        QTest::newRow("cut short, its next request unanswered")
+            << "name=cut.bin&size=5000000&cut=100000&hold=1" << none << none << "engine" << 0 << false << cut;
         QTest::newRow("chunked, cut before its last chunk")
-            << "name=chunks.bin&size=5000000&cut=100000&chunked=1"
-            << ""
-            << ""
-            << "engine" << 1 << false
-            << QRegularExpression::escape(QString::fromLatin1(StoredReason::TransferEnded).arg(QString())) +
+            << "name=chunks.bin&size=5000000&cut=100000&chunked=1" << none << none << "engine" << 1 << false
+            << QRegularExpression::escape(QString::fromLatin1(StoredReason::TransferEnded).arg(none)) +
                    QStringLiteral(".+");
-        QTest::newRow("full disk") << "name=full.bin&size=50000000&pace=20"
-                                   << ""
-                                   << "full"
+        QTest::newRow("full disk") << "name=full.bin&size=50000000&pace=20" << none << "full"
                                    << "engine" << 1 << false
                                    << QStringLiteral(".+") +
                                           QRegularExpression::escape(QString::fromLocal8Bit(std::strerror(ENOSPC)));
         QTest::newRow("folder that takes no file") << "name=closed.bin&size=500000"
                                                    << "&plain=1"
                                                    << "closed"
-                                                   << "engine" << 1 << false << "";
+                                                   << "engine" << 1 << false << none;
         const QString closed =
             QRegularExpression::escape(QString::fromLatin1(StoredReason::SessionEndedBy)
                                            .arg(QString::fromLatin1(CustodyText::AcquisitionWindowClosed)));
-        QTest::newRow("session ended") << "name=slow.bin&size=8388608"
-                                       << ""
-                                       << ""
-                                       << "session" << 1 << false << closed;
+        QTest::newRow("session ended") << "name=slow.bin&size=8388608" << none << none << "session" << 1 << false
+                                       << closed;
         QTest::newRow("page left, which cancels it")
             << "name=left.bin&size=8388608"
-            << "&leave=3000"
-            << ""
-            << "engine" << 1 << false << QRegularExpression::escape(QString::fromLatin1(StoredReason::PageLeft));
+            << "&leave=3000" << none << "engine" << 1 << false
+            << QRegularExpression::escape(QString::fromLatin1(StoredReason::PageLeft));
         QTest::newRow("stalled server") << "name=stalled.bin&size=5000000&stall=100000"
-                                        << "&plain=1"
-                                        << ""
-                                        << "session" << 1 << false << closed;
+                                        << "&plain=1" << none << "session" << 1 << false << closed;
         QTest::newRow("kept whole, plain link to an attachment") << "name=rtl.csv&size=30000&pace=0"
-                                                                 << "&plain=1"
-                                                                 << ""
-                                                                 << "kept" << 1 << false << "";
+                                                                 << "&plain=1" << none << "kept" << 1 << false << none;
     }
 
     void downloadEndsRecordWhatTheServerReceived()
@@ -829,9 +812,10 @@ private slots:
                 QCOMPARE(again.first(), QString::fromLatin1(CustodyText::DownloadRequestedAgain).arg(what, ended));
                 QVERIFY2(second.startsWith(QLatin1String("Sent by the web engine by itself")), qPrintable(second));
             } else {
-                const QString start = QString::fromLatin1(CustodyText::DownloadRequestedAgainUnanswered)
-                                          .section(QStringLiteral("%3"), 0, 0);
-                QVERIFY2(again.first().startsWith(start.arg(what, ended)), qPrintable(again.first()));
+                // Not answered within the wait: stopped.
+                QCOMPARE(again.first(),
+                         QString::fromLatin1(CustodyText::DownloadRequestedAgainUnanswered)
+                             .arg(what, ended, QString::fromLatin1(CustodyText::RequestStoppedUnanswered)));
                 QVERIFY2(second.startsWith(QLatin1String("Begun by the web engine by itself")) &&
                              second.contains(QLatin1String("whether it reached the server is not known")),
                          qPrintable(second));
