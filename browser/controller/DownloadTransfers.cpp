@@ -85,9 +85,13 @@ void DownloadTransfers::offered(QQuickWebEngineDownloadRequest* request, quint64
             state != QWebEngineDownloadRequest::DownloadCancelled &&
             state != QWebEngineDownloadRequest::DownloadInterrupted)
             return;
-        it->endState = state;
-        if (state == QWebEngineDownloadRequest::DownloadInterrupted && it->request)
-            it->endReason = DownloadInterruptReason::text(*it->request);
+        // The first end says how the transfer ended: the browser cancels an
+        // interrupted one after it.
+        if (it->endState < 0) {
+            it->endState = state;
+            if (state == QWebEngineDownloadRequest::DownloadInterrupted && it->request)
+                it->endReason = DownloadInterruptReason::text(*it->request);
+        }
         // Stopped (its page left, the capture cancelled) while its request sent
         // again was still unanswered.
         if (it->restarting == Restarting::Waiting)

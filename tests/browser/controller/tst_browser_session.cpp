@@ -623,41 +623,47 @@ private slots:
         QTest::addColumn<int>("served");      // the requests the site receives; 0: one, or two when taken again
         QTest::addColumn<bool>("answered");   // the second request's answer came
         QTest::addColumn<QString>("told");    // the end of the capture's error, a pattern
+        QTest::addColumn<QString>("ended");   // how the HAR entry of the answer says its transfer ended
         const QString cut = QRegularExpression::escape(
             QString::fromLatin1(StoredReason::TransferEnded)
                 .arg(QStringLiteral("interrupt reason 38 (SERVER_CONTENT_LENGTH_MISMATCH)")));
         const QString none;
         QTest::newRow("cut short, download attribute")
-            << "name=cut.bin&size=5000000&cut=100000" << none << none << "engine" << 0 << true << cut;
-        QTest::newRow("cut short, plain link to an attachment") << "name=cut.bin&size=5000000&cut=100000"
-                                                                << "&plain=1" << none << "engine" << 0 << true << cut;
+            << "name=cut.bin&size=5000000&cut=100000" << none << none << "engine" << 0 << true << cut << "interrupted";
+        QTest::newRow("cut short, plain link to an attachment")
+            << "name=cut.bin&size=5000000&cut=100000"
+            << "&plain=1" << none << "engine" << 0 << true << cut << "interrupted";
         QTest::newRow("cut short, its next request unanswered")
-            << "name=cut.bin&size=5000000&cut=100000&hold=1" << none << none << "engine" << 0 << false << cut;
+            << "name=cut.bin&size=5000000&cut=100000&hold=1" << none << none << "engine" << 0 << false << cut
+            << "interrupted";
         QTest::newRow("chunked, cut before its last chunk")
             << "name=chunks.bin&size=5000000&cut=100000&chunked=1" << none << none << "engine" << 1 << false
             << QRegularExpression::escape(QString::fromLatin1(StoredReason::TransferEnded).arg(none)) +
-                   QStringLiteral(".+");
+                   QStringLiteral(".+")
+            << "interrupted";
         QTest::newRow("full disk") << "name=full.bin&size=50000000&pace=20" << none << "full"
                                    << "engine" << 1 << false
                                    << QStringLiteral(".+") +
-                                          QRegularExpression::escape(QString::fromLocal8Bit(std::strerror(ENOSPC)));
+                                          QRegularExpression::escape(QString::fromLocal8Bit(std::strerror(ENOSPC)))
+                                   << "interrupted";
         QTest::newRow("folder that takes no file") << "name=closed.bin&size=500000"
                                                    << "&plain=1"
                                                    << "closed"
-                                                   << "engine" << 1 << false << none;
+                                                   << "engine" << 1 << false << none << "cancelled";
         const QString closed =
             QRegularExpression::escape(QString::fromLatin1(StoredReason::SessionEndedBy)
                                            .arg(QString::fromLatin1(CustodyText::AcquisitionWindowClosed)));
         QTest::newRow("session ended") << "name=slow.bin&size=8388608" << none << none << "session" << 1 << false
-                                       << closed;
+                                       << closed << "cancelled";
         QTest::newRow("page left, which cancels it")
             << "name=left.bin&size=8388608"
             << "&leave=3000" << none << "engine" << 1 << false
-            << QRegularExpression::escape(QString::fromLatin1(StoredReason::PageLeft));
+            << QRegularExpression::escape(QString::fromLatin1(StoredReason::PageLeft)) << "cancelled";
         QTest::newRow("stalled server") << "name=stalled.bin&size=5000000&stall=100000"
-                                        << "&plain=1" << none << "session" << 1 << false << closed;
-        QTest::newRow("kept whole, plain link to an attachment") << "name=rtl.csv&size=30000&pace=0"
-                                                                 << "&plain=1" << none << "kept" << 1 << false << none;
+                                        << "&plain=1" << none << "session" << 1 << false << closed << "cancelled";
+        QTest::newRow("kept whole, plain link to an attachment")
+            << "name=rtl.csv&size=30000&pace=0"
+            << "&plain=1" << none << "kept" << 1 << false << none << "completed";
     }
 
     void downloadEndsRecordWhatTheServerReceived()
@@ -669,6 +675,7 @@ private slots:
         QFETCH(int, served);
         QFETCH(bool, answered);
         QFETCH(QString, told);
+        QFETCH(QString, ended);
         LoopbackSite site;
         QVERIFY(site.start(QStringLiteral("capture/capture-site.py")));
         const QString link = site.url(QStringLiteral("/slow-file?") + file).toString();
@@ -762,11 +769,11 @@ private slots:
         const QJsonObject download = first.value(QStringLiteral("download")).toObject();
         QVERIFY2(!download.isEmpty(), qPrintable(QJsonDocument(first).toJson()));
         const qint64 arrived = download.value(QStringLiteral("receivedBytes")).toInteger(-1);
+        QCOMPARE(download.value(QStringLiteral("ended")).toString(), ended);
         const QList<QStringList> rows = TestSupport::custodyDatabaseRows(database);
         if (end == QLatin1String("kept")) {
             QCOMPARE(arrived, qint64(30000));
             QCOMPARE(first.value(QStringLiteral("size")).toInteger(), qint64(30000));
-            QCOMPARE(download.value(QStringLiteral("ended")).toString(), QStringLiteral("completed"));
             QVERIFY2(!first.value(QStringLiteral("incomplete")).toBool(true),
                      qPrintable(QJsonDocument(first).toJson()));
             QStringList kept;
@@ -807,15 +814,15 @@ private slots:
         if (received == 2) {
             const QString second = entries.at(1).toObject().value(QStringLiteral("error")).toString();
             QCOMPARE(entries.at(1).toObject().value(QStringLiteral("status")).toInt(-1), 0);
-            const QString ended = QStringLiteral("interrupt reason 38 (SERVER_CONTENT_LENGTH_MISMATCH)");
+            const QString engineEnd = QStringLiteral("interrupt reason 38 (SERVER_CONTENT_LENGTH_MISMATCH)");
             if (answered) {
-                QCOMPARE(again.first(), QString::fromLatin1(CustodyText::DownloadRequestedAgain).arg(what, ended));
+                QCOMPARE(again.first(), QString::fromLatin1(CustodyText::DownloadRequestedAgain).arg(what, engineEnd));
                 QVERIFY2(second.startsWith(QLatin1String("Sent by the web engine by itself")), qPrintable(second));
             } else {
                 // Not answered within the wait: stopped.
                 QCOMPARE(again.first(),
                          QString::fromLatin1(CustodyText::DownloadRequestedAgainUnanswered)
-                             .arg(what, ended, QString::fromLatin1(CustodyText::RequestStoppedUnanswered)));
+                             .arg(what, engineEnd, QString::fromLatin1(CustodyText::RequestStoppedUnanswered)));
                 QVERIFY2(second.startsWith(QLatin1String("Begun by the web engine by itself")) &&
                              second.contains(QLatin1String("whether it reached the server is not known")),
                          qPrintable(second));
