@@ -7,9 +7,9 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -60,7 +60,8 @@ QString DownloadTransfers::proposedName(const QQuickWebEngineDownloadRequest* re
     return name.isEmpty() ? QStringLiteral("download") : name;
 }
 
-void DownloadTransfers::offered(QQuickWebEngineDownloadRequest* request, quint64 transfer, bool admitted)
+void DownloadTransfers::offered(QQuickWebEngineDownloadRequest* request, quint64 transfer, bool admitted,
+                                const QString& scratchFolder)
 {
     if (!request || m_transfers.contains(transfer))
         return;
@@ -70,6 +71,7 @@ void DownloadTransfers::offered(QQuickWebEngineDownloadRequest* request, quint64
     entry.name = proposedName(request);
     entry.offeredMs = QDateTime::currentMSecsSinceEpoch();
     entry.admitted = admitted;
+    entry.scratchFolder = scratchFolder;
     // The engine empties the count once a transfer ends without its file: the
     // most it reached is what arrived.
     connect(request, &QWebEngineDownloadRequest::receivedBytesChanged, this, [this, transfer] {
@@ -187,14 +189,22 @@ bool DownloadTransfers::takeOffer(QQuickWebEngineDownloadRequest* offer, quint64
         offer->cancel();
         return true;
     }
-    // Taken where the first transfer went: its first bytes, if any come,
-    // meet the same folder and go with what came before.
-    const QString folder = it->request ? it->request->downloadDirectory() : offer->downloadDirectory();
-    const QString name = it->request ? it->request->downloadFileName() : offer->downloadFileName();
-    offer->setDownloadDirectory(folder);
-    offer->setDownloadFileName(name);
+    // Taken into a folder of its own: what comes of its answer is no part of
+    // the evidence, and the engine may write it after its cancel.
+    it->offerFolder =
+        std::make_shared<QTemporaryDir>(QDir(it->scratchFolder.isEmpty() ? QDir::tempPath() : it->scratchFolder)
+                                            .filePath(QStringLiteral("restarted-download-XXXXXX")));
+    if (!it->offerFolder->isValid()) {
+        qWarning().noquote() << "No folder for the answer to the web engine's request sent again:"
+                             << it->offerFolder->errorString();
+        it->offerFolder.reset();
+        offer->cancel();
+        resolve(transfer, false, QString());
+        return true;
+    }
+    offer->setDownloadDirectory(it->offerFolder->path());
+    offer->setDownloadFileName(QStringLiteral("answer"));
     it->offer = offer;
-    it->offerPath = QDir(folder).filePath(name);
     it->restarting = Restarting::Judging;
     offer->accept();
     // The engine's first word on the offer, after the accept's own.
@@ -257,18 +267,27 @@ void DownloadTransfers::resolve(quint64 transfer, bool answered, const QString& 
     restart.failure = failure;
     const QPointer<QQuickWebEngineDownloadRequest> offer = it->offer;
     const QPointer<QQuickWebEngineDownloadRequest> first = it->request;
-    const QString offerPath = it->offerPath;
     // Told before the transfer stops: its owner gives it up for the end of
     // the first transfer, not for the stop.
     emit restartResolved(restart);
-    // Its answer is no part of the evidence: stopped, and what came of it goes.
+    // Its answer is no part of the evidence: stopped, and what came of it
+    // goes with its folder once the engine has let the offer go (at the
+    // latest with this object).
     for (QQuickWebEngineDownloadRequest* request : {offer.data(), first.data()}) {
         if (request && !request->isFinished())
             request->cancel();
     }
-    if (!offerPath.isEmpty() && QFile::exists(offerPath) && !QFile::remove(offerPath))
-        qCritical().noquote() << "What arrived of the answer to the request sent again could not be removed:"
-                              << offerPath;
+    if (offer && !offer->isFinished()) {
+        connect(offer, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, transfer] {
+            const auto found = m_transfers.find(transfer);
+            if (found != m_transfers.end())
+                found->offerFolder.reset();
+        });
+    } else {
+        const auto found = m_transfers.find(transfer);
+        if (found != m_transfers.end())
+            found->offerFolder.reset();
+    }
 }
 
 void DownloadTransfers::kept(quint64 transfer, const QString& evidenceId, const QString& file)

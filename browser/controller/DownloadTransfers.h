@@ -8,7 +8,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 class QQuickWebEngineDownloadRequest;
+class QTemporaryDir;
 class QTimer;
 
 // The transfers of the session's downloads as the engine reports them: what
@@ -59,8 +62,12 @@ public:
 
     // A download that the engine offers (not a page's save): what arrives of it
     // and its end are followed. `admitted` when the browser takes the
-    // transfer: the engine's taking it again is then watched.
-    void offered(QQuickWebEngineDownloadRequest* request, quint64 transfer, bool admitted);
+    // transfer: the engine's taking it again is then watched, and the answer
+    // to that request, which is no part of the evidence, goes to a folder of
+    // its own made in `scratchFolder` (where the transfer's bytes may be
+    // kept: the session's temporary folder, a memory download's own).
+    void offered(QQuickWebEngineDownloadRequest* request, quint64 transfer, bool admitted,
+                 const QString& scratchFolder = QString());
     // Its file was kept whole as a file of the evidence (its path as the chain
     // of custody names it).
     void kept(quint64 transfer, const QString& evidenceId, const QString& file);
@@ -97,8 +104,10 @@ private:
         Restarting restarting = Restarting::No;
         qint64 restartNoticedMs = 0;
         QString restartEndReason;
+        QString scratchFolder;
         QPointer<QQuickWebEngineDownloadRequest> offer;
-        QString offerPath;
+        // Where the offer's answer goes, until the engine has let it go.
+        std::shared_ptr<QTemporaryDir> offerFolder;
         QTimer* bound = nullptr;
     };
 

@@ -436,8 +436,15 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
     // What arrives of a file and how its transfer ends go to the HAR entry of
     // its answer, also where it is refused.
     const bool admitted = !savePage && (waiting || !(crawling || m_isBusy || m_closing));
-    if (!savePage && m_transfers)
-        m_transfers->offered(request, transfer, admitted);
+    if (!savePage && m_transfers) {
+        // What a request that the engine sends again brings goes where the
+        // file's bytes may be: a memory download's folder, else the
+        // session's temporary folder, never the evidence's.
+        WebEngineProfileExtension* extension = WebEngineProfileExtension::of(profile);
+        m_transfers->offered(request, transfer, admitted,
+                             extension->isMemoryDownload(request) ? extension->memoryDownloadFolder()
+                                                                  : m_storage->TempDirectory());
+    }
     if (!savePage && waiting) {
         qDebug() << "download as part of evidence called";
         doDownload(request, profile, item, true, isSplit);

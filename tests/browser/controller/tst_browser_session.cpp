@@ -811,6 +811,10 @@ private slots:
             }
         }
         QCOMPARE(again.size(), received - 1);
+        // What came of the answer to a request sent again went with its folder.
+        QCOMPARE(QDir(browser.appData() + QStringLiteral("/Temp"))
+                     .entryList({QStringLiteral("restarted-download-*")}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
         if (received == 2) {
             const QString second = entries.at(1).toObject().value(QStringLiteral("error")).toString();
             QCOMPARE(entries.at(1).toObject().value(QStringLiteral("status")).toInt(-1), 0);
@@ -831,6 +835,18 @@ private slots:
         }
         if (!told.isEmpty() || end == QLatin1String("engine")) {
             QCOMPARE(failed.size(), 1);
+            // Nothing of the evidence stays, of the answers to its requests neither.
+            const QString evidenceId =
+                QRegularExpression(QStringLiteral("E-[0-9]{8}-[0-9]{9}UTC")).match(failed.first()).captured();
+            QStringList left;
+            QDirIterator files(evidences, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                               QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString path = files.next();
+                if (path.contains(evidenceId))
+                    left << path;
+            }
+            QVERIFY2(!evidenceId.isEmpty() && left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
             QVERIFY2(failed.first().startsWith(QStringLiteral("Capture Error: the downloaded file ") + what.mid(16)) &&
                          QRegularExpression(told + QStringLiteral("\\.$")).match(failed.first()).hasMatch(),
                      qPrintable(failed.first()));
