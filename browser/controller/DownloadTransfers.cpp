@@ -108,10 +108,9 @@ void DownloadTransfers::offered(QQuickWebEngineDownloadRequest* request, quint64
             if (it == m_transfers.end() || !it->request || it->restarting != Restarting::No)
                 return;
             // The engine counts what it wrote only every half second or so:
-            // what is in the file of a running transfer yet, before the engine
+            // what is in the file of a running transfer yet (its target, or
+            // the name with ".download" added beside it), before the engine
             // removes it, arrived too.
-            // The engine writes a running transfer to its target, or beside it
-            // under the name with ".download" added.
             QQuickWebEngineDownloadRequest* request = it->request;
             it->receivedBytes = qMax(it->receivedBytes, request->receivedBytes());
             if (request->state() == QWebEngineDownloadRequest::DownloadInProgress) {
