@@ -2,8 +2,10 @@
 // window manager: a review that cannot start, a review closed over its channel,
 // a web acquisition on the Tor route with its session header and its end in
 // order, web acquisitions that end from outside (their window destroyed,
-// SIGTERM) as a close ends them, and a mobile acquisition without a device: its
-// refused screenshot, the audit of the user's input and its time limit.
+// SIGTERM) as a close ends them, the records of every way a download ends
+// against a site that counts its requests, and a mobile acquisition without a
+// device: its refused screenshot, the audit of the user's input and its time
+// limit.
 
 #include "../review/TimelineFixtures.h"
 #include "ReviewedAcquisition.h"
@@ -668,6 +670,8 @@ private slots:
 
     void downloadEndsRecordWhatTheServerReceived()
     {
+        if (!qEnvironmentVariableIsSet("SESSION_TEST_DOWNLOADS"))
+            QSKIP("Ten sessions: run on their own with SESSION_TEST_DOWNLOADS=1");
         QFETCH(QString, file);
         QFETCH(QString, offer);
         QFETCH(QString, storage);
