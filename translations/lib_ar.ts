@@ -1446,6 +1446,20 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
         <translation>استحوذ تنزيل الرسائل من %1 في %2 على %3 من %4 رسالة لم تستحوذ عليها تنزيلات سابقة؛ لم يُستحوذ بعد على %5 منها</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>إعادة طلب التنزيل: بعد انتهاء نقل %1 (%2)، بدأ محرك الويب من تلقاء نفسه طلبًا جديدًا للملف؛ %3، لذا لا يُعرف ما إذا كان ذلك الطلب قد وصل إلى الخادم؛ تم التخلي عن التنزيل.</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>فشل قبل وصول أي رد (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>أُوقف قبل وصول أي رد</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1446,6 +1446,20 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
         <translation>Herunterladen der E-Mails von %1 um %2 hat %3 der %4 E-Mails gesichert, die frühere Downloads nicht gesichert hatten; %5 weiterhin nicht gesichert</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>Download erneut angefordert: Nachdem die Übertragung von %1 endete (%2), hat die Web-Engine von sich aus eine erneute Anfrage für die Datei begonnen; %3, daher ist nicht bekannt, ob diese Anfrage den Server erreicht hat; der Download wurde aufgegeben.</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>sie schlug fehl, bevor eine Antwort kam (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>sie wurde angehalten, bevor eine Antwort kam</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1446,6 +1446,20 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
         <translation>La descarga de correos de %1 del %2 adquirió %3 de los %4 correos que descargas anteriores no habían adquirido; %5 siguen sin adquirir</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>Descarga solicitada de nuevo: tras terminar la transferencia de %1 (%2), el motor web inició por sí mismo una nueva solicitud del archivo; %3, por lo que no se sabe si esa solicitud llegó al servidor; se abandonó la descarga.</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>falló antes de que llegara respuesta alguna (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>se detuvo antes de que llegara respuesta alguna</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1446,6 +1446,20 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
         <translation>Le téléchargement des e-mails depuis %1 le %2 a acquis %3 des %4 e-mails que des téléchargements antérieurs n’avaient pas acquis ; %5 toujours non acquis</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>Téléchargement demandé à nouveau : après la fin du transfert de %1 (%2), le moteur web a de lui-même commencé une nouvelle demande du fichier ; %3, on ne sait donc pas si cette demande a atteint le serveur ; le téléchargement a été abandonné.</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>elle a échoué avant toute réponse (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>elle a été arrêtée avant toute réponse</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

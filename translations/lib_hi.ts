@@ -1446,6 +1446,20 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
         <translation>%1 से %2 पर मेल डाउनलोड ने उन %4 मेल में से %3 अधिग्रहीत किए जिन्हें पिछले डाउनलोड अधिग्रहीत नहीं कर पाए थे; %5 अभी भी अधिग्रहीत नहीं</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>डाउनलोड फिर से माँगा गया: %1 का स्थानांतरण समाप्त होने (%2) के बाद, वेब इंजन ने स्वयं फ़ाइल के लिए फिर से अनुरोध शुरू किया; %3, इसलिए यह ज्ञात नहीं है कि वह अनुरोध सर्वर तक पहुँचा या नहीं; डाउनलोड छोड़ दिया गया।</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>कोई उत्तर आने से पहले वह विफल हो गया (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>कोई उत्तर आने से पहले उसे रोक दिया गया</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1446,6 +1446,20 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
         <translation>Il download delle email da %1 del %2 ha acquisito %3 delle %4 email che i download precedenti non avevano acquisito; %5 ancora non acquisite</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>Download richiesto di nuovo: dopo la fine del trasferimento di %1 (%2), il motore web ha avviato da sé una nuova richiesta del file; %3, quindi non si sa se quella richiesta abbia raggiunto il server; il download è stato abbandonato.</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>non è riuscita prima che arrivasse alcuna risposta (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>è stata fermata prima che arrivasse alcuna risposta</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1446,6 +1446,20 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
         <translation>Laiškų atsisiuntimas iš %1 %2 užfiksavo %3 iš %4 laiškų, kurių ankstesni atsisiuntimai neužfiksavo; %5 vis dar neužfiksuoti</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>Atsisiuntimas paprašytas dar kartą: pasibaigus %1 perdavimui (%2), žiniatinklio variklis pats pradėjo dar vieną failo užklausą; %3, todėl nežinoma, ar ta užklausa pasiekė serverį; atsisiuntimo atsisakyta.</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>ji nepavyko, kol dar nebuvo jokio atsakymo (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>ji buvo sustabdyta, kol dar nebuvo jokio atsakymo</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1446,6 +1446,20 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
         <translation>A transferência dos e-mails de %1 em %2 adquiriu %3 dos %4 e-mails que transferências anteriores não tinham adquirido; %5 continuam não adquiridos</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>Transferência pedida novamente: depois de terminar a transferência de %1 (%2), o motor web iniciou por si próprio um novo pedido do ficheiro; %3, pelo que não se sabe se esse pedido chegou ao servidor; a transferência foi abandonada.</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>falhou antes de chegar qualquer resposta (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>foi parado antes de chegar qualquer resposta</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1446,6 +1446,20 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
         <translation>Descărcarea e-mailurilor de la %1 la %2 a achiziționat %3 din cele %4 e-mailuri pe care descărcările anterioare nu le achiziționaseră; %5 încă neachiziționate</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>Descărcare solicitată din nou: după ce transferul pentru %1 s-a încheiat (%2), motorul web a început de la sine o nouă cerere pentru fișier; %3, așa că nu se știe dacă acea cerere a ajuns la server; descărcarea a fost abandonată.</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>a eșuat înainte să vină vreun răspuns (%1)</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>a fost oprită înainte să vină vreun răspuns</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

@@ -1446,6 +1446,20 @@
         <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
         <translation>%2 从 %1 下载邮件，采集了此前下载未采集的 %4 封邮件中的 %3 封；仍有 %5 封未采集</translation>
     </message>
+    <message>
+        <source>Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request for the file again by itself; %3, so whether that request reached the server is not known; the download was given up.</source>
+        <extracomment>%1 is what was downloaded (&quot;downloaded file cut.bin (https://…)&quot;), %2 the web engine&apos;s reason for the end of the transfer (its own words), %3 what became of the request (&quot;it failed before any answer came (…)&quot;, &quot;it was stopped before any answer came&quot;).</extracomment>
+        <translation>再次请求下载：%1 的传输结束（%2）后，网页引擎自行发起了对该文件的新请求；%3，因此不知道该请求是否到达了服务器；下载已放弃。</translation>
+    </message>
+    <message>
+        <source>it failed before any answer came (%1)</source>
+        <extracomment>%1 is the web engine&apos;s reason (its own words).</extracomment>
+        <translation>在收到任何应答之前失败（%1）</translation>
+    </message>
+    <message>
+        <source>it was stopped before any answer came</source>
+        <translation>在收到任何应答之前被停止</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>

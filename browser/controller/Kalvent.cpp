@@ -166,6 +166,8 @@ Kalvent::Kalvent(QSharedPointer<SessionInfo> session, std::shared_ptr<Storage> s
         m_scrapper = new Scrapper(this);
         m_scrapper->setRequestAgent([this](const QUrl& url) { return requestAgent(false, url); });
         m_crawler = new Crawler(this);
+        m_transfers = new DownloadTransfers(this);
+        connect(m_transfers, &DownloadTransfers::restartResolved, this, &Kalvent::downloadRestartResolved);
         connectCaptureObjects();
         m_telemetry = telemetry;
     }

@@ -3,6 +3,7 @@
 #include "browser/controller/BrowserStartupTrace.h"
 #include "browser/controller/CaptureDiskSpace.h"
 #include "browser/controller/CaptureProblemNotices.h"
+#include "browser/controller/DownloadTransfers.h"
 #include "browser/controller/SessionRecordExports.h"
 #include "browser/controller/SocialCollectionDiagnostics.h"
 #include "browser/evidence/EvidenceController.h"
@@ -699,9 +700,13 @@ private:
     // up when the engine takes it again by itself; `engineReason` is the
     // engine's words for the end of the first transfer.
     QHash<quint64, std::function<void(const QString& engineReason)>> m_downloadGiveUps;
-    // The transfers that the engine took again, recorded: what it offers of
-    // them later is refused.
-    QSet<quint64> m_downloadsRequestedAgain;
+    // Every transfer the engine offered, by the same key.
+    DownloadTransfers* m_transfers = nullptr;
+    // A standalone download whose file has arrived is being made its
+    // evidence (its page's archive, its seal): a session end asked meanwhile
+    // waits for it, as its file is whole, and is asked again once it is done.
+    bool m_downloadCompleting = false;
+    int m_pendingDownloadEndReason = -1;
     bool m_secureExportRunning = false;
     // The secure download archive whose checked place waits for its password.
     QString m_secureDownloadArchive;
@@ -754,13 +759,17 @@ signals:
 private:
     // A transfer's key: the engine numbers the downloads of each profile.
     static quint64 downloadTransferKey(const QQuickWebEngineDownloadRequest* request, bool isSplit);
-    // Once a transfer is admitted: the engine's download manager takes a
-    // transfer that ended short again by itself, sending a request that no
-    // page observes, before the browser is told (it cannot be held back).
-    // That request is recorded in the HAR file and the chain of custody and
-    // the download is given up, as its transfer ended.
-    void watchDownloadRequestedAgain(QQuickWebEngineDownloadRequest* request, bool isSplit);
-    void downloadRequestedAgain(QQuickWebEngineDownloadRequest* request, bool isSplit, qint64 noticedMs);
+    // What became of the request that the engine sent by itself to take a
+    // transfer again (DownloadTransfers): recorded in the HAR file and the
+    // chain of custody as it was seen, then the download is given up, as its
+    // transfer ended.
+    void downloadRestartResolved(const DownloadTransfers::Restart& restart);
+    // A session end asked while a standalone download's evidence is made
+    // waits for it; false when none is made.
+    bool deferSessionEndForDownload(int reason);
+    // That evidence is done, made or given up: a session end that waited is
+    // asked again.
+    void downloadCompletionEnded();
     void connectCaptureObjects();
     void connectReviewRole();
     void listRecordedVideos();

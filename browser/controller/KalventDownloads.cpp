@@ -39,15 +39,6 @@ QString downloadStateName(int state)
     return QString::fromLatin1(QMetaEnum::fromType<QWebEngineDownloadRequest::DownloadState>().valueToKey(state));
 }
 
-// The name the page proposed: its suggested name, else the URL's file name.
-QString downloadProposedName(const QWebEngineDownloadRequest* request)
-{
-    QString name = request->suggestedFileName();
-    if (name.isEmpty())
-        name = request->url().fileName(QUrl::FullyDecoded);
-    return name.isEmpty() ? QStringLiteral("download") : name;
-}
-
 // What one accepted file of a waiting capture carries into its handlers.
 struct EvidenceDownloadContext
 {
@@ -94,7 +85,7 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
     context->request = request;
     context->url = request->url().toString();
     context->rightSide = rightSide;
-    context->proposedName = downloadProposedName(request);
+    context->proposedName = DownloadTransfers::proposedName(request);
     context->key = QUuid::createUuid().toString();
     context->transferKey = downloadTransferKey(request, rightSide);
     const QString folder = QFileInfo(m_storage->EvidencePath(0, Enums::EvidenceType::FileDownloadAsPartOfEvidence,
@@ -179,6 +170,9 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
         }
         m_pendingDownloads[context->key].second = true;
         m_downloadGiveUps.remove(context->transferKey);
+        if (m_transfers)
+            m_transfers->kept(context->transferKey, context->baseline->evidenceId,
+                              QString(context->target).remove(m_storage->AcquisitionDirecotry()));
         for (auto it = m_pendingDownloads.cbegin(); it != m_pendingDownloads.cend(); ++it) {
             if (!it.value().second) {
                 qDebug() << "download sequesnce continueing " << m_pendingDownloads.size();
@@ -221,6 +215,8 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
         if (!baselineOwns(context->baseline->evidenceId, context->baseline->sequence) ||
             !m_pendingDownloads.contains(context->key) || m_pendingDownloads.value(context->key).second)
             return;
+        // Once: the cancel below may tell the engine's request sent again, which gives the transfer up.
+        m_downloadGiveUps.remove(context->transferKey);
         downloadNotStored(context->baseline->evidenceId, context->proposedName, context->url, told, advice);
         if (context->request)
             context->request->cancel();
@@ -245,56 +241,32 @@ quint64 Kalvent::downloadTransferKey(const QQuickWebEngineDownloadRequest* reque
     return (quint64(isSplit) << 32) | request->id();
 }
 
-void Kalvent::watchDownloadRequestedAgain(QQuickWebEngineDownloadRequest* request, bool isSplit)
+void Kalvent::downloadRestartResolved(const DownloadTransfers::Restart& restart)
 {
-    const QPointer<QQuickWebEngineDownloadRequest> guarded(request);
-    // The engine tells it inside its own notice of the new transfer: a reason
-    // of the end while the download is still in progress. What follows runs
-    // once that notice has returned.
-    connect(
-        request, &QWebEngineDownloadRequest::interruptReasonChanged, this,
-        [this, guarded, isSplit] {
-            if (!guarded || guarded->isFinished() || guarded->state() != QWebEngineDownloadRequest::DownloadInProgress)
-                return;
-            const QWebEngineDownloadRequest::DownloadInterruptReason reason = guarded->interruptReason();
-            if (reason == QWebEngineDownloadRequest::NoReason || reason == QWebEngineDownloadRequest::UserCanceled)
-                return;
-            const qint64 noticedMs = QDateTime::currentMSecsSinceEpoch();
-            QMetaObject::invokeMethod(
-                this,
-                [this, guarded, isSplit, noticedMs] {
-                    if (guarded)
-                        downloadRequestedAgain(guarded, isSplit, noticedMs);
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
-}
-
-void Kalvent::downloadRequestedAgain(QQuickWebEngineDownloadRequest* request, bool isSplit, qint64 noticedMs)
-{
-    const quint64 transfer = downloadTransferKey(request, isSplit);
-    if (m_downloadsRequestedAgain.contains(transfer))
-        return;
-    m_downloadsRequestedAgain.insert(transfer);
-    const QString engineReason = DownloadInterruptReason::text(*request);
-    const QString url = request->url().toString();
-    qWarning().noquote() << "The web engine requested the download again by itself after its transfer ended:" << url
-                         << engineReason;
-    if (!m_interceptor || !m_interceptor->recordUnobservedRequest(
-                              QStringLiteral("GET"), request->url(), noticedMs,
-                              QString::fromLatin1(HarDocument::DownloadRequestedAgainError).arg(engineReason)))
+    const QString url = restart.url.toString();
+    const QString what = QString::fromLatin1(CustodyText::DownloadedFileCapture).arg(restart.name, url);
+    // In the same words in the HAR file and the chain of custody (English).
+    const QString outcome = restart.failure.isEmpty()
+                                ? QString::fromLatin1(CustodyText::RequestStoppedUnanswered)
+                                : QString::fromLatin1(CustodyText::RequestFailedUnanswered).arg(restart.failure);
+    const QString har =
+        restart.answered
+            ? QString::fromLatin1(HarDocument::DownloadRequestedAgainError).arg(restart.endReason)
+            : QString::fromLatin1(HarDocument::DownloadRestartUnansweredError).arg(restart.endReason, outcome);
+    const QString row =
+        restart.answered
+            ? QString::fromLatin1(CustodyText::DownloadRequestedAgain).arg(what, restart.endReason)
+            : QString::fromLatin1(CustodyText::DownloadRequestedAgainUnanswered).arg(what, restart.endReason, outcome);
+    qWarning().noquote() << "The web engine's request sent again by itself" << url
+                         << (restart.answered ? "was answered" : "got no answer seen") << restart.failure;
+    if (!m_interceptor ||
+        !m_interceptor->recordUnobservedRequest(QStringLiteral("GET"), restart.url, restart.noticedMs, har))
         qInfo() << "No HAR file records the download's second request";
-    const QString what =
-        QString::fromLatin1(CustodyText::DownloadedFileCapture).arg(downloadProposedName(request), url);
-    recordEvent(new Event(Enums::EventType::System,
-                          QString::fromLatin1(CustodyText::DownloadRequestedAgain).arg(what, engineReason), url,
-                          QString(), QString(), QString(), QString(), QString(), m_session->evidenceType()),
+    recordEvent(new Event(Enums::EventType::System, row, url, QString(), QString(), QString(), QString(), QString(),
+                          m_session->evidenceType()),
                 false);
-    if (const std::function<void(const QString&)> giveUp = m_downloadGiveUps.take(transfer))
-        giveUp(engineReason);
-    if (!request->isFinished())
-        request->cancel();
+    if (const std::function<void(const QString&)> giveUp = m_downloadGiveUps.take(restart.transfer))
+        giveUp(restart.endReason);
 }
 
 void Kalvent::cutEvidenceDownloads(const QString& reason)

@@ -407,14 +407,10 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
     if (!request || request->state() != QWebEngineDownloadRequest::DownloadRequested)
         return;
     // The engine offers a transfer that it took again by itself as a new
-    // request of the same download (its restart's answer came): refused, and
-    // recorded where its notice went unseen.
+    // request of the same download, once that request was answered or failed.
     const quint64 transfer = downloadTransferKey(request, isSplit);
-    if (m_downloadsRequestedAgain.contains(transfer) || m_downloadGiveUps.contains(transfer)) {
-        downloadRequestedAgain(request, isSplit, QDateTime::currentMSecsSinceEpoch());
-        request->cancel();
+    if (m_transfers && m_transfers->takeOffer(request, transfer))
         return;
-    }
     // A window that a page opened only for this download closes, as a browser
     // closes it: at once when the page that offered the download is shown in
     // its place, else once the download's own evidence, which shows that
@@ -438,9 +434,20 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
     qDebug() << "download suggestedFileName" << request->suggestedFileName();
     qDebug() << "download url" << request->url();
 
+    // What arrives of a file and how its transfer ends go to the HAR entry of
+    // its answer, also where it is refused.
+    const bool admitted = !savePage && (waiting || !(crawling || m_isBusy || m_closing));
+    if (!savePage && m_transfers) {
+        // What a request that the engine sends again brings goes where the
+        // file's bytes may be: a memory download's folder, else the
+        // session's temporary folder, never the evidence's.
+        WebEngineProfileExtension* extension = WebEngineProfileExtension::of(profile);
+        m_transfers->offered(request, transfer, admitted,
+                             extension->isMemoryDownload(request) ? extension->memoryDownloadFolder()
+                                                                  : m_storage->TempDirectory());
+    }
     if (!savePage && waiting) {
         qDebug() << "download as part of evidence called";
-        watchDownloadRequestedAgain(request, isSplit);
         doDownload(request, profile, item, true, isSplit);
         return;
     }
@@ -487,7 +494,6 @@ void Kalvent::handleDownloadRequest(QQuickWebEngineDownloadRequest* request, QQu
         request->cancel();
         return;
     }
-    watchDownloadRequestedAgain(request, isSplit);
     doDownload(request, profile, item, false, isSplit);
 }
 

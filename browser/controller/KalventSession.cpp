@@ -91,10 +91,14 @@ void Kalvent::endSession(int reason)
     qDebug() << "ending";
     if (m_closing)
         return;
-    if (deferSessionEndForVideo(reason))
+    if (deferSessionEndForVideo(reason) || deferSessionEndForDownload(reason))
         return;
     if (!m_session->isAcquisitionReview() && m_scrapper)
         m_scrapper->cancelInitScrap();
+    // A request that the engine sent again by itself and that is still
+    // unanswered is stopped, and told with the end of its first transfer.
+    if (m_transfers)
+        m_transfers->stopRestarts();
     // A download still running, also one that a capture waits for, is cut
     // off: told as one whose file could not be stored.
     if (m_pendingSecureDownloadCancel) {
@@ -147,7 +151,10 @@ void Kalvent::endSessionByWindowClose()
 
 void Kalvent::endSessionFromOutside(const QString& cause)
 {
-    const auto endBegun = [this] { return m_closing || m_pendingScreenEndReason >= 0 || m_pendingVideoEndReason >= 0; };
+    const auto endBegun = [this] {
+        return m_closing || m_pendingScreenEndReason >= 0 || m_pendingVideoEndReason >= 0 ||
+               m_pendingDownloadEndReason >= 0;
+    };
     const bool ending = endBegun();
     qCInfo(browserShutdownLog).noquote() << QStringLiteral("Session end asked from outside: %1%2")
                                                 .arg(cause, ending ? QStringLiteral("; the session is ending already")
@@ -293,6 +300,11 @@ void Kalvent::closeSessionCapture(int cutResponses)
     }
     const QString folder = m_storage->AcquisitionDirecotry();
     if (m_config->applicationNetworkHar() && m_interceptor) {
+        // What became of each answer that the engine took as a download.
+        if (m_transfers) {
+            for (const HarRecorder::DownloadAnswer& answer : m_transfers->answers())
+                m_interceptor->recordDownloadAnswer(answer);
+        }
         const HarRecorder::FinalizeResult har = m_interceptor->finalizeHarCapture();
         if (har.success && QFile::exists(har.outputPath)) {
             auto* file =

@@ -42,6 +42,7 @@
 #include <QFutureWatcher>
 #include <QMetaEnum>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
@@ -84,6 +85,8 @@ struct StandaloneDownload
     bool transferFinished = false;
     bool failed = false;
     bool completing = false;
+    // Inside its completion's steps, which run nested event loops.
+    bool inComplete = false;
     bool finished = false;
     std::shared_ptr<std::atomic_bool> cancelled = std::make_shared<std::atomic_bool>(false);
     // Every watcher of the download has it as context.
@@ -283,6 +286,8 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         d->finished = true;
         d->cancelled->store(true);
         d->failed = true;
+        // Before the cancel, which may tell the engine's request sent again.
+        k->m_downloadGiveUps.remove(d->transferKey);
         if (d->request && !d->request->isFinished())
             d->request->cancel();
         if (k->m_evidence)
@@ -291,7 +296,6 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             k->m_pendingSecureDownloadCancel = nullptr;
             k->m_standaloneDownloadId.clear();
         }
-        k->m_downloadGiveUps.remove(d->transferKey);
         if (k->baselineOwns(d->evidenceId, d->generation)) {
             if (EvidenceBaselinePreparation* running = k->baselinePreparation()) {
                 k->setBaselinePreparation(nullptr);
@@ -323,6 +327,8 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             d->request->deleteLater();
         if (d->context)
             d->context->deleteLater();
+        if (d->completing && !d->inComplete)
+            k->downloadCompletionEnded();
     };
     const auto owned = [self, d] { return self && self->baselineOwns(d->evidenceId, d->generation); };
     const auto pageUnchanged = [d] { return d->view && d->view->url() == d->pageUrl && !d->view->isLoading(); };
@@ -331,6 +337,13 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         if (!self || d->finished)
             return;
         Kalvent* k = self;
+        // However it ends: a session end asked meanwhile waited for it.
+        d->inComplete = true;
+        const auto ended = qScopeGuard([self, d] {
+            d->inComplete = false;
+            if (self)
+                self->downloadCompletionEnded();
+        });
         if (!owned())
             return abandon(QStringLiteral("evidence_replaced"));
         if (!pageUnchanged())
@@ -426,6 +439,9 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
                            QString::fromLatin1(StoredReason::CaptureIncomplete));
         d->finished = true;
         k->m_downloadGiveUps.remove(d->transferKey);
+        if (k->m_transfers)
+            k->m_transfers->kept(d->transferKey, d->evidenceId,
+                                 QString(d->finalPath).remove(k->m_storage->AcquisitionDirecotry()));
         k->addEvidenceMetaIfNeeded();
         if (owned()) {
             if (k->m_standaloneDownloadId == d->evidenceId && k->m_standaloneDownloadGeneration == d->generation) {
@@ -473,6 +489,7 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
             (d->transferRequired && !d->transferFinished))
             return;
         d->completing = true;
+        self->m_downloadCompleting = true;
         if (!d->secure)
             return complete();
         if (!pageUnchanged())
@@ -606,4 +623,24 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         QRect(), QSize(-1, -1), rightSide, false, true, 0);
     if (request->state() == QWebEngineDownloadRequest::DownloadRequested && !d->finished)
         request->accept();
+}
+
+bool Kalvent::deferSessionEndForDownload(int reason)
+{
+    if (!m_downloadCompleting || m_closing)
+        return false;
+    qInfo() << "The session ends once the evidence of the download whose file has arrived is done";
+    m_pendingDownloadEndReason = reason;
+    return true;
+}
+
+void Kalvent::downloadCompletionEnded()
+{
+    m_downloadCompleting = false;
+    if (m_pendingDownloadEndReason < 0)
+        return;
+    const int reason = m_pendingDownloadEndReason;
+    m_pendingDownloadEndReason = -1;
+    // Once the nested steps of the completion have returned.
+    QTimer::singleShot(0, this, [this, reason] { endSession(reason); });
 }

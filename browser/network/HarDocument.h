@@ -15,6 +15,15 @@ extern const char* const TimingsComment;
 // The error of a request that the engine's download manager sent by itself to
 // take a file again; %1 is the engine's reason for the transfer's end.
 extern const char* const DownloadRequestedAgainError;
+// The same request when no answer to it was seen; %2 is what became of it
+// (it failed before any answer came, it was stopped first).
+extern const char* const DownloadRestartUnansweredError;
+
+// The "_download" member of the content of an answer that the engine took as
+// a download: what arrived, how the transfer ended and where the file is kept.
+QJsonObject downloadAnswerObject(const HarRecorder::DownloadAnswer& answer);
+// The same in words, the error of that content's capture.
+QString downloadAnswerText(const HarRecorder::DownloadAnswer& answer);
 
 // UTC, ISO 8601 with milliseconds and "Z".
 QString utcText(qint64 millisecondsSinceEpoch);

@@ -6,6 +6,8 @@
 #include <QHashFunctions>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 HarRecorder::BodyChunkReader::~BodyChunkReader() = default;
 
 void HarRecorder::BodyChunkReader::readBody(const BodyKey& key, qint64 maxLength, const ChunkConsumer& consumer)
@@ -349,8 +351,56 @@ bool HarRecorder::recordUnobservedRequest(const RequestMetadata& request, const 
     unpaired.redirectIndex = -1;
     const Private::EntryPointer entry = d->createEntry(unpaired);
     entry->failure = failure;
+    entry->unobserved = true;
     d->finishEntry(entry, true, false);
     return true;
+}
+
+bool HarRecorder::recordDownloadAnswer(const DownloadAnswer& answer)
+{
+    QMutexLocker lock(&d->mutex);
+    if (!d->acceptsRecording())
+        return false;
+    d->downloadAnswers.append(answer);
+    return true;
+}
+
+void HarRecorder::Private::applyDownloadAnswers()
+{
+    // Up to a second after the offer: the page's report of its request and the
+    // engine's offer of the download come by two ways.
+    constexpr qint64 OfferSlackMs = 1000;
+    QList<DownloadAnswer> answers = downloadAnswers;
+    std::stable_sort(answers.begin(), answers.end(),
+                     [](const DownloadAnswer& a, const DownloadAnswer& b) { return a.offeredMs < b.offeredMs; });
+    const auto sameAddress = [](const QUrl& a, const QUrl& b) {
+        return a.toEncoded(QUrl::FullyEncoded) == b.toEncoded(QUrl::FullyEncoded);
+    };
+    for (const DownloadAnswer& answer : std::as_const(answers)) {
+        EntryPointer taker;
+        for (const EntryPointer& entry : std::as_const(finishedEntries)) {
+            if (entry->unobserved || entry->download || !sameAddress(entry->request.url, answer.url) ||
+                entry->request.startedMs > answer.offeredMs + OfferSlackMs)
+                continue;
+            if (!taker || entry->request.startedMs > taker->request.startedMs ||
+                (entry->request.startedMs == taker->request.startedMs && entry->sequence > taker->sequence))
+                taker = entry;
+        }
+        if (!taker)
+            continue;
+        taker->download = answer;
+        // Kept whole: the answer is in the evidence's file, not lost.
+        const bool kept = !answer.evidenceId.isEmpty() && answer.ended == QLatin1String("completed");
+        const bool requestWhole = !taker->requestBody || taker->requestBody->state == BodyCaptureState::Complete;
+        const bool complete = kept && taker->hasResponse && !taker->correlationAmbiguous && requestWhole;
+        if (taker->incomplete && complete) {
+            taker->incomplete = false;
+            --stats.incompleteEntries;
+        } else if (!taker->incomplete && !complete) {
+            taker->incomplete = true;
+            ++stats.incompleteEntries;
+        }
+    }
 }
 
 bool HarRecorder::recordResponse(const ResponseMetadata& response)

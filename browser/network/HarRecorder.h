@@ -77,6 +77,19 @@ public:
         bool responseFlag = false;
     };
 
+    // What became of an answer that the engine took as a download: its body
+    // went to the downloaded file, not to the page's traffic.
+    struct DownloadAnswer
+    {
+        QUrl url;
+        qint64 offeredMs = 0;     // when the engine offered the download (UTC)
+        qint64 receivedBytes = 0; // what arrived of the body
+        QString ended;            // "completed", "interrupted", "cancelled" or "in progress"
+        QString reason;           // the engine's words for an interrupted end
+        QString evidenceId;       // the evidence that kept the file whole; empty when none did
+        QString file;             // that file, as the chain of custody names it
+    };
+
     struct Stats
     {
         qint64 entriesCreated = 0;
@@ -161,6 +174,12 @@ public:
     bool recordUnobservedRequest(const RequestMetadata& request, const QString& failure);
     bool recordResponse(quint64 requestId, const QString& mimeType, const QString& headersRaw,
                         const QString& remoteAddress, qint64 requestTimeUs, qint64 responseTimeUs, bool responseFlag);
+    // Told at the finalisation to the latest entry of the answer's address
+    // begun before the engine offered the download (up to a second after,
+    // for the clocks of the two reports) that no other answer took and that
+    // is no unobserved request; an entry whose file was kept whole is
+    // complete. False once recording has ended.
+    bool recordDownloadAnswer(const DownloadAnswer& answer);
 
     // A body finished in the store.
     bool recordRequestBody(quint64 requestId, const BodyReference& body);

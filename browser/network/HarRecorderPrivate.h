@@ -52,6 +52,10 @@ public:
         // The error the engine ended the load with when no response came (a
         // refused certificate, a closed connection), from its body's capture.
         QString failure;
+        // Sent where no page observes it: no download answer is its.
+        bool unobserved = false;
+        // The answer went to a download.
+        std::optional<DownloadAnswer> download;
     };
     using EntryPointer = std::shared_ptr<Entry>;
     // Parked references of one body prefix, by attempt.
@@ -79,6 +83,8 @@ public:
     void finishEntry(const EntryPointer& entry, bool force, bool responseFlag);
     void removeEntryIndexes(const EntryPointer& entry);
     void finishOutstandingEntries();
+    // The download answers told to their entries, in the order they were offered.
+    void applyDownloadAnswers();
 
     bool recordRequestBody(quint64 requestId, const BodyReference& body);
     bool recordResponseBody(quint64 requestId, qint64 requestTimeUs, qint64 responseTimeUs, const BodyReference& body);
@@ -115,6 +121,7 @@ public:
     QHash<HarResponseKey, EntryPointer> entriesAwaitingResponseBody;
     QSet<HarResponseKey> emptyResponseBodyKeys;
     QList<EntryPointer> finishedEntries;
+    QList<DownloadAnswer> downloadAnswers;
     Stats stats;
     FinalizeResult finalizeResult;
 };

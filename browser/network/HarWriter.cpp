@@ -141,6 +141,41 @@ const char* const TimingsComment = "Only request-to-response-header latency is a
 const char* const DownloadRequestedAgainError =
     "Sent by the web engine by itself to take the file again after its transfer ended (%1), outside the page, where "
     "neither its headers nor its answer can be observed; the download was given up at once.";
+const char* const DownloadRestartUnansweredError =
+    "Begun by the web engine by itself to take the file again after its transfer ended (%1), outside the page, where "
+    "its headers cannot be observed; %2, so whether it reached the server is not known; the download was given up.";
+const char* const DownloadAnswerText =
+    "Taken by the web engine as a download: the body went to the downloaded file, not to the page's traffic; %1 "
+    "bytes of it arrived.";
+const char* const DownloadAnswerKeptText = " They are kept whole as the file %1 of evidence %2.";
+const char* const DownloadAnswerNotKeptText = " The file was not kept (the transfer %1).";
+
+QJsonObject downloadAnswerObject(const HarRecorder::DownloadAnswer& answer)
+{
+    QJsonObject download{{QStringLiteral("receivedBytes"), double(answer.receivedBytes)},
+                         {QStringLiteral("ended"), answer.ended}};
+    if (!answer.reason.isEmpty())
+        download.insert(QStringLiteral("reason"), answer.reason);
+    if (!answer.evidenceId.isEmpty()) {
+        download.insert(QStringLiteral("evidence"), answer.evidenceId);
+        download.insert(QStringLiteral("file"), answer.file);
+    }
+    return download;
+}
+
+QString downloadAnswerText(const HarRecorder::DownloadAnswer& answer)
+{
+    QString text = QString::fromLatin1(DownloadAnswerText).arg(answer.receivedBytes);
+    if (!answer.evidenceId.isEmpty() && answer.ended == QLatin1String("completed"))
+        return text + QString::fromLatin1(DownloadAnswerKeptText).arg(answer.file, answer.evidenceId);
+    QString ended = answer.ended == QLatin1String("completed")     ? QStringLiteral("completed")
+                    : answer.ended == QLatin1String("cancelled")   ? QStringLiteral("was cancelled")
+                    : answer.ended == QLatin1String("interrupted") ? QStringLiteral("was interrupted")
+                                                                   : QStringLiteral("was still in progress");
+    if (!answer.reason.isEmpty())
+        ended += QStringLiteral(": ") + answer.reason;
+    return text + QString::fromLatin1(DownloadAnswerNotKeptText).arg(ended);
+}
 
 QString utcText(qint64 millisecondsSinceEpoch)
 {
@@ -264,7 +299,12 @@ bool HarRecorder::Private::writeEntry(AtomicJsonOutput* output, const Entry& ent
     const ParsedHeaders response =
         HarConversion::parseHeaders(entry.hasResponse ? entry.response.headersRaw : QString(), HeaderKind::Response);
     const BodyReference* requestBody = entry.requestBody ? &*entry.requestBody : nullptr;
-    const BodyReference* responseBody = entry.responseBody ? &*entry.responseBody : nullptr;
+    // The body of an answer taken as a download says so, in place of the
+    // engine's word for the page's load that it ended.
+    std::optional<BodyReference> downloadBody = entry.responseBody;
+    if (downloadBody && entry.download)
+        downloadBody->error = downloadAnswerText(*entry.download);
+    const BodyReference* responseBody = downloadBody ? &*downloadBody : nullptr;
     const QString method = entry.request.method.isEmpty() ? QStringLiteral("GET") : entry.request.method;
 
     const QJsonObject requestObject{
@@ -279,7 +319,8 @@ bool HarRecorder::Private::writeEntry(AtomicJsonOutput* output, const Entry& ent
     const QString requestType = HarConversion::headerValue(request.headers, QStringLiteral("Content-Type"));
     const QJsonObject postDataBase{{QStringLiteral("mimeType"), requestType.isNull() ? QString() : requestType}};
 
-    const double contentSize = bodySize(responseBody);
+    // What arrived of an answer taken as a download is its size.
+    const double contentSize = entry.download ? double(entry.download->receivedBytes) : bodySize(responseBody);
     QJsonObject responseObject{
         {QStringLiteral("bodySize"), contentSize},
         {QStringLiteral("cookies"), HarConversion::responseCookiesToJson(response.headers)},
@@ -298,6 +339,11 @@ bool HarRecorder::Private::writeEntry(AtomicJsonOutput* output, const Entry& ent
     QJsonObject contentBase{{QStringLiteral("mimeType"), contentType}, {QStringLiteral("size"), contentSize}};
     if (!responseBody)
         contentBase.insert(QStringLiteral("_captureState"), captureStateName(nullptr));
+    if (entry.download) {
+        contentBase.insert(QStringLiteral("_download"), downloadAnswerObject(*entry.download));
+        if (!responseBody)
+            contentBase.insert(QStringLiteral("_error"), downloadAnswerText(*entry.download));
+    }
 
     const double wait =
         waitMilliseconds(entry.hasResponse, entry.response.requestTimeUs, entry.response.responseTimeUs);
@@ -359,6 +405,7 @@ HarRecorder::FinalizeResult HarRecorder::Private::finalize()
     }
     stopped = true;
     finishOutstandingEntries();
+    applyDownloadAnswers();
     FinalizeResult result;
     result.outputPath = outputPath;
     result.stats = stats;

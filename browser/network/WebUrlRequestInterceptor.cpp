@@ -400,6 +400,16 @@ bool WebUrlRequestInterceptor::recordUnobservedRequest(const QString& method, co
     return recorder->recordUnobservedRequest(request, failure);
 }
 
+bool WebUrlRequestInterceptor::recordDownloadAnswer(const HarRecorder::DownloadAnswer& answer)
+{
+    std::shared_ptr<HarRecorder> recorder;
+    {
+        QReadLocker lock(&m_stateLock);
+        recorder = m_harRecorder;
+    }
+    return recorder && recorder->recordDownloadAnswer(answer);
+}
+
 HarRecorder::FinalizeResult WebUrlRequestInterceptor::finalizeHarCapture()
 {
     stopBodyCapture();

@@ -86,6 +86,9 @@ public:
     // manager taking a file again): an incomplete entry of the HAR file with
     // the failure text. False when nothing records it.
     bool recordUnobservedRequest(const QString& method, const QUrl& url, qint64 startedMs, const QString& failure);
+    // What became of an answer that the engine took as a download, told to
+    // its entry of the HAR file. False when nothing records it.
+    bool recordDownloadAnswer(const HarRecorder::DownloadAnswer& answer);
     // Body capture stops for good; open bodies end as stopped; everything
     // handed to the store is on disk and announced to the HAR recorder.
     void stopBodyCapture();

@@ -60,6 +60,47 @@ inline QString text(const QWebEngineDownloadRequest& download)
                     : QString::fromLatin1(StoredReason::InterruptReasonNumber).arg(reason);
 }
 
+// Whether the engine's download manager takes a transfer that ended for the
+// reason again by itself (Chromium's rule, for a download of http or https
+// within its five attempts): a transient file error, a body that came short of
+// its length or of its offset, a file that did not match its digest, a
+// network time-out, a server that refused a range. Never for a full disk, a
+// folder that takes no file, a file too large, a network failure or a cancel.
+inline bool takenAgainByEngine(int reason)
+{
+    switch (reason) {
+    case 10: // FILE_TRANSIENT_ERROR
+    case 13: // FILE_TOO_SHORT
+    case 14: // FILE_HASH_MISMATCH
+    case 21: // NETWORK_TIMEOUT
+    case 31: // SERVER_NO_RANGE
+    case 38: // SERVER_CONTENT_LENGTH_MISMATCH
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a transfer that ended for the reason had an answer of its server:
+// an error status, a body it cut short, a refused range, a redirect to
+// another origin. Not a server that could not be reached or whose
+// certificate was refused, to which no request went.
+inline bool answeredByServer(int reason)
+{
+    switch (reason) {
+    case 30: // SERVER_FAILED
+    case 31: // SERVER_NO_RANGE
+    case 33: // SERVER_BAD_CONTENT
+    case 34: // SERVER_UNAUTHORIZED
+    case 36: // SERVER_FORBIDDEN
+    case 38: // SERVER_CONTENT_LENGTH_MISMATCH
+    case 39: // SERVER_CROSS_ORIGIN_REDIRECT
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The reason's name ("FileNoSpace"), or its number when Qt does not name it.
 inline QString name(const QWebEngineDownloadRequest& download)
 {

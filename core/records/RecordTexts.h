@@ -472,6 +472,22 @@ inline constexpr const char* DownloadRequestedAgain = QT_TRANSLATE_NOOP(
     "CustodyEvent", "Download Requested Again: after the transfer of the %1 ended (%2), the web engine sent a request "
                     "for the file again by itself; the download was given up, and the answer to that request is not "
                     "part of the evidence.");
+// The same request when no answer to it was seen: it failed before one came,
+// or it was stopped first (the bound of the wait, the session's end, the
+// download given up); whether its server received it is not known.
+//: %1 is what was downloaded ("downloaded file cut.bin (https://…)"), %2 the web
+//: engine's reason for the end of the transfer (its own words), %3 what became
+//: of the request ("it failed before any answer came (…)", "it was stopped
+//: before any answer came").
+inline constexpr const char* DownloadRequestedAgainUnanswered = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Download Requested Again: after the transfer of the %1 ended (%2), the web engine began a request "
+                    "for the file again by itself; %3, so whether that request reached the server is not known; the "
+                    "download was given up.");
+//: %1 is the web engine's reason (its own words).
+inline constexpr const char* RequestFailedUnanswered =
+    QT_TRANSLATE_NOOP("CustodyEvent", "it failed before any answer came (%1)");
+inline constexpr const char* RequestStoppedUnanswered =
+    QT_TRANSLATE_NOOP("CustodyEvent", "it was stopped before any answer came");
 // The sides of the split window: the main view (its files "-Left") and the
 // split view ("-Right"), named as a window of left-to-right writing shows them.
 //: %1 is what was captured ("page shot"). The main view of the split window,

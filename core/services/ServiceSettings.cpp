@@ -52,6 +52,7 @@ QList<ServiceSettings::BuiltIn> makeBuiltIns()
         {S::TrafficMinimumFreeBytes, QStringLiteral("268435456"), R::Local},
         {S::ConnectivityCheckUrl, QStringLiteral("https://connectivity.%1/").arg(domain), R::Contacted},
         {S::CloseBodyWaitMs, QStringLiteral("5000"), R::Local},
+        {S::DownloadRestartWaitMs, QStringLiteral("10000"), R::Local},
         {S::ManagerEndedNoticeMs, QStringLiteral("20000"), R::Local},
         {S::CloudStatusService, QStringLiteral("https://cloud.%1").arg(domain), R::Contacted},
         {S::CloudStatusTimeoutMs, QStringLiteral("15000"), R::Local},

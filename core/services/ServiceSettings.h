@@ -74,6 +74,10 @@ public:
     // response bodies that the engine has received but not yet handed to the
     // traffic recorder (5,000 unless set); bodies still loading are not waited for.
     static constexpr const char* CloseBodyWaitMs = "closeBodyWaitMs";
+    // Longest wait, in milliseconds, for what became of the request that the
+    // web engine sends by itself to take a download again after its transfer
+    // ended (10,000 unless set); then that request is stopped.
+    static constexpr const char* DownloadRestartWaitMs = "downloadRestartWaitMs";
     // Longest time, in milliseconds, that an attended browser window stays, once
     // its session has ended because its case manager ended, for the notice of
     // it to be read (20,000 unless set); closing the notice ends it sooner.

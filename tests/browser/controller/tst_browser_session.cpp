@@ -2,8 +2,10 @@
 // window manager: a review that cannot start, a review closed over its channel,
 // a web acquisition on the Tor route with its session header and its end in
 // order, web acquisitions that end from outside (their window destroyed,
-// SIGTERM) as a close ends them, and a mobile acquisition without a device: its
-// refused screenshot, the audit of the user's input and its time limit.
+// SIGTERM) as a close ends them, the records of every way a download ends
+// against a site that counts its requests, and a mobile acquisition without a
+// device: its refused screenshot, the audit of the user's input and its time
+// limit.
 
 #include "../review/TimelineFixtures.h"
 #include "ReviewedAcquisition.h"
@@ -13,7 +15,9 @@
 #include "core/records/RecordTexts.h"
 #include "core/services/ServiceSettings.h"
 #include "core/util/StoredReasons.h"
+#include "tests/support/ClosedFolder.h"
 #include "tests/support/CustodyRows.h"
+#include "tests/support/FullFileSystem.h"
 #include "tests/support/LoopbackSite.h"
 #include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/X11TestSupport.h"
@@ -22,7 +26,10 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QUrlQuery>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -596,76 +603,263 @@ private slots:
         }
     }
 
-    // A download whose server cuts its body short, which the engine's download
-    // manager asks for again by itself before the browser is told: every
-    // request that the site received has its entry in the HAR file, the
-    // engine's own one incomplete with why, and the chain of custody names
-    // that request before the download's failure. A link with the download
-    // attribute is sent by the download manager too, unseen by the page's
-    // traffic; a plain link to an attachment is the page's navigation.
-    void cutTransferIsInTheTraffic_data()
+    // Every way a download ends, against a site that counts the requests of
+    // its file: the sealed HAR file holds an entry for each request that the
+    // site received, and the chain of custody a "Download Requested Again"
+    // row for each one past the first, before the download's failure. The
+    // engine's download manager takes a transfer again by itself only for
+    // some ends (a body cut short of its length): that request leaves unseen
+    // by the page, and what became of it is recorded as the engine told it,
+    // answered or not. A full disk, a folder that takes no file, a chunked
+    // body cut off (a network failure), the session's end, a page left
+    // (which cancels the download) and a stalled server end the transfer
+    // with the one request. The entry of the answer that the engine took as
+    // a download says what arrived of it and, where it was kept, the file and
+    // evidence that hold it. A link with the download attribute is sent by
+    // the download manager too; a plain link to an attachment is the page's
+    // navigation.
+    void downloadEndsRecordWhatTheServerReceived_data()
     {
-        QTest::addColumn<QString>("offer");
-        QTest::newRow("link with the download attribute") << "";
-        QTest::newRow("plain link to an attachment") << "&plain=1";
+        QTest::addColumn<QString>("file");    // the query of /slow-file
+        QTest::addColumn<QString>("offer");   // what else the offering page is given
+        QTest::addColumn<QString>("storage"); // the acquisition's "Evidences": "full", "closed" or as it is
+        QTest::addColumn<QString>("end");     // "engine": the download's failure; "session": a close once it runs;
+                                              // "kept": a close once it is kept
+        QTest::addColumn<int>("served");      // the requests the site receives; 0: one, or two when taken again
+        QTest::addColumn<bool>("answered");   // the second request's answer came
+        QTest::addColumn<QString>("told");    // the end of the capture's error, a pattern
+        QTest::addColumn<QString>("ended");   // how the HAR entry of the answer says its transfer ended
+        const QString cut = QRegularExpression::escape(
+            QString::fromLatin1(StoredReason::TransferEnded)
+                .arg(QStringLiteral("interrupt reason 38 (SERVER_CONTENT_LENGTH_MISMATCH)")));
+        const QString none;
+        QTest::newRow("cut short, download attribute")
+            << "name=cut.bin&size=5000000&cut=100000" << none << none << "engine" << 0 << true << cut << "interrupted";
+        QTest::newRow("cut short, plain link to an attachment")
+            << "name=cut.bin&size=5000000&cut=100000"
+            << "&plain=1" << none << "engine" << 0 << true << cut << "interrupted";
+        QTest::newRow("cut short, its next request unanswered")
+            << "name=cut.bin&size=5000000&cut=100000&hold=1" << none << none << "engine" << 0 << false << cut
+            << "interrupted";
+        QTest::newRow("chunked, cut before its last chunk")
+            << "name=chunks.bin&size=5000000&cut=100000&chunked=1" << none << none << "engine" << 1 << false
+            << QRegularExpression::escape(QString::fromLatin1(StoredReason::TransferEnded).arg(none)) +
+                   QStringLiteral(".+")
+            << "interrupted";
+        QTest::newRow("full disk") << "name=full.bin&size=50000000&pace=20" << none << "full"
+                                   << "engine" << 1 << false
+                                   << QStringLiteral(".+") +
+                                          QRegularExpression::escape(QString::fromLocal8Bit(std::strerror(ENOSPC)))
+                                   << "interrupted";
+        QTest::newRow("folder that takes no file") << "name=closed.bin&size=500000"
+                                                   << "&plain=1"
+                                                   << "closed"
+                                                   << "engine" << 1 << false << none << "cancelled";
+        const QString closed =
+            QRegularExpression::escape(QString::fromLatin1(StoredReason::SessionEndedBy)
+                                           .arg(QString::fromLatin1(CustodyText::AcquisitionWindowClosed)));
+        QTest::newRow("session ended") << "name=slow.bin&size=8388608" << none << none << "session" << 1 << false
+                                       << closed << "cancelled";
+        QTest::newRow("page left, which cancels it")
+            << "name=left.bin&size=8388608"
+            << "&leave=3000" << none << "engine" << 1 << false
+            << QRegularExpression::escape(QString::fromLatin1(StoredReason::PageLeft)) << "cancelled";
+        QTest::newRow("stalled server") << "name=stalled.bin&size=5000000&stall=100000"
+                                        << "&plain=1" << none << "session" << 1 << false << closed << "cancelled";
+        QTest::newRow("kept whole, plain link to an attachment")
+            << "name=rtl.csv&size=30000&pace=0"
+            << "&plain=1" << none << "kept" << 1 << false << none << "completed";
     }
 
-    void cutTransferIsInTheTraffic()
+    void downloadEndsRecordWhatTheServerReceived()
     {
+        if (!qEnvironmentVariableIsSet("SESSION_TEST_DOWNLOADS"))
+            QSKIP("Ten sessions: run on their own with SESSION_TEST_DOWNLOADS=1");
+        QFETCH(QString, file);
         QFETCH(QString, offer);
+        QFETCH(QString, storage);
+        QFETCH(QString, end);
+        QFETCH(int, served);
+        QFETCH(bool, answered);
+        QFETCH(QString, told);
+        QFETCH(QString, ended);
         LoopbackSite site;
         QVERIFY(site.start(QStringLiteral("capture/capture-site.py")));
-        const QString query = QStringLiteral("?name=cut.bin&size=5000000&cut=100000");
-        const QString link = site.url(QStringLiteral("/slow-file") + query).toString();
+        const QString link = site.url(QStringLiteral("/slow-file?") + file).toString();
         SessionBrowser browser;
-        browser.writeSessionConfiguration(site.url(QStringLiteral("/offer") + query + offer).toString(), false);
+        browser.writeSessionConfiguration(site.url(QStringLiteral("/offer?") + file + offer).toString(), false);
         browser.environment.insert(QLatin1String(SessionVariables::DoApplicationNetworkHar), QStringLiteral("1"));
+        const QString folder = acquisitionFolderOf(browser);
+        const QString evidences = folder + QStringLiteral("/Evidences");
+        std::optional<TestSupport::FullFileSystem> small;
+        std::optional<ClosedFolder> closed;
+        if (storage == QLatin1String("full")) {
+            // Room for the page's picture, not for the file.
+            small.emplace(evidences, 3);
+            if (!small->unavailable().isEmpty())
+                QSKIP(qPrintable(small->unavailable()));
+        } else if (storage == QLatin1String("closed")) {
+            closed.emplace(evidences);
+            if (!closed->unavailable().isEmpty())
+                QSKIP(qPrintable(closed->unavailable()));
+        }
         QVERIFY(browser.startServices());
+        // The wait for what became of a request sent again, which an unanswered one lasts.
+        QVERIFY(browser.addServiceSettings(
+            {{QLatin1String(ServiceSettings::DownloadRestartWaitMs), QStringLiteral("2000")}}));
         QVERIFY(browser.listen());
         browser.start();
         continueStartup(browser);
-        const QString folder = acquisitionFolderOf(browser);
         const QString database = databaseOf(folder);
-        QTRY_VERIFY_WITH_TIMEOUT(chainOfCustody(database).filter(QStringLiteral("Capture Error:")).size() == 1, 120000);
+        const auto rowsLike = [&database](const QString& start) {
+            return liveQuery(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description "
+                                                      "LIKE '%1%';")
+                                           .arg(start))
+                .toInt();
+        };
+        if (end == QLatin1String("engine")) {
+            QTRY_VERIFY_WITH_TIMEOUT(rowsLike(QStringLiteral("Capture Error:")) > 0, 120000);
+        } else if (end == QLatin1String("kept")) {
+            // Its package is sealed.
+            const auto sealed = [&evidences] {
+                return !QDir(evidences).entryList({QStringLiteral("E-*.zip")}, QDir::Files).isEmpty();
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(sealed(), 120000);
+        } else {
+            // Once the file arrives and its evidence has its page's picture.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                liveQuery(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
+                                                   "'Evidence summary saved (JSON)' AND Evidence_Filename LIKE "
+                                                   "'%-Screenshot%';"))
+                        .toInt() > 0,
+                120000);
+            const auto arriving = [&evidences] {
+                QDirIterator files(evidences, {QStringLiteral("*.bin"), QStringLiteral("*.bin.download")}, QDir::Files,
+                                   QDirIterator::Subdirectories);
+                return files.hasNext() && QFileInfo(files.next()).size() > 0;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(arriving(), 60000);
+            QCOMPARE(rowsLike(QStringLiteral("Capture Error:")), 0);
+        }
         QCOMPARE(TestSupport::closeWindowUntilExit(browser.process), 0);
+        closed.reset();
 
-        const int served = runTool(QStringLiteral("python3"),
-                                   {QStringLiteral("-c"),
-                                    QStringLiteral("import sys, urllib.request; "
-                                                   "print(urllib.request.urlopen(sys.argv[1]).read().decode())"),
-                                    site.url(QStringLiteral("/requests?path=/slow-file")).toString()})
-                               .toInt();
-        // The engine asked once more; the download was given up then.
-        QCOMPARE(served, 2);
+        const int received = runTool(QStringLiteral("python3"),
+                                     {QStringLiteral("-c"),
+                                      QStringLiteral("import sys, urllib.request; "
+                                                     "print(urllib.request.urlopen(sys.argv[1]).read().decode())"),
+                                      site.url(QStringLiteral("/requests?path=/slow-file")).toString()})
+                                 .toInt();
+        if (served > 0)
+            QCOMPARE(received, served);
+        else
+            QVERIFY2(received == 1 || received == 2, qPrintable(QString::number(received)));
         const QString har = folder + QStringLiteral("/Artifacts-Network/Application-HAR/") +
                             QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral(".har");
-        const QString entries =
-            runTool(QStringLiteral("jq"),
-                    {QStringLiteral("-c"), QStringLiteral("--arg"), QStringLiteral("link"), link,
-                     QStringLiteral("[.log.entries[] | select(.request.url == $link) | "
-                                    "[.request.method, .response.status, ._quorvex.incomplete, "
-                                    "(.response._error // \"\" | startswith(\"Sent by the web engine by itself\"))]]"),
-                     har});
-        QCOMPARE(entries, QStringLiteral("[[\"GET\",200,true,false],[\"GET\",0,true,true]]"));
-        const QString ended = QString::fromLatin1(StoredReason::TransferEnded)
-                                  .arg(QStringLiteral("interrupt reason 38 "
-                                                      "(SERVER_CONTENT_LENGTH_MISMATCH)"));
-        const QString what =
-            QString::fromLatin1(CustodyText::DownloadedFileCapture).arg(QStringLiteral("cut.bin"), link);
-        QStringList told;
-        for (const QStringList& row : TestSupport::custodyDatabaseRows(database)) {
-            if (row.value(2).startsWith(QLatin1String("Download Requested Again:")) ||
-                row.value(2).startsWith(QLatin1String("Capture Error:")))
-                told.append(row.value(2).section(QLatin1Char(':'), 0, 0) + QLatin1Char('|') + row.value(3));
-            if (row.value(2).startsWith(QLatin1String("Download Requested Again:")))
-                QCOMPARE(row.value(2),
-                         QString::fromLatin1(CustodyText::DownloadRequestedAgain)
-                             .arg(what, QStringLiteral("interrupt reason 38 (SERVER_CONTENT_LENGTH_MISMATCH)")));
-            if (row.value(2).startsWith(QLatin1String("Capture Error:")))
-                QVERIFY2(row.value(2).endsWith(ended + QLatin1Char('.')), qPrintable(row.value(2)));
+        const QJsonArray entries =
+            QJsonDocument::fromJson(
+                runTool(QStringLiteral("jq"),
+                        {QStringLiteral("-c"), QStringLiteral("--arg"), QStringLiteral("link"), link,
+                         QStringLiteral("[.log.entries[] | select(.request.url == $link) | "
+                                        "{status: .response.status, incomplete: ._quorvex.incomplete, "
+                                        "error: (.response._error // \"\"), download: .response.content._download, "
+                                        "size: .response.content.size}]"),
+                         har})
+                    .toUtf8())
+                .array();
+        // One entry for each request that the site received.
+        QCOMPARE(entries.size(), received);
+
+        // The answer that the engine took as a download: what arrived of it,
+        // and where it is kept.
+        const QJsonObject first = entries.first().toObject();
+        const QJsonObject download = first.value(QStringLiteral("download")).toObject();
+        QVERIFY2(!download.isEmpty(), qPrintable(QJsonDocument(first).toJson()));
+        const qint64 arrived = download.value(QStringLiteral("receivedBytes")).toInteger(-1);
+        QCOMPARE(download.value(QStringLiteral("ended")).toString(), ended);
+        const QList<QStringList> rows = TestSupport::custodyDatabaseRows(database);
+        if (end == QLatin1String("kept")) {
+            QCOMPARE(arrived, qint64(30000));
+            QCOMPARE(first.value(QStringLiteral("size")).toInteger(), qint64(30000));
+            QVERIFY2(!first.value(QStringLiteral("incomplete")).toBool(true),
+                     qPrintable(QJsonDocument(first).toJson()));
+            QStringList kept;
+            for (const QStringList& row : rows) {
+                if (row.value(2) == QLatin1String("File Download"))
+                    kept << row.value(4);
+            }
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(download.value(QStringLiteral("file")).toString(), kept.first());
+            QVERIFY(kept.first().contains(download.value(QStringLiteral("evidence")).toString() + QLatin1Char('/')));
+        } else {
+            QCOMPARE(first.value(QStringLiteral("incomplete")).toBool(false), true);
+            QVERIFY(!download.contains(QStringLiteral("evidence")));
+            if (file.contains(QLatin1String("cut=")))
+                QCOMPARE(arrived, qint64(100000));
+            else if (storage != QLatin1String("closed"))
+                QVERIFY2(arrived > 0, qPrintable(QJsonDocument(download).toJson()));
         }
-        QCOMPARE(told, QStringList({QStringLiteral("Download Requested Again|") + link,
-                                    QStringLiteral("Capture Error|") + link}));
+
+        // The request sent again, as the engine told what became of it.
+        const QString what = QString::fromLatin1(CustodyText::DownloadedFileCapture)
+                                 .arg(QUrlQuery(file).queryItemValue(QStringLiteral("name")), link);
+        QStringList again;
+        QStringList failed;
+        QStringList order;
+        for (const QStringList& row : rows) {
+            if (row.value(2).startsWith(QLatin1String("Download Requested Again:"))) {
+                again << row.value(2);
+                order << QStringLiteral("again");
+                QCOMPARE(row.value(3), link);
+            }
+            if (row.value(2).startsWith(QLatin1String("Capture Error:"))) {
+                failed << row.value(2);
+                order << QStringLiteral("failed");
+            }
+        }
+        QCOMPARE(again.size(), received - 1);
+        // What came of the answer to a request sent again went with its folder.
+        QCOMPARE(QDir(browser.appData() + QStringLiteral("/Temp"))
+                     .entryList({QStringLiteral("restarted-download-*")}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+        if (received == 2) {
+            const QString second = entries.at(1).toObject().value(QStringLiteral("error")).toString();
+            QCOMPARE(entries.at(1).toObject().value(QStringLiteral("status")).toInt(-1), 0);
+            const QString engineEnd = QStringLiteral("interrupt reason 38 (SERVER_CONTENT_LENGTH_MISMATCH)");
+            if (answered) {
+                QCOMPARE(again.first(), QString::fromLatin1(CustodyText::DownloadRequestedAgain).arg(what, engineEnd));
+                QVERIFY2(second.startsWith(QLatin1String("Sent by the web engine by itself")), qPrintable(second));
+            } else {
+                // Not answered within the wait: stopped.
+                QCOMPARE(again.first(),
+                         QString::fromLatin1(CustodyText::DownloadRequestedAgainUnanswered)
+                             .arg(what, engineEnd, QString::fromLatin1(CustodyText::RequestStoppedUnanswered)));
+                QVERIFY2(second.startsWith(QLatin1String("Begun by the web engine by itself")) &&
+                             second.contains(QLatin1String("whether it reached the server is not known")),
+                         qPrintable(second));
+            }
+            QCOMPARE(order, QStringList({QStringLiteral("again"), QStringLiteral("failed")}));
+        }
+        if (!told.isEmpty() || end == QLatin1String("engine")) {
+            QCOMPARE(failed.size(), 1);
+            // Nothing of the evidence stays, of the answers to its requests neither.
+            const QString evidenceId =
+                QRegularExpression(QStringLiteral("E-[0-9]{8}-[0-9]{9}UTC")).match(failed.first()).captured();
+            QStringList left;
+            QDirIterator files(evidences, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                               QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString path = files.next();
+                if (path.contains(evidenceId))
+                    left << path;
+            }
+            QVERIFY2(!evidenceId.isEmpty() && left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+            QVERIFY2(failed.first().startsWith(QStringLiteral("Capture Error: the downloaded file ") + what.mid(16)) &&
+                         QRegularExpression(told + QStringLiteral("\\.$")).match(failed.first()).hasMatch(),
+                     qPrintable(failed.first()));
+        } else if (end == QLatin1String("kept")) {
+            QCOMPARE(failed, QStringList());
+        }
     }
 
     // A mobile acquisition: the user's input audited, a device screenshot from

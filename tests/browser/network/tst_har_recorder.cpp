@@ -204,6 +204,77 @@ private slots:
         QVERIFY(!f.recorder.recordUnobservedRequest(again, QStringLiteral("after the end")));
     }
 
+    // What became of the answers that the engine took as downloads goes to
+    // their entries: each to the latest one of its address begun before the
+    // engine offered it, never to the request that the engine sent again by
+    // itself; the one whose file was kept whole is complete, with the size
+    // that arrived, the other says how its transfer ended; an answer whose
+    // address has no entry changes nothing.
+    void downloadAnswersFindTheirEntries()
+    {
+        Fixture f;
+        const QString url = QStringLiteral("https://example.test/file.bin");
+        const qint64 start = 1700000000000;
+        // Two navigations of the address that the engine took as downloads,
+        // the engine's own request between them, and another address.
+        const auto taken = [&](const QString& capture, quint64 id, qint64 startedMs, const QString& address) {
+            HarRecorder::RequestMetadata metadata = request(capture, 0, id, address);
+            metadata.startedMs = startedMs;
+            QVERIFY(f.recorder.recordRequest(metadata));
+            QVERIFY(f.recorder.recordResponse(response(capture, 0, id, 1000 * id, 2000 * id)));
+            HarRecorder::BodyReference aborted = responseBody(capture, 0, QByteArray(), State::Incomplete);
+            aborted.error = QStringLiteral("net::ERR_ABORTED");
+            QVERIFY(f.recorder.recordResponseBody(id, 1000 * id, 2000 * id, aborted));
+        };
+        taken(QStringLiteral("1"), 1, start, url);
+        taken(QStringLiteral("2"), 2, start + 4000, url);
+        taken(QStringLiteral("3"), 3, start + 4100, QStringLiteral("https://example.test/other"));
+        HarRecorder::RequestMetadata again = request(QString(), -1, 9, url);
+        again.startedMs = start + 4500;
+        QVERIFY(f.recorder.recordUnobservedRequest(again, QStringLiteral("asked again by itself")));
+
+        HarRecorder::DownloadAnswer cut;
+        cut.url = QUrl(url);
+        cut.offeredMs = start + 5000;
+        cut.receivedBytes = 100000;
+        cut.ended = QStringLiteral("interrupted");
+        cut.reason = QStringLiteral("interrupt reason 38 (SERVER_CONTENT_LENGTH_MISMATCH)");
+        HarRecorder::DownloadAnswer kept;
+        kept.url = QUrl(url);
+        kept.offeredMs = start + 100;
+        kept.receivedBytes = 3000;
+        kept.ended = QStringLiteral("completed");
+        kept.evidenceId = QStringLiteral("E-20261217-100000000UTC");
+        kept.file = QStringLiteral("/Evidences/E-20261217-100000000UTC/20261217-100000000UTC.bin");
+        HarRecorder::DownloadAnswer elsewhere = kept;
+        elsewhere.url = QUrl(QStringLiteral("https://example.test/never-requested"));
+        // Told in any order.
+        for (const HarRecorder::DownloadAnswer& answer : {cut, elsewhere, kept})
+            QVERIFY(f.recorder.recordDownloadAnswer(answer));
+
+        const HarRecorder::FinalizeResult result = f.recorder.finalize();
+        QVERIFY2(result.success, qPrintable(result.error));
+        QCOMPARE(result.stats.incompleteEntries, 3);
+        QCOMPARE(jq(QStringLiteral("[.log.entries[] | [._quorvex.incomplete, .response.bodySize, "
+                                   ".response.content.size, .response.content._download]]"),
+                    result.outputPath),
+                 QByteArray("[[false,3000,3000,{\"ended\":\"completed\",\"evidence\":\"E-20261217-100000000UTC\","
+                            "\"file\":\"/Evidences/E-20261217-100000000UTC/20261217-100000000UTC.bin\","
+                            "\"receivedBytes\":3000}],"
+                            "[true,100000,100000,{\"ended\":\"interrupted\",\"reason\":\"interrupt reason 38 "
+                            "(SERVER_CONTENT_LENGTH_MISMATCH)\",\"receivedBytes\":100000}],"
+                            "[true,-1,-1,null],[true,-1,-1,null]]"));
+        // Its words say so in place of the engine's for the page's load.
+        QCOMPARE(jq(QStringLiteral("[.log.entries[0:2][] | .response.content._error]"), result.outputPath),
+                 QByteArray("[\"Taken by the web engine as a download: the body went to the downloaded file, not to "
+                            "the page's traffic; 3000 bytes of it arrived. They are kept whole as the file "
+                            "/Evidences/E-20261217-100000000UTC/20261217-100000000UTC.bin of evidence "
+                            "E-20261217-100000000UTC.\",\"Taken by the web engine as a download: the body went to "
+                            "the downloaded file, not to the page's traffic; 100000 bytes of it arrived. The file was "
+                            "not kept (the transfer was interrupted: interrupt reason 38 "
+                            "(SERVER_CONTENT_LENGTH_MISMATCH)).\"]"));
+    }
+
     // Only http and https, compared without regard to case, make entries.
     void schemes_data()
     {
