@@ -539,6 +539,7 @@ Controls.Popup {
                         ReadOnlyCopyMenu {
                             target: resultEntry
                             copy: () => resultFit.copy()
+                            copied: () => resultFit.copied()
                         }
                         // Its paths whole on their lines, or cut in the middle.
                         KalventUi.FittedValuesTip {
@@ -641,6 +642,7 @@ Controls.Popup {
                     persistentSelection: true
                     wrapMode: TextEdit.Wrap
                     readOnlyCopy: () => resultDetailsFit.copy()
+                    readOnlyCopied: () => resultDetailsFit.copied()
                     Keys.onPressed: event => dialog.copyShown(event, resultDetailsFit)
 
                     // Its paths whole on their lines, or cut in the middle.

@@ -2,6 +2,7 @@
 
 #include "shared/interfacetext/FittedText.h"
 #include "shared/interfacetext/PointerOverItem.h"
+#include "shared/interfacetext/SelectionCopy.h"
 
 #include "core/records/RecordTextTable.h"
 #include "core/records/TimeStamp.h"
@@ -140,4 +141,5 @@ void DisplayValues::registerQmlType()
                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new DisplayValues; });
     qmlRegisterType<PointerOverItem>("Quorvex.Display", 1, 0, "PointerOverItem");
     qmlRegisterType<FittedValues>("Quorvex.Display", 1, 0, "FittedValues");
+    qmlRegisterType<SelectionCopy>("Quorvex.Display", 1, 0, "SelectionCopy");
 }

@@ -71,6 +71,6 @@ public:
     // the no-break spaces that kept a value on one line as spaces.
     Q_INVOKABLE static void copyShown(const QString& text);
 
-    // Registers this singleton, PointerOverItem and FittedValues.
+    // Registers this singleton, PointerOverItem, FittedValues and SelectionCopy.
     static void registerQmlType();
 };

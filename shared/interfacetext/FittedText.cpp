@@ -321,10 +321,15 @@ QString FittedValues::cutValueAt(int position) const
     return FittedText::cutValueAt(m_pieces, position);
 }
 
+QString FittedValues::copied(int from, int to) const
+{
+    return FittedText::copied(m_pieces, std::min(from, to), std::max(from, to));
+}
+
 void FittedValues::copy(int from, int to) const
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(FittedText::copied(m_pieces, std::min(from, to), std::max(from, to)), QClipboard::Clipboard);
+        clipboard->setText(copied(from, to), QClipboard::Clipboard);
 }
 
 void FittedValues::refit()

@@ -79,7 +79,9 @@ public:
     QString text() const { return m_text; }
 
     Q_INVOKABLE QString cutValueAt(int position) const;
-    // Puts the copy of the shown characters from `from` to `to` on the clipboard.
+    // The copy of the shown characters from `from` to `to`, and that copy put
+    // on the clipboard.
+    Q_INVOKABLE QString copied(int from, int to) const;
     Q_INVOKABLE void copy(int from, int to) const;
 
 signals:

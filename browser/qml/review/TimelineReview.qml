@@ -705,7 +705,10 @@ Item {
                                 bottomPadding: 8
                                 Accessible.name: view.textAccessibleName
 
-                                ReadOnlyCopyMenu {}
+                                // Its values stand in isolates of their own direction.
+                                ReadOnlyCopyMenu {
+                                    marked: true
+                                }
                             }
                         }
                         ReviewFlickScrollBar {
