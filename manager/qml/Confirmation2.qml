@@ -6,7 +6,8 @@ import QtQuick.Layouts
 // before its signal, so that what it starts (a busy pop-up, a long job) never
 // has the question open under it: `okChosen` tells a handler of `closed` that
 // it was chosen. CANCEL's signal comes before the close. Escape closes it
-// without either.
+// without either. Return and Enter answer with the button that has the
+// keyboard, else with OK.
 Popup {
     id: popup
     objectName: "confirmation2"
@@ -32,6 +33,13 @@ Popup {
 
     signal ok
     signal cancel
+
+    function answerByKey() {
+        if (cancelButton.visible && cancelButton.activeFocus)
+            cancelButton.clicked()
+        else
+            okButton.clicked()
+    }
 
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
@@ -59,6 +67,10 @@ Popup {
         id: column
         anchors.fill: parent
         spacing: 10
+        // Also from the text, which leaves them to the box.
+        focus: true
+        Keys.onReturnPressed: popup.answerByKey()
+        Keys.onEnterPressed: popup.answerByKey()
 
         // A title wider than the box goes on to a next line.
         KalventText {
@@ -127,6 +139,7 @@ Popup {
                 Layout.fillWidth: true
             }
             KalventButton {
+                id: cancelButton
                 objectName: "confirmation2Cancel"
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 32
@@ -138,6 +151,7 @@ Popup {
                 }
             }
             KalventButton {
+                id: okButton
                 objectName: "confirmation2Ok"
                 primary: true
                 Layout.preferredWidth: 100
