@@ -34,7 +34,10 @@ struct Piece
 
 // The text in pieces, each value unbroken: a wrapped line breaks before or
 // after it. A value is what a left-to-right isolate holds, or a first-strong
-// one that holds no white space (a stored text's path or address). A value
+// one that holds no white space (a stored text's path or address); words of
+// the other direction than their paragraph in a first-strong isolate (the
+// system's message in an Arabic sentence) are one where a line holds them,
+// else they break as words. A value
 // wider than `width` (the line), less what stands against it (a quote, a
 // bracket, a full stop), is cut in the middle: a path or an address in the
 // middle of its folders, keeping its last part (the file's own name). A value
