@@ -178,8 +178,13 @@ function custodyPageTextsScript() {
 // separator, is shown without it. Right to left, the columns run from the
 // right and every cell reads from its right edge, the times, file names,
 // hashes and addresses left to right in it. The file itself stays as it is.
+// Every column stands in the view: the page's one line per row made the table
+// several views wide; its cells wrap in columns of fixed shares of the view,
+// down to a least width below which the table scrolls sideways, also by
+// Shift and the wheel.
 function custodyPageShowScript(shown, rightToLeft) {
-    return "(function(shown,rightToLeft){if(rightToLeft&&!document.getElementById('quorvex-custody-direction')){"
+    return "(function(shown,rightToLeft){" + custodyPageFitScript()
+            + "if(rightToLeft&&!document.getElementById('quorvex-custody-direction')){"
             + "document.documentElement.dir='rtl';const style=document.createElement('style');"
             + "style.id='quorvex-custody-direction';style.textContent='thead th,tbody td{text-align:right!important;}"
             + ".col-timestamp,.col-filename,.col-hash,.col-url{direction:ltr;unicode-bidi:isolate;}';"
@@ -193,4 +198,25 @@ function custodyPageShowScript(shown, rightToLeft) {
             + "const path=cell.textContent.replace(/^[\\/\\\\]+/,'');"
             + "if(path!==''&&path!==cell.textContent)cell.textContent=path;}})("
             + JSON.stringify(shown) + "," + (rightToLeft ? "true" : "false") + ");"
+}
+
+// The statements that fit the page's table to the view, once per page: the
+// time, type, description, file name, hash and address columns at 13, 9, 30,
+// 18, 15 and 15 hundredths of it, their cells wrapped (a path, a hash or an
+// address anywhere), at least 880 pixels wide; Shift and the wheel scroll the
+// table's box sideways, towards the end of its rows in either direction.
+function custodyPageFitScript() {
+    return "if(!document.getElementById('quorvex-custody-fit')){const fit=document.createElement('style');"
+            + "fit.id='quorvex-custody-fit';fit.textContent='table{white-space:normal;table-layout:fixed;"
+            + "min-width:880px;}thead th,tbody td{vertical-align:top;}"
+            + "tbody td.col-description,tbody td.col-filename,tbody td.col-hash,tbody td.col-url{"
+            + "overflow-wrap:anywhere;}thead th:nth-child(1){width:13%;}thead th:nth-child(2){width:9%;}"
+            + "thead th:nth-child(3){width:30%;}thead th:nth-child(4){width:18%;}"
+            + "thead th:nth-child(5){width:15%;}thead th:nth-child(6){width:15%;}';"
+            + "(document.head||document.documentElement).appendChild(fit);"
+            + "const box=document.querySelector('.container')||document.scrollingElement;"
+            + "if(box)box.addEventListener('wheel',function(event){"
+            + "if(!event.shiftKey||event.deltaX!==0||event.deltaY===0||box.scrollWidth<=box.clientWidth)return;"
+            + "const toEnd=getComputedStyle(box).direction==='rtl'?-1:1;"
+            + "box.scrollLeft+=toEnd*event.deltaY;event.preventDefault();},{passive:false});}"
 }
