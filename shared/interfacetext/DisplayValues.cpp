@@ -135,6 +135,12 @@ void DisplayValues::copyShown(const QString& text)
                            QClipboard::Clipboard);
 }
 
+void DisplayValues::copyText(const QString& text)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text, QClipboard::Clipboard);
+}
+
 void DisplayValues::registerQmlType()
 {
     qmlRegisterSingletonType<DisplayValues>("Quorvex.Display", 1, 0, "DisplayValues",
