@@ -97,8 +97,8 @@ ColumnLayout {
                 // What the shown view's filter reads: the columns of its rows,
                 // never a request's or a response's headers or body.
                 placeholderText: resTab.harChoiceVisible && resourceViewSelector.currentIndex === 1
-                                 ? qsTr("Search time, method, URL, host, status or type")
-                                 : qsTr("Search time, method, status, type, size or URL")
+                                 ? qsTr("Search timestamp, method, URL, host, status or type")
+                                 : qsTr("Search timestamp, method, status, MIME type, size or URL")
                 placeholderTextColor: window.reviewMutedText
                 color: window.reviewText
                 selectionColor: "#4A90E2"
