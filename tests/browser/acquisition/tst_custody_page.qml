@@ -29,7 +29,10 @@ Item {
     readonly property var texts: ({
                                       "custodyEventType": type => "Typ " + type,
                                       "recordText": text => text === "Page load succeeded"
-                                                            ? "Seite erfolgreich geladen" : text
+                                                            ? "Seite erfolgreich geladen"
+                                                            : text === "Started At: 2027-01-03 16:30:03.837 UTC"
+                                                              ? "Gestartet am: \u20662027-01-03\u00a016:30:03.837\u00a0UTC"
+                                                                + "\u2069" : text
                                   })
 
     TestCase {
@@ -156,6 +159,33 @@ Item {
             mouseWheel(narrow, 200, 150, 0, -120, Qt.NoButton, Qt.ShiftModifier)
             tryVerify(() => data.rightToLeft ? boxLayout(narrow)[2] < 0 : boxLayout(narrow)[2] > 0, 10000,
                       "Shift and the wheel scroll sideways: " + boxLayout(narrow))
+        }
+
+        // A shown text's values stand in elements of their direction, without
+        // the marks of the window's texts (a copy from the page held U+2066
+        // and U+2069 around a moment), a moment unbroken on a line of its own.
+        function test_shownValuesWithoutMarks() {
+            const page = createTemporaryObject(viewComponent, root)
+            page.url = custody.custodyPage([["Exception", "Started At: 2027-01-03 16:30:03.837 UTC"]])
+            tryCompare(page, "loadProgress", 100, 20000)
+            tryCompare(page, "loading", false, 20000)
+            Logic.showCustodyPage(page, texts, false)
+            let cell = null
+            tryVerify(() => {
+                          page.runJavaScript("(function(){const td=document.querySelector('tbody td.col-description');"
+                                             + "const value=td.querySelector('bdi');getSelection().selectAllChildren(td);"
+                                             + "return [td.textContent,getSelection().toString(),value?value.dir:null,"
+                                             + "value?getComputedStyle(value).display:null];})()",
+                                             function (value) {
+                                                 cell = value
+                                             })
+                          return cell !== null && cell[0].indexOf("Gestartet") === 0
+                      }, 10000, "the description in the window's language")
+            compare(cell[0], "Gestartet am: 2027-01-03 16:30:03.837 UTC")
+            compare(cell[1], cell[0])
+            verify(!/[\u00a0\u2060\u2066-\u2069]/.test(cell[1]), cell[1])
+            compare(cell[2], "ltr")
+            compare(cell[3], "inline-block")
         }
 
         // The stored texts in the window's language; a file's path, which the
