@@ -205,18 +205,21 @@ function custodyPageShowScript(shown, rightToLeft) {
 
 // The statement that defines fill(cell, text): the cell's content made of a
 // shown text, each isolate (U+2066 to U+2068 ... U+2069) a bdi element of its
-// direction, a value that the text keeps unbroken (no-break spaces, word
-// joiners) an inline block of normal spaces that wraps only where it is wider
+// direction; a value of one piece (no white space: an identifier, an address)
+// or one that the text keeps unbroken (no-break spaces, word joiners: a
+// moment) an inline block of normal spaces that wraps only where it is wider
 // than the cell; no mark is left in the text.
 function custodyPageFillScript() {
-    return "const fill=function(cell,text){cell.textContent='';const open=[cell];let run='';"
+    return "const whole=function(value){value.style.display='inline-block';value.style.maxWidth='100%';"
+            + "value.style.overflowWrap='anywhere';};"
+            + "const fill=function(cell,text){cell.textContent='';const open=[cell];let run='';"
             + "const flush=function(){if(run!==''){open[open.length-1].appendChild(document.createTextNode(run));"
             + "run='';}};for(const c of text){"
             + "if(c==='\\u2066'||c==='\\u2067'||c==='\\u2068'){flush();const value=document.createElement('bdi');"
             + "if(c!=='\\u2068')value.dir=c==='\\u2066'?'ltr':'rtl';open[open.length-1].appendChild(value);"
-            + "open.push(value);}else if(c==='\\u2069'){flush();if(open.length>1)open.pop();}"
-            + "else if(c==='\\u2060'||c==='\\u00a0'){const value=open[open.length-1];if(value!==cell){"
-            + "value.style.display='inline-block';value.style.maxWidth='100%';value.style.overflowWrap='anywhere';}"
+            + "open.push(value);}else if(c==='\\u2069'){flush();if(open.length>1){const value=open.pop();"
+            + "if(!/\\s/.test(value.textContent))whole(value);}}"
+            + "else if(c==='\\u2060'||c==='\\u00a0'){const value=open[open.length-1];if(value!==cell)whole(value);"
             + "if(c==='\\u00a0')run+=value!==cell?' ':c;}else run+=c;}flush();};"
 }
 

@@ -32,7 +32,10 @@ Item {
                                                             ? "Seite erfolgreich geladen"
                                                             : text === "Started At: 2027-01-03 16:30:03.837 UTC"
                                                               ? "Gestartet am: \u20662027-01-03\u00a016:30:03.837\u00a0UTC"
-                                                                + "\u2069" : text
+                                                                + "\u2069"
+                                                              : text === "Acquisition ID: A-20270103-164617044UTC"
+                                                                ? "Sicherungs-ID: \u2068A-20270103-164617044UTC\u2069"
+                                                                : text
                                   })
 
     TestCase {
@@ -163,10 +166,18 @@ Item {
 
         // A shown text's values stand in elements of their direction, without
         // the marks of the window's texts (a copy from the page held U+2066
-        // and U+2069 around a moment), a moment unbroken on a line of its own.
-        function test_shownValuesWithoutMarks() {
+        // and U+2069 around a moment), a moment and an identifier each whole
+        // on its line (an identifier was parted at a hyphen).
+        function test_shownValuesWithoutMarks_data() {
+            return [{tag: "moment", stored: "Started At: 2027-01-03 16:30:03.837 UTC",
+                     shown: "Gestartet am: 2027-01-03 16:30:03.837 UTC", dir: "ltr"},
+                    {tag: "identifier", stored: "Acquisition ID: A-20270103-164617044UTC",
+                     shown: "Sicherungs-ID: A-20270103-164617044UTC", dir: ""}]
+        }
+
+        function test_shownValuesWithoutMarks(data) {
             const page = createTemporaryObject(viewComponent, root)
-            page.url = custody.custodyPage([["Exception", "Started At: 2027-01-03 16:30:03.837 UTC"]])
+            page.url = custody.custodyPage([["Exception", data.stored]])
             tryCompare(page, "loadProgress", 100, 20000)
             tryCompare(page, "loading", false, 20000)
             Logic.showCustodyPage(page, texts, false)
@@ -179,12 +190,12 @@ Item {
                                              function (value) {
                                                  cell = value
                                              })
-                          return cell !== null && cell[0].indexOf("Gestartet") === 0
+                          return cell !== null && cell[0] !== data.stored
                       }, 10000, "the description in the window's language")
-            compare(cell[0], "Gestartet am: 2027-01-03 16:30:03.837 UTC")
+            compare(cell[0], data.shown)
             compare(cell[1], cell[0])
             verify(!/[\u00a0\u2060\u2066-\u2069]/.test(cell[1]), cell[1])
-            compare(cell[2], "ltr")
+            compare(cell[2], data.dir)
             compare(cell[3], "inline-block")
         }
 
