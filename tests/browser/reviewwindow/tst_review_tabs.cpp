@@ -945,9 +945,10 @@ void TestReviewTabs::harView()
     QQuickItem* search = item(QStringLiteral("resourceSearch"));
     const auto placeholderShownWhole = [search] {
         const QString text = search->property("placeholderText").toString();
-        const qreal room = search->width() - search->property("leftPadding").toReal() -
-                           search->property("rightPadding").toReal();
-        return !text.isEmpty() && QFontMetricsF(search->property("font").value<QFont>()).horizontalAdvance(text) <= room;
+        const qreal room =
+            search->width() - search->property("leftPadding").toReal() - search->property("rightPadding").toReal();
+        return !text.isEmpty() &&
+               QFontMetricsF(search->property("font").value<QFont>()).horizontalAdvance(text) <= room;
     };
     const QString harFields = search->property("placeholderText").toString();
     QVERIFY2(harFields.contains(QLatin1String("URL")) && !harFields.contains(QLatin1String("body")),
