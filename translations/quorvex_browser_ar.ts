@@ -1372,16 +1372,8 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <translation>نسخ الكل</translation>
     </message>
     <message>
-        <source>Copy all cookie event details</source>
-        <translation>نسخ جميع تفاصيل حدث ملف تعريف الارتباط</translation>
-    </message>
-    <message>
         <source>Complete cookie event details</source>
         <translation>التفاصيل الكاملة لحدث ملف تعريف الارتباط</translation>
-    </message>
-    <message>
-        <source>Complete cookie evidence record copied to clipboard.</source>
-        <translation>نُسخ سجل أدلة ملف تعريف الارتباط الكامل إلى الحافظة.</translation>
     </message>
     <message>
         <source>No domain</source>
@@ -1420,6 +1412,32 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
     <message>
         <source>Observed</source>
         <translation>وقت الرصد</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed cookie events</source>
+        <translation>نسخ السجلات الكاملة لجميع أحداث ملفات تعريف الارتباط المدرجة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookie evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>لم يُنسخ أي سجل من سجلات أدلة ملفات تعريف الارتباط إلى الحافظة؛ %1 منها دون سجلها الكامل.</numerusform>
+            <numerusform>نُسخ سجل أدلة ملف تعريف ارتباط واحد (%n) إلى الحافظة؛ %1 منها دون سجلها الكامل.</numerusform>
+            <numerusform>نُسخ سجلا أدلة ملفات تعريف الارتباط (%n) إلى الحافظة؛ %1 منها دون سجلها الكامل.</numerusform>
+            <numerusform>نُسخت %n سجلات أدلة ملفات تعريف الارتباط إلى الحافظة؛ %1 منها دون سجلها الكامل.</numerusform>
+            <numerusform>نُسخ %n سجلًا من سجلات أدلة ملفات تعريف الارتباط إلى الحافظة؛ %1 منها دون سجلها الكامل.</numerusform>
+            <numerusform>نُسخ %n سجل من سجلات أدلة ملفات تعريف الارتباط إلى الحافظة؛ %1 منها دون سجلها الكامل.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete cookie evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>لم يُنسخ أي سجل كامل من سجلات أدلة ملفات تعريف الارتباط (%n) إلى الحافظة.</numerusform>
+            <numerusform>نُسخ سجل كامل واحد (%n) من سجلات أدلة ملفات تعريف الارتباط إلى الحافظة.</numerusform>
+            <numerusform>نُسخ سجلان كاملان (%n) من سجلات أدلة ملفات تعريف الارتباط إلى الحافظة.</numerusform>
+            <numerusform>نُسخت %n سجلات كاملة من سجلات أدلة ملفات تعريف الارتباط إلى الحافظة.</numerusform>
+            <numerusform>نُسخ %n سجلًا كاملًا من سجلات أدلة ملفات تعريف الارتباط إلى الحافظة.</numerusform>
+            <numerusform>نُسخ %n سجل كامل من سجلات أدلة ملفات تعريف الارتباط إلى الحافظة.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3952,8 +3970,12 @@ Email Subject: %4</source>
         <translation>HAR</translation>
     </message>
     <message>
-        <source>Type in to search</source>
-        <translation>اكتب للبحث</translation>
+        <source>Search timestamp, method, URL, host, status or type</source>
+        <translation>البحث في الطابع الزمني أو الطريقة أو URL أو المضيف أو الحالة أو النوع</translation>
+    </message>
+    <message>
+        <source>Search timestamp, method, status, MIME type, size or URL</source>
+        <translation>البحث في الطابع الزمني أو الطريقة أو الحالة أو نوع MIME أو الحجم أو URL</translation>
     </message>
 </context>
 <context>
@@ -4232,6 +4254,21 @@ Email Subject: %4</source>
     </message>
 </context>
 <context>
+    <name>TimelineReview</name>
+    <message>
+        <source>Copying record %1 of %2…</source>
+        <translation>جارٍ نسخ السجل %1 من %2…</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1 of %2 records could be read.</source>
+        <translation>لم يُنسخ شيء: أمكن قراءة %1 من %2 سجلات.</translation>
+    </message>
+    <message>
+        <source>Complete record unavailable: %1</source>
+        <translation>السجل الكامل غير متاح: %1</translation>
+    </message>
+</context>
+<context>
     <name>TlsCertificateDetails</name>
     <message>
         <source>&lt;unavailable&gt;</source>
@@ -4397,16 +4434,8 @@ Email Subject: %4</source>
         <translation>نسخ الكل</translation>
     </message>
     <message>
-        <source>Copy all TLS certificate evidence</source>
-        <translation>نسخ جميع أدلة شهادة TLS</translation>
-    </message>
-    <message>
         <source>Complete TLS certificate evidence</source>
         <translation>أدلة شهادة TLS الكاملة</translation>
-    </message>
-    <message>
-        <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation>نُسخت أدلة شهادة TLS الكاملة إلى الحافظة.</translation>
     </message>
     <message>
         <source>(subject unavailable)</source>
@@ -4437,6 +4466,32 @@ Email Subject: %4</source>
     <message>
         <source>Observed</source>
         <translation>وقت الرصد</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed TLS certificate observations</source>
+        <translation>نسخ السجلات الكاملة لجميع ملاحظات شهادات TLS المدرجة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n TLS certificate evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>لم يُنسخ أي سجل من سجلات أدلة شهادات TLS إلى الحافظة؛ %1 منها دون سجلها الكامل.</numerusform>
+            <numerusform>نُسخ سجل أدلة شهادة TLS واحد (%n) إلى الحافظة؛ %1 منها دون سجلها الكامل.</numerusform>
+            <numerusform>نُسخ سجلا أدلة شهادات TLS (%n) إلى الحافظة؛ %1 منها دون سجلها الكامل.</numerusform>
+            <numerusform>نُسخت %n سجلات أدلة شهادات TLS إلى الحافظة؛ %1 منها دون سجلها الكامل.</numerusform>
+            <numerusform>نُسخ %n سجلًا من سجلات أدلة شهادات TLS إلى الحافظة؛ %1 منها دون سجلها الكامل.</numerusform>
+            <numerusform>نُسخ %n سجل من سجلات أدلة شهادات TLS إلى الحافظة؛ %1 منها دون سجلها الكامل.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete TLS certificate evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>لم يُنسخ أي سجل كامل من سجلات أدلة شهادات TLS (%n) إلى الحافظة.</numerusform>
+            <numerusform>نُسخ سجل كامل واحد (%n) من سجلات أدلة شهادات TLS إلى الحافظة.</numerusform>
+            <numerusform>نُسخ سجلان كاملان (%n) من سجلات أدلة شهادات TLS إلى الحافظة.</numerusform>
+            <numerusform>نُسخت %n سجلات كاملة من سجلات أدلة شهادات TLS إلى الحافظة.</numerusform>
+            <numerusform>نُسخ %n سجلًا كاملًا من سجلات أدلة شهادات TLS إلى الحافظة.</numerusform>
+            <numerusform>نُسخ %n سجل كامل من سجلات أدلة شهادات TLS إلى الحافظة.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1352,16 +1352,8 @@ Was erfasst wurde, bleibt erhalten: Die Fallverwaltung versiegelt es als unterbr
         <translation>ALLES KOPIEREN</translation>
     </message>
     <message>
-        <source>Copy all cookie event details</source>
-        <translation>Alle Details des Cookie-Ereignisses kopieren</translation>
-    </message>
-    <message>
         <source>Complete cookie event details</source>
         <translation>Vollständige Details des Cookie-Ereignisses</translation>
-    </message>
-    <message>
-        <source>Complete cookie evidence record copied to clipboard.</source>
-        <translation>Vollständiger Cookie-Beweismitteldatensatz in die Zwischenablage kopiert.</translation>
     </message>
     <message>
         <source>No domain</source>
@@ -1392,6 +1384,24 @@ Was erfasst wurde, bleibt erhalten: Die Fallverwaltung versiegelt es als unterbr
     <message>
         <source>Observed</source>
         <translation>Beobachtet</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed cookie events</source>
+        <translation>Die vollständigen Datensätze aller aufgeführten Cookie-Ereignisse kopieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookie evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n Cookie-Beweismitteldatensatz in die Zwischenablage kopiert; %1 davon ohne vollständigen Datensatz.</numerusform>
+            <numerusform>%n Cookie-Beweismitteldatensätze in die Zwischenablage kopiert; %1 davon ohne vollständigen Datensatz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete cookie evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n vollständiger Cookie-Beweismitteldatensatz in die Zwischenablage kopiert.</numerusform>
+            <numerusform>%n vollständige Cookie-Beweismitteldatensätze in die Zwischenablage kopiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3924,8 +3934,12 @@ E-Mail-Betreff: %4</translation>
         <translation>HAR</translation>
     </message>
     <message>
-        <source>Type in to search</source>
-        <translation>Zum Suchen eingeben</translation>
+        <source>Search timestamp, method, URL, host, status or type</source>
+        <translation>Zeitstempel, Methode, URL, Host, Status oder Typ durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search timestamp, method, status, MIME type, size or URL</source>
+        <translation>Zeitstempel, Methode, Status, MIME-Typ, Größe oder URL durchsuchen</translation>
     </message>
 </context>
 <context>
@@ -4204,6 +4218,21 @@ E-Mail-Betreff: %4</translation>
     </message>
 </context>
 <context>
+    <name>TimelineReview</name>
+    <message>
+        <source>Copying record %1 of %2…</source>
+        <translation>Datensatz %1 von %2 wird kopiert…</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1 of %2 records could be read.</source>
+        <translation>Nichts wurde kopiert: %1 von %2 Datensätzen konnten gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Complete record unavailable: %1</source>
+        <translation>Vollständiger Datensatz nicht verfügbar: %1</translation>
+    </message>
+</context>
+<context>
     <name>TlsCertificateDetails</name>
     <message>
         <source>&lt;unavailable&gt;</source>
@@ -4369,16 +4398,8 @@ E-Mail-Betreff: %4</translation>
         <translation>ALLES KOPIEREN</translation>
     </message>
     <message>
-        <source>Copy all TLS certificate evidence</source>
-        <translation>Alle TLS-Zertifikats-Beweismittel kopieren</translation>
-    </message>
-    <message>
         <source>Complete TLS certificate evidence</source>
         <translation>Vollständige TLS-Zertifikats-Beweismittel</translation>
-    </message>
-    <message>
-        <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation>Vollständige TLS-Zertifikats-Beweismittel in die Zwischenablage kopiert.</translation>
     </message>
     <message>
         <source>(subject unavailable)</source>
@@ -4401,6 +4422,24 @@ E-Mail-Betreff: %4</translation>
     <message>
         <source>Observed</source>
         <translation>Beobachtet</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed TLS certificate observations</source>
+        <translation>Die vollständigen Datensätze aller aufgeführten TLS-Zertifikatsbeobachtungen kopieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n TLS certificate evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n TLS-Zertifikats-Beweismitteldatensatz in die Zwischenablage kopiert; %1 davon ohne vollständigen Datensatz.</numerusform>
+            <numerusform>%n TLS-Zertifikats-Beweismitteldatensätze in die Zwischenablage kopiert; %1 davon ohne vollständigen Datensatz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete TLS certificate evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n vollständiger TLS-Zertifikats-Beweismitteldatensatz in die Zwischenablage kopiert.</numerusform>
+            <numerusform>%n vollständige TLS-Zertifikats-Beweismitteldatensätze in die Zwischenablage kopiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

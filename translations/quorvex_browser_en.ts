@@ -47,6 +47,20 @@ Activate to show event table</numerusform>
             <numerusform>%1 of %n records loaded</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n cookie evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n cookie evidence record copied to clipboard; %1 of them without its complete record.</numerusform>
+            <numerusform>%n cookie evidence records copied to clipboard; %1 of them without their complete record.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete cookie evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n complete cookie evidence record copied to clipboard.</numerusform>
+            <numerusform>%n complete cookie evidence records copied to clipboard.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TlsCertificateReview</name>
@@ -62,6 +76,20 @@ Activate to show event table</numerusform>
         <translation>
             <numerusform>%1 of %n record loaded</numerusform>
             <numerusform>%1 of %n records loaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n TLS certificate evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n TLS certificate evidence record copied to clipboard; %1 of them without its complete record.</numerusform>
+            <numerusform>%n TLS certificate evidence records copied to clipboard; %1 of them without their complete record.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete TLS certificate evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n complete TLS certificate evidence record copied to clipboard.</numerusform>
+            <numerusform>%n complete TLS certificate evidence records copied to clipboard.</numerusform>
         </translation>
     </message>
 </context>

@@ -1352,16 +1352,8 @@ Lo capturado se conserva: el gestor de casos lo sella como una adquisición inte
         <translation>COPIAR TODO</translation>
     </message>
     <message>
-        <source>Copy all cookie event details</source>
-        <translation>Copiar todos los detalles del evento de cookie</translation>
-    </message>
-    <message>
         <source>Complete cookie event details</source>
         <translation>Detalles completos del evento de cookie</translation>
-    </message>
-    <message>
-        <source>Complete cookie evidence record copied to clipboard.</source>
-        <translation>Registro de evidencia de cookie completo copiado al portapapeles.</translation>
     </message>
     <message>
         <source>No domain</source>
@@ -1392,6 +1384,24 @@ Lo capturado se conserva: el gestor de casos lo sella como una adquisición inte
     <message>
         <source>Observed</source>
         <translation>Observado</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed cookie events</source>
+        <translation>Copiar los registros completos de todos los eventos de cookie de la lista</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookie evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n registro de evidencia de cookie copiado al portapapeles; %1 de ellos sin su registro completo.</numerusform>
+            <numerusform>%n registros de evidencia de cookie copiados al portapapeles; %1 de ellos sin su registro completo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete cookie evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n registro de evidencia de cookie completo copiado al portapapeles.</numerusform>
+            <numerusform>%n registros de evidencia de cookie completos copiados al portapapeles.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3924,8 +3934,12 @@ Asunto del correo: %4</translation>
         <translation>HAR</translation>
     </message>
     <message>
-        <source>Type in to search</source>
-        <translation>Escriba para buscar</translation>
+        <source>Search timestamp, method, URL, host, status or type</source>
+        <translation>Buscar sello de tiempo, método, URL, host, estado o tipo</translation>
+    </message>
+    <message>
+        <source>Search timestamp, method, status, MIME type, size or URL</source>
+        <translation>Buscar sello de tiempo, método, estado, tipo MIME, tamaño o URL</translation>
     </message>
 </context>
 <context>
@@ -4204,6 +4218,21 @@ Asunto del correo: %4</translation>
     </message>
 </context>
 <context>
+    <name>TimelineReview</name>
+    <message>
+        <source>Copying record %1 of %2…</source>
+        <translation>Copiando el registro %1 de %2…</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1 of %2 records could be read.</source>
+        <translation>No se copió nada: se pudieron leer %1 de %2 registros.</translation>
+    </message>
+    <message>
+        <source>Complete record unavailable: %1</source>
+        <translation>Registro completo no disponible: %1</translation>
+    </message>
+</context>
+<context>
     <name>TlsCertificateDetails</name>
     <message>
         <source>&lt;unavailable&gt;</source>
@@ -4369,16 +4398,8 @@ Asunto del correo: %4</translation>
         <translation>COPIAR TODO</translation>
     </message>
     <message>
-        <source>Copy all TLS certificate evidence</source>
-        <translation>Copiar toda la evidencia del certificado TLS</translation>
-    </message>
-    <message>
         <source>Complete TLS certificate evidence</source>
         <translation>Evidencia completa del certificado TLS</translation>
-    </message>
-    <message>
-        <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation>Evidencia completa del certificado TLS copiada al portapapeles.</translation>
     </message>
     <message>
         <source>(subject unavailable)</source>
@@ -4401,6 +4422,24 @@ Asunto del correo: %4</translation>
     <message>
         <source>Observed</source>
         <translation>Observado</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed TLS certificate observations</source>
+        <translation>Copiar los registros completos de todas las observaciones de certificados TLS de la lista</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n TLS certificate evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n registro de evidencia de certificado TLS copiado al portapapeles; %1 de ellos sin su registro completo.</numerusform>
+            <numerusform>%n registros de evidencia de certificados TLS copiados al portapapeles; %1 de ellos sin su registro completo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete TLS certificate evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n registro de evidencia de certificado TLS completo copiado al portapapeles.</numerusform>
+            <numerusform>%n registros de evidencia de certificados TLS completos copiados al portapapeles.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1352,16 +1352,8 @@ Ce qui a été capturé est conservé : le gestionnaire d’affaires le scelle c
         <translation>TOUT COPIER</translation>
     </message>
     <message>
-        <source>Copy all cookie event details</source>
-        <translation>Copier tous les détails de l’événement de cookie</translation>
-    </message>
-    <message>
         <source>Complete cookie event details</source>
         <translation>Détails complets de l’événement de cookie</translation>
-    </message>
-    <message>
-        <source>Complete cookie evidence record copied to clipboard.</source>
-        <translation>Enregistrement de preuve de cookie complet copié dans le presse-papiers.</translation>
     </message>
     <message>
         <source>No domain</source>
@@ -1392,6 +1384,24 @@ Ce qui a été capturé est conservé : le gestionnaire d’affaires le scelle c
     <message>
         <source>Observed</source>
         <translation>Observé</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed cookie events</source>
+        <translation>Copier les enregistrements complets de tous les événements de cookie de la liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookie evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n enregistrement de preuve de cookie copié dans le presse-papiers ; %1 d’entre eux sans leur enregistrement complet.</numerusform>
+            <numerusform>%n enregistrements de preuve de cookie copiés dans le presse-papiers ; %1 d’entre eux sans leur enregistrement complet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete cookie evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n enregistrement de preuve de cookie complet copié dans le presse-papiers.</numerusform>
+            <numerusform>%n enregistrements de preuve de cookie complets copiés dans le presse-papiers.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3924,8 +3934,12 @@ Objet de l&apos;e-mail : %4</translation>
         <translation>HAR</translation>
     </message>
     <message>
-        <source>Type in to search</source>
-        <translation>Saisissez pour rechercher</translation>
+        <source>Search timestamp, method, URL, host, status or type</source>
+        <translation>Rechercher l’horodatage, la méthode, l’URL, l’hôte, le statut ou le type</translation>
+    </message>
+    <message>
+        <source>Search timestamp, method, status, MIME type, size or URL</source>
+        <translation>Rechercher l’horodatage, la méthode, le statut, le type MIME, la taille ou l’URL</translation>
     </message>
 </context>
 <context>
@@ -4204,6 +4218,21 @@ Objet de l&apos;e-mail : %4</translation>
     </message>
 </context>
 <context>
+    <name>TimelineReview</name>
+    <message>
+        <source>Copying record %1 of %2…</source>
+        <translation>Copie de l’enregistrement %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1 of %2 records could be read.</source>
+        <translation>Rien n’a été copié : %1 enregistrements sur %2 ont pu être lus.</translation>
+    </message>
+    <message>
+        <source>Complete record unavailable: %1</source>
+        <translation>Enregistrement complet indisponible : %1</translation>
+    </message>
+</context>
+<context>
     <name>TlsCertificateDetails</name>
     <message>
         <source>&lt;unavailable&gt;</source>
@@ -4369,16 +4398,8 @@ Objet de l&apos;e-mail : %4</translation>
         <translation>TOUT COPIER</translation>
     </message>
     <message>
-        <source>Copy all TLS certificate evidence</source>
-        <translation>Copier toutes les preuves du certificat TLS</translation>
-    </message>
-    <message>
         <source>Complete TLS certificate evidence</source>
         <translation>Preuves complètes du certificat TLS</translation>
-    </message>
-    <message>
-        <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation>Preuves complètes du certificat TLS copiées dans le presse-papiers.</translation>
     </message>
     <message>
         <source>(subject unavailable)</source>
@@ -4401,6 +4422,24 @@ Objet de l&apos;e-mail : %4</translation>
     <message>
         <source>Observed</source>
         <translation>Observé</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed TLS certificate observations</source>
+        <translation>Copier les enregistrements complets de toutes les observations de certificats TLS de la liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n TLS certificate evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n enregistrement de preuve de certificat TLS copié dans le presse-papiers ; %1 d’entre eux sans leur enregistrement complet.</numerusform>
+            <numerusform>%n enregistrements de preuve de certificat TLS copiés dans le presse-papiers ; %1 d’entre eux sans leur enregistrement complet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete TLS certificate evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n enregistrement de preuve de certificat TLS complet copié dans le presse-papiers.</numerusform>
+            <numerusform>%n enregistrements de preuve de certificat TLS complets copiés dans le presse-papiers.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

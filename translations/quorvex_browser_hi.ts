@@ -1352,16 +1352,8 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <translation>सब कॉपी करें</translation>
     </message>
     <message>
-        <source>Copy all cookie event details</source>
-        <translation>कुकी घटना का सारा विवरण कॉपी करें</translation>
-    </message>
-    <message>
         <source>Complete cookie event details</source>
         <translation>कुकी घटना का पूरा विवरण</translation>
-    </message>
-    <message>
-        <source>Complete cookie evidence record copied to clipboard.</source>
-        <translation>पूरा कुकी साक्ष्य रिकॉर्ड क्लिपबोर्ड पर कॉपी किया गया।</translation>
     </message>
     <message>
         <source>No domain</source>
@@ -1392,6 +1384,24 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
     <message>
         <source>Observed</source>
         <translation>देखा गया</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed cookie events</source>
+        <translation>सूची की सभी कुकी घटनाओं के पूरे रिकॉर्ड कॉपी करें</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookie evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n कुकी साक्ष्य रिकॉर्ड क्लिपबोर्ड पर कॉपी किया गया; इनमें से %1 पूरे रिकॉर्ड के बिना।</numerusform>
+            <numerusform>%n कुकी साक्ष्य रिकॉर्ड क्लिपबोर्ड पर कॉपी किए गए; इनमें से %1 पूरे रिकॉर्ड के बिना।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete cookie evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n पूरा कुकी साक्ष्य रिकॉर्ड क्लिपबोर्ड पर कॉपी किया गया।</numerusform>
+            <numerusform>%n पूरे कुकी साक्ष्य रिकॉर्ड क्लिपबोर्ड पर कॉपी किए गए।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3924,8 +3934,12 @@ Email Subject: %4</source>
         <translation>HAR</translation>
     </message>
     <message>
-        <source>Type in to search</source>
-        <translation>खोजने के लिए टाइप करें</translation>
+        <source>Search timestamp, method, URL, host, status or type</source>
+        <translation>टाइमस्टैम्प, मेथड, URL, होस्ट, स्थिति या प्रकार खोजें</translation>
+    </message>
+    <message>
+        <source>Search timestamp, method, status, MIME type, size or URL</source>
+        <translation>टाइमस्टैम्प, मेथड, स्थिति, MIME प्रकार, आकार या URL खोजें</translation>
     </message>
 </context>
 <context>
@@ -4204,6 +4218,21 @@ Email Subject: %4</source>
     </message>
 </context>
 <context>
+    <name>TimelineReview</name>
+    <message>
+        <source>Copying record %1 of %2…</source>
+        <translation>%2 में से रिकॉर्ड %1 कॉपी किया जा रहा है…</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1 of %2 records could be read.</source>
+        <translation>कुछ भी कॉपी नहीं हुआ: %2 में से %1 रिकॉर्ड पढ़े जा सके।</translation>
+    </message>
+    <message>
+        <source>Complete record unavailable: %1</source>
+        <translation>पूरा रिकॉर्ड उपलब्ध नहीं: %1</translation>
+    </message>
+</context>
+<context>
     <name>TlsCertificateDetails</name>
     <message>
         <source>&lt;unavailable&gt;</source>
@@ -4369,16 +4398,8 @@ Email Subject: %4</source>
         <translation>सब कॉपी करें</translation>
     </message>
     <message>
-        <source>Copy all TLS certificate evidence</source>
-        <translation>सारा TLS प्रमाणपत्र साक्ष्य कॉपी करें</translation>
-    </message>
-    <message>
         <source>Complete TLS certificate evidence</source>
         <translation>पूरा TLS प्रमाणपत्र साक्ष्य</translation>
-    </message>
-    <message>
-        <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation>पूरा TLS प्रमाणपत्र साक्ष्य क्लिपबोर्ड पर कॉपी किया गया।</translation>
     </message>
     <message>
         <source>(subject unavailable)</source>
@@ -4401,6 +4422,24 @@ Email Subject: %4</source>
     <message>
         <source>Observed</source>
         <translation>देखा गया</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed TLS certificate observations</source>
+        <translation>सूची के सभी TLS प्रमाणपत्र अवलोकनों के पूरे रिकॉर्ड कॉपी करें</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n TLS certificate evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n TLS प्रमाणपत्र साक्ष्य रिकॉर्ड क्लिपबोर्ड पर कॉपी किया गया; इनमें से %1 पूरे रिकॉर्ड के बिना।</numerusform>
+            <numerusform>%n TLS प्रमाणपत्र साक्ष्य रिकॉर्ड क्लिपबोर्ड पर कॉपी किए गए; इनमें से %1 पूरे रिकॉर्ड के बिना।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete TLS certificate evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n पूरा TLS प्रमाणपत्र साक्ष्य रिकॉर्ड क्लिपबोर्ड पर कॉपी किया गया।</numerusform>
+            <numerusform>%n पूरे TLS प्रमाणपत्र साक्ष्य रिकॉर्ड क्लिपबोर्ड पर कॉपी किए गए।</numerusform>
+        </translation>
     </message>
 </context>
 <context>

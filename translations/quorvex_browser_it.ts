@@ -1352,16 +1352,8 @@ Ciò che è stato catturato viene conservato: la gestione casi lo sigilla come a
         <translation>COPIA TUTTO</translation>
     </message>
     <message>
-        <source>Copy all cookie event details</source>
-        <translation>Copia tutti i dettagli dell&apos;evento cookie</translation>
-    </message>
-    <message>
         <source>Complete cookie event details</source>
         <translation>Dettagli completi dell&apos;evento cookie</translation>
-    </message>
-    <message>
-        <source>Complete cookie evidence record copied to clipboard.</source>
-        <translation>Record di evidenza del cookie completo copiato negli appunti.</translation>
     </message>
     <message>
         <source>No domain</source>
@@ -1392,6 +1384,24 @@ Ciò che è stato catturato viene conservato: la gestione casi lo sigilla come a
     <message>
         <source>Observed</source>
         <translation>Osservato</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed cookie events</source>
+        <translation>Copia i record completi di tutti gli eventi cookie elencati</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookie evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n record di evidenza del cookie copiato negli appunti; %1 di essi senza il record completo.</numerusform>
+            <numerusform>%n record di evidenza dei cookie copiati negli appunti; %1 di essi senza il record completo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete cookie evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n record di evidenza del cookie completo copiato negli appunti.</numerusform>
+            <numerusform>%n record di evidenza dei cookie completi copiati negli appunti.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3924,8 +3934,12 @@ Oggetto dell&apos;e-mail: %4</translation>
         <translation>HAR</translation>
     </message>
     <message>
-        <source>Type in to search</source>
-        <translation>Digita per cercare</translation>
+        <source>Search timestamp, method, URL, host, status or type</source>
+        <translation>Cerca marca temporale, metodo, URL, host, stato o tipo</translation>
+    </message>
+    <message>
+        <source>Search timestamp, method, status, MIME type, size or URL</source>
+        <translation>Cerca marca temporale, metodo, stato, tipo MIME, dimensione o URL</translation>
     </message>
 </context>
 <context>
@@ -4204,6 +4218,21 @@ Oggetto dell&apos;e-mail: %4</translation>
     </message>
 </context>
 <context>
+    <name>TimelineReview</name>
+    <message>
+        <source>Copying record %1 of %2…</source>
+        <translation>Copia del record %1 di %2…</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1 of %2 records could be read.</source>
+        <translation>Nulla è stato copiato: sono stati letti %1 di %2 record.</translation>
+    </message>
+    <message>
+        <source>Complete record unavailable: %1</source>
+        <translation>Record completo non disponibile: %1</translation>
+    </message>
+</context>
+<context>
     <name>TlsCertificateDetails</name>
     <message>
         <source>&lt;unavailable&gt;</source>
@@ -4369,16 +4398,8 @@ Oggetto dell&apos;e-mail: %4</translation>
         <translation>COPIA TUTTO</translation>
     </message>
     <message>
-        <source>Copy all TLS certificate evidence</source>
-        <translation>Copia tutta l&apos;evidenza del certificato TLS</translation>
-    </message>
-    <message>
         <source>Complete TLS certificate evidence</source>
         <translation>Evidenza completa del certificato TLS</translation>
-    </message>
-    <message>
-        <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation>Evidenza completa del certificato TLS copiata negli appunti.</translation>
     </message>
     <message>
         <source>(subject unavailable)</source>
@@ -4401,6 +4422,24 @@ Oggetto dell&apos;e-mail: %4</translation>
     <message>
         <source>Observed</source>
         <translation>Osservato</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed TLS certificate observations</source>
+        <translation>Copia i record completi di tutte le osservazioni dei certificati TLS elencate</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n TLS certificate evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n record di evidenza del certificato TLS copiato negli appunti; %1 di essi senza il record completo.</numerusform>
+            <numerusform>%n record di evidenza dei certificati TLS copiati negli appunti; %1 di essi senza il record completo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete TLS certificate evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n record di evidenza del certificato TLS completo copiato negli appunti.</numerusform>
+            <numerusform>%n record di evidenza dei certificati TLS completi copiati negli appunti.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1357,16 +1357,8 @@ Tai, kas užfiksuota, išsaugoma: bylų tvarkyklė tai užantspauduos kaip nutra
         <translation>KOPIJUOTI VISKĄ</translation>
     </message>
     <message>
-        <source>Copy all cookie event details</source>
-        <translation>Kopijuoti visą slapuko įvykio informaciją</translation>
-    </message>
-    <message>
         <source>Complete cookie event details</source>
         <translation>Visa slapuko įvykio informacija</translation>
-    </message>
-    <message>
-        <source>Complete cookie evidence record copied to clipboard.</source>
-        <translation>Visas slapuko įrodymo įrašas nukopijuotas į mainų sritį.</translation>
     </message>
     <message>
         <source>No domain</source>
@@ -1399,6 +1391,26 @@ Tai, kas užfiksuota, išsaugoma: bylų tvarkyklė tai užantspauduos kaip nutra
     <message>
         <source>Observed</source>
         <translation>Stebėta</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed cookie events</source>
+        <translation>Kopijuoti visus išvardytų slapukų įvykių įrašus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookie evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n slapuko įrodymo įrašas nukopijuotas į mainų sritį; %1 iš jų be viso įrašo.</numerusform>
+            <numerusform>%n slapukų įrodymų įrašai nukopijuoti į mainų sritį; %1 iš jų be viso įrašo.</numerusform>
+            <numerusform>%n slapukų įrodymų įrašų nukopijuota į mainų sritį; %1 iš jų be viso įrašo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete cookie evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n visas slapuko įrodymo įrašas nukopijuotas į mainų sritį.</numerusform>
+            <numerusform>%n visi slapukų įrodymų įrašai nukopijuoti į mainų sritį.</numerusform>
+            <numerusform>%n visų slapukų įrodymų įrašų nukopijuota į mainų sritį.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3931,8 +3943,12 @@ El. laiško tema: %4</translation>
         <translation>HAR</translation>
     </message>
     <message>
-        <source>Type in to search</source>
-        <translation>Įveskite paieškai</translation>
+        <source>Search timestamp, method, URL, host, status or type</source>
+        <translation>Ieškoti laiko žymos, metodo, URL, serverio, būsenos ar tipo</translation>
+    </message>
+    <message>
+        <source>Search timestamp, method, status, MIME type, size or URL</source>
+        <translation>Ieškoti laiko žymos, metodo, būsenos, MIME tipo, dydžio ar URL</translation>
     </message>
 </context>
 <context>
@@ -4211,6 +4227,21 @@ El. laiško tema: %4</translation>
     </message>
 </context>
 <context>
+    <name>TimelineReview</name>
+    <message>
+        <source>Copying record %1 of %2…</source>
+        <translation>Kopijuojamas įrašas %1 iš %2…</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1 of %2 records could be read.</source>
+        <translation>Niekas nenukopijuota: perskaityta %1 iš %2 įrašų.</translation>
+    </message>
+    <message>
+        <source>Complete record unavailable: %1</source>
+        <translation>Viso įrašo nėra: %1</translation>
+    </message>
+</context>
+<context>
     <name>TlsCertificateDetails</name>
     <message>
         <source>&lt;unavailable&gt;</source>
@@ -4376,16 +4407,8 @@ El. laiško tema: %4</translation>
         <translation>KOPIJUOTI VISKĄ</translation>
     </message>
     <message>
-        <source>Copy all TLS certificate evidence</source>
-        <translation>Kopijuoti visus TLS sertifikato įrodymus</translation>
-    </message>
-    <message>
         <source>Complete TLS certificate evidence</source>
         <translation>Visi TLS sertifikato įrodymai</translation>
-    </message>
-    <message>
-        <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation>Visi TLS sertifikato įrodymai nukopijuoti į mainų sritį.</translation>
     </message>
     <message>
         <source>(subject unavailable)</source>
@@ -4410,6 +4433,26 @@ El. laiško tema: %4</translation>
     <message>
         <source>Observed</source>
         <translation>Stebėta</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed TLS certificate observations</source>
+        <translation>Kopijuoti visus išvardytų TLS sertifikatų stebėjimų įrašus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n TLS certificate evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n TLS sertifikato įrodymo įrašas nukopijuotas į mainų sritį; %1 iš jų be viso įrašo.</numerusform>
+            <numerusform>%n TLS sertifikatų įrodymų įrašai nukopijuoti į mainų sritį; %1 iš jų be viso įrašo.</numerusform>
+            <numerusform>%n TLS sertifikatų įrodymų įrašų nukopijuota į mainų sritį; %1 iš jų be viso įrašo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete TLS certificate evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n visas TLS sertifikato įrodymo įrašas nukopijuotas į mainų sritį.</numerusform>
+            <numerusform>%n visi TLS sertifikatų įrodymų įrašai nukopijuoti į mainų sritį.</numerusform>
+            <numerusform>%n visų TLS sertifikatų įrodymų įrašų nukopijuota į mainų sritį.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

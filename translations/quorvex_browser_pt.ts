@@ -1352,16 +1352,8 @@ O que foi capturado é mantido: o gestor de casos sela-o como aquisição interr
         <translation>COPIAR TUDO</translation>
     </message>
     <message>
-        <source>Copy all cookie event details</source>
-        <translation>Copiar todos os detalhes do evento de cookie</translation>
-    </message>
-    <message>
         <source>Complete cookie event details</source>
         <translation>Detalhes completos do evento de cookie</translation>
-    </message>
-    <message>
-        <source>Complete cookie evidence record copied to clipboard.</source>
-        <translation>Registo de prova completo do cookie copiado para a área de transferência.</translation>
     </message>
     <message>
         <source>No domain</source>
@@ -1392,6 +1384,24 @@ O que foi capturado é mantido: o gestor de casos sela-o como aquisição interr
     <message>
         <source>Observed</source>
         <translation>Observado</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed cookie events</source>
+        <translation>Copiar os registos completos de todos os eventos de cookie da lista</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookie evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n registo de prova de cookie copiado para a área de transferência; %1 deles sem o registo completo.</numerusform>
+            <numerusform>%n registos de prova de cookie copiados para a área de transferência; %1 deles sem o registo completo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete cookie evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n registo de prova de cookie completo copiado para a área de transferência.</numerusform>
+            <numerusform>%n registos de prova de cookie completos copiados para a área de transferência.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3924,8 +3934,12 @@ Assunto do correio eletrónico: %4</translation>
         <translation>HAR</translation>
     </message>
     <message>
-        <source>Type in to search</source>
-        <translation>Escreva para pesquisar</translation>
+        <source>Search timestamp, method, URL, host, status or type</source>
+        <translation>Pesquisar carimbo temporal, método, URL, anfitrião, estado ou tipo</translation>
+    </message>
+    <message>
+        <source>Search timestamp, method, status, MIME type, size or URL</source>
+        <translation>Pesquisar carimbo temporal, método, estado, tipo MIME, tamanho ou URL</translation>
     </message>
 </context>
 <context>
@@ -4204,6 +4218,21 @@ Assunto do correio eletrónico: %4</translation>
     </message>
 </context>
 <context>
+    <name>TimelineReview</name>
+    <message>
+        <source>Copying record %1 of %2…</source>
+        <translation>A copiar o registo %1 de %2…</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1 of %2 records could be read.</source>
+        <translation>Nada foi copiado: foi possível ler %1 de %2 registos.</translation>
+    </message>
+    <message>
+        <source>Complete record unavailable: %1</source>
+        <translation>Registo completo indisponível: %1</translation>
+    </message>
+</context>
+<context>
     <name>TlsCertificateDetails</name>
     <message>
         <source>&lt;unavailable&gt;</source>
@@ -4369,16 +4398,8 @@ Assunto do correio eletrónico: %4</translation>
         <translation>COPIAR TUDO</translation>
     </message>
     <message>
-        <source>Copy all TLS certificate evidence</source>
-        <translation>Copiar toda a prova do certificado TLS</translation>
-    </message>
-    <message>
         <source>Complete TLS certificate evidence</source>
         <translation>Prova completa do certificado TLS</translation>
-    </message>
-    <message>
-        <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation>Prova completa do certificado TLS copiada para a área de transferência.</translation>
     </message>
     <message>
         <source>(subject unavailable)</source>
@@ -4401,6 +4422,24 @@ Assunto do correio eletrónico: %4</translation>
     <message>
         <source>Observed</source>
         <translation>Observado</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed TLS certificate observations</source>
+        <translation>Copiar os registos completos de todas as observações de certificados TLS da lista</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n TLS certificate evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n registo de prova de certificado TLS copiado para a área de transferência; %1 deles sem o registo completo.</numerusform>
+            <numerusform>%n registos de prova de certificados TLS copiados para a área de transferência; %1 deles sem o registo completo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete TLS certificate evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n registo de prova de certificado TLS completo copiado para a área de transferência.</numerusform>
+            <numerusform>%n registos de prova de certificados TLS completos copiados para a área de transferência.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1357,16 +1357,8 @@ Ce a fost capturat se păstrează: managerul de cazuri îl sigilează ca achizi�
         <translation>COPIAZĂ TOT</translation>
     </message>
     <message>
-        <source>Copy all cookie event details</source>
-        <translation>Copiază toate detaliile evenimentului de cookie</translation>
-    </message>
-    <message>
         <source>Complete cookie event details</source>
         <translation>Detaliile complete ale evenimentului de cookie</translation>
-    </message>
-    <message>
-        <source>Complete cookie evidence record copied to clipboard.</source>
-        <translation>Înregistrarea completă a probei de cookie a fost copiată în clipboard.</translation>
     </message>
     <message>
         <source>No domain</source>
@@ -1399,6 +1391,26 @@ Ce a fost capturat se păstrează: managerul de cazuri îl sigilează ca achizi�
     <message>
         <source>Observed</source>
         <translation>Observat</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed cookie events</source>
+        <translation>Copiază înregistrările complete ale tuturor evenimentelor de cookie din listă</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookie evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n înregistrare de probă de cookie copiată în clipboard; %1 dintre ele fără înregistrarea completă.</numerusform>
+            <numerusform>%n înregistrări de probă de cookie copiate în clipboard; %1 dintre ele fără înregistrarea completă.</numerusform>
+            <numerusform>%n de înregistrări de probă de cookie copiate în clipboard; %1 dintre ele fără înregistrarea completă.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete cookie evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n înregistrare completă de probă de cookie copiată în clipboard.</numerusform>
+            <numerusform>%n înregistrări complete de probă de cookie copiate în clipboard.</numerusform>
+            <numerusform>%n de înregistrări complete de probă de cookie copiate în clipboard.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3931,8 +3943,12 @@ Subiectul e-mailului: %4</translation>
         <translation>HAR</translation>
     </message>
     <message>
-        <source>Type in to search</source>
-        <translation>Tastați pentru a căuta</translation>
+        <source>Search timestamp, method, URL, host, status or type</source>
+        <translation>Căutați marca temporală, metoda, URL-ul, gazda, starea sau tipul</translation>
+    </message>
+    <message>
+        <source>Search timestamp, method, status, MIME type, size or URL</source>
+        <translation>Căutați marca temporală, metoda, starea, tipul MIME, dimensiunea sau URL-ul</translation>
     </message>
 </context>
 <context>
@@ -4211,6 +4227,21 @@ Subiectul e-mailului: %4</translation>
     </message>
 </context>
 <context>
+    <name>TimelineReview</name>
+    <message>
+        <source>Copying record %1 of %2…</source>
+        <translation>Se copiază înregistrarea %1 din %2…</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1 of %2 records could be read.</source>
+        <translation>Nu s-a copiat nimic: s-au putut citi %1 din %2 înregistrări.</translation>
+    </message>
+    <message>
+        <source>Complete record unavailable: %1</source>
+        <translation>Înregistrarea completă nu este disponibilă: %1</translation>
+    </message>
+</context>
+<context>
     <name>TlsCertificateDetails</name>
     <message>
         <source>&lt;unavailable&gt;</source>
@@ -4376,16 +4407,8 @@ Subiectul e-mailului: %4</translation>
         <translation>COPIAZĂ TOT</translation>
     </message>
     <message>
-        <source>Copy all TLS certificate evidence</source>
-        <translation>Copiază toată proba certificatului TLS</translation>
-    </message>
-    <message>
         <source>Complete TLS certificate evidence</source>
         <translation>Proba completă a certificatului TLS</translation>
-    </message>
-    <message>
-        <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation>Proba completă a certificatului TLS a fost copiată în clipboard.</translation>
     </message>
     <message>
         <source>(subject unavailable)</source>
@@ -4410,6 +4433,26 @@ Subiectul e-mailului: %4</translation>
     <message>
         <source>Observed</source>
         <translation>Observat</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed TLS certificate observations</source>
+        <translation>Copiază înregistrările complete ale tuturor observațiilor de certificate TLS din listă</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n TLS certificate evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>%n înregistrare de probă de certificat TLS copiată în clipboard; %1 dintre ele fără înregistrarea completă.</numerusform>
+            <numerusform>%n înregistrări de probă de certificat TLS copiate în clipboard; %1 dintre ele fără înregistrarea completă.</numerusform>
+            <numerusform>%n de înregistrări de probă de certificat TLS copiate în clipboard; %1 dintre ele fără înregistrarea completă.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete TLS certificate evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>%n înregistrare completă de probă de certificat TLS copiată în clipboard.</numerusform>
+            <numerusform>%n înregistrări complete de probă de certificat TLS copiate în clipboard.</numerusform>
+            <numerusform>%n de înregistrări complete de probă de certificat TLS copiate în clipboard.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1347,16 +1347,8 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <translation>全部复制</translation>
     </message>
     <message>
-        <source>Copy all cookie event details</source>
-        <translation>复制所有 Cookie 事件详情</translation>
-    </message>
-    <message>
         <source>Complete cookie event details</source>
         <translation>完整的 Cookie 事件详情</translation>
-    </message>
-    <message>
-        <source>Complete cookie evidence record copied to clipboard.</source>
-        <translation>完整的 Cookie 证据记录已复制到剪贴板。</translation>
     </message>
     <message>
         <source>No domain</source>
@@ -1385,6 +1377,22 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
     <message>
         <source>Observed</source>
         <translation>观察时间</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed cookie events</source>
+        <translation>复制列表中所有 Cookie 事件的完整记录</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookie evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>已将 %n 条 Cookie 证据记录复制到剪贴板；其中 %1 条没有完整记录。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete cookie evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>已将 %n 条完整的 Cookie 证据记录复制到剪贴板。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3917,8 +3925,12 @@ Email Subject: %4</source>
         <translation>HAR</translation>
     </message>
     <message>
-        <source>Type in to search</source>
-        <translation>输入以搜索</translation>
+        <source>Search timestamp, method, URL, host, status or type</source>
+        <translation>搜索时间戳、方法、URL、主机、状态或类型</translation>
+    </message>
+    <message>
+        <source>Search timestamp, method, status, MIME type, size or URL</source>
+        <translation>搜索时间戳、方法、状态、MIME 类型、大小或 URL</translation>
     </message>
 </context>
 <context>
@@ -4197,6 +4209,21 @@ Email Subject: %4</source>
     </message>
 </context>
 <context>
+    <name>TimelineReview</name>
+    <message>
+        <source>Copying record %1 of %2…</source>
+        <translation>正在复制第 %1 条记录，共 %2 条…</translation>
+    </message>
+    <message>
+        <source>Nothing was copied: %1 of %2 records could be read.</source>
+        <translation>未复制任何内容：%2 条记录中只有 %1 条可以读取。</translation>
+    </message>
+    <message>
+        <source>Complete record unavailable: %1</source>
+        <translation>完整记录不可用：%1</translation>
+    </message>
+</context>
+<context>
     <name>TlsCertificateDetails</name>
     <message>
         <source>&lt;unavailable&gt;</source>
@@ -4362,16 +4389,8 @@ Email Subject: %4</source>
         <translation>全部复制</translation>
     </message>
     <message>
-        <source>Copy all TLS certificate evidence</source>
-        <translation>复制所有 TLS 证书证据</translation>
-    </message>
-    <message>
         <source>Complete TLS certificate evidence</source>
         <translation>完整的 TLS 证书证据</translation>
-    </message>
-    <message>
-        <source>Complete TLS certificate evidence copied to clipboard.</source>
-        <translation>完整的 TLS 证书证据已复制到剪贴板。</translation>
     </message>
     <message>
         <source>(subject unavailable)</source>
@@ -4392,6 +4411,22 @@ Email Subject: %4</source>
     <message>
         <source>Observed</source>
         <translation>观察时间</translation>
+    </message>
+    <message>
+        <source>Copy the complete records of all listed TLS certificate observations</source>
+        <translation>复制列表中所有 TLS 证书观察的完整记录</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n TLS certificate evidence records copied to clipboard; %1 of them without their complete record.</source>
+        <translation>
+            <numerusform>已将 %n 条 TLS 证书证据记录复制到剪贴板；其中 %1 条没有完整记录。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n complete TLS certificate evidence records copied to clipboard.</source>
+        <translation>
+            <numerusform>已将 %n 条完整的 TLS 证书证据记录复制到剪贴板。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -170,10 +170,15 @@ QString EventModel::displayFilePath(const EvidenceFile* file)
 {
     if (!file)
         return QString();
-    const QString& relative = file->RelativePath;
+    // The stored path is relative to the acquisition folder with the
+    // separator that followed it; shown from its first folder.
+    QStringView relative(file->RelativePath);
+    while (relative.startsWith(QLatin1Char('/')) || relative.startsWith(QLatin1Char('\\')))
+        relative = relative.sliced(1);
     const qsizetype separator =
         std::max(relative.lastIndexOf(QLatin1Char('/')), relative.lastIndexOf(QLatin1Char('\\')));
-    return relative.left(separator + 1) + DownloadedFileNaming::displayNameForPath(file->Path, file->FileName());
+    return relative.left(separator + 1).toString() +
+           DownloadedFileNaming::displayNameForPath(file->Path, file->FileName());
 }
 
 // A cell has no rows or columns of its own: a table model that gave them to a

@@ -31,6 +31,12 @@ constexpr unsigned switchState(int number)
     return value(number);
 }
 
+// The bit of a row's %n that holds an acquisition's stored name.
+constexpr unsigned name(int number)
+{
+    return value(number);
+}
+
 // A switch's state as earlier sessions stored it ("true", "false") read as the
 // words that sessions store for it now.
 QString switchWord(const QString& stored)
@@ -108,7 +114,7 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::RecordingStartFailed, 0},
     {CustodyText::Context, CustodyText::DeviceConnected, 0},
     {CustodyText::Context, CustodyText::AcquisitionId, 0},
-    {CustodyText::Context, CustodyText::AcquisitionName, 0},
+    {CustodyText::Context, CustodyText::AcquisitionName, 0, 0, 0, name(1)},
     {CustodyText::Context, CustodyText::AcquisitionType, value(1)},
     {CustodyText::Context, CustodyText::ScreenWindow, 0},
     {CustodyText::Context, CustodyText::ScreenMonitor, 0},
@@ -474,7 +480,7 @@ namespace RecordTexts {
 const StoredTextTable::Table& table()
 {
     static const StoredTextTable::Table rows{std::span<const Row>(RecordTextRows, std::size(RecordTextRows)),
-                                             &shownStoredMoment, &switchWord};
+                                             &shownStoredMoment, &switchWord, &acquisitionName};
     return rows;
 }
 

@@ -109,9 +109,10 @@ void Report::writeSessionProblems()
     writeHeading(heading);
     writeSentence(tr("These warnings and failures were noted during the acquisition, each with its reason:"));
     for (const QString& line : std::as_const(lines)) {
-        // A stored text of the program's own in the report's language, any
-        // other in its own direction.
-        const QString shown = RecordTexts::shown(line);
+        // A stored text of the program's own in the report's language, its
+        // values (a path, an address) in their isolates in every language, so
+        // that a line takes each whole; any other in its own direction.
+        const QString shown = RecordTexts::shownWithValues(line);
         const QString text = shown == line ? valueText(line) : shown;
         if (m_y + warningLineHeight(text) + 2 * m_lineGap > pageHeight() - 2 * m_margin) {
             printPassHead(true);

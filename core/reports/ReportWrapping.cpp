@@ -18,6 +18,13 @@ bool reportBreakAfter(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(';');
 }
 
+// What stands against the value before it (its sentence's colon, full stop,
+// closing bracket or quote), which a line keeps beside the value.
+bool reportClingsToValue(QChar c)
+{
+    return QStringView(u".,:;!?)]}\"'").contains(c);
+}
+
 // The index of the mark that closes the isolate of a value opening at `start`
 // (a path, an address: no white space in it), or -1 for any other character
 // or an isolate of words.
@@ -158,12 +165,31 @@ QList<ReportTextPart> reportWideValues(const QFontMetricsF& metrics, double widt
         const QString value = text.mid(at, end - at + 1);
         if (metrics.horizontalAdvance(value) > width) {
             addText(at);
-            parts.append({value, true});
+            // With the marks that stand against it, also after the isolates
+            // that close with it (its sentence's colon).
+            qsizetype last = end;
+            qsizetype closed = 0;
+            qsizetype closedBeforeLast = 0;
+            for (qsizetype next = end + 1; next < text.size(); ++next) {
+                const QChar after = text.at(next);
+                if (after == DisplayText::PopDirectionalIsolate && closed < open.size()) {
+                    ++closed;
+                    continue;
+                }
+                if (!reportClingsToValue(after))
+                    break;
+                last = next;
+                closedBeforeLast = closed;
+            }
+            open.chop(closedBeforeLast);
+            parts.append({text.mid(at, last - at + 1), true});
             // What follows keeps the direction of the isolates around the value.
             lead = open;
-            from = end + 1;
+            from = last + 1;
             while (from < text.size() && text.at(from) == QLatin1Char(' '))
                 ++from;
+            at = last;
+            continue;
         }
         at = end;
     }

@@ -27,7 +27,9 @@ struct ReportTextPart
 
 // The text in parts around each value in its isolate (a path, an address: no
 // white space in it) that is wider than the width: such a value is a part of
-// its own, and the text after it is led by the opening marks of the isolates
+// its own with what stands against it after it (its sentence's colon, full
+// stop or closing bracket, also past the isolates that close with the value),
+// and the text after it is led by the opening marks of the isolates
 // that stood open around the value, each in the direction it resolved to, so
 // that the text keeps their directions. The
 // parts without a letter of their own (marks and blanks only) are left out.

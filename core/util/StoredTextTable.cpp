@@ -100,8 +100,8 @@ bool match(const Pattern& pattern, const QString& stored, QList<QString>* values
     return true;
 }
 
-Table::Table(std::span<const Row> rows, ShownTime shownTime, SwitchWord switchWord)
-    : m_rows(rows), m_shownTime(shownTime), m_switchWord(switchWord)
+Table::Table(std::span<const Row> rows, ShownTime shownTime, SwitchWord switchWord, ShownName shownName)
+    : m_rows(rows), m_shownTime(shownTime), m_switchWord(switchWord), m_shownName(shownName)
 {
     m_patterns.reserve(qsizetype(rows.size()));
     for (const Row& row : rows) {
@@ -177,7 +177,8 @@ QString Table::shown(const QString& stored, int depth, bool isolateAlways) const
     const int closing = form.pieces.constLast().isEmpty() && !form.numbers.isEmpty() ? form.numbers.constLast() : 0;
     const unsigned closingBit = 1u << closing;
     bool stopAfter = closing > 0 && closing <= values.size() && values.at(closing - 1).endsWith(QLatin1Char('.')) &&
-                     (row.timeValues & closingBit) == 0 && (row.switchValues & closingBit) == 0;
+                     (row.timeValues & closingBit) == 0 && (row.switchValues & closingBit) == 0 &&
+                     (row.nameValues & closingBit) == 0;
     // A stored text of the value's own whose form ends with the stop keeps
     // it, also where the stop ends a stored text inside it.
     if (stopAfter && (row.storedValues & closingBit) != 0 && keepsItsStop(values.at(closing - 1), depth + 1))
@@ -206,6 +207,12 @@ QString Table::shown(const QString& stored, int depth, bool isolateAlways) const
                 values[i] = value;
                 changed = true;
             }
+            continue;
+        }
+        if ((row.nameValues & bit) != 0) {
+            const QString name = m_shownName ? m_shownName(values.at(i)) : values.at(i);
+            changed = changed || name != values.at(i);
+            values[i] = name;
             continue;
         }
         if ((row.storedValues & bit) == 0 || depth >= MaximumDepth)

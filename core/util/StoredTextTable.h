@@ -33,6 +33,10 @@ struct Row
     // reads as another stored text (Table's SwitchWord), shown through that
     // text's row; as stored where that row is not translated.
     unsigned switchValues = 0;
+    // The values (bit n for %n) that are a name the user gave (an
+    // acquisition's), shown through Table's ShownName: only what the program
+    // put before the name is translated, never the name itself.
+    unsigned nameValues = 0;
 };
 
 // The shown form of a stored moment, isolated in its direction; a value that
@@ -41,6 +45,8 @@ using ShownTime = QString (*)(const QString& stored);
 // The stored text that a switch's stored state is shown as (an older word for
 // it read as the current one); the state itself where it has no other.
 using SwitchWord = QString (*)(const QString& stored);
+// A stored name as shown; the name itself where the program added nothing to it.
+using ShownName = QString (*)(const QString& stored);
 
 // A row's source as constant pieces and value numbers in turn.
 struct Pattern
@@ -66,7 +72,8 @@ VELMO_LIB_EXPORT bool match(const Pattern& pattern, const QString& stored, QList
 class VELMO_LIB_EXPORT Table
 {
 public:
-    explicit Table(std::span<const Row> rows, ShownTime shownTime = nullptr, SwitchWord switchWord = nullptr);
+    explicit Table(std::span<const Row> rows, ShownTime shownTime = nullptr, SwitchWord switchWord = nullptr,
+                   ShownName shownName = nullptr);
 
     // The stored text as shown in the interface language; as stored when no row
     // matches it or, holding no moment, its row's translation is the source
@@ -90,6 +97,7 @@ private:
     std::span<const Row> m_rows;
     ShownTime m_shownTime = nullptr;
     SwitchWord m_switchWord = nullptr;
+    ShownName m_shownName = nullptr;
     QList<Pattern> m_patterns;
     // The rows without values, by their text; the first of equal texts.
     QHash<QString, int> m_whole;

@@ -121,6 +121,7 @@ Popup {
                 ReadOnlyCopyMenu {
                     target: warningsArea
                     copy: () => warningsFit.copy()
+                    copied: () => warningsFit.copied()
                 }
                 // The archive's path whole on its line, or cut in the middle.
                 FittedValuesTip {

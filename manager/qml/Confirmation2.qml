@@ -159,6 +159,7 @@ Popup {
                 onClicked: popup.refuse()
             }
             KalventButton {
+                id: okButton
                 objectName: "confirmation2Ok"
                 primary: true
                 focus: true

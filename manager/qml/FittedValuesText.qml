@@ -5,7 +5,8 @@ import "." as KalventUi
 // `source` with each value in a left-to-right isolate (a path, a file name, a
 // hash) whole on its line or, wider than the line, cut in the middle with the
 // whole value in a tool tip while hovered. A selectable one copies its
-// selection with every cut value it touches whole, by the Copy key and menu.
+// selection with every cut value it touches whole and without the marks that
+// keep its values whole: by the Copy key, the menu and the system's selection.
 // It is as wide as its layout or its user makes it, never as its own text: a
 // width that followed the text would follow every fit of it.
 TextEdit {
@@ -37,6 +38,7 @@ TextEdit {
     KalventUi.ReadOnlyCopyMenu {
         target: shown
         copy: () => fit.copy()
+        copied: () => fit.copied()
     }
     KalventUi.FittedValuesTip {
         id: fit

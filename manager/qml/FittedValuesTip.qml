@@ -5,7 +5,8 @@ import Quorvex.Display
 // `text`: `source` with each value in a left-to-right isolate (a path, a
 // name) whole on its line, or, wider than the line, cut in the middle; the
 // whole value of a cut one shows in a tool tip under its line while hovered,
-// and copy() copies the selection with every cut value it touches whole.
+// and copy() copies the selection with every cut value it touches whole, the
+// text that copied() gives.
 Item {
     id: fitted
     objectName: "fittedValues"
@@ -21,6 +22,10 @@ Item {
     function copy() {
         if (target && target.selectionStart !== target.selectionEnd)
             fit.copy(target.selectionStart, target.selectionEnd)
+    }
+
+    function copied() {
+        return target ? fit.copied(target.selectionStart, target.selectionEnd) : ""
     }
 
     anchors.fill: parent

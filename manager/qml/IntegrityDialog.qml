@@ -561,6 +561,7 @@ Controls.Popup {
                         ReadOnlyCopyMenu {
                             target: resultEntry
                             copy: () => resultFit.copy()
+                            copied: () => resultFit.copied()
                         }
                         // Its paths whole on their lines, or cut in the middle.
                         KalventUi.FittedValuesTip {
@@ -663,6 +664,7 @@ Controls.Popup {
                     persistentSelection: true
                     wrapMode: TextEdit.Wrap
                     readOnlyCopy: () => resultDetailsFit.copy()
+                    readOnlyCopied: () => resultDetailsFit.copied()
                     Keys.onPressed: event => dialog.copyShown(event, resultDetailsFit)
 
                     // Its paths whole on their lines, or cut in the middle.

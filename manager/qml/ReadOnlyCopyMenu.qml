@@ -4,7 +4,8 @@ import Quorvex.Display
 // The Copy menu of a read-only, mouse-selectable text: a right press selects the
 // whole text when nothing is selected and offers Copy, which copies the text
 // without the isolates of its shown values; the selection is held while the
-// menu is open.
+// menu is open. The Copy key and the system's selection (a drag, a double
+// click) hold the text without those marks too.
 Menu {
     id: menu
     objectName: "readOnlyCopyMenu"
@@ -14,6 +15,10 @@ Menu {
     property var copy: function () {
         DisplayValues.copyShown(menu.target.selectedText)
     }
+    // The text that the Copy key and the system's selection take of the
+    // target's selection, where it is more than the selection without its
+    // marks (a value cut in the middle, copied whole).
+    property var copied: null
     property bool keepSelection: false
     readonly property bool available: target !== null && target.enabled && target.visible && target.readOnly
                                       && target.selectByMouse
@@ -29,6 +34,11 @@ Menu {
         preventStealing: true
         enabled: menu.available
         onPressed: mouse => menu.openAt(mouse.x, mouse.y)
+    }
+
+    property SelectionCopy selectionCopy: SelectionCopy {
+        target: menu.available ? menu.target : null
+        copy: menu.copied
     }
 
     property Binding selectionHold: Binding {

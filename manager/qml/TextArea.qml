@@ -5,8 +5,10 @@ import "." as KalventUi
 Controls.TextArea {
     id: control
 
-    // What Copy of a read-only text's menu does (ReadOnlyCopyMenu's copy).
+    // What Copy of a read-only text's menu does (ReadOnlyCopyMenu's copy),
+    // and what its Copy key and the system's selection take (its copied).
     property alias readOnlyCopy: readOnlyMenu.copy
+    property alias readOnlyCopied: readOnlyMenu.copied
 
     selectByMouse: true
     font.pointSize: Style.defaultTextPointSize

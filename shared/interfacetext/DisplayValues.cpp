@@ -2,6 +2,7 @@
 
 #include "shared/interfacetext/FittedText.h"
 #include "shared/interfacetext/PointerOverItem.h"
+#include "shared/interfacetext/SelectionCopy.h"
 
 #include "core/records/RecordTextTable.h"
 #include "core/records/TimeStamp.h"
@@ -146,10 +147,17 @@ void DisplayValues::copyShown(const QString& text)
                            QClipboard::Clipboard);
 }
 
+void DisplayValues::copyText(const QString& text)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text, QClipboard::Clipboard);
+}
+
 void DisplayValues::registerQmlType()
 {
     qmlRegisterSingletonType<DisplayValues>("Quorvex.Display", 1, 0, "DisplayValues",
                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new DisplayValues; });
     qmlRegisterType<PointerOverItem>("Quorvex.Display", 1, 0, "PointerOverItem");
     qmlRegisterType<FittedValues>("Quorvex.Display", 1, 0, "FittedValues");
+    qmlRegisterType<SelectionCopy>("Quorvex.Display", 1, 0, "SelectionCopy");
 }

@@ -78,7 +78,9 @@ public:
     // Puts a shown text on the clipboard without the isolates the views added,
     // the no-break spaces that kept a value on one line as spaces.
     Q_INVOKABLE static void copyShown(const QString& text);
+    // Puts a text on the clipboard as it is (a record as stored).
+    Q_INVOKABLE static void copyText(const QString& text);
 
-    // Registers this singleton, PointerOverItem and FittedValues.
+    // Registers this singleton, PointerOverItem, FittedValues and SelectionCopy.
     static void registerQmlType();
 };

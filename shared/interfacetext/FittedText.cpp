@@ -109,10 +109,51 @@ QString firstStrongUnbroken(const QString& value)
     return FirstStrongIsolate + DisplayText::unbroken(value) + PopDirectionalIsolate;
 }
 
+// Whether the paragraph of the text that starts at `paragraph` reads right to
+// left: its first strong letter outside its isolates is, as Qt's layout
+// finds its direction.
+bool rightToLeftParagraph(const QString& text, qsizetype paragraph)
+{
+    int depth = 0;
+    for (qsizetype at = paragraph; at < text.size() && text.at(at) != QLatin1Char('\n'); ++at) {
+        const QChar c = text.at(at);
+        if (DisplayText::opensIsolate(c))
+            ++depth;
+        else if (c == PopDirectionalIsolate)
+            depth = std::max(0, depth - 1);
+        else if (depth == 0 && c.direction() == QChar::DirL)
+            return false;
+        else if (depth == 0 && (c.direction() == QChar::DirR || c.direction() == QChar::DirAL))
+            return true;
+    }
+    return false;
+}
+
+// Whether the first-strong isolate from `at` to `end` holds words (a
+// program's or the system's own message) that read in the other direction
+// than their paragraph, and no isolate of its own: a wrapped line would part
+// them at the paragraph's end and start, their pieces set apart around the
+// words before them.
+bool oppositeWords(const QString& text, qsizetype at, qsizetype end)
+{
+    const auto content = QStringView(text).sliced(at + 1, end - at - 1);
+    if (std::any_of(content.cbegin(), content.cend(),
+                    [](QChar c) { return DisplayText::opensIsolate(c) || c == QLatin1Char('\n'); }))
+        return false;
+    const bool rightToLeft = DisplayText::resolvedIsolate(text, at) == DisplayText::RightToLeftIsolate;
+    return rightToLeft != rightToLeftParagraph(text, text.lastIndexOf(QLatin1Char('\n'), at) + 1);
+}
+
+bool holdsSpace(QStringView text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
 // The next mark at or after `from` that opens a value: a left-to-right
 // isolate, or a first-strong one (a stored text's value, a path or an
-// address) whose text holds no white space; -1 when there is none. A
-// first-strong isolate of words is looked into.
+// address) whose text holds no white space or is words of the other direction
+// than their paragraph; -1 when there is none. Any other first-strong isolate
+// of words is looked into.
 qsizetype nextValue(const QString& text, qsizetype from)
 {
     for (qsizetype at = from; at < text.size(); ++at) {
@@ -123,8 +164,7 @@ qsizetype nextValue(const QString& text, qsizetype from)
         const qsizetype end = DisplayText::isolateEnd(text, at);
         if (end < 0)
             return -1;
-        const auto content = QStringView(text).sliced(at + 1, end - at - 1);
-        if (std::none_of(content.cbegin(), content.cend(), [](QChar c) { return c.isSpace(); }))
+        if (!holdsSpace(QStringView(text).sliced(at + 1, end - at - 1)) || oppositeWords(text, at, end))
             return at;
     }
     return -1;
@@ -226,14 +266,18 @@ QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
             at = end;
             continue;
         }
-        if (at > from)
-            pieces.append({text.mid(from, at - from), text.mid(from, at - from)});
         // What stands against it shares its line: the value is cut to the rest.
         const qsizetype paragraph = text.lastIndexOf(QLatin1Char('\n'), at) + 1;
         const qreal valueRoom =
             width > 0 ? std::max(room - clingingWidth(text, starts, paragraph, at, end, metrics), room / 2) : room;
         const auto shownValue = mark == FirstStrongIsolate ? firstStrongUnbroken : isolatedUnbroken;
         const ValueAdvance advance(metrics, text.mid(paragraph, at - paragraph), shownValue);
+        // Words of the other direction stay on one line where one holds them;
+        // longer ones, or before the text has its width, break as words.
+        if (mark == FirstStrongIsolate && holdsSpace(whole) && (width <= 0 || advance(whole) > valueRoom))
+            continue;
+        if (at > from)
+            pieces.append({text.mid(from, at - from), text.mid(from, at - from)});
         const bool cut = width > 0 && advance(whole) > valueRoom;
         const QString drawn = cut ? cutKeepingName(whole, metrics, valueRoom, advance) : whole;
         pieces.append({shownValue(drawn), whole, true, cut});
@@ -321,10 +365,15 @@ QString FittedValues::cutValueAt(int position) const
     return FittedText::cutValueAt(m_pieces, position);
 }
 
+QString FittedValues::copied(int from, int to) const
+{
+    return FittedText::copied(m_pieces, std::min(from, to), std::max(from, to));
+}
+
 void FittedValues::copy(int from, int to) const
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(FittedText::copied(m_pieces, std::min(from, to), std::max(from, to)), QClipboard::Clipboard);
+        clipboard->setText(copied(from, to), QClipboard::Clipboard);
 }
 
 void FittedValues::refit()

@@ -34,7 +34,10 @@ struct Piece
 
 // The text in pieces, each value unbroken: a wrapped line breaks before or
 // after it. A value is what a left-to-right isolate holds, or a first-strong
-// one that holds no white space (a stored text's path or address). A value
+// one that holds no white space (a stored text's path or address); words of
+// the other direction than their paragraph in a first-strong isolate (the
+// system's message in an Arabic sentence) are one where a line holds them,
+// else they break as words. A value
 // wider than `width` (the line), less what stands against it (a quote, a
 // bracket, a full stop), is cut in the middle: a path or an address in the
 // middle of its folders, keeping its last part (the file's own name). A value
@@ -79,7 +82,9 @@ public:
     QString text() const { return m_text; }
 
     Q_INVOKABLE QString cutValueAt(int position) const;
-    // Puts the copy of the shown characters from `from` to `to` on the clipboard.
+    // The copy of the shown characters from `from` to `to`, and that copy put
+    // on the clipboard.
+    Q_INVOKABLE QString copied(int from, int to) const;
     Q_INVOKABLE void copy(int from, int to) const;
 
 signals:

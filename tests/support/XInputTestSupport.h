@@ -165,11 +165,12 @@ inline QColor screenPixel(QQuickItem* item, QPointF local)
     return image.pixelColor(at);
 }
 
-// What another program reads from the clipboard.
-inline QString clipboardFromXclip()
+// What another program reads from the clipboard, or from the primary
+// selection that a drag over a text sets (what a middle click pastes).
+inline QString clipboardFromXclip(const QString& selection = QStringLiteral("clipboard"))
 {
-    const QByteArray text = runTool(QStringLiteral("xclip"),
-                                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    const QByteArray text =
+        runTool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), selection});
     return text.isNull() ? QStringLiteral("<xclip failed>") : QString::fromUtf8(text);
 }
 

@@ -1,14 +1,19 @@
 import QtQuick
+import Quorvex.Display
 
 // The Copy menu of a read-only text that can be selected with the mouse. A right
 // press opens it at the pointer, first selecting the whole text when nothing is
 // selected; the selection stays drawn while the menu is open, and Copy copies it
-// through the text item (rich text keeps its formatting).
+// through the text item (rich text keeps its formatting). A text that the view
+// marks (`marked`: isolates and joiners that keep its values whole and in
+// their direction) copies without the marks, by the menu, the Copy key and the
+// system's selection alike; a text of the evidence's own copies as it is.
 ZOLTMenu {
     id: menu
     objectName: "readOnlyCopyMenu"
 
     property Item target: parent
+    property bool marked: false
     property bool keepSelection: false
     readonly property bool available: target !== null && target.enabled && target.visible && target.readOnly
                                       && target.selectByMouse
@@ -24,6 +29,10 @@ ZOLTMenu {
         preventStealing: true
         enabled: menu.available
         onPressed: mouse => menu.openAt(mouse.x, mouse.y)
+    }
+
+    property SelectionCopy selectionCopy: SelectionCopy {
+        target: menu.marked && menu.available ? menu.target : null
     }
 
     property Binding selectionHold: Binding {
@@ -63,7 +72,11 @@ ZOLTMenu {
         text: qsTranslate("BrowserContextMenu", "Copy")
         enabled: menu.available && menu.target.selectionStart !== menu.target.selectionEnd
         onTriggered: {
-            if (enabled)
+            if (!enabled)
+                return
+            if (menu.marked)
+                DisplayValues.copyShown(menu.target.selectedText)
+            else
                 menu.target.copy()
         }
     }

@@ -173,9 +173,12 @@ TimelineReview {
     hintDescription: qsTr("Choose an event from the domain and time list to inspect its complete evidence record.")
     hintMinimumWidth: 140
     copyLabel: qsTr("COPY ALL")
-    copyAccessibleName: qsTr("Copy all cookie event details")
+    copyAccessibleName: qsTr("Copy the complete records of all listed cookie events")
     textAccessibleName: qsTr("Complete cookie event details")
-    copiedMessage: qsTr("Complete cookie evidence record copied to clipboard.")
+    copiedMessageOf: function (count, incomplete) {
+        return incomplete > 0 ? qsTr("%n cookie evidence records copied to clipboard; %1 of them without their complete record.", "", count).arg(incomplete)
+                              : qsTr("%n complete cookie evidence records copied to clipboard.", "", count)
+    }
     copyRingOnVisualFocus: false
 
     rowDelegate: Component {

@@ -78,7 +78,10 @@ ColumnLayout {
         }
 
         Rectangle {
-            Layout.preferredWidth: 300
+            objectName: "resourceSearchBox"
+            // Wide enough for what the field says it searches, in any language.
+            Layout.preferredWidth: Math.max(300, Math.ceil(searchedFields.advanceWidth) + resourceSearch.leftPadding
+                                            + resourceSearch.rightPadding + 4)
             Layout.minimumWidth: 220
             Layout.preferredHeight: 30
             radius: 7
@@ -91,7 +94,11 @@ ColumnLayout {
                 objectName: "resourceSearch"
                 anchors.fill: parent
                 anchors.margins: 1
-                placeholderText: qsTr("Type in to search")
+                // What the shown view's filter reads: the columns of its rows,
+                // never a request's or a response's headers or body.
+                placeholderText: resTab.harChoiceVisible && resourceViewSelector.currentIndex === 1
+                                 ? qsTr("Search timestamp, method, URL, host, status or type")
+                                 : qsTr("Search timestamp, method, status, MIME type, size or URL")
                 placeholderTextColor: window.reviewMutedText
                 color: window.reviewText
                 selectionColor: "#4A90E2"
@@ -103,6 +110,11 @@ ColumnLayout {
                 bottomPadding: 0
                 background: null
                 enabled: resourceViewSelector.currentIndex === 1 ? resTab.harAvailable : resTab.rrAvailable
+            }
+            TextMetrics {
+                id: searchedFields
+                font: resourceSearch.font
+                text: resourceSearch.placeholderText
             }
         }
 

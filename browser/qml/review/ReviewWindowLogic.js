@@ -178,8 +178,16 @@ function custodyPageTextsScript() {
 // separator, is shown without it. Right to left, the columns run from the
 // right and every cell reads from its right edge, the times, file names,
 // hashes and addresses left to right in it. The file itself stays as it is.
+// Every column stands in the view: the page's one line per row made the table
+// several views wide; its cells wrap in columns of fixed shares of the view,
+// down to a least width below which the table scrolls sideways, also by
+// Shift and the wheel. A shown text's values stand in elements of their own
+// direction, not in the marks of the window's texts, so that a copy from the
+// page holds none of them; a value kept unbroken (a moment) takes a line of
+// its own where the rest of the line cannot hold it.
 function custodyPageShowScript(shown, rightToLeft) {
-    return "(function(shown,rightToLeft){if(rightToLeft&&!document.getElementById('quorvex-custody-direction')){"
+    return "(function(shown,rightToLeft){" + custodyPageFitScript() + custodyPageFillScript()
+            + "if(rightToLeft&&!document.getElementById('quorvex-custody-direction')){"
             + "document.documentElement.dir='rtl';const style=document.createElement('style');"
             + "style.id='quorvex-custody-direction';style.textContent='thead th,tbody td{text-align:right!important;}"
             + ".col-timestamp,.col-filename,.col-hash,.col-url{direction:ltr;unicode-bidi:isolate;}';"
@@ -187,10 +195,52 @@ function custodyPageShowScript(shown, rightToLeft) {
             + "const align=getComputedStyle(document.body).direction==='rtl'?'right':'left';"
             + "const show=function(selector,map){for(const cell of document.querySelectorAll(selector)){"
             + "const text=map[cell.textContent];if(typeof text==='string'&&text!==cell.textContent){"
-            + "cell.textContent=text;cell.dir='auto';cell.style.textAlign=align;}}};show('thead th',shown.headers);"
+            + "fill(cell,text);cell.dir='auto';cell.style.textAlign=align;}}};show('thead th',shown.headers);"
             + "show('tbody tr > td:nth-child(2)',shown.types);show('tbody tr > td:nth-child(3)',shown.descriptions);"
             + "for(const cell of document.querySelectorAll('tbody td.col-filename')){"
             + "const path=cell.textContent.replace(/^[\\/\\\\]+/,'');"
             + "if(path!==''&&path!==cell.textContent)cell.textContent=path;}})("
             + JSON.stringify(shown) + "," + (rightToLeft ? "true" : "false") + ");"
+}
+
+// The statement that defines fill(cell, text): the cell's content made of a
+// shown text, each isolate (U+2066 to U+2068 ... U+2069) a bdi element of its
+// direction; a value of one piece (no white space: an identifier, an address)
+// or one that the text keeps unbroken (no-break spaces, word joiners: a
+// moment) an inline block of normal spaces that wraps only where it is wider
+// than the cell; no mark is left in the text.
+function custodyPageFillScript() {
+    return "const whole=function(value){value.style.display='inline-block';value.style.maxWidth='100%';"
+            + "value.style.overflowWrap='anywhere';};"
+            + "const fill=function(cell,text){cell.textContent='';const open=[cell];let run='';"
+            + "const flush=function(){if(run!==''){open[open.length-1].appendChild(document.createTextNode(run));"
+            + "run='';}};for(const c of text){"
+            + "if(c==='\\u2066'||c==='\\u2067'||c==='\\u2068'){flush();const value=document.createElement('bdi');"
+            + "if(c!=='\\u2068')value.dir=c==='\\u2066'?'ltr':'rtl';open[open.length-1].appendChild(value);"
+            + "open.push(value);}else if(c==='\\u2069'){flush();if(open.length>1){const value=open.pop();"
+            + "if(!/\\s/.test(value.textContent))whole(value);}}"
+            + "else if(c==='\\u2060'||c==='\\u00a0'){const value=open[open.length-1];if(value!==cell)whole(value);"
+            + "if(c==='\\u00a0')run+=value!==cell?' ':c;}else run+=c;}flush();};"
+}
+
+// The statements that fit the page's table to the view, once per page: the
+// time, type, description, file name, hash and address columns at 15, 8, 29,
+// 18, 15 and 15 hundredths of it (a whole moment on one line from a view of
+// about 1,400 pixels), their cells wrapped (a path, a hash or an
+// address anywhere), at least 880 pixels wide; Shift and the wheel scroll the
+// table's box sideways, towards the end of its rows in either direction.
+function custodyPageFitScript() {
+    return "if(!document.getElementById('quorvex-custody-fit')){const fit=document.createElement('style');"
+            + "fit.id='quorvex-custody-fit';fit.textContent='table{white-space:normal;table-layout:fixed;"
+            + "min-width:880px;}thead th,tbody td{vertical-align:top;}"
+            + "tbody td.col-description,tbody td.col-filename,tbody td.col-hash,tbody td.col-url{"
+            + "overflow-wrap:anywhere;}thead th:nth-child(1){width:15%;}thead th:nth-child(2){width:8%;}"
+            + "thead th:nth-child(3){width:29%;}thead th:nth-child(4){width:18%;}"
+            + "thead th:nth-child(5){width:15%;}thead th:nth-child(6){width:15%;}';"
+            + "(document.head||document.documentElement).appendChild(fit);"
+            + "const box=document.querySelector('.container')||document.scrollingElement;"
+            + "if(box)box.addEventListener('wheel',function(event){"
+            + "if(!event.shiftKey||event.deltaX!==0||event.deltaY===0||box.scrollWidth<=box.clientWidth)return;"
+            + "const toEnd=getComputedStyle(box).direction==='rtl'?-1:1;"
+            + "box.scrollLeft+=toEnd*event.deltaY;event.preventDefault();},{passive:false});}"
 }

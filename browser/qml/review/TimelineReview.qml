@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic as Basic
 import QtQuick.Layouts
+import Quorvex.Display
 import Quorvex.Review
 import "TextDirection.js" as TextDirection
 
@@ -10,7 +11,9 @@ import "TextDirection.js" as TextDirection
 // pane of the selected record, in one fixed dark palette. The tab names its
 // model's fourth filter list, how a record is identified and reported, its row
 // delegate and every text. Only reads: the model's file is opened and closed by
-// the controller, and the one outside effect is the clipboard.
+// the controller, and the one outside effect is the clipboard. COPY ALL copies
+// every record that the list holds under its filters, not only the loaded
+// pages, in the list's order.
 Item {
     id: view
 
@@ -30,10 +33,15 @@ Item {
     property var detailTextOf: function (record) {
         return ""
     }
-    // What COPY ALL copies of the record; by default the shown text without
+    // What COPY ALL copies of each record; by default the shown text without
     // its direction marks.
     property var copyTextOf: function (record) {
         return TextDirection.withoutIsolates(detailTextOf(record))
+    }
+    // What COPY ALL says it copied: `count` records, `incomplete` of them
+    // without their complete record, which could not be read.
+    property var copiedMessageOf: function (count, incomplete) {
+        return ""
     }
     property var eventEntries: []
     property var profileEntries: []
@@ -81,7 +89,6 @@ Item {
     property string copyLabel: ""
     property string copyAccessibleName: ""
     property string textAccessibleName: ""
-    property string copiedMessage: ""
     property bool copyRingOnVisualFocus: false
     property int actionMessageDuration: 4000
 
@@ -95,6 +102,10 @@ Item {
     readonly property bool hasSelection: !!selectedRecord && selectedRecord[selectionField] !== undefined
                                          && selectedRecord[selectionField] !== null
                                          && String(selectedRecord[selectionField]) !== ""
+    // A COPY ALL under way: {total, row, texts, incomplete}; null otherwise.
+    // The filters wait for it.
+    property var copyRun: null
+    readonly property bool copyingAll: copyRun !== null
 
     readonly property alias searchField: searchField
     readonly property alias clearSearchButton: searchField.clearButton
@@ -107,6 +118,7 @@ Item {
     readonly property alias keyFilterModel: keyFilterModel
     readonly property alias list: list
     readonly property alias copyAllButton: copyAllButton
+    readonly property alias copyAllTimer: copyAllTimer
     readonly property alias detailsFlick: detailsFlick
     readonly property alias detailsTextEdit: detailsTextEdit
     readonly property alias actionMessageTimer: actionMessageTimer
@@ -230,22 +242,83 @@ Item {
         detailsFlick.contentY = 0
     }
 
-    // The whole text, whatever the user had selected, without the marks that
-    // keep its values in their own direction on the screen.
+    // Every record of the list under its filters, whatever the user had
+    // selected, each as copyTextOf gives it (without the marks that keep its
+    // values in their own direction on the screen), one blank line between
+    // two; a record whose complete form could not be read as far as it was,
+    // followed by the reason. Read a few at a time, the further pages too, so
+    // that the window keeps answering; the clipboard is written once, when
+    // every record was read, and not at all when one could not be.
     function copyAllDetails() {
-        if (!hasSelection || selectedRecord.detailAvailable !== true)
+        const total = modelNumber("filteredTotalCount", 0)
+        if (!modelAvailable || total <= 0 || copyingAll)
             return
-        copyBuffer.text = copyTextOf(selectedRecord)
-        copyBuffer.selectAll()
-        copyBuffer.copy()
-        copyBuffer.text = ""
         detailsTextEdit.forceActiveFocus()
         detailsTextEdit.deselect()
-        actionMessage = copiedMessage
+        copyRun = {
+            "total": total,
+            "row": 0,
+            "texts": [],
+            "incomplete": 0
+        }
+        actionMessageTimer.stop()
+        actionMessage = qsTr("Copying record %1 of %2…").arg(0).arg(total)
+        copyAllTimer.start()
+    }
+
+    function endCopyAll(message) {
+        copyAllTimer.stop()
+        copyRun = null
+        actionMessage = message
         actionMessageTimer.restart()
     }
 
+    function copyAllStep() {
+        const run = copyRun
+        if (!run)
+            return
+        if (!reviewModel || !modelAvailable) {
+            endCopyAll(qsTr("Nothing was copied: %1 of %2 records could be read.").arg(run.row).arg(run.total))
+            return
+        }
+        const until = Date.now() + 25
+        while (run.row < run.total && Date.now() < until) {
+            if (run.row >= modelNumber("count", 0)) {
+                const loaded = modelNumber("count", 0)
+                const parent = reviewModel.index(-1, 0)
+                if (reviewModel.canFetchMore(parent))
+                    reviewModel.fetchMore(parent)
+                if (modelNumber("count", 0) <= loaded || !modelAvailable) {
+                    endCopyAll(qsTr("Nothing was copied: %1 of %2 records could be read.").arg(run.row).arg(run.total))
+                    return
+                }
+            }
+            const record = reviewModel.get(run.row)
+            if (record === undefined || record === null) {
+                endCopyAll(qsTr("Nothing was copied: %1 of %2 records could be read.").arg(run.row).arg(run.total))
+                return
+            }
+            let text = copyTextOf(record)
+            if (record.detailAvailable !== true) {
+                run.incomplete += 1
+                const reason = record.detailError === undefined || record.detailError === null
+                             ? "" : String(record.detailError)
+                text += "\n\n" + qsTr("Complete record unavailable: %1").arg(reason)
+            }
+            run.texts.push(text)
+            run.row += 1
+        }
+        if (run.row < run.total) {
+            actionMessage = qsTr("Copying record %1 of %2…").arg(run.row).arg(run.total)
+            return
+        }
+        DisplayValues.copyText(run.texts.join("\n\n"))
+        endCopyAll(copiedMessageOf(run.total, run.incomplete))
+    }
+
     onReviewModelChanged: {
+        if (copyingAll)
+            endCopyAll("")
         clearSelection()
         Qt.callLater(afterModelChange)
     }
@@ -287,11 +360,13 @@ Item {
         onTriggered: view.actionMessage = ""
     }
 
-    // What COPY ALL puts on the clipboard passes through this never shown item.
-    TextEdit {
-        id: copyBuffer
-        visible: false
-        textFormat: TextEdit.PlainText
+    // A Timer of no interval that repeats does not fire.
+    Timer {
+        id: copyAllTimer
+        objectName: "copyAllTimer"
+        interval: 1
+        repeat: true
+        onTriggered: view.copyAllStep()
     }
 
     // The list reads the next page only when it reaches the end of the loaded rows.
@@ -343,6 +418,7 @@ Item {
                 Layout.preferredWidth: 360
                 Layout.preferredHeight: 34
                 Layout.alignment: Qt.AlignBottom
+                enabled: !view.copyingAll
                 font.pixelSize: 12
                 placeholderText: view.searchPlaceholder
                 Accessible.name: view.searchAccessibleName
@@ -365,7 +441,7 @@ Item {
                 model: keyFilterModel
                 placeholderText: view.keyCaption
                 Accessible.name: view.keyAccessibleName
-                enabled: view.modelAvailable && keyFilterModel.count > 1
+                enabled: view.modelAvailable && keyFilterModel.count > 1 && !view.copyingAll
             }
             FilterCombo {
                 id: eventFilter
@@ -572,7 +648,8 @@ Item {
                             Layout.alignment: Qt.AlignTop
                             focusPolicy: Qt.StrongFocus
                             hoverEnabled: true
-                            enabled: view.hasSelection && view.selectedRecord.detailAvailable === true
+                            enabled: view.modelAvailable && view.modelNumber("filteredTotalCount", 0) > 0
+                                     && !view.copyingAll
                             Accessible.role: Accessible.Button
                             Accessible.name: view.copyAccessibleName
                             onClicked: view.copyAllDetails()
@@ -705,7 +782,10 @@ Item {
                                 bottomPadding: 8
                                 Accessible.name: view.textAccessibleName
 
-                                ReadOnlyCopyMenu {}
+                                // Its values stand in isolates of their own direction.
+                                ReadOnlyCopyMenu {
+                                    marked: true
+                                }
                             }
                         }
                         ReviewFlickScrollBar {
@@ -757,6 +837,7 @@ Item {
         textRole: "label"
         valueRole: "value"
         currentIndex: 0
+        enabled: !view.copyingAll
         delegate: Component {
             CompactFilterItem {
                 theme: reviewPalette

@@ -171,9 +171,12 @@ TimelineReview {
                          "Choose an observation from the chronological list to inspect the connection, both certificate chains and complete evidence JSON.")
     hintMinimumWidth: 160
     copyLabel: qsTr("COPY ALL")
-    copyAccessibleName: qsTr("Copy all TLS certificate evidence")
+    copyAccessibleName: qsTr("Copy the complete records of all listed TLS certificate observations")
     textAccessibleName: qsTr("Complete TLS certificate evidence")
-    copiedMessage: qsTr("Complete TLS certificate evidence copied to clipboard.")
+    copiedMessageOf: function (count, incomplete) {
+        return incomplete > 0 ? qsTr("%n TLS certificate evidence records copied to clipboard; %1 of them without their complete record.", "", count).arg(incomplete)
+                              : qsTr("%n complete TLS certificate evidence records copied to clipboard.", "", count)
+    }
     copyRingOnVisualFocus: true
 
     rowDelegate: Component {

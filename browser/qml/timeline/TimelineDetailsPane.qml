@@ -258,6 +258,7 @@ Rectangle {
 
                             ReadOnlyCopyMenu {
                                 target: detailsEditor
+                                marked: true
                             }
                         }
                     }

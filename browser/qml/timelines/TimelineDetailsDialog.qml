@@ -216,7 +216,9 @@ Popup {
                     bottomPadding: 10
                     Accessible.name: dialog.textAccessibleName
 
-                    ReadOnlyCopyMenu {}
+                    ReadOnlyCopyMenu {
+                        marked: true
+                    }
                 }
             }
         }

@@ -29,7 +29,13 @@ Item {
     readonly property var texts: ({
                                       "custodyEventType": type => "Typ " + type,
                                       "recordText": text => text === "Page load succeeded"
-                                                            ? "Seite erfolgreich geladen" : text
+                                                            ? "Seite erfolgreich geladen"
+                                                            : text === "Started At: 2027-01-03 16:30:03.837 UTC"
+                                                              ? "Gestartet am: \u20662027-01-03\u00a016:30:03.837\u00a0UTC"
+                                                                + "\u2069"
+                                                              : text === "Acquisition ID: A-20270103-164617044UTC"
+                                                                ? "Sicherungs-ID: \u2068A-20270103-164617044UTC\u2069"
+                                                                : text
                                   })
 
     TestCase {
@@ -94,6 +100,103 @@ Item {
             // Showing it again changes nothing more.
             Logic.showCustodyPage(page, texts, true)
             compare(firstRowLayout(page), layout)
+        }
+
+        // The table's box and its rows as they stand: [scrollWidth, clientWidth,
+        // scrollLeft, the rightmost right edge of a cell relative to the box's,
+        // the leftmost left edge likewise, the description's height].
+        function boxLayout(page) {
+            let result = null
+            page.runJavaScript("(function(){const box=document.querySelector('.container');"
+                               + "const edge=box.getBoundingClientRect();let right=-1e9;let left=1e9;"
+                               + "for(const td of document.querySelectorAll('tbody td')){"
+                               + "const cell=td.getBoundingClientRect();right=Math.max(right,cell.right-edge.right);"
+                               + "left=Math.min(left,cell.left-edge.left);}"
+                               + "const description=document.querySelector('tbody td.col-description');"
+                               + "return [box.scrollWidth,box.clientWidth,box.scrollLeft,right,left,"
+                               + "description.getBoundingClientRect().height];})()", function (value) {
+                                   result = value
+                               })
+            tryVerify(() => result !== null, 10000, "the table's box")
+            return result
+        }
+
+        // Every column stands in the view, its long description, path and
+        // hash wrapped (the page's one line per row made the table about four
+        // views wide, its File Name column a dozen Shift+wheel steps away);
+        // narrower than the table's least width, Shift and the wheel scroll it
+        // sideways towards the end of its rows, in either direction.
+        function test_everyColumnInTheView_data() {
+            return [{tag: "left to right", rightToLeft: false}, {tag: "right to left", rightToLeft: true}]
+        }
+
+        function test_everyColumnInTheView(data) {
+            const sentence = "Automatic cookie consent: Accept all; search timeout: 5 seconds; scope: acquisition "
+                       + "domain; the banner of the page was found in a frame of another origin and answered there "
+                       + "after the page had loaded its scripts and styles, as the rules of its package ask"
+            const path = "Pages-Source-Code/E-20270103-082818671UTC-https-www.example.test-a-rather-long-page-name"
+                       + "-with-several-parts-index.html"
+            const address = custody.custodyPage([["User", sentence, path], ["Exception", "Page load succeeded"]])
+            const page = createTemporaryObject(viewComponent, root)
+            page.url = address
+            tryCompare(page, "loadProgress", 100, 20000)
+            tryCompare(page, "loading", false, 20000)
+            const asWritten = boxLayout(page)
+            verify(asWritten[0] > asWritten[1] * 1.5, "the page as written is wider than its view: " + asWritten)
+            Logic.showCustodyPage(page, texts, data.rightToLeft)
+            tryVerify(() => boxLayout(page)[0] <= boxLayout(page)[1] + 1, 10000, "the table fits its view")
+            const fitted = boxLayout(page)
+            verify(fitted[3] <= 1 && fitted[4] >= -1, "every cell inside the view: " + fitted)
+            verify(fitted[5] > 40, "the description wraps: " + fitted)
+
+            const narrow = createTemporaryObject(viewComponent, root, {"width": 420})
+            narrow.anchors.fill = undefined
+            narrow.width = 420
+            narrow.height = 300
+            narrow.url = address
+            tryCompare(narrow, "loadProgress", 100, 20000)
+            tryCompare(narrow, "loading", false, 20000)
+            Logic.showCustodyPage(narrow, texts, data.rightToLeft)
+            tryVerify(() => boxLayout(narrow)[0] > boxLayout(narrow)[1], 10000, "the table wider than its view")
+            compare(boxLayout(narrow)[2], 0)
+            mouseWheel(narrow, 200, 150, 0, -120, Qt.NoButton, Qt.ShiftModifier)
+            tryVerify(() => data.rightToLeft ? boxLayout(narrow)[2] < 0 : boxLayout(narrow)[2] > 0, 10000,
+                      "Shift and the wheel scroll sideways: " + boxLayout(narrow))
+        }
+
+        // A shown text's values stand in elements of their direction, without
+        // the marks of the window's texts (a copy from the page held U+2066
+        // and U+2069 around a moment), a moment and an identifier each whole
+        // on its line (an identifier was parted at a hyphen).
+        function test_shownValuesWithoutMarks_data() {
+            return [{tag: "moment", stored: "Started At: 2027-01-03 16:30:03.837 UTC",
+                     shown: "Gestartet am: 2027-01-03 16:30:03.837 UTC", dir: "ltr"},
+                    {tag: "identifier", stored: "Acquisition ID: A-20270103-164617044UTC",
+                     shown: "Sicherungs-ID: A-20270103-164617044UTC", dir: ""}]
+        }
+
+        function test_shownValuesWithoutMarks(data) {
+            const page = createTemporaryObject(viewComponent, root)
+            page.url = custody.custodyPage([["Exception", data.stored]])
+            tryCompare(page, "loadProgress", 100, 20000)
+            tryCompare(page, "loading", false, 20000)
+            Logic.showCustodyPage(page, texts, false)
+            let cell = null
+            tryVerify(() => {
+                          page.runJavaScript("(function(){const td=document.querySelector('tbody td.col-description');"
+                                             + "const value=td.querySelector('bdi');getSelection().selectAllChildren(td);"
+                                             + "return [td.textContent,getSelection().toString(),value?value.dir:null,"
+                                             + "value?getComputedStyle(value).display:null];})()",
+                                             function (value) {
+                                                 cell = value
+                                             })
+                          return cell !== null && cell[0] !== data.stored
+                      }, 10000, "the description in the window's language")
+            compare(cell[0], data.shown)
+            compare(cell[1], cell[0])
+            verify(!/[\u00a0\u2060\u2066-\u2069]/.test(cell[1]), cell[1])
+            compare(cell[2], data.dir)
+            compare(cell[3], "inline-block")
         }
 
         // The stored texts in the window's language; a file's path, which the

@@ -166,7 +166,10 @@ private slots:
         QCOMPARE(cell(2).toString(), QStringLiteral("Enviromental"));
         QCOMPARE(cell(2, 3), QVariant());
         QCOMPARE(cell(3).toString(), QStringLiteral("ScreenShot taken (PNG)"));
-        QCOMPARE(cell(4).toString(), QStringLiteral("/Evidences/E-1/E-1-Screenshot.png"));
+        // From the acquisition folder's first folder, without the separator
+        // that the stored relative path keeps ("/Evidences/...").
+        QCOMPARE(file->RelativePath, QStringLiteral("/Evidences/E-1/E-1-Screenshot.png"));
+        QCOMPARE(cell(4).toString(), QStringLiteral("Evidences/E-1/E-1-Screenshot.png"));
         QCOMPARE(cell(4, 3).toString(), cell(4).toString());
         // An event of both views names both pages.
         QCOMPARE(cell(5).toString(), QStringLiteral("https://a.test/page, https://b.test/"));
@@ -257,7 +260,7 @@ private slots:
         EvidenceFile* payload = evidenceFile(QStringLiteral("Evidences/E-2/Downloads/") + stored, "%PDF-1.4");
         model.CreateNew(Enums::EventType::System, QStringLiteral("File downloaded"), {}, {}, {}, {}, {}, {}, payload,
                         Enums::EvidenceType::FileDownload);
-        QCOMPARE(model.data(model.index(0, 4)).toString(), QStringLiteral("/Evidences/E-2/Downloads/") + stored);
+        QCOMPARE(model.data(model.index(0, 4)).toString(), QStringLiteral("Evidences/E-2/Downloads/") + stored);
 
         const QString summary =
             payload->fileInfo()->saveSummaryJson(payload->Path, QString(), nullptr, false, {}, {}, {}, {}, false);
@@ -269,9 +272,9 @@ private slots:
                         Enums::EvidenceType::Summary);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.at(0).at(0).toModelIndex(), model.index(1, 4));
-        QCOMPARE(model.data(model.index(1, 4)).toString(), "/Evidences/E-2/Downloads/" + stamp + "-report.pdf");
+        QCOMPARE(model.data(model.index(1, 4)).toString(), "Evidences/E-2/Downloads/" + stamp + "-report.pdf");
         QCOMPARE(model.data(model.index(0, 4)).toString(),
-                 "/Evidences/E-2/Downloads/" + stamp + "-report.pdf-summary.json");
+                 "Evidences/E-2/Downloads/" + stamp + "-report.pdf-summary.json");
     }
 
     // The widths the views keep: the last column takes up every change and keeps
@@ -326,7 +329,7 @@ private slots:
         const QFontMetrics metrics(QFont(QStringLiteral("times"), 11));
 
         QVERIFY(model.setData(model.index(0, 4), -1, EventModel::ColumnSizeRole));
-        const int fit = std::max(metrics.horizontalAdvance(QLatin1Char('/') + longer), 50);
+        const int fit = std::max(metrics.horizontalAdvance(longer), 50);
         QVERIFY(fit < 299);
         QCOMPARE(widths(model).at(4), fit);
         QCOMPARE(widths(model).at(5), 349 - fit);

@@ -172,6 +172,37 @@ Window {
         screenshotMode: host.screenshot
     }
 
+    // A detail text whose value the view isolated and kept unbroken, and a
+    // text of the evidence's own that holds the same characters.
+    TextEdit {
+        objectName: "markedText"
+        x: 40
+        y: 480
+        width: 600
+        height: 24
+        text: "Value: \u2068a\u2060b\u00A0c\u2069 kept"
+        readOnly: true
+        selectByMouse: true
+        color: "#EAF2FF"
+        font.pixelSize: 14
+        BrowserUi.ReadOnlyCopyMenu {
+            marked: true
+        }
+    }
+    TextEdit {
+        objectName: "evidenceText"
+        x: 40
+        y: 520
+        width: 600
+        height: 24
+        text: "Value: \u2068a\u2060b\u00A0c\u2069 kept"
+        readOnly: true
+        selectByMouse: true
+        color: "#EAF2FF"
+        font.pixelSize: 14
+        BrowserUi.ReadOnlyCopyMenu {}
+    }
+
     BrowserUi.KalventCombo {
         objectName: "longCombo"
         x: 480

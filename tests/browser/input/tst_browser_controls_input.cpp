@@ -297,6 +297,44 @@ private slots:
         QCOMPARE(text->property("selectedText").toString(), QString());
     }
 
+    // A text the view marked copies without its marks by every way of copying
+    // (a drag's primary selection once held "/\u2060tmp/..."); a text of the
+    // evidence's own copies every character it holds, as another program
+    // reads them.
+    void markedTextCopiesWithoutMarks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("marked by the view") << "markedText" << QStringLiteral("Value: ab c kept");
+        QTest::newRow("evidence's own") << "evidenceText" << QStringLiteral("Value: \u2068a\u2060b c\u2069 kept");
+    }
+
+    void markedTextCopiesWithoutMarks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, copied);
+        QQuickItem* text = item(name);
+        QObject* menu = findNamed(text, QStringLiteral("readOnlyCopyMenu"));
+        QVERIFY(text && menu);
+        const QString shown = text->property("text").toString();
+        // A drag over the whole text.
+        QVERIFY(movePointer(global(text, QPointF(1, 12))));
+        QTest::qWait(150);
+        QVERIFY(!runTool(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")}).isNull());
+        QTRY_VERIFY(text->property("activeFocus").toBool());
+        for (int step = 1; step <= 4; ++step)
+            QVERIFY(movePointer(global(text, QPointF(text->width() * step / 4 - 1, 12))));
+        QVERIFY(!runTool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")}).isNull());
+        QTRY_COMPARE(text->property("selectedText").toString().size(), shown.size());
+        QTRY_COMPARE(clipboardFromXclip(QStringLiteral("primary")), copied);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QVERIFY(pressKey(QStringLiteral("ctrl+c")));
+        QTRY_COMPARE(clipboardFromXclip(), copied);
+        const MenuCopy copy = copyThroughMenu(text, menu, 0, 0, QPointF(100, 12));
+        QVERIFY(copy.ok);
+        QCOMPARE(copy.clipboard, copied);
+    }
+
     // Markup shows as typed and is copied as typed.
     void copyFromTheScrolledTextArea()
     {

@@ -945,8 +945,30 @@ void TestReviewTabs::harView()
         QVERIFY(sameBytes(target, decoded));
     }
 
-    // The banner counts the filter's matches as jq does.
+    // The field says what the shown view's filter reads (its columns, no
+    // body), each view its own, whole in the field.
     QQuickItem* search = item(QStringLiteral("resourceSearch"));
+    const auto placeholderShownWhole = [search] {
+        const QString text = search->property("placeholderText").toString();
+        const qreal room =
+            search->width() - search->property("leftPadding").toReal() - search->property("rightPadding").toReal();
+        return !text.isEmpty() &&
+               QFontMetricsF(search->property("font").value<QFont>()).horizontalAdvance(text) <= room;
+    };
+    const QString harFields = search->property("placeholderText").toString();
+    QVERIFY2(harFields.contains(QLatin1String("URL")) && !harFields.contains(QLatin1String("body")),
+             qPrintable(harFields));
+    QVERIFY(placeholderShownWhole());
+    QTest::mouseClick(m_window, Qt::LeftButton, {},
+                      item(QStringLiteral("resourceRrButton"))->mapToScene(QPointF(45, 15)).toPoint());
+    QTRY_COMPARE(selector->property("currentIndex").toInt(), 0);
+    QVERIFY(search->property("placeholderText").toString() != harFields);
+    QTRY_VERIFY(placeholderShownWhole());
+    QTest::mouseClick(m_window, Qt::LeftButton, {},
+                      item(QStringLiteral("resourceHarButton"))->mapToScene(QPointF(45, 15)).toPoint());
+    QTRY_COMPARE(selector->property("currentIndex").toInt(), 1);
+
+    // The banner counts the filter's matches as jq does.
     focusSearch(search);
     typeText(QStringLiteral("beta"));
     const QString jq =

@@ -110,8 +110,19 @@ class TestReviewTimelines : public QObject
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         if (!XInput::clickAt(XInput::globalCentre(button), 1))
             return QStringLiteral("<click failed>");
-        (void)QTest::qWaitFor([&] { return !tab->property("actionMessage").toString().isEmpty(); }, 5000);
+        (void)QTest::qWaitFor(
+            [&] {
+                return !tab->property("copyingAll").toBool() && !tab->property("actionMessage").toString().isEmpty();
+            },
+            20000);
         return XInput::clipboardFromXclip();
+    }
+
+    // The number of records that the tab's list holds under its filters.
+    static int listed(QObject* tab)
+    {
+        const auto* model = tab->property("reviewModel").value<QObject*>();
+        return model ? model->property("filteredTotalCount").toInt() : -1;
     }
 
     bool recordCertificates();
@@ -253,7 +264,8 @@ void TestReviewTimelines::certificatesPageByPage()
     QTRY_COMPARE(caption(tab), QStringLiteral("250 of 600 records loaded"));
 }
 
-// The newest observation's report, copied whole, names the openssl leaf.
+// COPY ALL copies every observation of the list, the selected one's report
+// whole among them, which names the openssl leaf.
 void TestReviewTimelines::certificateReportCopied()
 {
     QObject* tab = view("tlsCertificateReview");
@@ -265,11 +277,13 @@ void TestReviewTimelines::certificateReportCopied()
     QTRY_COMPARE(list->property("currentIndex").toInt(), 1);
     QTRY_COMPARE(findNamed(tab, QStringLiteral("detailTitle"))->property("text").toString(),
                  QStringLiteral("beta.test"));
-    const QString report = copyAll(tab);
+    const QString copied = copyAll(tab);
     // The shown record keeps its values in isolates; the copy is the stored text.
-    QCOMPARE(report, withoutIsolates(tab->property("selectedDetailText").toString()));
+    const QString report = withoutIsolates(tab->property("selectedDetailText").toString());
+    QVERIFY2(copied.contains(report), qPrintable(copied.left(2000)));
+    QCOMPARE(copied.count(QStringLiteral("\nSequence: ")), listed(tab));
     QCOMPARE(findNamed(tab, QStringLiteral("detailStatus"))->property("text").toString(),
-             QStringLiteral("Complete TLS certificate evidence copied to clipboard."));
+             QStringLiteral("%1 complete TLS certificate evidence records copied to clipboard.").arg(listed(tab)));
     const QString leaf = m_certificateFiles.openssl(QStringLiteral("leaf.pem"), QStringLiteral("sha256"));
     QVERIFY(!leaf.isEmpty());
     QCOMPARE(reportValue(report, QStringLiteral("Leaf SHA-256")), leaf);
@@ -300,20 +314,22 @@ void TestReviewTimelines::cookiesPageByPage()
     scrollToEnd(tab, QStringLiteral("251 of 251 records loaded"));
 }
 
-// The selected event's record, copied whole: its last section is the stored
-// evidence record.
+// COPY ALL copies every event of the list, the selected one's record whole
+// among them: its last section is the stored evidence record.
 void TestReviewTimelines::cookieReportCopied()
 {
     QObject* tab = view("cookieReview");
     QTRY_VERIFY(tab->property("hasSelection").toBool());
     QQuickItem* text = itemIn(tab, QStringLiteral("detailsTextEdit"));
     QMetaObject::invokeMethod(text, "select", Q_ARG(int, 5), Q_ARG(int, 40));
-    const QString report = copyAll(tab);
+    const QString copied = copyAll(tab);
     // The shown record keeps its values in isolates; the copy is the stored text.
-    QCOMPARE(report, withoutIsolates(tab->property("selectedDetailText").toString()));
+    const QString report = withoutIsolates(tab->property("selectedDetailText").toString());
+    QVERIFY2(copied.startsWith(report + QStringLiteral("\n\n")), qPrintable(copied.left(2000)));
+    QCOMPARE(copied.count(QStringLiteral("EVENT IDENTITY\n")), listed(tab));
     QCOMPARE(text->property("selectedText").toString(), QString());
     QCOMPARE(findNamed(tab, QStringLiteral("detailStatus"))->property("text").toString(),
-             QStringLiteral("Complete cookie evidence record copied to clipboard."));
+             QStringLiteral("%1 complete cookie evidence records copied to clipboard.").arg(listed(tab)));
     QVERIFY(report.contains(QStringLiteral("Event type: ADDED\n")));
     QVERIFY(report.contains(QStringLiteral("Previous value (full):\n<unavailable>\n")));
     const QString heading =

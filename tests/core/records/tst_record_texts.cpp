@@ -359,8 +359,9 @@ private slots:
     }
 
     // A batch acquisition's name: its stored prefix in the window's language,
-    // the name it was given in its own direction ("[bulk]" stood in English);
-    // any other name, and every name in English, as stored.
+    // the name it was given in its own direction ("[bulk]" stood in English),
+    // also where the chain of custody names it; any other name, and every name
+    // in English, as stored, also one that reads as a stored word.
     void batchNamesInTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -378,13 +379,21 @@ private slots:
         for (const QString& other : {QStringLiteral("Shop"), QStringLiteral("bulk Shop"), QString()})
             QCOMPARE(RecordTexts::acquisitionName(other), other);
         const QString shown = RecordTexts::acquisitionName(stored);
+        const QString custodyRow = QString::fromLatin1(CustodyText::AcquisitionName);
+        const QString custody = RecordTexts::shown(custodyRow.arg(stored));
+        const QString givenName = RecordTexts::shown(custodyRow.arg(QLatin1String(StoredWord::Enabled)));
         if (language == QLatin1String("en")) {
             QCOMPARE(shown, stored);
+            QCOMPARE(custody, custodyRow.arg(stored));
+            QCOMPARE(givenName, custodyRow.arg(QLatin1String(StoredWord::Enabled)));
             return;
         }
         QCOMPARE(shown, QCoreApplication::translate(AcquisitionNameText::Context, AcquisitionNameText::Batch)
                             .arg(isolate(QStringLiteral("Shop [bulk] 2"))));
         QVERIFY2(!shown.startsWith(QLatin1String(AcquisitionNameText::BatchPrefix)), qPrintable(shown));
+        const QString translatedRow = QCoreApplication::translate(CustodyText::Context, CustodyText::AcquisitionName);
+        QCOMPARE(custody, translatedRow.arg(isolate(shown)));
+        QCOMPARE(givenName, translatedRow.arg(isolate(QLatin1String(StoredWord::Enabled))));
     }
 
     // What earlier sessions stored in other words reads as what sessions store

@@ -737,8 +737,10 @@ private slots:
         QCOMPARE(QString(broken).remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
     }
 
-    // The values wider than a line stand apart, and what follows one keeps the
-    // direction of the isolates around it, as they resolved.
+    // The values wider than a line stand apart with the marks that stand
+    // against them (a colon, also after the isolates that close with the
+    // value: the colon once began the next line), and what follows one keeps
+    // the direction of the isolates around it, as they resolved.
     void wideValuesStandApart_data()
     {
         QTest::addColumn<QString>("text");
@@ -748,12 +750,17 @@ private slots:
         QTest::newRow("none wide") << "saved \u2068E-1\u2069" << QStringList{"saved \u2068E-1\u2069"} << "0";
         QTest::newRow("in a left-to-right reason")
             << "Error: \u2068cannot create " + path + ": no space\u2069."
-            << QStringList{"Error: \u2068cannot create ", path, "\u2066: no space\u2069."} << "010";
+            << QStringList{"Error: \u2068cannot create ", path + ":", "\u2066no space\u2069."} << "010";
         QTest::newRow("in a right-to-left reason")
             << QStringLiteral("\u062e\u0637\u0623: \u2068\u062a\u0639\u0630\u0631 ") + path + ": x\u2069."
-            << QStringList{QStringLiteral("\u062e\u0637\u0623: \u2068\u062a\u0639\u0630\u0631 "), path,
-                           "\u2067: x\u2069."}
+            << QStringList{QStringLiteral("\u062e\u0637\u0623: \u2068\u062a\u0639\u0630\u0631 "), path + ":",
+                           "\u2067x\u2069."}
             << "010";
+        QTest::newRow("its stop after the isolate it ends")
+            << "Error: \u2068cannot create " + path + "\u2069. Next"
+            << QStringList{"Error: \u2068cannot create ", path + "\u2069.", "Next"} << "010";
+        QTest::newRow("a bracket, then words")
+            << "(in " + path + ") then" << QStringList{"(in ", path + ")", "then"} << "010";
         QTest::newRow("at the end") << "in " + path << QStringList{"in ", path} << "01";
     }
 

@@ -726,16 +726,19 @@ private slots:
         }
     }
 
-    // A warning whose paths are wider than the page, in a right-to-left and a
-    // translated left-to-right report: each path stands whole on a line of its
-    // own, the sentence before it on the line above and the rest below, so
-    // that it reads in order (a right-to-left line that broke a path set its
-    // pieces at the ends of three lines, the sentence's end beside its last).
+    // A warning whose paths are wider than the page, in a right-to-left, a
+    // translated and the English report: each path stands whole on a line of
+    // its own with the colon that follows it, the sentence before it on the
+    // line above and the rest below, so that it reads in order (a right-to-left
+    // line that broke a path set its pieces at the ends of three lines, the
+    // sentence's end beside its last; the English report broke it after its
+    // folders; the colon began the next line).
     void warningPathsStayWhole_data()
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("Arabic") << "ar";
         QTest::newRow("German") << "de";
+        QTest::newRow("English") << "en";
     }
 
     void warningPathsStayWhole()
@@ -772,11 +775,14 @@ private slots:
                 page = n;
         }
         QVERIFY2(page > 0, "no page names the warning");
-        // Each path alone on its line, the text before it above and after it below.
-        const auto lineOf = [&lines](const QString& text, bool alone) {
+        // Each path alone on its line but for the colon that the sentence puts
+        // after it, the text before it above and after it below.
+        const bool colons = QCoreApplication::translate(StoredReason::Context, StoredReason::CannotCreate)
+                                .contains(QLatin1String("%1:"));
+        const auto lineOf = [&lines, colons](const QString& text, bool alone) {
             for (int i = 0; i < lines.size(); ++i) {
                 const QString read = simplifiedText(lines.at(i));
-                if (alone ? read == text : read.contains(text))
+                if (alone ? read == text + (colons ? QStringLiteral(":") : QString()) : read.contains(text))
                     return i;
             }
             return -1;
@@ -789,7 +795,9 @@ private slots:
         QVERIFY2(simplifiedText(lines.at(fileLine - 1)).contains(evidence), qPrintable(lines.join(QLatin1Char('\n'))));
         // Drawn where the line's direction starts it, inside the page's margins.
         const QList<Word> drawn = words(pdf, page);
-        const std::optional<Word> path = firstWord(drawn, file);
+        std::optional<Word> path = firstWord(drawn, file);
+        if (!path)
+            path = firstWord(drawn, file + QLatin1Char(':'));
         QVERIFY(path);
         const double margin = 500 * 72.0 / 1200;
         QVERIFY2(path->xMin >= margin && path->xMax <= 595 - margin, qPrintable(QString::number(path->xMax)));

@@ -68,6 +68,25 @@ Window {
         KalventUi.ReadOnlyCopyMenu {}
     }
 
+    // A shown text with a value in its isolate, as the prompts show a path:
+    // whole on its line, and cut in the middle where the line is narrower.
+    KalventUi.FittedValuesText {
+        objectName: "markedText"
+        x: 40
+        y: 290
+        width: 420
+        selectable: true
+        source: "Saved as \u2066/tmp/case/Evidences/E-1/cut-plain.bin\u2069 twice"
+    }
+    KalventUi.FittedValuesText {
+        objectName: "narrowMarkedText"
+        x: 40
+        y: 330
+        width: 130
+        selectable: true
+        source: "Saved as \u2066/tmp/case/Evidences/E-1/cut-plain.bin\u2069 twice"
+    }
+
     KalventUi.KalventTextField {
         objectName: "editableField"
         x: 40

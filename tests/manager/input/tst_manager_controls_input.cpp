@@ -4,6 +4,7 @@
 // (ImageMagick).
 
 #include "manager/controls/ControlTypes.h"
+#include "shared/interfacetext/SelectionCopy.h"
 #include "tests/support/OpenboxWait.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XInputTestSupport.h"
@@ -139,6 +140,45 @@ private slots:
         QVERIFY(copy.ok);
         QCOMPARE(copy.selectedWhileOpen, copied);
         QCOMPARE(copy.clipboard, copied);
+    }
+
+    // A drag over a text that keeps its values whole with marks of its own
+    // (isolates, word joiners) puts that text on the primary selection without
+    // them, as the Copy key puts it on the clipboard, a value cut in the middle
+    // whole; another program reads both (a drag once gave "/\u2060tmp/...").
+    void selectionsHoldNoMarks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("whole on its line") << "markedText";
+        QTest::newRow("cut in the middle") << "narrowMarkedText";
+    }
+
+    void selectionsHoldNoMarks()
+    {
+        QFETCH(QString, name);
+        QQuickItem* text = item(name);
+        QVERIFY(text);
+        const QString shown = text->property("text").toString();
+        QVERIFY2(shown.contains(QChar(0x2060)) && shown.contains(QChar(0x2066)), qPrintable(shown));
+        const QString expected = QStringLiteral("Saved as /tmp/case/Evidences/E-1/cut-plain.bin twice");
+        QCOMPARE(name == QLatin1String("narrowMarkedText"), shown.contains(QChar(0x2026)));
+
+        const int lastLine = int(text->height()) - 4;
+        QVERIFY(movePointer(global(text, QPointF(1, 8))));
+        QTest::qWait(150);
+        QVERIFY(!runTool(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")}).isNull());
+        QTRY_VERIFY(text->property("activeFocus").toBool());
+        for (int step = 1; step <= 4; ++step)
+            QVERIFY(movePointer(global(text, QPointF(text->width() * step / 4 - 1, lastLine * step / 4 + 4))));
+        QVERIFY(!runTool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")}).isNull());
+        QTRY_COMPARE(SelectionCopy::asSelectionHolds(text->property("selectedText").toString()),
+                     SelectionCopy::asSelectionHolds(shown));
+        QTRY_COMPARE(clipboardFromXclip(QStringLiteral("primary")), expected);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QVERIFY(pressKey(QStringLiteral("ctrl+c")));
+        QTRY_COMPARE(clipboardFromXclip(), expected);
+        QMetaObject::invokeMethod(text, "deselect");
     }
 
     // Which entries of an editable field's edit menu are enabled.

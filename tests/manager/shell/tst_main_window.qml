@@ -642,6 +642,46 @@ Item {
             verify(popupNamed("confirmation2") === null)
         }
 
+        // Return and keypad Enter answer the prompt as the button that has the
+        // keyboard, else as Review Now: also once the warnings before it were
+        // closed with Return, and after a click on its text (the prompt once
+        // ignored Return).
+        function test_reviewPromptAnswersReturn_data() {
+            return [
+                {tag: "Return", key: Qt.Key_Return, focus: "", review: true},
+                {tag: "keypad Enter", key: Qt.Key_Enter, focus: "", review: true},
+                {tag: "Return after a click on the text", key: Qt.Key_Return, focus: "confirmation2Text", review: true},
+                {tag: "Return on Review Later", key: Qt.Key_Return, focus: "confirmation2Cancel", review: false},
+                {tag: "Return on Review Now", key: Qt.Key_Return, focus: "confirmation2Ok", review: true}
+            ]
+        }
+
+        function test_reviewPromptAnswersReturn(data) {
+            win.showMessage("Packaged", "with warnings")
+            win.showReview("C-1", "A-1", "PCAP Error: no capture")
+            const message = waitPopup("confirmation")
+            shellInput.key(win, Qt.Key_Return)
+            tryVerify(function () { return !message.visible }, 5000)
+            const prompt = waitPopup("confirmation2")
+            if (data.focus === "confirmation2Text") {
+                const text = child(prompt, data.focus)
+                const at = text.mapToItem(win.contentItem, 4, 4)
+                shellInput.click(win, at.x, at.y)
+                tryVerify(function () { return text.activeFocus }, 5000)
+            } else if (data.focus !== "") {
+                child(prompt, data.focus).forceActiveFocus()
+            }
+            shellInput.key(win, data.key)
+            tryVerify(function () { return !prompt.visible }, 5000)
+            compare(calls("openAcquisitionById"), data.review ? [["C-1", "A-1"]] : [])
+            if (data.review) {
+                waitPopup("spinner")
+                win.closeSpinner()
+                tryVerify(function () { return win.spinner === null })
+            }
+            tryCompare(win, "modalPopupCount", 0)
+        }
+
         function test_reviewLaterOnlyCloses() {
             win.showReview("C-1", "A-1")
             const prompt = waitPopup("confirmation2")

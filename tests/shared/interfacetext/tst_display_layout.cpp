@@ -294,6 +294,53 @@ private slots:
         }
     }
 
+    // Words of the other direction than their sentence (the system's message
+    // after a path in an Arabic sentence) stand whole on a line that holds
+    // them: a line once ended on "No" at the left of the path and the next
+    // began with "space left on device."; words of the sentence's own
+    // direction, and words wider than a line, break as words.
+    void wordsOfTheOtherDirectionStayWhole_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("whole");
+        const QString path = DisplayText::leftToRight(QStringLiteral("/tmp/case/Evidences/E-1/cut-plain.bin"));
+        QTest::newRow("English words in an Arabic sentence")
+            << QStringLiteral("تعذّرت الكتابة في ") + path + QStringLiteral(": ") << "No space left on device" << true;
+        QTest::newRow("Arabic words in an English sentence")
+            << "cannot write " + path + ": " << QStringLiteral("لا توجد مساحة كافية على الجهاز") << true;
+        QTest::newRow("English words in an English sentence") << "cannot write " + path + ": "
+                                                              << "No space left on device" << false;
+    }
+
+    void wordsOfTheOtherDirectionStayWhole()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, words);
+        QFETCH(bool, whole);
+        const QFont font;
+        const QString text = before + DisplayText::firstStrong(words) + QLatin1Char('.');
+        const qreal wordsWidth = DrawnText::naturalWidth(words, font);
+        const qreal pathWidth = DrawnText::naturalWidth(QStringLiteral("/tmp/case/Evidences/E-1/cut-plain.bin"), font);
+        int parted = 0;
+        for (qreal width = std::max(wordsWidth, pathWidth) + 10; width < wordsWidth * 3; width += 5) {
+            const QList<FittedText::Piece> pieces = FittedText::fitValues(text, font, width);
+            const QString shown = FittedText::shown(pieces);
+            const qsizetype start = shown.lastIndexOf(DisplayText::FirstStrongIsolate) + 1;
+            const qsizetype end = shown.lastIndexOf(DisplayText::PopDirectionalIsolate);
+            const bool inside = partedInside(shown, start, end, width, QTextOption::WrapAtWordBoundaryOrAnywhere, font);
+            if (whole)
+                QVERIFY2(!inside, qPrintable(QStringLiteral("parted at the width %1: %2").arg(width).arg(shown)));
+            parted += inside ? 1 : 0;
+            QCOMPARE(FittedText::copied(pieces, 0, shown.size()), DisplayText::withoutIsolates(text));
+        }
+        if (!whole)
+            QVERIFY2(parted > 0, "no width parted the words of the sentence's own direction");
+        // Narrower than the words: they break as words, the text unchanged.
+        const QList<FittedText::Piece> narrow = FittedText::fitValues(text, font, wordsWidth / 2);
+        QVERIFY(FittedText::shown(narrow).contains(DisplayText::firstStrong(words)));
+    }
+
     // What stands against a value without a space (a quote, a bracket, a full
     // stop) shares its line: a value cut to the whole line would still be
     // parted there, at a hyphen or anywhere ("…-" | "hashlist.txt").

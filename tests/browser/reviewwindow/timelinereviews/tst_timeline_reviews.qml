@@ -371,45 +371,84 @@ Item {
             grabImage(view).save("empty-state-" + data.tag.replace(/ /g, "-") + ".png")
         }
 
+        // COPY ALL copies every record of the list under its filters, the pages
+        // not yet loaded too, in the list's order, each as the tab copies a
+        // record (without direction marks), one that could not be read whole
+        // with its reason after it; its message counts them (it once put the
+        // selected record of three on the clipboard). The filters wait for it.
         function test_copyAll_data() {
             return [{
-                        "tag": "certificate",
+                        "tag": "certificates",
                         "certificate": true,
-                        "message": "Complete TLS certificate evidence copied to clipboard."
+                        "file": "tls-600",
+                        "search": "",
+                        "incomplete": 1
                     }, {
-                        "tag": "cookie",
+                        "tag": "cookies",
                         "certificate": false,
-                        "message": "Complete cookie evidence record copied to clipboard."
+                        "file": "cookies-251",
+                        "search": "",
+                        "incomplete": 1
+                    }, {
+                        "tag": "cookies found by a search",
+                        "certificate": false,
+                        "file": "cookies-251",
+                        "search": "other.test",
+                        "incomplete": 0
                     }]
         }
 
         function test_copyAll(data) {
-            const view = data.certificate ? certificates("tls-600") : cookies("cookies-251")
+            const view = data.certificate ? certificates(data.file) : cookies(data.file)
             tryCompare(view, "hasSelection", true)
-            if (data.certificate)
-                view.list.currentIndex = 1
+            view.searchField.text = data.search
+            view.applyFilters()
+            tryCompare(view, "hasSelection", true)
+            const total = view.reviewModel.filteredTotalCount
+            compare(total, fixtures.expectedCount(data.file, data.certificate ? "tls" : "cookie", data.search, "", "",
+                                                  ""))
+            verify(total > 1)
+            verify(data.search !== "" || view.reviewModel.count < total, "pages still to be read")
+            view.list.currentIndex = 2
+            compare(view.selectedRecord.detailAvailable, true)
             tryCompare(view.copyAllButton, "enabled", true)
             view.detailsTextEdit.select(3, 12)
-            compare(view.detailsTextEdit.selectedText.length, 9)
             mouseClick(view.copyAllButton)
-            // The copy is the shown text without its direction marks.
-            compare(fixtures.clipboardText, TextDirection.withoutIsolates(view.selectedDetailText))
-            verify(view.selectedDetailText.indexOf("\u2066") >= 0)
-            verify(!/[\u2066-\u2069]/.test(fixtures.clipboardText))
+            verify(view.copyingAll)
+            verify(!view.searchField.enabled && !view.eventFilter.enabled && !view.copyAllButton.enabled)
+            tryCompare(view, "copyingAll", false, 20000)
+            compare(view.reviewModel.count, total)
+            const copied = fixtures.clipboardText
+            verify(!/[\u2066-\u2069]/.test(copied))
+            const sequences = []
+            const pattern = /^Sequence: (.*)$/mg
+            for (let found = pattern.exec(copied); found; found = pattern.exec(copied))
+                sequences.push(found[1])
+            const listed = []
+            for (let row = 0; row < total; ++row)
+                listed.push(String(view.reviewModel.get(row)[data.certificate ? "sequence" : "sequenceText"]))
+            compare(sequences, listed)
+            compare((copied.match(/^Complete record unavailable: \S/mg) || []).length, data.incomplete)
+            // The selected record as the tab copies it, whole.
+            verify(copied.indexOf(view.copyTextOf(view.selectedRecord)) >= 0)
             compare(view.detailsTextEdit.selectedText, "")
             verify(view.detailsTextEdit.activeFocus)
             const status = named(view, "detailStatus")
-            compare(status.text, data.message)
+            const kind = data.certificate ? "TLS certificate" : "cookie"
+            compare(status.text, data.incomplete > 0
+                    ? total + " " + kind + " evidence records copied to clipboard; 1 of them without their complete record."
+                    : total + " complete " + kind + " evidence records copied to clipboard.")
             compare(String(status.color), "#4dbd8b")
             compare(view.actionMessageTimer.interval, 4000)
             verify(view.actionMessageTimer.running)
+            verify(view.searchField.enabled)
             // Another selection takes the message away at once.
-            view.list.currentIndex = 2
+            view.list.currentIndex = 3
             compare(status.text, "")
         }
 
-        // A record that is no JSON object: its summary shows, COPY ALL cannot
-        // copy and the model's reason stands in red.
+        // A record that is no JSON object: its summary shows and the model's
+        // reason stands in red (COPY ALL copies it with the reason).
         function test_invalidRecord_data() {
             return [{
                         "tag": "certificate",
@@ -429,14 +468,9 @@ Item {
             verify(row >= 0)
             view.list.currentIndex = row
             compare(view.selectedRecord.detailAvailable, false)
-            verify(!view.copyAllButton.enabled)
             const status = named(view, "detailStatus")
             verify(status.text.indexOf(data.reason) >= 0, status.text)
             compare(String(status.color), "#ff7b72")
-            const before = fixtures.clipboardText
-            view.copyAllDetails()
-            compare(fixtures.clipboardText, before)
-            compare(view.actionMessage, "")
             compare(named(view, "detailTitle").text, "broken.test")
         }
 

@@ -64,16 +64,21 @@ Item {
             return copies
         }
 
-        // The review's records copied by COPY ALL, by sequence.
+        // The review's records as its COPY ALL copies each, by sequence: one
+        // COPY ALL puts all of them on the clipboard, in the list's order.
         function reviewCopies(review) {
             const copies = {}
+            const inOrder = []
             for (let i = 0; i < review.reviewModel.count; ++i) {
                 review.list.currentIndex = i
                 tryVerify(() => review.selectedRecord.sequenceText === review.reviewModel.get(i).sequenceText)
                 compare(review.selectedRecord.detailAvailable, true, review.selectedRecord.detailError)
-                review.copyAllDetails()
-                copies[review.selectedRecord.sequenceText] = feed.clipboardText
+                copies[review.selectedRecord.sequenceText] = review.copyTextOf(review.selectedRecord)
+                inOrder.push(copies[review.selectedRecord.sequenceText])
             }
+            review.copyAllDetails()
+            tryCompare(review, "copyingAll", false)
+            compare(feed.clipboardText, inOrder.join("\n\n"))
             return copies
         }
 

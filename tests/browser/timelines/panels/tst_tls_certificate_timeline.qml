@@ -375,7 +375,8 @@ Item {
         // One observation copied whole from the live pop-up and from the
         // review's certificate tab over the file the recorder sealed: one text,
         // line by line, in each language; a failed load with the engine's
-        // error among them.
+        // error among them. The review's COPY ALL copies all of them, in its
+        // list's order.
         function test_sameRecordLiveAndSealed_data() {
             return [{tag: "English", language: ""}, {tag: "German", language: "de"},
                     {tag: "Arabic", language: "ar"}]
@@ -401,17 +402,21 @@ Item {
             const review = createTemporaryObject(reviewComponent, root, {"reviewModel": model})
             verify(review)
             tryCompare(review.reviewModel, "count", 5)
+            const inOrder = []
             for (let i = 0; i < review.reviewModel.count; ++i) {
                 review.list.currentIndex = i
                 const sequence = String(review.reviewModel.get(i).sequence)
                 tryVerify(() => String(review.selectedRecord.sequence) === sequence)
                 compare(review.selectedRecord.detailAvailable, true, review.selectedRecord.detailError)
-                review.copyAllDetails()
-                const reviewLines = feed.clipboardText.split("\n")
+                const reviewLines = review.copyTextOf(review.selectedRecord).split("\n")
                 const liveLines = live[sequence].split("\n")
                 for (let k = 0; k < Math.max(liveLines.length, reviewLines.length); ++k)
                     compare(reviewLines[k], liveLines[k], "observation " + sequence + ", line " + (k + 1))
+                inOrder.push(live[sequence])
             }
+            review.copyAllDetails()
+            tryCompare(review, "copyingAll", false)
+            compare(feed.clipboardText, inOrder.join("\n\n"))
         }
 
         function test_smallWindowPopup() {
