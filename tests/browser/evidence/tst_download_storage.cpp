@@ -139,9 +139,9 @@ private slots:
         QCOMPARE(DFN::displayNameForPath(stored.path), stored.stamp + QStringLiteral("-report.pdf"));
         QCOMPARE(DFN::displayNameForPath(summary), stored.stamp + QStringLiteral("-report.pdf-summary.json"));
         QCOMPARE(model.data(model.index(1, EventModel::FileNameColumn)).toString(),
-                 "/Evidences/E-1/Downloads/" + stored.stamp + "-report.pdf");
+                 "Evidences/E-1/Downloads/" + stored.stamp + "-report.pdf");
         QCOMPARE(model.data(model.index(0, EventModel::FileNameColumn)).toString(),
-                 "/Evidences/E-1/Downloads/" + stored.stamp + "-report.pdf-summary.json");
+                 "Evidences/E-1/Downloads/" + stored.stamp + "-report.pdf-summary.json");
     }
 };
 
