@@ -383,7 +383,9 @@ public:
     // fails. Nothing happens when no snapshot is pending.
     Q_INVOKABLE void finishScreenScreenshot(const QRect& region = QRect(0, 0, 0, 0));
     // Ends a screen acquisition with the end reason of endSession, once a
-    // snapshot being stored is stored.
+    // snapshot being stored is stored. An end that is not the person's (reason
+    // other than 0) while the target cannot be recorded any longer is told as
+    // the target's going: the recorded window was closed, or the monitor went.
     Q_INVOKABLE void endScreenAcquisition(int reason = 0);
     Q_INVOKABLE void screenshotMail(const QVariant& window);
     Q_INVOKABLE void screenshotMobile(const QVariant& window);
@@ -870,6 +872,10 @@ private:
     QString m_pendingScreenSnapshotPath;
     bool m_screenSnapshotStoring = false;
     int m_pendingScreenEndReason = -1;
+    // The chain of custody's words of the screen acquisition's target (the
+    // recorded window or monitor) found gone, which ended the recording;
+    // empty while it is there.
+    QString m_screenTargetGoneNote;
     QPointer<QTimer> m_recorderStartTimer;
     bool m_recorderStartDone = false;
     Telemetry* m_telemetry = nullptr;

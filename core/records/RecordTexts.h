@@ -90,6 +90,11 @@ inline constexpr const char* AcquisitionType = QT_TRANSLATE_NOOP("CustodyEvent",
 inline constexpr const char* ScreenWindow = QT_TRANSLATE_NOOP("CustodyEvent", "Process: %1; Window title: %2");
 //: %1 is the monitor's name, %2 its resolution ("1920x1080").
 inline constexpr const char* ScreenMonitor = QT_TRANSLATE_NOOP("CustodyEvent", "Monitor: %1; Resolution: %2 px");
+//: %1 is the monitor's name, %2 its resolution ("1920 x 1080"); %3 and %4 are
+//: the recorded region's width and height, %5 and %6 the place of its top-left
+//: corner, in pixels from the monitor's top-left corner.
+inline constexpr const char* ScreenRegion = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Monitor: %1; Resolution: %2 px; Region: %3 x %4 px, its top-left corner at %5, %6 px");
 //: %1 is the investigator's first name and surname.
 inline constexpr const char* Investigator = QT_TRANSLATE_NOOP("CustodyEvent", "Investigator: %1");
 inline constexpr const char* Tor = QT_TRANSLATE_NOOP("CustodyEvent", "TOR: %1");
@@ -477,6 +482,16 @@ inline constexpr const char* AutoClose =
 inline constexpr const char* AutoCloseAfterFailure = QT_TRANSLATE_NOOP(
     "CustodyEvent", "Auto-Close After Failed Capture: The system automatically closed the session; the acquisition "
                     "is incomplete, as a capture could not be saved.");
+// The target of a screen acquisition went while it was recorded: that, not
+// the person, ended the recording and the session.
+//: %1 is the recorded window's program, %2 its title, %3 the time.
+inline constexpr const char* RecordedWindowClosed = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Recorded Window Closed: the recorded window (process: %1; window title: %2) was closed at %3; "
+                    "its close ended the recording and the acquisition.");
+//: %1 is the recorded monitor's name, %2 the time.
+inline constexpr const char* RecordedScreenGone = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Recorded Screen Gone: the recorded monitor %1 could no longer be recorded at %2; this ended the "
+                    "recording and the acquisition.");
 //: %1 is what ended it: a signal's name (SIGTERM, SIGHUP, SIGINT) or "another
 //: program destroyed the acquisition window".
 inline constexpr const char* OutsideTermination = QT_TRANSLATE_NOOP(

@@ -233,6 +233,35 @@ private slots:
             QVERIFY2(!text.contains(item), qPrintable(item));
     }
 
+    // What a screen acquisition recorded stands in its summary: the window,
+    // the monitor, or the region with its place and size.
+    void screenSourceNamed_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("window") << "window"
+                                << "Recorded Source: Process: display; Window title: noise window";
+        QTest::newRow("monitor") << "screen"
+                                 << "Recorded Source: Monitor: left; Resolution: 1920 x 1080 px";
+        QTest::newRow("region") << "region"
+                                << "Recorded Source: Monitor: left; Resolution: 1920 x 1080 px; Region: 640 x 440 px, "
+                                   "its top-left corner at 100, 50 px";
+    }
+
+    void screenSourceNamed()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, shown);
+        Acquired fixture(3);
+        fixture.session.setScreenCaptureDetails(mode, QStringLiteral("display"), QStringLiteral("noise window"),
+                                                QStringLiteral("left"), QStringLiteral("1920 x 1080"),
+                                                QStringLiteral("100,50,640,440"));
+        QVERIFY(fixture.report());
+        const QString text = allText(fixture.reportPath()).simplified();
+        QVERIFY2(text.contains(shown), qPrintable(text));
+        QCOMPARE(text.count(QLatin1String("Recorded Source:")), 1);
+    }
+
     // The report's "Email server": host, port and protocol, an IPv6 address in
     // brackets; the host alone where the acquisition names no port or protocol.
     void mailServerNamesPortAndProtocol_data()
