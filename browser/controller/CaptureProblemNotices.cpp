@@ -143,6 +143,23 @@ void CaptureProblemNotices::noteEverywhere(const QString& note, const QString& n
     requestMessage(notice);
 }
 
+void CaptureProblemNotices::crawlEndedEarly(const QString& note, const QString& url, bool tell)
+{
+    qWarning().noquote() << note;
+    recordNote(note, url);
+    noteInErrorsFile(note);
+    if (tell)
+        requestMessage(crawlEndedEarlyText(note));
+}
+
+QString CaptureProblemNotices::crawlEndedEarlyText(const QString& note)
+{
+    return DisplayText::unbrokenValues(RecordTexts::shownWithValues(note)) + QStringLiteral("\n\n") +
+           tr("The pages captured before are kept, each as an evidence of its own; the chain of custody names the "
+              "crawl's course. To capture the pages that were not visited, open them and take their captures, or "
+              "start the crawl again.");
+}
+
 QString CaptureProblemNotices::mailSessionFailedText(const QString& note)
 {
     return RecordTexts::shown(note) + QStringLiteral("\n\n") +

@@ -80,6 +80,11 @@ public:
     // A mail download that ended early as its server was lost or refused the
     // next login (the stored note): recorded and told as a failed session.
     void mailDownloadEndedEarly(const QString& note);
+    // A web crawl that ended before its last page (the stored note of its end
+    // row, about the page it ended at): recorded in the chain of custody and
+    // the errors file, and told in the window when `tell`.
+    void crawlEndedEarly(const QString& note, const QString& url, bool tell);
+    static QString crawlEndedEarlyText(const QString& note);
     // Whether the window shows a notice that it asked for: from the request
     // until the window tells that its notice was closed (noticeClosed).
     bool noticeOpen() const { return m_noticeOpen; }

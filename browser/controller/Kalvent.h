@@ -537,7 +537,9 @@ private:
     void runDiskSpaceCheck(const QSharedPointer<const EvidenceBaseline>& baseline);
     void zoomPrepared(bool ok, const QString& reason, const QVariant& webLeft, const QVariant& webRight,
                       const std::function<void(bool)>& done, qint64 preparation, qint64 diagnosticAttempt);
-    void resetAfterFailedPreparation();
+    // The capture's preparation failed for the reason: the window is idle
+    // again, a crawl ends.
+    void resetAfterFailedPreparation(const QString& reason);
     void finalizeFailureReset(qint64 attempt);
     void videoContinuation(bool ready, const QVariant& web, const QVariant& web2, const QString& evidenceId,
                            const QString& evidenceRoot, const std::shared_ptr<std::atomic_bool>& cancelFlag);
@@ -747,7 +749,14 @@ private:
     void listRecordedVideos();
     void captureCancelledByEngine();
     void socialMetadataUnavailable(const QString& evidenceId, const QString& reason);
+    // --- The web crawl's course (KalventCrawl.cpp) ---
     void crawlingChanged();
+    void recordCrawlStart();
+    void recordCrawlEnd();
+    // A page shot of the crawl was stored as the evidence.
+    void recordCrawlPage(const QString& evidenceId, const QString& url);
+    // Ends a running crawl that cannot go on past the page, for the reason.
+    void stopCrawl(const QString& pageUrl, const QString& reason);
     void callView(const char* function, const QVariantList& arguments = {});
     // The trace record of a view's renderer termination has been written: the
     // crash notice follows unless it was a normal end.
@@ -872,6 +881,11 @@ private:
     QString m_pendingScreenSnapshotPath;
     bool m_screenSnapshotStoring = false;
     int m_pendingScreenEndReason = -1;
+    // The running crawl: its mode's stored name, the pages it captured, and
+    // why the controller stopped it.
+    QString m_crawlMode;
+    int m_crawlPages = 0;
+    QString m_crawlStopReason;
     // The chain of custody's words of the screen acquisition's target (the
     // recorded window or monitor) found gone, which ended the recording;
     // empty while it is there.

@@ -137,9 +137,12 @@ void Kalvent::tellNotStored(const QString& evidenceId, const QString& what, cons
     // An unattended run does not wait for the capture: once the capture has
     // let go of the window, a batch run ends and an automatic test goes on to
     // its next address.
-    QTimer::singleShot(0, this, [this, evidenceId] {
+    // A crawl does not go on past a page whose capture was not stored.
+    const QString page = url.isEmpty() && m_crawler ? m_crawler->currentUrl() : url;
+    QTimer::singleShot(0, this, [this, evidenceId, page, reason] {
         if (m_closing)
             return;
+        stopCrawl(page, reason.trimmed());
         if (m_config->isBatch()) {
             endSession(1);
             return;

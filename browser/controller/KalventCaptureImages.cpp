@@ -112,7 +112,7 @@ bool Kalvent::addScreenshot(QImage& image, const Enums::EvidenceType& type, cons
         }
         setCanNavigate(true);
         if (m_crawler && m_crawler->isCrawling()) {
-            qDebug() << "finalize crawl next";
+            recordCrawlPage(baseline->evidenceId, baseline->url(ImagesLeft));
             m_crawler->next();
         } else {
             setIsBusy(false);

@@ -90,6 +90,9 @@ void Kalvent::endSession(int reason)
         return;
     if (deferSessionEndForVideo(reason))
         return;
+    // A crawl ends with the session, before what it waits for is cut off.
+    if (m_crawler && !m_session->isAcquisitionReview())
+        m_crawler->stop(Crawler::End::SessionEnded);
     if (!m_session->isAcquisitionReview() && m_scrapper)
         m_scrapper->cancelInitScrap();
     // A download still running, also one that a capture waits for, is cut

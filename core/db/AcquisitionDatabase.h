@@ -95,6 +95,10 @@ public:
     // connection as the comment's. Empty when there are none or they cannot
     // be read (logged).
     QStringList GetEvidenceErrorPages(const QString& evidenceId) const;
+    // The descriptions of the chain of custody's rows that begin with the
+    // prefix, in their order; the same connection as the comment's. Empty
+    // when there are none or they cannot be read (logged).
+    QStringList GetCustodyDescriptions(const QString& prefix) const;
     void GetEvidences(Acquisition* acquisition, const QSharedPointer<Storage>& storage);
     bool TryGetEvidences4Manager(Acquisition* acquisition, const QSharedPointer<Storage>& storage);
     void GetEvidences4Manager(Acquisition* acquisition, const QSharedPointer<Storage>& storage);

@@ -245,6 +245,31 @@ QStringList AcquisitionDatabase::GetEvidenceErrorPages(const QString& evidenceId
     return descriptions;
 }
 
+QStringList AcquisitionDatabase::GetCustodyDescriptions(const QString& prefix) const
+{
+    const auto fail = [&prefix](const QString& error) {
+        qCWarning(acquisitionDbLog).noquote() << "AcquisitionDatabase::GetCustodyDescriptions" << prefix << error;
+        return QStringList();
+    };
+    const ScopedReadOnlyDatabase scoped(m_filePath);
+    if (!scoped.database.isOpen())
+        return fail(scoped.errorText);
+    QSqlQuery select(scoped.database);
+    // A prefix compared as it is: no character of it is a pattern's.
+    if (!select.prepare(
+            QStringLiteral("SELECT `%1` FROM `%2` WHERE substr(`%1`, 1, ?) = ? ORDER BY `%3`")
+                .arg(m_chainOfCustody.Event_Description, m_chainOfCustody.TableName, AcquisitionSchema::IdColumn)))
+        return fail(select.lastError().text());
+    select.addBindValue(prefix.size());
+    select.addBindValue(prefix);
+    if (!select.exec())
+        return fail(select.lastError().text());
+    QStringList descriptions;
+    while (select.next())
+        descriptions.append(select.value(0).toString());
+    return descriptions;
+}
+
 void AcquisitionDatabase::GetEvidences(Acquisition* acquisition, const QSharedPointer<Storage>& storage)
 {
     m_evidence.GetEvidences(m_database, acquisition, storage);

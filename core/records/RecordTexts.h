@@ -242,6 +242,55 @@ inline constexpr const char* SearchedArchive = QT_TRANSLATE_NOOP("CustodyEvent",
 //: %1 is the web archive, %2 the address, %3 and %4 the ends of the period.
 inline constexpr const char* ArchiveSearch =
     QT_TRANSLATE_NOOP("CustodyEvent", "Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4");
+// The course of a web crawl: its start with its mode, each page it captured
+// as an evidence of its own, its end with the pages it captured and why it
+// ended.
+inline constexpr const char* CrawlModeLinks = QT_TRANSLATE_NOOP("CustodyEvent", "Crawler");
+inline constexpr const char* CrawlModeMultipage = QT_TRANSLATE_NOOP("CustodyEvent", "Multipage Sites Crawler");
+inline constexpr const char* CrawlModeProducts = QT_TRANSLATE_NOOP("CustodyEvent", "Multipage Products Sites Crawler");
+//: %1 is the crawl's mode ("Crawler"), %2 the start page, %3 the number of the
+//: start page's links of the same site that the crawl is to visit.
+inline constexpr const char* CrawlStarted = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Web crawl started: mode: %1; start page: %2; links of the same site to visit: %3");
+//: %1 is the crawl's mode, %2 the start page, %3 the class list and %4 the
+//: text of the page's element that leads to the next page.
+inline constexpr const char* CrawlStartedClicking = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Web crawl started: mode: %1; start page: %2; next-page element: class \"%3\", text \"%4\"");
+//: %1 is the page's number in the crawl, %2 the crawl's mode, %3 the evidence's id.
+inline constexpr const char* CrawlPageTaken =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Web crawl page %1 (%2) captured as evidence %3");
+// The evidence that a crawl page's row names, or an empty text for any other row.
+inline QString crawlPageEvidence(const QString& description)
+{
+    const QLatin1String marker(") captured as evidence ");
+    const qsizetype at = description.lastIndexOf(marker);
+    if (!description.startsWith(QLatin1String("Web crawl page ")) || at < 0)
+        return QString();
+    const QString evidence = description.mid(at + marker.size());
+    return evidence.contains(QLatin1Char(' ')) ? QString() : evidence;
+}
+//: %1 is the crawl's mode, %2 the number of pages it captured, %3 how it ended
+//: (one of the texts that follow).
+inline constexpr const char* CrawlEnded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Web crawl ended: mode: %1; pages captured: %2; %3");
+//: Stands for %3 of "Web crawl ended: ...".
+inline constexpr const char* CrawlNothingLeft = QT_TRANSLATE_NOOP("CustodyEvent", "no page was left to visit.");
+//: Stands for %3 of "Web crawl ended: ...".
+inline constexpr const char* CrawlNoNextPage = QT_TRANSLATE_NOOP("CustodyEvent", "no further page was found.");
+//: Stands for %3 of "Web crawl ended: ...". %1 is the page's address, %2 a number of seconds.
+inline constexpr const char* CrawlPageDidNotLoad = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.");
+//: Stands for %3 of "Web crawl ended: ...".
+inline constexpr const char* CrawlStoppedByUser =
+    QT_TRANSLATE_NOOP("CustodyEvent", "it was stopped by the user; the pages after it were not visited.");
+//: Stands for %3 of "Web crawl ended: ...". %1 is the page's address, %2 the reason.
+inline constexpr const char* CrawlPageNotCaptured = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "it ended early: the page %1 could not be captured (%2); the pages after it were not visited.");
+//: Stands for %3 of "Web crawl ended: ...".
+inline constexpr const char* CrawlSessionEnded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "it ended early: the session ended; the pages after it were not visited.");
+// The stop of a crawl on a page it could not capture, as earlier sessions
+// recorded it.
 //: %1 is the address of the page, %2 the reason.
 inline constexpr const char* CrawlStopped =
     QT_TRANSLATE_NOOP("CustodyEvent", "Crawl stopped: the page %1 could not be captured (%2)");

@@ -7,6 +7,7 @@
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
 #include "core/records/RecordTextTable.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/Storage.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportDownloads.h"
@@ -14,6 +15,7 @@
 #include "core/reports/ReportVideoBlock.h"
 #include "core/util/DisplayText.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -38,6 +40,19 @@ QString evidenceListFileNamePart(QString name)
 {
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// The row of each evidence that a web crawl captured, by the evidence's id.
+QHash<QString, QString> evidenceListCrawlPages(const Acquisition* acquisition)
+{
+    QHash<QString, QString> pages;
+    if (!acquisition->Database || !acquisition->Database->isReady())
+        return pages;
+    for (const QString& row : acquisition->Database->GetCustodyDescriptions(QStringLiteral("Web crawl page "))) {
+        if (const QString evidence = CustodyText::crawlPageEvidence(row); !evidence.isEmpty())
+            pages.insert(evidence, row);
+    }
+    return pages;
 }
 
 // The first screenshot or region shot of the acquisition with the evidence id.
@@ -86,6 +101,8 @@ void Report::writeEvidenceList()
     const double rest = (width - first - second) * 0.5;
     int counter = 0;
     int number = 0;
+    const QHash<QString, QString> crawlPages =
+        type == 0 ? evidenceListCrawlPages(acquisition) : QHash<QString, QString>();
     for (QObject* object : entries) {
         ++number;
         auto* evidence = qobject_cast<Evidence*>(object);
@@ -100,6 +117,11 @@ void Report::writeEvidenceList()
                      {first, second, rest, rest}, false, Qt::TextWrapAnywhere, false, -1, 3);
         };
         const auto commentLine = [&]() {
+            // A page that a web crawl captured says so, in its row's words.
+            if (const QString crawled = crawlPages.value(evidence->uid()); !crawled.isEmpty()) {
+                const QString shown = RecordTexts::shown(crawled);
+                writeFullWidthLine(shown == crawled ? valueText(crawled) : shown);
+            }
             // A picture of the engine's error page says so, in its row's words.
             if (acquisition->Database && acquisition->Database->isReady()) {
                 for (const QString& errorPage : acquisition->Database->GetEvidenceErrorPages(evidence->uid())) {

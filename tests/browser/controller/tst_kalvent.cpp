@@ -22,6 +22,7 @@
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/PseudoTranslation.h"
 #include "tests/support/SqliteProgram.h"
+#include "tests/support/TestSupport.h"
 
 #include "WebEngineTestSupport.h"
 
@@ -434,7 +435,8 @@ private slots:
     }
 
     // A crawl whose page cannot be captured (still loading, from a server that
-    // never answers) ends, and says so in the chain of custody.
+    // never answers) ends, and its end row says so and why, in the chain of
+    // custody and the errors file.
     void crawlEndsOnAPageItCannotCapture()
     {
         QTcpServer silent;
@@ -457,12 +459,15 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("failed \"document_unavailable\"")));
         m_controller->pageshot(QVariant::fromValue(static_cast<QObject*>(view())), QVariant(),
                                QVariant::fromValue(static_cast<QObject*>(window->contentItem())), 2, false);
+        const QString ended = QStringLiteral("Web crawl ended: mode: Crawler; pages captured: 0; it ended early: the "
+                                             "page %1 could not be captured (document_unavailable); the pages after "
+                                             "it were not visited.")
+                                  .arg(url);
         const QString stopped =
-            QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
-                           "'Crawl stopped: the page %1 could not be captured (document_unavailable)';")
-                .arg(url);
-        QTRY_COMPARE_WITH_TIMEOUT(SqliteProgram::run(database(), stopped), QStringLiteral("1"), 10000);
+            QStringLiteral("SELECT Event_Type FROM ChainOfCustody WHERE Event_Description = '%1';").arg(ended);
+        QTRY_COMPARE_WITH_TIMEOUT(SqliteProgram::run(database(), stopped), QStringLiteral("Exception"), 10000);
         QVERIFY(!crawler->isCrawling());
+        QVERIFY(TestSupport::readBytes(m_storage->AcquisitionErrorsFile()).split('\n').contains(ended.toUtf8()));
         QVERIFY(!m_controller->isBusy() && m_controller->canNavigate());
     }
 

@@ -880,6 +880,37 @@ private slots:
         QVERIFY2(text.indexOf(shown) > text.indexOf(QLatin1String("URL: https://site.test/2")), qPrintable(text));
     }
 
+    // An entry that a web crawl captured says which page of the crawl it is,
+    // in its row's words; an entry taken by hand does not.
+    void crawlPageNamedUnderItsEntry()
+    {
+        Acquired fixture(0);
+        QVERIFY(fixture.openDatabase());
+        for (int n = 1; n <= 3; ++n)
+            fixture.addEntry(evidenceId(n), QStringLiteral("Pageshot"), QStringLiteral("https://site.test/%1").arg(n));
+        const auto row = [](int page, const QString& evidence) {
+            return QStringLiteral("Web crawl page %1 (Crawler) captured as evidence %2").arg(page).arg(evidence);
+        };
+        for (const QString& description : {row(1, evidenceId(2)), row(2, evidenceId(3))}) {
+            bool ok = false;
+            SqliteProgram::run(fixture.databasePath(),
+                               QStringLiteral("INSERT INTO ChainOfCustody (Event_Type, Event_Description) VALUES "
+                                              "('System', '%1');")
+                                   .arg(description),
+                               &ok);
+            QVERIFY(ok);
+        }
+        QVERIFY(fixture.report());
+        const QString text = allText(fixture.reportPath()).simplified();
+        for (const QString& description : {row(1, evidenceId(2)), row(2, evidenceId(3))})
+            QCOMPARE(text.count(description), 1);
+        QCOMPARE(text.count(QLatin1String("Web crawl page")), 2);
+        const qsizetype second = text.indexOf(QLatin1String("URL: https://site.test/2"));
+        QVERIFY2(text.indexOf(row(1, evidenceId(2))) > second &&
+                     text.indexOf(row(1, evidenceId(2))) < text.indexOf(QLatin1String("URL: https://site.test/3")),
+                 qPrintable(text));
+    }
+
     void downloadTable()
     {
         Acquired fixture(0);
