@@ -145,11 +145,16 @@ void CaptureProblemNotices::noteEverywhere(const QString& note, const QString& n
 
 void CaptureProblemNotices::crawlEndedEarly(const QString& note, const QString& url, bool tell)
 {
+    failureShownInPlace(note, url);
+    if (tell)
+        requestMessage(crawlEndedEarlyText(note));
+}
+
+void CaptureProblemNotices::failureShownInPlace(const QString& note, const QString& url)
+{
     qWarning().noquote() << note;
     recordNote(note, url);
     noteInErrorsFile(note);
-    if (tell)
-        requestMessage(crawlEndedEarlyText(note));
 }
 
 QString CaptureProblemNotices::crawlEndedEarlyText(const QString& note)

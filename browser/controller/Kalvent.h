@@ -749,6 +749,9 @@ private:
     void listRecordedVideos();
     void captureCancelledByEngine();
     void socialMetadataUnavailable(const QString& evidenceId, const QString& reason);
+    // What a web archive answered to a search of the panel (WebArchiveModel).
+    void webArchiveAnswered(const QString& provider, const QString& originalUrl, int resultCount,
+                            const QString& failureNote);
     // --- The web crawl's course (KalventCrawl.cpp) ---
     void crawlingChanged();
     void recordCrawlStart();

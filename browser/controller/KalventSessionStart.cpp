@@ -258,7 +258,9 @@ void Kalvent::startAcquisition()
 
 void Kalvent::startWebAcquisition()
 {
-    m_webArchiveModel = new WebArchiveModel(this);
+    auto* archives = new WebArchiveModel(this);
+    connect(archives, &WebArchiveModel::searchAnswered, this, &Kalvent::webArchiveAnswered);
+    m_webArchiveModel = archives;
     const QString programFolder = QCoreApplication::applicationDirPath();
     m_cookieConsent = new CookieConsentController(
         m_config->cookieConsentAction(), this,

@@ -2,6 +2,7 @@
 
 #include "core/records/RecordTexts.h"
 #include "core/records/TimeStamp.h"
+#include "core/records/WebArchiveTexts.h"
 #include "core/util/DisplayText.h"
 #include "core/util/StoredReasons.h"
 
@@ -201,6 +202,8 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::SnapshotEarlier, 0},
     {CustodyText::Context, CustodyText::SearchedArchive, value(2)},
     {CustodyText::Context, CustodyText::ArchiveSearch, 0},
+    {CustodyText::Context, CustodyText::ArchiveSearchAnswered, 0},
+    {CustodyText::Context, CustodyText::ArchiveSearchFailed, value(3)},
     {CustodyText::Context, CustodyText::CrawlStopped, value(2)},
     {CustodyText::Context, CustodyText::CrawlModeLinks, 0},
     {CustodyText::Context, CustodyText::CrawlModeMultipage, 0},
@@ -444,6 +447,29 @@ constexpr Row RecordTextRows[] = {
     {MailFailureText::Context, MailFailureText::Revoked, 0},
     {MailFailureText::Context, MailFailureText::OtherName, 0},
     {MailFailureText::Context, MailFailureText::CertificateRefused, 0},
+    {WebArchiveText::Context, WebArchiveText::WaybackInvalidJson, 0},
+    {WebArchiveText::Context, WebArchiveText::HttpStatusWords, 0},
+    {WebArchiveText::Context, WebArchiveText::HttpStatus, 0},
+    {WebArchiveText::Context, WebArchiveText::Refused, 0},
+    {WebArchiveText::Context, WebArchiveText::Closed, 0},
+    {WebArchiveText::Context, WebArchiveText::HostNotFound, 0},
+    {WebArchiveText::Context, WebArchiveText::NoAnswer, 0},
+    {WebArchiveText::Context, WebArchiveText::Cancelled, 0},
+    {WebArchiveText::Context, WebArchiveText::Handshake, 0},
+    {WebArchiveText::Context, WebArchiveText::NoNetwork, 0},
+    {WebArchiveText::Context, WebArchiveText::Proxy, 0},
+    {WebArchiveText::Context, WebArchiveText::Redirects, 0},
+    {WebArchiveText::Context, WebArchiveText::Failed, 0},
+    {WebArchiveText::Context, WebArchiveText::TimedOut, 0},
+    {WebArchiveText::Context, WebArchiveText::TooLarge, 0},
+    {WebArchiveText::Context, WebArchiveText::NotSuccess, 0},
+    {WebArchiveText::Context, WebArchiveText::NotStarted, 0},
+    {WebArchiveText::Context, WebArchiveText::EmptyPages, 0},
+    {WebArchiveText::Context, WebArchiveText::NotConstructed, 0},
+    {WebArchiveText::Context, WebArchiveText::NoCdxHeader, 0},
+    {WebArchiveText::Context, WebArchiveText::NoCdxFields, 0},
+    {WebArchiveText::Context, WebArchiveText::NoItems, 0},
+    {WebArchiveText::Context, WebArchiveText::InvalidJson, 0},
     {CustodyText::Context, CustodyText::FileSaved, 0},
     {CustodyText::Context, CustodyText::FileSummarySaved, 0},
     {MailFailureText::Context, MailFailureText::CommandRefused, 0},

@@ -12,7 +12,7 @@
 // be stored: core/util/StoredReasons.h) and its row in RecordTexts.cpp. The
 // records, the sealed files and the copies of values keep the English. Only
 // constants and the one rule below: also for units that do not link the
-// library.
+// library. The reasons of a web archive's failed search are in WebArchiveTexts.h.
 
 // The form of a moment that a stored text names (QDateTime::toString of the
 // moment in UTC): "2027-01-02 07:34:28.827 UTC" (TimeStamp::ForCustody).
@@ -242,6 +242,15 @@ inline constexpr const char* SearchedArchive = QT_TRANSLATE_NOOP("CustodyEvent",
 //: %1 is the web archive, %2 the address, %3 and %4 the ends of the period.
 inline constexpr const char* ArchiveSearch =
     QT_TRANSLATE_NOOP("CustodyEvent", "Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4");
+// What the web archive answered to a search (or to the next page of its
+// captures): how many captures are listed, or why it failed (a text of
+// WebArchiveTexts.h).
+//: %1 is the web archive, %2 the address, %3 the number of captures listed.
+inline constexpr const char* ArchiveSearchAnswered = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Web archive search answered | Provider: %1 | Original URL: %2 | Captures listed: %3");
+//: %1 is the web archive, %2 the address, %3 the reason.
+inline constexpr const char* ArchiveSearchFailed =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Web archive search failed | Provider: %1 | Original URL: %2 | Reason: %3");
 // The course of a web crawl: its start with its mode, each page it captured
 // as an evidence of its own, its end with the pages it captured and why it
 // ended.

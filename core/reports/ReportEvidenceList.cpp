@@ -55,6 +55,27 @@ QHash<QString, QString> evidenceListCrawlPages(const Acquisition* acquisition)
     return pages;
 }
 
+// The archived snapshots that the investigator opened or compared, in the
+// chain of custody's words of each ("Provider: ... | Replay URL: ..."), by
+// their replay address: a capture of that address is one of the snapshot.
+QHash<QString, QString> evidenceListSnapshots(const Acquisition* acquisition)
+{
+    QHash<QString, QString> snapshots;
+    if (!acquisition->Database || !acquisition->Database->isReady())
+        return snapshots;
+    const StoredTextTable::Pattern snapshot = StoredTextTable::pattern(CustodyText::Snapshot);
+    for (const char* action : {CustodyText::OpenedSnapshot, CustodyText::ComparedSnapshot}) {
+        const QString prefix = QString::fromLatin1(action).section(QStringLiteral("%1"), 0, 0);
+        for (const QString& row : acquisition->Database->GetCustodyDescriptions(prefix)) {
+            const QString described = row.mid(prefix.size());
+            QList<QString> values;
+            if (StoredTextTable::match(snapshot, described, &values) && values.size() == 4)
+                snapshots.insert(values.at(3), described);
+        }
+    }
+    return snapshots;
+}
+
 // The first screenshot or region shot of the acquisition with the evidence id.
 Evidence* evidenceListPreviewSource(Acquisition* acquisition, const QString& evidenceId)
 {
@@ -103,6 +124,8 @@ void Report::writeEvidenceList()
     int number = 0;
     const QHash<QString, QString> crawlPages =
         type == 0 ? evidenceListCrawlPages(acquisition) : QHash<QString, QString>();
+    const QHash<QString, QString> snapshots =
+        type == 0 ? evidenceListSnapshots(acquisition) : QHash<QString, QString>();
     for (QObject* object : entries) {
         ++number;
         auto* evidence = qobject_cast<Evidence*>(object);
@@ -117,6 +140,12 @@ void Report::writeEvidenceList()
                      {first, second, rest, rest}, false, Qt::TextWrapAnywhere, false, -1, 3);
         };
         const auto commentLine = [&]() {
+            // A capture of an archived snapshot names the archive, the address
+            // and the time of the capture, as the row of its opening does.
+            for (const QString& address : {evidence->url(), evidence->url2()}) {
+                if (const QString described = snapshots.value(address); !address.isEmpty() && !described.isEmpty())
+                    writeFullWidthLine(RecordTexts::shown(described));
+            }
             // A page that a web crawl captured says so, in its row's words.
             if (const QString crawled = crawlPages.value(evidence->uid()); !crawled.isEmpty()) {
                 const QString shown = RecordTexts::shown(crawled);

@@ -911,6 +911,40 @@ private slots:
                  qPrintable(text));
     }
 
+    // An entry that captured an archived snapshot (its address is the
+    // snapshot's replay address, in either view) names the archive, the
+    // original address and the capture's time, as the row of its opening does.
+    void archivedSnapshotNamedUnderItsEntry()
+    {
+        Acquired fixture(0);
+        QVERIFY(fixture.openDatabase());
+        const QString replay = QStringLiteral("http://127.0.0.1:8/web/20200102030405/https://site.test/a");
+        fixture.addEntry(evidenceId(1), QStringLiteral("Pageshot"), QStringLiteral("https://site.test/a"));
+        fixture.addEntry(evidenceId(2), QStringLiteral("Pageshot"), replay);
+        Evidence* split =
+            fixture.addEntry(evidenceId(3), QStringLiteral("Pageshot"), QStringLiteral("https://site.test/a"));
+        split->setURL2(replay);
+        const QString opened =
+            QStringLiteral("User opened an archived snapshot | Provider: Wayback Machine | Original URL: "
+                           "https://site.test/a | Capture: 2020-01-02T03:04:05Z | Replay URL: %1")
+                .arg(replay);
+        bool ok = false;
+        SqliteProgram::run(fixture.databasePath(),
+                           QStringLiteral("INSERT INTO ChainOfCustody (Event_Type, Event_Description) VALUES ('User', "
+                                          "'%1');")
+                               .arg(opened),
+                           &ok);
+        QVERIFY(ok);
+        QVERIFY(fixture.report());
+        const QString text = allText(fixture.reportPath()).simplified();
+        const QString named =
+            QStringLiteral("Provider: Wayback Machine | Original URL: https://site.test/a | Capture: ");
+        QCOMPARE(text.count(named), 2);
+        const qsizetype second = text.indexOf(evidenceId(2) + QStringLiteral("-archive.zip"));
+        QVERIFY2(second >= 0 && text.indexOf(named) > second, qPrintable(text));
+        QVERIFY(text.contains(QLatin1String("2020-01-02")));
+    }
+
     void downloadTable()
     {
         Acquired fixture(0);
