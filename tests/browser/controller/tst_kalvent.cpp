@@ -377,6 +377,32 @@ private slots:
         QVERIFY(m_controller->summaryTextPreviewModel());
     }
 
+    // What a web archive answered to the panel's search follows the search's
+    // row: the captures listed as a row of the system, a failure as an
+    // exception that the errors file holds too.
+    void webArchiveAnswersRecorded()
+    {
+        auto* archives =
+            m_controller->engine()->rootContext()->contextProperty("webArchiveModel").value<WebArchiveModel*>();
+        QVERIFY(archives);
+        const QString page = QStringLiteral("https://site.test/p");
+        emit archives->searchAnswered(QStringLiteral("Wayback Machine"), page, 4, QString());
+        const QString failure = QStringLiteral("Wayback Machine returned HTTP 300.");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Web archive search failed")));
+        emit archives->searchAnswered(QStringLiteral("Wayback Machine"), page, 0, failure);
+        const QString rows =
+            SqliteProgram::run(database(), QStringLiteral("SELECT Event_Type || '|' || Event_Description || '|' || URL "
+                                                          "FROM ChainOfCustody WHERE Event_Description LIKE 'Web "
+                                                          "archive search %' ORDER BY ID;"));
+        const QString failed =
+            QStringLiteral("Web archive search failed | Provider: Wayback Machine | Original URL: %1 | Reason: %2")
+                .arg(page, failure);
+        QCOMPARE(rows, QStringLiteral("System|Web archive search answered | Provider: Wayback Machine | Original URL: "
+                                      "%1 | Captures listed: 4|%1\nException|%2|%1")
+                           .arg(page, failed));
+        QVERIFY(TestSupport::readBytes(m_storage->AcquisitionErrorsFile()).split('\n').contains(failed.toUtf8()));
+    }
+
     // The crawler owns the busy state while it crawls; failed social collection
     // is listed once per evidence.
     void captureObjectsWired()
