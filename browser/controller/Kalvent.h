@@ -351,6 +351,11 @@ public:
     // Why the view shows the engine's error page for its address (the
     // engine's reason); empty when it shows a page.
     QString errorPageShown(const QQuickWebEngineView* view) const;
+    // The row of a file of the current evidence that its capture took of the
+    // side (a page source, an MHTML archive): the row `errorPageRow` (with
+    // the page's address and the engine's reason) where the evidence shows
+    // the engine's error page on that side, else `row`.
+    QString evidenceFileRow(const char* row, const char* errorPageRow, Enums::SideTypes side) const;
     // The address of an unattended capture (a batch's, an automatic test's)
     // did not load in the view: its capture is told as not taken, no evidence
     // is made, and the run goes on (a batch ends, the test takes its next address).
@@ -783,6 +788,8 @@ private:
     void startReview();
     void startReviewExchanges();
     QHash<QString, QString> reviewEvidenceComments(const QList<QObject*>& evidences) const;
+    // The rows of each evidence's pictures of the engine's error page.
+    QHash<QString, QStringList> reviewEvidenceErrorPages(const QList<QObject*>& evidences) const;
     void startAcquisition();
     void startWebAcquisition();
     void startAcquisitionTimeLimit();

@@ -175,6 +175,17 @@ QString Kalvent::errorPageShown(const QQuickWebEngineView* view) const
     return found->url == view->url() ? found->failure : QString();
 }
 
+QString Kalvent::evidenceFileRow(const char* row, const char* errorPageRow, Enums::SideTypes side) const
+{
+    const QSharedPointer<const EvidenceBaseline> shown =
+        m_evidence ? m_evidence->baseline(m_session->evidenceId()) : nullptr;
+    const QString page = side == Enums::SideTypes::Right ? QStringLiteral("right") : QStringLiteral("left");
+    const QString reason = shown ? shown->errorPage(page) : QString();
+    if (reason.isEmpty())
+        return QLatin1String(row);
+    return QString::fromLatin1(errorPageRow).arg(shown->url(page), endedSentence(reason));
+}
+
 void Kalvent::testPageNotLoaded(const QVariant& view)
 {
     const QPointer<QQuickWebEngineView> guarded(qobject_cast<QQuickWebEngineView*>(view.value<QObject*>()));

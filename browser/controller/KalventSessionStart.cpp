@@ -130,7 +130,8 @@ void Kalvent::startReview()
     m_reviewAcquisition = qobject_cast<Acquisition*>(acquisitions.first());
     const QList<QObject*> evidences = m_reviewAcquisition ? m_reviewAcquisition->allEvidences() : QList<QObject*>();
     auto* evidenceReview = new EvidenceReviewModel(this);
-    evidenceReview->setAcquisition(m_reviewAcquisitionPath, evidences, reviewEvidenceComments(evidences));
+    evidenceReview->setAcquisition(m_reviewAcquisitionPath, evidences, reviewEvidenceComments(evidences),
+                                   reviewEvidenceErrorPages(evidences));
     m_evidenceReviewModel = evidenceReview;
     auto* timeline = new AcquisitionTimelineModel(this);
     timeline->open(m_storage->AcquisitionDbFile(), m_storage->AcquisitionCookiesDbFile(),
@@ -205,6 +206,23 @@ QHash<QString, QString> Kalvent::reviewEvidenceComments(const QList<QObject*>& e
                    << "evidence" << uid << "database" << m_storage->AcquisitionDbFile() << "reason" << error;
     }
     return comments;
+}
+
+QHash<QString, QStringList> Kalvent::reviewEvidenceErrorPages(const QList<QObject*>& evidences) const
+{
+    QHash<QString, QStringList> errorPages;
+    if (!m_database)
+        return errorPages;
+    QSet<QString> seen;
+    for (const QObject* evidence : evidences) {
+        const QString uid = evidence ? evidence->property("uid").toString() : QString();
+        if (uid.isEmpty() || seen.contains(uid))
+            continue;
+        seen.insert(uid);
+        if (const QStringList rows = m_database->GetEvidenceErrorPages(uid); !rows.isEmpty())
+            errorPages.insert(uid, rows);
+    }
+    return errorPages;
 }
 
 void Kalvent::startAcquisition()

@@ -223,6 +223,8 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::ScreenshotTaken, 0},
     {CustodyText::Context, CustodyText::PageshotTaken, 0},
     {CustodyText::Context, CustodyText::ErrorPageTaken, value(1) | value(3)},
+    {CustodyText::Context, CustodyText::ErrorPageSourceSaved, value(2)},
+    {CustodyText::Context, CustodyText::ErrorPageArchiveSaved, value(2)},
     {CustodyText::Context, CustodyText::PageSourceSaved, 0},
     {CustodyText::Context, CustodyText::PageSourceMhtml, 0},
     {CustodyText::Context, CustodyText::PageSourceServed, 0},

@@ -325,6 +325,15 @@ inline bool isErrorPageTaken(const QString& description)
     return description.contains(QLatin1String(" of the engine's error page for ")) &&
            description.contains(QLatin1String(": the page did not load: "));
 }
+// The page source and the MHTML archive of a capture of the engine's error
+// page: their files hold that page, and their rows say so.
+//: %1 is the page's address, %2 the engine's reason with its full stop.
+inline constexpr const char* ErrorPageSourceSaved = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Page source saved: its file holds the engine's error page for %1: the page did not load: %2");
+//: %1 is the page's address, %2 the engine's reason with its full stop.
+inline constexpr const char* ErrorPageArchiveSaved =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Page source saved as MHTML: its file holds the engine's error page for %1: the "
+                                      "page did not load: %2");
 inline constexpr const char* PageSourceSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Page source saved");
 inline constexpr const char* PageSourceMhtml = QT_TRANSLATE_NOOP("CustodyEvent", "Page source saved as MHTML");
 inline constexpr const char* PageSourceServed =
