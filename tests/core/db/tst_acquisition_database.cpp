@@ -103,9 +103,9 @@ private slots:
         QCOMPARE(meta.size(), 73);
         QCOMPARE(meta.at(46), QStringLiteral("Corrupted"));
         QCOMPARE(meta.at(65), QStringLiteral("ProxyRoute"));
-        QCOMPARE(meta.mid(66), QStringList({"PCAPFailureTime", "PCAPFailureReason", "TrafficStoreStopTime",
-                                            "TrafficStoreStopReason", "HarResponsesCutAtClose", "HarTabsNotCaptured",
-                                            "ScreenCaptureRegion"}));
+        QCOMPARE(meta.mid(66),
+                 QStringList({"PCAPFailureTime", "PCAPFailureReason", "TrafficStoreStopTime", "TrafficStoreStopReason",
+                              "HarResponsesCutAtClose", "HarTabsNotCaptured", "ScreenCaptureRegion"}));
         QCOMPARE(sqlite(path, "SELECT dflt_value FROM pragma_table_info('AcquisitionMeta') "
                               "WHERE name = 'doRealtimeEvidenceTimestamp';"),
                  QStringLiteral("1"));
