@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -175,6 +176,11 @@ private:
     void releaseTrafficTable();
     // The call on the body store, or the unavailable answer without one.
     template <typename Answer, typename Call> Answer withTrafficStore(Call&& call) const;
+    // The first column of the rows that the statement selects with the values
+    // bound, through the comment's connection; empty, logged with the caller's
+    // name and subject, when they cannot be read.
+    QStringList readTexts(const char* caller, const QString& statement, const QVariantList& values,
+                          const QString& subject) const;
 
     QString m_filePath;
     VelmoQSqlDatabase m_database;

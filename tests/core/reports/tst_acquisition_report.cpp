@@ -65,6 +65,17 @@ bool insertDownload(const Acquired& fixture, const QString& uid, const QString& 
     return ok;
 }
 
+// A row of the fixture's chain of custody of the type, with the description.
+bool insertCustodyRow(const Acquired& fixture, const QString& type, const QString& description)
+{
+    bool ok = false;
+    SqliteProgram::run(fixture.databasePath(),
+                       QStringLiteral("INSERT INTO ChainOfCustody (Event_Type, Event_Description) VALUES ('%1', '%2');")
+                           .arg(type, QString(description).replace(QLatin1Char('\''), QStringLiteral("''"))),
+                       &ok);
+    return ok;
+}
+
 // The page of the report that holds the text, or an empty text.
 QString pageWith(const QStringList& pages, const QString& text)
 {
@@ -891,15 +902,8 @@ private slots:
         const auto row = [](int page, const QString& evidence) {
             return QStringLiteral("Web crawl page %1 (Crawler) captured as evidence %2").arg(page).arg(evidence);
         };
-        for (const QString& description : {row(1, evidenceId(2)), row(2, evidenceId(3))}) {
-            bool ok = false;
-            SqliteProgram::run(fixture.databasePath(),
-                               QStringLiteral("INSERT INTO ChainOfCustody (Event_Type, Event_Description) VALUES "
-                                              "('System', '%1');")
-                                   .arg(description),
-                               &ok);
-            QVERIFY(ok);
-        }
+        for (const QString& description : {row(1, evidenceId(2)), row(2, evidenceId(3))})
+            QVERIFY(insertCustodyRow(fixture, QStringLiteral("System"), description));
         QVERIFY(fixture.report());
         const QString text = allText(fixture.reportPath()).simplified();
         for (const QString& description : {row(1, evidenceId(2)), row(2, evidenceId(3))})
@@ -928,13 +932,7 @@ private slots:
             QStringLiteral("User opened an archived snapshot | Provider: Wayback Machine | Original URL: "
                            "https://site.test/a | Capture: 2020-01-02T03:04:05Z | Replay URL: %1")
                 .arg(replay);
-        bool ok = false;
-        SqliteProgram::run(fixture.databasePath(),
-                           QStringLiteral("INSERT INTO ChainOfCustody (Event_Type, Event_Description) VALUES ('User', "
-                                          "'%1');")
-                               .arg(opened),
-                           &ok);
-        QVERIFY(ok);
+        QVERIFY(insertCustodyRow(fixture, QStringLiteral("User"), opened));
         QVERIFY(fixture.report());
         const QString text = allText(fixture.reportPath()).simplified();
         const QString named =
