@@ -1468,7 +1468,7 @@
     <message>
         <source>it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.</source>
         <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 a number of seconds.</extracomment>
-        <translation>انتهى مبكرًا: لم تُحمَّل الصفحة %1 خلال %2 ثانية؛ ولم تُزر الصفحات التي تليها.</translation>
+        <translation>انتهى مبكرًا: لم تُحمّل الصفحة %1 خلال %2 ثانية؛ ولم تُزر الصفحات التي تليها.</translation>
     </message>
     <message>
         <source>it was stopped by the user; the pages after it were not visited.</source>
@@ -1488,22 +1488,22 @@
     <message>
         <source>Page source saved: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
         <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
-        <translation>حُفظ مصدر الصفحة: يحوي ملفه صفحة الخطأ في محرك المتصفح للعنوان %1: لم تُحمَّل الصفحة: %2</translation>
+        <translation>حُفظ مصدر الصفحة: يحوي ملفه صفحة الخطأ في محرك المتصفح للعنوان %1: لم تُحمّل الصفحة: %2</translation>
     </message>
     <message>
         <source>Page source saved as MHTML: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
         <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
-        <translation>حُفظ مصدر الصفحة بصيغة MHTML: يحوي ملفه صفحة الخطأ في محرك المتصفح للعنوان %1: لم تُحمَّل الصفحة: %2</translation>
+        <translation>حُفظ مصدر الصفحة بصيغة MHTML: يحوي ملفه صفحة الخطأ في محرك المتصفح للعنوان %1: لم تُحمّل الصفحة: %2</translation>
     </message>
     <message>
         <source>Recorded Window Closed: the recorded window (process: %1; window title: %2) was closed at %3; its close ended the recording and the acquisition.</source>
         <extracomment>%1 is the recorded window&apos;s program, %2 its title, %3 the time.</extracomment>
-        <translation>أُغلقت النافذة المسجَّلة: أُغلقت النافذة المسجَّلة (العملية: %1؛ عنوان النافذة: %2) في %3؛ وأنهى إغلاقها التسجيل والاستحواذ.</translation>
+        <translation>أُغلقت النافذة المسجّلة: أُغلقت النافذة المسجّلة (العملية: %1؛ عنوان النافذة: %2) في %3؛ وأنهى إغلاقها التسجيل والاستحواذ.</translation>
     </message>
     <message>
         <source>Recorded Screen Gone: the recorded monitor %1 could no longer be recorded at %2; this ended the recording and the acquisition.</source>
         <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
-        <translation>الشاشة المسجَّلة لم تعد متاحة: تعذّر مواصلة تسجيل الشاشة %1 في %2؛ وأنهى ذلك التسجيل والاستحواذ.</translation>
+        <translation>الشاشة المسجّلة لم تعد متاحة: تعذّر مواصلة تسجيل الشاشة %1 في %2؛ وأنهى ذلك التسجيل والاستحواذ.</translation>
     </message>
 </context>
 <context>
@@ -2883,7 +2883,7 @@ Right Browser</source>
     </message>
     <message>
         <source>Recorded Source:</source>
-        <translation>المصدر المسجَّل:</translation>
+        <translation>المصدر المسجّل:</translation>
     </message>
     <message>
         <source>Error Page</source>

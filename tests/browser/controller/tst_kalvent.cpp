@@ -411,7 +411,8 @@ private slots:
         m_controller->setIsScreenshot(true);
         m_controller->crawler()->setIsCrawling(true);
         QVERIFY(m_controller->isBusy() && m_controller->isScreenshot());
-        m_controller->crawler()->setIsCrawling(false);
+        // Nothing left to visit: it ends.
+        m_controller->crawler()->next();
         QVERIFY(!m_controller->isBusy() && !m_controller->isScreenshot());
         QVERIFY(m_controller->canNavigate());
 
