@@ -1458,32 +1458,32 @@
     <message>
         <source>no page was left to visit.</source>
         <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
-        <translation>Es war keine Seite mehr zu besuchen.</translation>
+        <translation>es war keine Seite mehr zu besuchen.</translation>
     </message>
     <message>
         <source>no further page was found.</source>
         <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
-        <translation>Es wurde keine weitere Seite gefunden.</translation>
+        <translation>es wurde keine weitere Seite gefunden.</translation>
     </message>
     <message>
         <source>it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.</source>
         <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 a number of seconds.</extracomment>
-        <translation>Es endete vorzeitig: Die Seite %1 wurde nicht innerhalb von %2 Sekunden geladen; die Seiten danach wurden nicht besucht.</translation>
+        <translation>es endete vorzeitig: Die Seite %1 wurde nicht innerhalb von %2 Sekunden geladen; die Seiten danach wurden nicht besucht.</translation>
     </message>
     <message>
         <source>it was stopped by the user; the pages after it were not visited.</source>
         <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
-        <translation>Es wurde vom Benutzer angehalten; die Seiten danach wurden nicht besucht.</translation>
+        <translation>es wurde vom Benutzer angehalten; die Seiten danach wurden nicht besucht.</translation>
     </message>
     <message>
         <source>it ended early: the page %1 could not be captured (%2); the pages after it were not visited.</source>
         <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 the reason.</extracomment>
-        <translation>Es endete vorzeitig: Die Seite %1 konnte nicht erfasst werden (%2); die Seiten danach wurden nicht besucht.</translation>
+        <translation>es endete vorzeitig: Die Seite %1 konnte nicht erfasst werden (%2); die Seiten danach wurden nicht besucht.</translation>
     </message>
     <message>
         <source>it ended early: the session ended; the pages after it were not visited.</source>
         <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
-        <translation>Es endete vorzeitig: Die Sitzung wurde beendet; die Seiten danach wurden nicht besucht.</translation>
+        <translation>es endete vorzeitig: Die Sitzung wurde beendet; die Seiten danach wurden nicht besucht.</translation>
     </message>
     <message>
         <source>Page source saved: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
