@@ -14,10 +14,10 @@ QUORVEX_FUZZ_TARGET(fuzzWebArchiveTextSearch)
 {
     const QByteArray body(reinterpret_cast<const char*>(data), qsizetype(size));
     WebArchiveModel::ParsedPage page;
-    QString error;
+    WebArchiveModel::Failure error;
     if (!WebArchiveModel::parseArquivoJson(body, &page, &error)) {
         FUZZ_CHECK(page.captures.isEmpty() && page.nextPageUrl.isEmpty(), "a refused answer left captures");
-        FUZZ_CHECK(!error.isEmpty(), "a refused answer without a message");
+        FUZZ_CHECK(!error.note.isEmpty() && !error.shown.isEmpty(), "a refused answer without a message");
         return 0;
     }
     for (const WebArchiveModel::Capture& capture : std::as_const(page.captures)) {

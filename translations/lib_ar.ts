@@ -1460,6 +1460,103 @@
         <source>it was stopped before any answer came</source>
         <translation>أُوقف قبل وصول أي رد</translation>
     </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px; Region: %3 x %4 px, its top-left corner at %5, %6 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920 x 1080&quot;); %3 and %4 are the recorded region&apos;s width and height, %5 and %6 the place of its top-left corner, in pixels from the monitor&apos;s top-left corner.</extracomment>
+        <translation>الشاشة: %1؛ الدقة: %2 px؛ المنطقة: %3 x %4 px، وركنها العلوي الأيسر عند %5، %6 px</translation>
+    </message>
+    <message>
+        <source>Web archive search answered | Provider: %1 | Original URL: %2 | Captures listed: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the number of captures listed.</extracomment>
+        <translation>أُجيب عن البحث في أرشيف الويب | المزوّد: %1 | عنوان URL الأصلي: %2 | اللقطات المدرجة: %3</translation>
+    </message>
+    <message>
+        <source>Web archive search failed | Provider: %1 | Original URL: %2 | Reason: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the reason.</extracomment>
+        <translation>فشل البحث في أرشيف الويب | المزوّد: %1 | عنوان URL الأصلي: %2 | السبب: %3</translation>
+    </message>
+    <message>
+        <source>Crawler</source>
+        <translation>الزاحف</translation>
+    </message>
+    <message>
+        <source>Multipage Sites Crawler</source>
+        <translation>زاحف المواقع متعددة الصفحات</translation>
+    </message>
+    <message>
+        <source>Multipage Products Sites Crawler</source>
+        <translation>زاحف مواقع المنتجات متعددة الصفحات</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; links of the same site to visit: %3</source>
+        <extracomment>%1 is the crawl&apos;s mode (&quot;Crawler&quot;), %2 the start page, %3 the number of the start page&apos;s links of the same site that the crawl is to visit.</extracomment>
+        <translation>بدأ الزحف على الويب: الوضع: %1؛ صفحة البداية: %2؛ روابط الموقع نفسه المطلوب زيارتها: %3</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; next-page element: class &quot;%3&quot;, text &quot;%4&quot;</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the class list and %4 the text of the page&apos;s element that leads to the next page.</extracomment>
+        <translation>بدأ الزحف على الويب: الوضع: %1؛ صفحة البداية: %2؛ عنصر الصفحة التالية: الفئة «%3»، النص «%4»</translation>
+    </message>
+    <message>
+        <source>Web crawl page %1 (%2) captured as evidence %3</source>
+        <extracomment>%1 is the page&apos;s number in the crawl, %2 the crawl&apos;s mode, %3 the evidence&apos;s id.</extracomment>
+        <translation>التُقطت الصفحة %1 من الزحف (%2) بوصفها الدليل %3</translation>
+    </message>
+    <message>
+        <source>Web crawl ended: mode: %1; pages captured: %2; %3</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the number of pages it captured, %3 how it ended (one of the texts that follow).</extracomment>
+        <translation>انتهى الزحف على الويب: الوضع: %1؛ الصفحات الملتقطة: %2؛ %3</translation>
+    </message>
+    <message>
+        <source>no page was left to visit.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>لم تبقَ صفحة لزيارتها.</translation>
+    </message>
+    <message>
+        <source>no further page was found.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>لم يُعثر على صفحة أخرى.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 a number of seconds.</extracomment>
+        <translation>انتهى مبكرًا: لم تُحمّل الصفحة %1 خلال %2 ثانية؛ ولم تُزر الصفحات التي تليها.</translation>
+    </message>
+    <message>
+        <source>it was stopped by the user; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>أوقفه المستخدم؛ ولم تُزر الصفحات التي تليه.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 could not be captured (%2); the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 the reason.</extracomment>
+        <translation>انتهى مبكرًا: تعذّر التقاط الصفحة %1 (%2)؛ ولم تُزر الصفحات التي تليها.</translation>
+    </message>
+    <message>
+        <source>it ended early: the session ended; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>انتهى مبكرًا: انتهت الجلسة؛ ولم تُزر الصفحات التالية.</translation>
+    </message>
+    <message>
+        <source>Page source saved: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>حُفظ مصدر الصفحة: يحوي ملفه صفحة الخطأ في محرك المتصفح للعنوان %1: لم تُحمّل الصفحة: %2</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>حُفظ مصدر الصفحة بصيغة MHTML: يحوي ملفه صفحة الخطأ في محرك المتصفح للعنوان %1: لم تُحمّل الصفحة: %2</translation>
+    </message>
+    <message>
+        <source>Recorded Window Closed: the recorded window (process: %1; window title: %2) was closed at %3; its close ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded window&apos;s program, %2 its title, %3 the time.</extracomment>
+        <translation>أُغلقت النافذة المسجّلة: أُغلقت النافذة المسجّلة (العملية: %1؛ عنوان النافذة: %2) في %3؛ وأنهى إغلاقها التسجيل والاستحواذ.</translation>
+    </message>
+    <message>
+        <source>Recorded Screen Gone: the recorded monitor %1 could no longer be recorded at %2; this ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
+        <translation>الشاشة المسجّلة لم تعد متاحة: تعذّر مواصلة تسجيل الشاشة %1 في %2؛ وأنهى ذلك التسجيل والاستحواذ.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2908,6 +3005,14 @@ Right Browser</source>
     <message>
         <source>Email Timestamp</source>
         <translation>الطابع الزمني للرسالة</translation>
+    </message>
+    <message>
+        <source>Recorded Source:</source>
+        <translation>المصدر المسجّل:</translation>
+    </message>
+    <message>
+        <source>Error Page</source>
+        <translation>صفحة الخطأ</translation>
     </message>
 </context>
 <context>
@@ -4923,6 +5028,106 @@ Host name: %2</source>
     <message>
         <source>OK</source>
         <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>WebArchiveModel</name>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>أجاب %1 برمز حالة HTTP %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <extracomment>%2 is the HTTP status code, %3 the server&apos;s own words.</extracomment>
+        <translation>أجاب %1 برمز حالة HTTP %2: «%3».</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>رفض %1 الاتصال.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>أغلق %1 الاتصال قبل أن يجيب.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>تعذّر العثور على عنوان %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>لم يجب %1 في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>أُلغي طلب %1.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>تعذّر إنشاء الاتصال الآمن بـ %1.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>الشبكة غير متاحة لطلب %1.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>تعذّر على الوكيل نقل طلب %1.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>أعاد %1 توجيه الطلب مرات كثيرة جدًا أو إلى عنوان غير آمن.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>فشل طلب %1.</translation>
+    </message>
+    <message>
+        <source>The %1 request timed out.</source>
+        <translation>انتهت مهلة طلب %1.</translation>
+    </message>
+    <message>
+        <source>The %1 response is too large.</source>
+        <translation>استجابة %1 كبيرة جدًا.</translation>
+    </message>
+    <message>
+        <source>%1 returned HTTP %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>أعاد %1 رمز HTTP %2.</translation>
+    </message>
+    <message>
+        <source>Could not construct the %1 request.</source>
+        <translation>تعذّر إنشاء طلب %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the %1 request.</source>
+        <translation>تعذّر بدء طلب %1.</translation>
+    </message>
+    <message>
+        <source>%1 returned too many empty result pages.</source>
+        <translation>أعاد %1 عددًا كبيرًا جدًا من صفحات النتائج الفارغة.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine returned invalid JSON: %1</source>
+        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <translation>أعاد Wayback Machine بيانات JSON غير صالحة: %1</translation>
+    </message>
+    <message>
+        <source>%1 returned invalid JSON: %2</source>
+        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <translation>أعاد %1 بيانات JSON غير صالحة: %2</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response has no CDX header.</source>
+        <translation>لا تحتوي استجابة Wayback Machine على ترويسة CDX.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response is missing required CDX fields.</source>
+        <translation>تفتقد استجابة Wayback Machine حقول CDX المطلوبة.</translation>
+    </message>
+    <message>
+        <source>The %1 response has no response_items array.</source>
+        <translation>لا تحتوي استجابة %1 على المصفوفة response_items.</translation>
     </message>
 </context>
 <context>

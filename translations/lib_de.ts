@@ -1460,6 +1460,103 @@
         <source>it was stopped before any answer came</source>
         <translation>sie wurde angehalten, bevor eine Antwort kam</translation>
     </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px; Region: %3 x %4 px, its top-left corner at %5, %6 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920 x 1080&quot;); %3 and %4 are the recorded region&apos;s width and height, %5 and %6 the place of its top-left corner, in pixels from the monitor&apos;s top-left corner.</extracomment>
+        <translation>Monitor: %1; Auflösung: %2 px; Bereich: %3 x %4 px, seine obere linke Ecke bei %5, %6 px</translation>
+    </message>
+    <message>
+        <source>Web archive search answered | Provider: %1 | Original URL: %2 | Captures listed: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the number of captures listed.</extracomment>
+        <translation>Webarchiv-Suche beantwortet | Anbieter: %1 | Ursprüngliche URL: %2 | Aufgeführte Aufnahmen: %3</translation>
+    </message>
+    <message>
+        <source>Web archive search failed | Provider: %1 | Original URL: %2 | Reason: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the reason.</extracomment>
+        <translation>Webarchiv-Suche fehlgeschlagen | Anbieter: %1 | Ursprüngliche URL: %2 | Grund: %3</translation>
+    </message>
+    <message>
+        <source>Crawler</source>
+        <translation>Crawler</translation>
+    </message>
+    <message>
+        <source>Multipage Sites Crawler</source>
+        <translation>Crawler für mehrseitige Websites</translation>
+    </message>
+    <message>
+        <source>Multipage Products Sites Crawler</source>
+        <translation>Crawler für mehrseitige Produkt-Websites</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; links of the same site to visit: %3</source>
+        <extracomment>%1 is the crawl&apos;s mode (&quot;Crawler&quot;), %2 the start page, %3 the number of the start page&apos;s links of the same site that the crawl is to visit.</extracomment>
+        <translation>Crawlen gestartet: Modus: %1; Startseite: %2; zu besuchende Links derselben Website: %3</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; next-page element: class &quot;%3&quot;, text &quot;%4&quot;</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the class list and %4 the text of the page&apos;s element that leads to the next page.</extracomment>
+        <translation>Crawlen gestartet: Modus: %1; Startseite: %2; Element zur nächsten Seite: Klasse „%3“, Text „%4“</translation>
+    </message>
+    <message>
+        <source>Web crawl page %1 (%2) captured as evidence %3</source>
+        <extracomment>%1 is the page&apos;s number in the crawl, %2 the crawl&apos;s mode, %3 the evidence&apos;s id.</extracomment>
+        <translation>Seite %1 des Crawlens (%2) als Beweismittel %3 erfasst</translation>
+    </message>
+    <message>
+        <source>Web crawl ended: mode: %1; pages captured: %2; %3</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the number of pages it captured, %3 how it ended (one of the texts that follow).</extracomment>
+        <translation>Crawlen beendet: Modus: %1; erfasste Seiten: %2; %3</translation>
+    </message>
+    <message>
+        <source>no page was left to visit.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>es war keine Seite mehr zu besuchen.</translation>
+    </message>
+    <message>
+        <source>no further page was found.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>es wurde keine weitere Seite gefunden.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 a number of seconds.</extracomment>
+        <translation>es endete vorzeitig: Die Seite %1 wurde nicht innerhalb von %2 Sekunden geladen; die Seiten danach wurden nicht besucht.</translation>
+    </message>
+    <message>
+        <source>it was stopped by the user; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>es wurde vom Benutzer angehalten; die Seiten danach wurden nicht besucht.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 could not be captured (%2); the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 the reason.</extracomment>
+        <translation>es endete vorzeitig: Die Seite %1 konnte nicht erfasst werden (%2); die Seiten danach wurden nicht besucht.</translation>
+    </message>
+    <message>
+        <source>it ended early: the session ended; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>es endete vorzeitig: Die Sitzung wurde beendet; die Seiten danach wurden nicht besucht.</translation>
+    </message>
+    <message>
+        <source>Page source saved: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Seitenquelltext gespeichert: Seine Datei enthält die Fehlerseite der Browser-Engine für %1: Die Seite wurde nicht geladen: %2</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Seitenquelltext als MHTML gespeichert: Seine Datei enthält die Fehlerseite der Browser-Engine für %1: Die Seite wurde nicht geladen: %2</translation>
+    </message>
+    <message>
+        <source>Recorded Window Closed: the recorded window (process: %1; window title: %2) was closed at %3; its close ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded window&apos;s program, %2 its title, %3 the time.</extracomment>
+        <translation>Aufgezeichnetes Fenster geschlossen: Das aufgezeichnete Fenster (Prozess: %1; Fenstertitel: %2) wurde um %3 geschlossen; sein Schließen beendete die Aufzeichnung und die Sicherung.</translation>
+    </message>
+    <message>
+        <source>Recorded Screen Gone: the recorded monitor %1 could no longer be recorded at %2; this ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
+        <translation>Aufgezeichneter Bildschirm nicht mehr verfügbar: Der aufgezeichnete Monitor %1 konnte ab %2 nicht mehr aufgezeichnet werden; dies beendete die Aufzeichnung und die Sicherung.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2900,6 +2997,14 @@ des rechten Browsers</translation>
     <message>
         <source>Email Timestamp</source>
         <translation>Zeitstempel der E-Mail</translation>
+    </message>
+    <message>
+        <source>Recorded Source:</source>
+        <translation>Aufgezeichnete Quelle:</translation>
+    </message>
+    <message>
+        <source>Error Page</source>
+        <translation>Fehlerseite</translation>
     </message>
 </context>
 <context>
@@ -4915,6 +5020,106 @@ Hostname: %2</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WebArchiveModel</name>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 antwortete mit dem HTTP-Status %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <extracomment>%2 is the HTTP status code, %3 the server&apos;s own words.</extracomment>
+        <translation>%1 antwortete mit dem HTTP-Status %2: „%3“.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 hat die Verbindung vor seiner Antwort geschlossen.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>Die Adresse von %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>Die Anfrage an %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>Die sichere Verbindung zu %1 konnte nicht aufgebaut werden.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>Das Netzwerk steht für die Anfrage an %1 nicht zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>Der Proxy konnte die Anfrage an %1 nicht weiterleiten.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 hat die Anfrage zu oft oder an eine unsichere Adresse umgeleitet.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>Die Anfrage an %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The %1 request timed out.</source>
+        <translation>Zeitüberschreitung bei der %1-Anfrage.</translation>
+    </message>
+    <message>
+        <source>The %1 response is too large.</source>
+        <translation>Die %1-Antwort ist zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 returned HTTP %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 lieferte HTTP %2.</translation>
+    </message>
+    <message>
+        <source>Could not construct the %1 request.</source>
+        <translation>Die %1-Anfrage konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Could not start the %1 request.</source>
+        <translation>Die %1-Anfrage konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 returned too many empty result pages.</source>
+        <translation>%1 lieferte zu viele leere Ergebnisseiten.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine returned invalid JSON: %1</source>
+        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <translation>Die Wayback Machine lieferte ungültiges JSON: %1</translation>
+    </message>
+    <message>
+        <source>%1 returned invalid JSON: %2</source>
+        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <translation>%1 lieferte ungültiges JSON: %2</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response has no CDX header.</source>
+        <translation>Die Antwort der Wayback Machine hat keinen CDX-Header.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response is missing required CDX fields.</source>
+        <translation>In der Antwort der Wayback Machine fehlen erforderliche CDX-Felder.</translation>
+    </message>
+    <message>
+        <source>The %1 response has no response_items array.</source>
+        <translation>Die Antwort von %1 enthält kein Array response_items.</translation>
     </message>
 </context>
 <context>

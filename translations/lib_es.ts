@@ -1460,6 +1460,103 @@
         <source>it was stopped before any answer came</source>
         <translation>se detuvo antes de que llegara respuesta alguna</translation>
     </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px; Region: %3 x %4 px, its top-left corner at %5, %6 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920 x 1080&quot;); %3 and %4 are the recorded region&apos;s width and height, %5 and %6 the place of its top-left corner, in pixels from the monitor&apos;s top-left corner.</extracomment>
+        <translation>Monitor: %1; resolución: %2 px; región: %3 x %4 px, su esquina superior izquierda en %5, %6 px</translation>
+    </message>
+    <message>
+        <source>Web archive search answered | Provider: %1 | Original URL: %2 | Captures listed: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the number of captures listed.</extracomment>
+        <translation>Búsqueda en el archivo web respondida | Proveedor: %1 | URL original: %2 | Capturas listadas: %3</translation>
+    </message>
+    <message>
+        <source>Web archive search failed | Provider: %1 | Original URL: %2 | Reason: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the reason.</extracomment>
+        <translation>Búsqueda en el archivo web fallida | Proveedor: %1 | URL original: %2 | Motivo: %3</translation>
+    </message>
+    <message>
+        <source>Crawler</source>
+        <translation>Rastreador</translation>
+    </message>
+    <message>
+        <source>Multipage Sites Crawler</source>
+        <translation>Rastreador de sitios de varias páginas</translation>
+    </message>
+    <message>
+        <source>Multipage Products Sites Crawler</source>
+        <translation>Rastreador de sitios de productos de varias páginas</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; links of the same site to visit: %3</source>
+        <extracomment>%1 is the crawl&apos;s mode (&quot;Crawler&quot;), %2 the start page, %3 the number of the start page&apos;s links of the same site that the crawl is to visit.</extracomment>
+        <translation>Rastreo iniciado: modo: %1; página inicial: %2; enlaces del mismo sitio por visitar: %3</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; next-page element: class &quot;%3&quot;, text &quot;%4&quot;</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the class list and %4 the text of the page&apos;s element that leads to the next page.</extracomment>
+        <translation>Rastreo iniciado: modo: %1; página inicial: %2; elemento de la página siguiente: clase «%3», texto «%4»</translation>
+    </message>
+    <message>
+        <source>Web crawl page %1 (%2) captured as evidence %3</source>
+        <extracomment>%1 is the page&apos;s number in the crawl, %2 the crawl&apos;s mode, %3 the evidence&apos;s id.</extracomment>
+        <translation>Página %1 del rastreo (%2) capturada como evidencia %3</translation>
+    </message>
+    <message>
+        <source>Web crawl ended: mode: %1; pages captured: %2; %3</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the number of pages it captured, %3 how it ended (one of the texts that follow).</extracomment>
+        <translation>Rastreo terminado: modo: %1; páginas capturadas: %2; %3</translation>
+    </message>
+    <message>
+        <source>no page was left to visit.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>no quedaba ninguna página por visitar.</translation>
+    </message>
+    <message>
+        <source>no further page was found.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>no se encontró ninguna página más.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 a number of seconds.</extracomment>
+        <translation>terminó antes: la página %1 no se cargó en %2 segundos; las páginas posteriores no se visitaron.</translation>
+    </message>
+    <message>
+        <source>it was stopped by the user; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>el usuario lo detuvo; las páginas posteriores no se visitaron.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 could not be captured (%2); the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 the reason.</extracomment>
+        <translation>terminó antes: no se pudo capturar la página %1 (%2); las páginas posteriores no se visitaron.</translation>
+    </message>
+    <message>
+        <source>it ended early: the session ended; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>terminó antes: la sesión terminó; las páginas posteriores no se visitaron.</translation>
+    </message>
+    <message>
+        <source>Page source saved: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Código fuente de la página guardado: su archivo contiene la página de error del motor del navegador para %1: la página no se cargó: %2</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Código fuente de la página guardado como MHTML: su archivo contiene la página de error del motor del navegador para %1: la página no se cargó: %2</translation>
+    </message>
+    <message>
+        <source>Recorded Window Closed: the recorded window (process: %1; window title: %2) was closed at %3; its close ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded window&apos;s program, %2 its title, %3 the time.</extracomment>
+        <translation>Ventana grabada cerrada: la ventana grabada (proceso: %1; título de la ventana: %2) se cerró a las %3; su cierre terminó la grabación y la adquisición.</translation>
+    </message>
+    <message>
+        <source>Recorded Screen Gone: the recorded monitor %1 could no longer be recorded at %2; this ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
+        <translation>Pantalla grabada no disponible: el monitor grabado %1 ya no pudo grabarse a las %2; esto terminó la grabación y la adquisición.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2900,6 +2997,14 @@ del navegador derecho</translation>
     <message>
         <source>Email Timestamp</source>
         <translation>Marca de tiempo del correo</translation>
+    </message>
+    <message>
+        <source>Recorded Source:</source>
+        <translation>Origen grabado:</translation>
+    </message>
+    <message>
+        <source>Error Page</source>
+        <translation>Página de error</translation>
     </message>
 </context>
 <context>
@@ -4915,6 +5020,106 @@ Nombre de host: %2</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>WebArchiveModel</name>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 respondió con el estado HTTP %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <extracomment>%2 is the HTTP status code, %3 the server&apos;s own words.</extracomment>
+        <translation>%1 respondió con el estado HTTP %2: “%3”.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 cerró la conexión antes de responder.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>No se encontró la dirección de %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>Se canceló la solicitud a %1.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>No se pudo establecer la conexión segura con %1.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>La red no está disponible para la solicitud a %1.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>El proxy no pudo transmitir la solicitud a %1.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 redirigió la solicitud demasiadas veces o a una dirección no segura.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>La solicitud a %1 falló.</translation>
+    </message>
+    <message>
+        <source>The %1 request timed out.</source>
+        <translation>Se agotó el tiempo de espera de la solicitud a %1.</translation>
+    </message>
+    <message>
+        <source>The %1 response is too large.</source>
+        <translation>La respuesta de %1 es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>%1 returned HTTP %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 devolvió HTTP %2.</translation>
+    </message>
+    <message>
+        <source>Could not construct the %1 request.</source>
+        <translation>No se pudo construir la solicitud a %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the %1 request.</source>
+        <translation>No se pudo iniciar la solicitud a %1.</translation>
+    </message>
+    <message>
+        <source>%1 returned too many empty result pages.</source>
+        <translation>%1 devolvió demasiadas páginas de resultados vacías.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine returned invalid JSON: %1</source>
+        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <translation>Wayback Machine devolvió un JSON no válido: %1</translation>
+    </message>
+    <message>
+        <source>%1 returned invalid JSON: %2</source>
+        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <translation>%1 devolvió un JSON no válido: %2</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response has no CDX header.</source>
+        <translation>La respuesta de Wayback Machine no tiene encabezado CDX.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response is missing required CDX fields.</source>
+        <translation>A la respuesta de Wayback Machine le faltan campos CDX obligatorios.</translation>
+    </message>
+    <message>
+        <source>The %1 response has no response_items array.</source>
+        <translation>La respuesta de %1 no contiene la matriz response_items.</translation>
     </message>
 </context>
 <context>

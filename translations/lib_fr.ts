@@ -1460,6 +1460,103 @@
         <source>it was stopped before any answer came</source>
         <translation>elle a été arrêtée avant toute réponse</translation>
     </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px; Region: %3 x %4 px, its top-left corner at %5, %6 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920 x 1080&quot;); %3 and %4 are the recorded region&apos;s width and height, %5 and %6 the place of its top-left corner, in pixels from the monitor&apos;s top-left corner.</extracomment>
+        <translation>Écran : %1 ; résolution : %2 px ; zone : %3 x %4 px, son coin supérieur gauche à %5, %6 px</translation>
+    </message>
+    <message>
+        <source>Web archive search answered | Provider: %1 | Original URL: %2 | Captures listed: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the number of captures listed.</extracomment>
+        <translation>Recherche dans l’archive web aboutie | Fournisseur : %1 | URL d’origine : %2 | Captures listées : %3</translation>
+    </message>
+    <message>
+        <source>Web archive search failed | Provider: %1 | Original URL: %2 | Reason: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the reason.</extracomment>
+        <translation>Recherche dans l’archive web échouée | Fournisseur : %1 | URL d’origine : %2 | Motif : %3</translation>
+    </message>
+    <message>
+        <source>Crawler</source>
+        <translation>Robot d’exploration</translation>
+    </message>
+    <message>
+        <source>Multipage Sites Crawler</source>
+        <translation>Robot d’exploration de sites multipages</translation>
+    </message>
+    <message>
+        <source>Multipage Products Sites Crawler</source>
+        <translation>Robot d’exploration de sites de produits multipages</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; links of the same site to visit: %3</source>
+        <extracomment>%1 is the crawl&apos;s mode (&quot;Crawler&quot;), %2 the start page, %3 the number of the start page&apos;s links of the same site that the crawl is to visit.</extracomment>
+        <translation>Exploration démarrée : mode : %1 ; page de départ : %2 ; liens du même site à visiter : %3</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; next-page element: class &quot;%3&quot;, text &quot;%4&quot;</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the class list and %4 the text of the page&apos;s element that leads to the next page.</extracomment>
+        <translation>Exploration démarrée : mode : %1 ; page de départ : %2 ; élément vers la page suivante : classe « %3 », texte « %4 »</translation>
+    </message>
+    <message>
+        <source>Web crawl page %1 (%2) captured as evidence %3</source>
+        <extracomment>%1 is the page&apos;s number in the crawl, %2 the crawl&apos;s mode, %3 the evidence&apos;s id.</extracomment>
+        <translation>Page %1 de l’exploration (%2) capturée comme preuve %3</translation>
+    </message>
+    <message>
+        <source>Web crawl ended: mode: %1; pages captured: %2; %3</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the number of pages it captured, %3 how it ended (one of the texts that follow).</extracomment>
+        <translation>Exploration terminée : mode : %1 ; pages capturées : %2 ; %3</translation>
+    </message>
+    <message>
+        <source>no page was left to visit.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>il ne restait aucune page à visiter.</translation>
+    </message>
+    <message>
+        <source>no further page was found.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>aucune autre page n’a été trouvée.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 a number of seconds.</extracomment>
+        <translation>elle s’est terminée plus tôt : la page %1 ne s’est pas chargée en %2 secondes ; les pages suivantes n’ont pas été visitées.</translation>
+    </message>
+    <message>
+        <source>it was stopped by the user; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>elle a été arrêtée par l’utilisateur ; les pages suivantes n’ont pas été visitées.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 could not be captured (%2); the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 the reason.</extracomment>
+        <translation>elle s’est terminée plus tôt : la page %1 n’a pas pu être capturée (%2) ; les pages suivantes n’ont pas été visitées.</translation>
+    </message>
+    <message>
+        <source>it ended early: the session ended; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>elle s’est terminée plus tôt : la session a pris fin ; les pages suivantes n’ont pas été visitées.</translation>
+    </message>
+    <message>
+        <source>Page source saved: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Source de la page enregistrée : son fichier contient la page d’erreur du moteur du navigateur pour %1 : la page ne s’est pas chargée : %2</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Source de la page enregistrée en MHTML : son fichier contient la page d’erreur du moteur du navigateur pour %1 : la page ne s’est pas chargée : %2</translation>
+    </message>
+    <message>
+        <source>Recorded Window Closed: the recorded window (process: %1; window title: %2) was closed at %3; its close ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded window&apos;s program, %2 its title, %3 the time.</extracomment>
+        <translation>Fenêtre enregistrée fermée : la fenêtre enregistrée (processus : %1 ; titre de la fenêtre : %2) a été fermée à %3 ; sa fermeture a mis fin à l’enregistrement et à l’acquisition.</translation>
+    </message>
+    <message>
+        <source>Recorded Screen Gone: the recorded monitor %1 could no longer be recorded at %2; this ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
+        <translation>Écran enregistré indisponible : l’écran enregistré %1 ne pouvait plus être enregistré à %2 ; cela a mis fin à l’enregistrement et à l’acquisition.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2900,6 +2997,14 @@ du navigateur droit</translation>
     <message>
         <source>Email Timestamp</source>
         <translation>Horodatage de l’e-mail</translation>
+    </message>
+    <message>
+        <source>Recorded Source:</source>
+        <translation>Source enregistrée :</translation>
+    </message>
+    <message>
+        <source>Error Page</source>
+        <translation>Page d’erreur</translation>
     </message>
 </context>
 <context>
@@ -4915,6 +5020,106 @@ Nom d’hôte&#xa0;: %2</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WebArchiveModel</name>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 a répondu avec le statut HTTP %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <extracomment>%2 is the HTTP status code, %3 the server&apos;s own words.</extracomment>
+        <translation>%1 a répondu avec le statut HTTP %2 : « %3 ».</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 a fermé la connexion avant de répondre.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>L’adresse de %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>La requête %1 a été annulée.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>La connexion sécurisée à %1 n’a pas pu être établie.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>Le réseau n’est pas disponible pour la requête %1.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>Le proxy n’a pas pu acheminer la requête %1.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 a redirigé la requête trop souvent ou vers une adresse non sécurisée.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>La requête %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>The %1 request timed out.</source>
+        <translation>La requête %1 a expiré.</translation>
+    </message>
+    <message>
+        <source>The %1 response is too large.</source>
+        <translation>La réponse de %1 est trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>%1 returned HTTP %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 a renvoyé HTTP %2.</translation>
+    </message>
+    <message>
+        <source>Could not construct the %1 request.</source>
+        <translation>Impossible de construire la requête %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the %1 request.</source>
+        <translation>Impossible de démarrer la requête %1.</translation>
+    </message>
+    <message>
+        <source>%1 returned too many empty result pages.</source>
+        <translation>%1 a renvoyé trop de pages de résultats vides.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine returned invalid JSON: %1</source>
+        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <translation>La Wayback Machine a renvoyé un JSON non valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 returned invalid JSON: %2</source>
+        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <translation>%1 a renvoyé un JSON non valide : %2</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response has no CDX header.</source>
+        <translation>La réponse de la Wayback Machine n’a pas d’en-tête CDX.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response is missing required CDX fields.</source>
+        <translation>Il manque à la réponse de la Wayback Machine des champs CDX requis.</translation>
+    </message>
+    <message>
+        <source>The %1 response has no response_items array.</source>
+        <translation>La réponse de %1 ne contient pas de tableau response_items.</translation>
     </message>
 </context>
 <context>

@@ -1460,6 +1460,103 @@
         <source>it was stopped before any answer came</source>
         <translation>कोई उत्तर आने से पहले उसे रोक दिया गया</translation>
     </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px; Region: %3 x %4 px, its top-left corner at %5, %6 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920 x 1080&quot;); %3 and %4 are the recorded region&apos;s width and height, %5 and %6 the place of its top-left corner, in pixels from the monitor&apos;s top-left corner.</extracomment>
+        <translation>मॉनिटर: %1; रिज़ॉल्यूशन: %2 px; क्षेत्र: %3 x %4 px, इसका ऊपरी बायाँ कोना %5, %6 px पर</translation>
+    </message>
+    <message>
+        <source>Web archive search answered | Provider: %1 | Original URL: %2 | Captures listed: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the number of captures listed.</extracomment>
+        <translation>वेब संग्रह खोज का उत्तर मिला | प्रदाता: %1 | मूल URL: %2 | सूचीबद्ध कैप्चर: %3</translation>
+    </message>
+    <message>
+        <source>Web archive search failed | Provider: %1 | Original URL: %2 | Reason: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the reason.</extracomment>
+        <translation>वेब संग्रह खोज विफल | प्रदाता: %1 | मूल URL: %2 | कारण: %3</translation>
+    </message>
+    <message>
+        <source>Crawler</source>
+        <translation>क्रॉलर</translation>
+    </message>
+    <message>
+        <source>Multipage Sites Crawler</source>
+        <translation>बहु-पेज साइट क्रॉलर</translation>
+    </message>
+    <message>
+        <source>Multipage Products Sites Crawler</source>
+        <translation>बहु-पेज उत्पाद साइट क्रॉलर</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; links of the same site to visit: %3</source>
+        <extracomment>%1 is the crawl&apos;s mode (&quot;Crawler&quot;), %2 the start page, %3 the number of the start page&apos;s links of the same site that the crawl is to visit.</extracomment>
+        <translation>वेब क्रॉल शुरू हुआ: मोड: %1; प्रारंभ पेज: %2; जाने के लिए उसी साइट के लिंक: %3</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; next-page element: class &quot;%3&quot;, text &quot;%4&quot;</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the class list and %4 the text of the page&apos;s element that leads to the next page.</extracomment>
+        <translation>वेब क्रॉल शुरू हुआ: मोड: %1; प्रारंभ पेज: %2; अगले पेज का तत्व: क्लास &quot;%3&quot;, पाठ &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>Web crawl page %1 (%2) captured as evidence %3</source>
+        <extracomment>%1 is the page&apos;s number in the crawl, %2 the crawl&apos;s mode, %3 the evidence&apos;s id.</extracomment>
+        <translation>वेब क्रॉल का पेज %1 (%2) साक्ष्य %3 के रूप में कैप्चर किया गया</translation>
+    </message>
+    <message>
+        <source>Web crawl ended: mode: %1; pages captured: %2; %3</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the number of pages it captured, %3 how it ended (one of the texts that follow).</extracomment>
+        <translation>वेब क्रॉल समाप्त: मोड: %1; कैप्चर किए गए पेज: %2; %3</translation>
+    </message>
+    <message>
+        <source>no page was left to visit.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>जाने के लिए कोई पेज नहीं बचा था।</translation>
+    </message>
+    <message>
+        <source>no further page was found.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>कोई और पेज नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 a number of seconds.</extracomment>
+        <translation>यह पहले समाप्त हुआ: पेज %1, %2 सेकंड के भीतर लोड नहीं हुआ; उसके बाद के पेजों पर नहीं जाया गया।</translation>
+    </message>
+    <message>
+        <source>it was stopped by the user; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>इसे उपयोगकर्ता ने रोका; उसके बाद के पेजों पर नहीं जाया गया।</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 could not be captured (%2); the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 the reason.</extracomment>
+        <translation>यह पहले समाप्त हुआ: पेज %1 कैप्चर नहीं किया जा सका (%2); उसके बाद के पेजों पर नहीं जाया गया।</translation>
+    </message>
+    <message>
+        <source>it ended early: the session ended; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>यह पहले समाप्त हुआ: सत्र समाप्त हो गया; उसके बाद के पेजों पर नहीं जाया गया।</translation>
+    </message>
+    <message>
+        <source>Page source saved: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>पेज स्रोत सहेजा गया: इसकी फ़ाइल में %1 के लिए ब्राउज़र इंजन का त्रुटि पेज है: पेज लोड नहीं हुआ: %2</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>पेज स्रोत MHTML के रूप में सहेजा गया: इसकी फ़ाइल में %1 के लिए ब्राउज़र इंजन का त्रुटि पेज है: पेज लोड नहीं हुआ: %2</translation>
+    </message>
+    <message>
+        <source>Recorded Window Closed: the recorded window (process: %1; window title: %2) was closed at %3; its close ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded window&apos;s program, %2 its title, %3 the time.</extracomment>
+        <translation>रिकॉर्ड की गई विंडो बंद हुई: रिकॉर्ड की गई विंडो (प्रक्रिया: %1; विंडो शीर्षक: %2) %3 पर बंद की गई; उसके बंद होने से रिकॉर्डिंग और अधिग्रहण समाप्त हुए।</translation>
+    </message>
+    <message>
+        <source>Recorded Screen Gone: the recorded monitor %1 could no longer be recorded at %2; this ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
+        <translation>रिकॉर्ड की गई स्क्रीन उपलब्ध नहीं: रिकॉर्ड किया गया मॉनिटर %1, %2 पर और रिकॉर्ड नहीं किया जा सका; इससे रिकॉर्डिंग और अधिग्रहण समाप्त हुए।</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2900,6 +2997,14 @@ Right Browser</source>
     <message>
         <source>Email Timestamp</source>
         <translation>ईमेल टाइमस्टैम्प</translation>
+    </message>
+    <message>
+        <source>Recorded Source:</source>
+        <translation>रिकॉर्ड किया गया स्रोत:</translation>
+    </message>
+    <message>
+        <source>Error Page</source>
+        <translation>त्रुटि पेज</translation>
     </message>
 </context>
 <context>
@@ -4915,6 +5020,106 @@ Host name: %2</source>
     <message>
         <source>OK</source>
         <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>WebArchiveModel</name>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 ने HTTP स्थिति %2 के साथ उत्तर दिया।</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <extracomment>%2 is the HTTP status code, %3 the server&apos;s own words.</extracomment>
+        <translation>%1 ने HTTP स्थिति %2 के साथ उत्तर दिया: “%3”।</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 ने कनेक्शन अस्वीकार कर दिया।</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 ने उत्तर देने से पहले कनेक्शन बंद कर दिया।</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>%1 का पता नहीं मिल सका।</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 ने समय पर उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>%1 अनुरोध रद्द कर दिया गया।</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>%1 से सुरक्षित कनेक्शन स्थापित नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>%1 अनुरोध के लिए नेटवर्क उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>प्रॉक्सी %1 अनुरोध आगे नहीं भेज सका।</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 ने अनुरोध को बहुत बार या किसी असुरक्षित पते पर पुनर्निर्देशित किया।</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>%1 अनुरोध विफल हुआ।</translation>
+    </message>
+    <message>
+        <source>The %1 request timed out.</source>
+        <translation>%1 अनुरोध का समय समाप्त हो गया।</translation>
+    </message>
+    <message>
+        <source>The %1 response is too large.</source>
+        <translation>%1 प्रतिक्रिया बहुत बड़ी है।</translation>
+    </message>
+    <message>
+        <source>%1 returned HTTP %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 ने HTTP %2 लौटाया।</translation>
+    </message>
+    <message>
+        <source>Could not construct the %1 request.</source>
+        <translation>%1 अनुरोध नहीं बनाया जा सका।</translation>
+    </message>
+    <message>
+        <source>Could not start the %1 request.</source>
+        <translation>%1 अनुरोध शुरू नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>%1 returned too many empty result pages.</source>
+        <translation>%1 ने बहुत अधिक खाली परिणाम पेज लौटाए।</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine returned invalid JSON: %1</source>
+        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <translation>Wayback Machine ने अमान्य JSON लौटाया: %1</translation>
+    </message>
+    <message>
+        <source>%1 returned invalid JSON: %2</source>
+        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <translation>%1 ने अमान्य JSON लौटाया: %2</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response has no CDX header.</source>
+        <translation>Wayback Machine की प्रतिक्रिया में CDX हेडर नहीं है।</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response is missing required CDX fields.</source>
+        <translation>Wayback Machine की प्रतिक्रिया में आवश्यक CDX फ़ील्ड नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>The %1 response has no response_items array.</source>
+        <translation>%1 की प्रतिक्रिया में response_items ऐरे नहीं है।</translation>
     </message>
 </context>
 <context>

@@ -1460,6 +1460,103 @@
         <source>it was stopped before any answer came</source>
         <translation>è stata fermata prima che arrivasse alcuna risposta</translation>
     </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px; Region: %3 x %4 px, its top-left corner at %5, %6 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920 x 1080&quot;); %3 and %4 are the recorded region&apos;s width and height, %5 and %6 the place of its top-left corner, in pixels from the monitor&apos;s top-left corner.</extracomment>
+        <translation>Monitor: %1; risoluzione: %2 px; regione: %3 x %4 px, il suo angolo superiore sinistro a %5, %6 px</translation>
+    </message>
+    <message>
+        <source>Web archive search answered | Provider: %1 | Original URL: %2 | Captures listed: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the number of captures listed.</extracomment>
+        <translation>Ricerca nell&apos;archivio web con risposta | Fornitore: %1 | URL originale: %2 | Catture elencate: %3</translation>
+    </message>
+    <message>
+        <source>Web archive search failed | Provider: %1 | Original URL: %2 | Reason: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the reason.</extracomment>
+        <translation>Ricerca nell&apos;archivio web non riuscita | Fornitore: %1 | URL originale: %2 | Motivo: %3</translation>
+    </message>
+    <message>
+        <source>Crawler</source>
+        <translation>Crawler</translation>
+    </message>
+    <message>
+        <source>Multipage Sites Crawler</source>
+        <translation>Crawler per siti a più pagine</translation>
+    </message>
+    <message>
+        <source>Multipage Products Sites Crawler</source>
+        <translation>Crawler per siti di prodotti a più pagine</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; links of the same site to visit: %3</source>
+        <extracomment>%1 is the crawl&apos;s mode (&quot;Crawler&quot;), %2 the start page, %3 the number of the start page&apos;s links of the same site that the crawl is to visit.</extracomment>
+        <translation>Crawling avviato: modalità: %1; pagina iniziale: %2; link dello stesso sito da visitare: %3</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; next-page element: class &quot;%3&quot;, text &quot;%4&quot;</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the class list and %4 the text of the page&apos;s element that leads to the next page.</extracomment>
+        <translation>Crawling avviato: modalità: %1; pagina iniziale: %2; elemento della pagina successiva: classe «%3», testo «%4»</translation>
+    </message>
+    <message>
+        <source>Web crawl page %1 (%2) captured as evidence %3</source>
+        <extracomment>%1 is the page&apos;s number in the crawl, %2 the crawl&apos;s mode, %3 the evidence&apos;s id.</extracomment>
+        <translation>Pagina %1 del crawling (%2) catturata come evidenza %3</translation>
+    </message>
+    <message>
+        <source>Web crawl ended: mode: %1; pages captured: %2; %3</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the number of pages it captured, %3 how it ended (one of the texts that follow).</extracomment>
+        <translation>Crawling terminato: modalità: %1; pagine catturate: %2; %3</translation>
+    </message>
+    <message>
+        <source>no page was left to visit.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>non restava nessuna pagina da visitare.</translation>
+    </message>
+    <message>
+        <source>no further page was found.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>non è stata trovata nessuna altra pagina.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 a number of seconds.</extracomment>
+        <translation>è terminato prima: la pagina %1 non si è caricata entro %2 secondi; le pagine successive non sono state visitate.</translation>
+    </message>
+    <message>
+        <source>it was stopped by the user; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>è stato interrotto dall&apos;utente; le pagine successive non sono state visitate.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 could not be captured (%2); the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 the reason.</extracomment>
+        <translation>è terminato prima: impossibile catturare la pagina %1 (%2); le pagine successive non sono state visitate.</translation>
+    </message>
+    <message>
+        <source>it ended early: the session ended; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>è terminato prima: la sessione si è chiusa; le pagine successive non sono state visitate.</translation>
+    </message>
+    <message>
+        <source>Page source saved: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Sorgente della pagina salvato: il suo file contiene la pagina di errore del motore del browser per %1: la pagina non è stata caricata: %2</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Sorgente della pagina salvato come MHTML: il suo file contiene la pagina di errore del motore del browser per %1: la pagina non è stata caricata: %2</translation>
+    </message>
+    <message>
+        <source>Recorded Window Closed: the recorded window (process: %1; window title: %2) was closed at %3; its close ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded window&apos;s program, %2 its title, %3 the time.</extracomment>
+        <translation>Finestra registrata chiusa: la finestra registrata (processo: %1; titolo della finestra: %2) è stata chiusa alle %3; la sua chiusura ha terminato la registrazione e l&apos;acquisizione.</translation>
+    </message>
+    <message>
+        <source>Recorded Screen Gone: the recorded monitor %1 could no longer be recorded at %2; this ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
+        <translation>Schermo registrato non disponibile: il monitor registrato %1 non poteva più essere registrato alle %2; ciò ha terminato la registrazione e l&apos;acquisizione.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2900,6 +2997,14 @@ del browser destro</translation>
     <message>
         <source>Email Timestamp</source>
         <translation>Timestamp dell&apos;email</translation>
+    </message>
+    <message>
+        <source>Recorded Source:</source>
+        <translation>Sorgente registrata:</translation>
+    </message>
+    <message>
+        <source>Error Page</source>
+        <translation>Pagina di errore</translation>
     </message>
 </context>
 <context>
@@ -4915,6 +5020,106 @@ Nome host: %2</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WebArchiveModel</name>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 ha risposto con lo stato HTTP %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <extracomment>%2 is the HTTP status code, %3 the server&apos;s own words.</extracomment>
+        <translation>%1 ha risposto con lo stato HTTP %2: “%3”.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 ha rifiutato la connessione.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 ha chiuso la connessione prima di rispondere.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>Impossibile trovare l’indirizzo di %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>La richiesta a %1 è stata annullata.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>Impossibile stabilire la connessione sicura con %1.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>La rete non è disponibile per la richiesta a %1.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>Il proxy non ha potuto inoltrare la richiesta a %1.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 ha reindirizzato la richiesta troppe volte o verso un indirizzo non sicuro.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>La richiesta a %1 non è riuscita.</translation>
+    </message>
+    <message>
+        <source>The %1 request timed out.</source>
+        <translation>Timeout della richiesta a %1.</translation>
+    </message>
+    <message>
+        <source>The %1 response is too large.</source>
+        <translation>La risposta di %1 è troppo grande.</translation>
+    </message>
+    <message>
+        <source>%1 returned HTTP %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 ha restituito HTTP %2.</translation>
+    </message>
+    <message>
+        <source>Could not construct the %1 request.</source>
+        <translation>Impossibile costruire la richiesta a %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the %1 request.</source>
+        <translation>Impossibile avviare la richiesta a %1.</translation>
+    </message>
+    <message>
+        <source>%1 returned too many empty result pages.</source>
+        <translation>%1 ha restituito troppe pagine di risultati vuote.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine returned invalid JSON: %1</source>
+        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <translation>Wayback Machine ha restituito un JSON non valido: %1</translation>
+    </message>
+    <message>
+        <source>%1 returned invalid JSON: %2</source>
+        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <translation>%1 ha restituito un JSON non valido: %2</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response has no CDX header.</source>
+        <translation>La risposta di Wayback Machine non ha un&apos;intestazione CDX.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response is missing required CDX fields.</source>
+        <translation>Nella risposta di Wayback Machine mancano campi CDX obbligatori.</translation>
+    </message>
+    <message>
+        <source>The %1 response has no response_items array.</source>
+        <translation>La risposta di %1 non contiene l&apos;array response_items.</translation>
     </message>
 </context>
 <context>

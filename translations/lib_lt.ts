@@ -1460,6 +1460,103 @@
         <source>it was stopped before any answer came</source>
         <translation>ji buvo sustabdyta, kol dar nebuvo jokio atsakymo</translation>
     </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px; Region: %3 x %4 px, its top-left corner at %5, %6 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920 x 1080&quot;); %3 and %4 are the recorded region&apos;s width and height, %5 and %6 the place of its top-left corner, in pixels from the monitor&apos;s top-left corner.</extracomment>
+        <translation>Monitorius: %1; skyra: %2 px; sritis: %3 x %4 px, jos viršutinis kairysis kampas ties %5, %6 px</translation>
+    </message>
+    <message>
+        <source>Web archive search answered | Provider: %1 | Original URL: %2 | Captures listed: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the number of captures listed.</extracomment>
+        <translation>Žiniatinklio archyvo paieška atsakyta | Teikėjas: %1 | Pradinis URL: %2 | Išvardyta kopijų: %3</translation>
+    </message>
+    <message>
+        <source>Web archive search failed | Provider: %1 | Original URL: %2 | Reason: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the reason.</extracomment>
+        <translation>Žiniatinklio archyvo paieška nepavyko | Teikėjas: %1 | Pradinis URL: %2 | Priežastis: %3</translation>
+    </message>
+    <message>
+        <source>Crawler</source>
+        <translation>Robotas</translation>
+    </message>
+    <message>
+        <source>Multipage Sites Crawler</source>
+        <translation>Daugiapuslapių svetainių robotas</translation>
+    </message>
+    <message>
+        <source>Multipage Products Sites Crawler</source>
+        <translation>Daugiapuslapių prekių svetainių robotas</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; links of the same site to visit: %3</source>
+        <extracomment>%1 is the crawl&apos;s mode (&quot;Crawler&quot;), %2 the start page, %3 the number of the start page&apos;s links of the same site that the crawl is to visit.</extracomment>
+        <translation>Naršymas pradėtas: režimas: %1; pradinis puslapis: %2; aplankytinos tos pačios svetainės nuorodos: %3</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; next-page element: class &quot;%3&quot;, text &quot;%4&quot;</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the class list and %4 the text of the page&apos;s element that leads to the next page.</extracomment>
+        <translation>Naršymas pradėtas: režimas: %1; pradinis puslapis: %2; kito puslapio elementas: klasė „%3“, tekstas „%4“</translation>
+    </message>
+    <message>
+        <source>Web crawl page %1 (%2) captured as evidence %3</source>
+        <extracomment>%1 is the page&apos;s number in the crawl, %2 the crawl&apos;s mode, %3 the evidence&apos;s id.</extracomment>
+        <translation>Naršymo puslapis %1 (%2) užfiksuotas kaip įrodymas %3</translation>
+    </message>
+    <message>
+        <source>Web crawl ended: mode: %1; pages captured: %2; %3</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the number of pages it captured, %3 how it ended (one of the texts that follow).</extracomment>
+        <translation>Naršymas baigtas: režimas: %1; užfiksuota puslapių: %2; %3</translation>
+    </message>
+    <message>
+        <source>no page was left to visit.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>neliko neaplankytų puslapių.</translation>
+    </message>
+    <message>
+        <source>no further page was found.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>kito puslapio nerasta.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 a number of seconds.</extracomment>
+        <translation>baigėsi anksčiau: puslapis %1 neįsikėlė per %2 sekundes; tolesni puslapiai neaplankyti.</translation>
+    </message>
+    <message>
+        <source>it was stopped by the user; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>jį sustabdė naudotojas; tolesni puslapiai neaplankyti.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 could not be captured (%2); the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 the reason.</extracomment>
+        <translation>baigėsi anksčiau: puslapio %1 nepavyko užfiksuoti (%2); tolesni puslapiai neaplankyti.</translation>
+    </message>
+    <message>
+        <source>it ended early: the session ended; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>baigėsi anksčiau: seansas baigėsi; tolesni puslapiai neaplankyti.</translation>
+    </message>
+    <message>
+        <source>Page source saved: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Puslapio šaltinis įrašytas: jo faile yra naršyklės variklio klaidos puslapis adresui %1: puslapis neįkeltas: %2</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Puslapio šaltinis įrašytas kaip MHTML: jo faile yra naršyklės variklio klaidos puslapis adresui %1: puslapis neįkeltas: %2</translation>
+    </message>
+    <message>
+        <source>Recorded Window Closed: the recorded window (process: %1; window title: %2) was closed at %3; its close ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded window&apos;s program, %2 its title, %3 the time.</extracomment>
+        <translation>Įrašomas langas uždarytas: įrašomas langas (procesas: %1; lango pavadinimas: %2) uždarytas %3; jo uždarymas baigė įrašymą ir fiksavimą.</translation>
+    </message>
+    <message>
+        <source>Recorded Screen Gone: the recorded monitor %1 could no longer be recorded at %2; this ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
+        <translation>Įrašomas ekranas nebepasiekiamas: įrašomo monitoriaus %1 nebepavyko įrašyti %2; tai baigė įrašymą ir fiksavimą.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2902,6 +2999,14 @@ naudotojo agentas</translation>
     <message>
         <source>Email Timestamp</source>
         <translation>Laiško laiko žyma</translation>
+    </message>
+    <message>
+        <source>Recorded Source:</source>
+        <translation>Įrašytas šaltinis:</translation>
+    </message>
+    <message>
+        <source>Error Page</source>
+        <translation>Klaidos puslapis</translation>
     </message>
 </context>
 <context>
@@ -4917,6 +5022,106 @@ Serverio vardas: %2</translation>
     <message>
         <source>OK</source>
         <translation>Gerai</translation>
+    </message>
+</context>
+<context>
+    <name>WebArchiveModel</name>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 atsakė HTTP būsena %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <extracomment>%2 is the HTTP status code, %3 the server&apos;s own words.</extracomment>
+        <translation>%1 atsakė HTTP būsena %2: „%3“.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 atmetė ryšį.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 nutraukė ryšį prieš atsakydamas.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>Nepavyko rasti %1 adreso.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 neatsakė laiku.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>%1 užklausa atšaukta.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>Nepavyko užmegzti saugaus ryšio su %1.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>Tinklas %1 užklausai nepasiekiamas.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>Tarpinis serveris negalėjo perduoti %1 užklausos.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 peradresavo užklausą per daug kartų arba į nesaugų adresą.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>%1 užklausa nepavyko.</translation>
+    </message>
+    <message>
+        <source>The %1 request timed out.</source>
+        <translation>Baigėsi %1 užklausos laikas.</translation>
+    </message>
+    <message>
+        <source>The %1 response is too large.</source>
+        <translation>%1 atsakymas per didelis.</translation>
+    </message>
+    <message>
+        <source>%1 returned HTTP %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 grąžino HTTP %2.</translation>
+    </message>
+    <message>
+        <source>Could not construct the %1 request.</source>
+        <translation>Nepavyko sudaryti %1 užklausos.</translation>
+    </message>
+    <message>
+        <source>Could not start the %1 request.</source>
+        <translation>Nepavyko pradėti %1 užklausos.</translation>
+    </message>
+    <message>
+        <source>%1 returned too many empty result pages.</source>
+        <translation>%1 grąžino per daug tuščių rezultatų puslapių.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine returned invalid JSON: %1</source>
+        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <translation>Wayback Machine grąžino netinkamą JSON: %1</translation>
+    </message>
+    <message>
+        <source>%1 returned invalid JSON: %2</source>
+        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <translation>%1 grąžino netinkamą JSON: %2</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response has no CDX header.</source>
+        <translation>Wayback Machine atsakyme nėra CDX antraštės.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response is missing required CDX fields.</source>
+        <translation>Wayback Machine atsakyme trūksta privalomų CDX laukų.</translation>
+    </message>
+    <message>
+        <source>The %1 response has no response_items array.</source>
+        <translation>%1 atsakyme nėra response_items masyvo.</translation>
     </message>
 </context>
 <context>

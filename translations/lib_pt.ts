@@ -1460,6 +1460,103 @@
         <source>it was stopped before any answer came</source>
         <translation>foi parado antes de chegar qualquer resposta</translation>
     </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px; Region: %3 x %4 px, its top-left corner at %5, %6 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920 x 1080&quot;); %3 and %4 are the recorded region&apos;s width and height, %5 and %6 the place of its top-left corner, in pixels from the monitor&apos;s top-left corner.</extracomment>
+        <translation>Monitor: %1; resolução: %2 px; região: %3 x %4 px, o seu canto superior esquerdo em %5, %6 px</translation>
+    </message>
+    <message>
+        <source>Web archive search answered | Provider: %1 | Original URL: %2 | Captures listed: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the number of captures listed.</extracomment>
+        <translation>Pesquisa no arquivo web respondida | Fornecedor: %1 | URL original: %2 | Capturas listadas: %3</translation>
+    </message>
+    <message>
+        <source>Web archive search failed | Provider: %1 | Original URL: %2 | Reason: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the reason.</extracomment>
+        <translation>Pesquisa no arquivo web falhada | Fornecedor: %1 | URL original: %2 | Motivo: %3</translation>
+    </message>
+    <message>
+        <source>Crawler</source>
+        <translation>Rastreador</translation>
+    </message>
+    <message>
+        <source>Multipage Sites Crawler</source>
+        <translation>Rastreador de sites com várias páginas</translation>
+    </message>
+    <message>
+        <source>Multipage Products Sites Crawler</source>
+        <translation>Rastreador de sites de produtos com várias páginas</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; links of the same site to visit: %3</source>
+        <extracomment>%1 is the crawl&apos;s mode (&quot;Crawler&quot;), %2 the start page, %3 the number of the start page&apos;s links of the same site that the crawl is to visit.</extracomment>
+        <translation>Rastreio iniciado: modo: %1; página inicial: %2; ligações do mesmo site a visitar: %3</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; next-page element: class &quot;%3&quot;, text &quot;%4&quot;</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the class list and %4 the text of the page&apos;s element that leads to the next page.</extracomment>
+        <translation>Rastreio iniciado: modo: %1; página inicial: %2; elemento da página seguinte: classe «%3», texto «%4»</translation>
+    </message>
+    <message>
+        <source>Web crawl page %1 (%2) captured as evidence %3</source>
+        <extracomment>%1 is the page&apos;s number in the crawl, %2 the crawl&apos;s mode, %3 the evidence&apos;s id.</extracomment>
+        <translation>Página %1 do rastreio (%2) capturada como prova %3</translation>
+    </message>
+    <message>
+        <source>Web crawl ended: mode: %1; pages captured: %2; %3</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the number of pages it captured, %3 how it ended (one of the texts that follow).</extracomment>
+        <translation>Rastreio terminado: modo: %1; páginas capturadas: %2; %3</translation>
+    </message>
+    <message>
+        <source>no page was left to visit.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>não restava nenhuma página por visitar.</translation>
+    </message>
+    <message>
+        <source>no further page was found.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>não foi encontrada mais nenhuma página.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 a number of seconds.</extracomment>
+        <translation>terminou antes: a página %1 não foi carregada em %2 segundos; as páginas seguintes não foram visitadas.</translation>
+    </message>
+    <message>
+        <source>it was stopped by the user; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>foi parado pelo utilizador; as páginas seguintes não foram visitadas.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 could not be captured (%2); the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 the reason.</extracomment>
+        <translation>terminou antes: não foi possível capturar a página %1 (%2); as páginas seguintes não foram visitadas.</translation>
+    </message>
+    <message>
+        <source>it ended early: the session ended; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>terminou antes: a sessão terminou; as páginas seguintes não foram visitadas.</translation>
+    </message>
+    <message>
+        <source>Page source saved: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Código-fonte da página guardado: o seu ficheiro contém a página de erro do motor do navegador para %1: a página não foi carregada: %2</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Código-fonte da página guardado como MHTML: o seu ficheiro contém a página de erro do motor do navegador para %1: a página não foi carregada: %2</translation>
+    </message>
+    <message>
+        <source>Recorded Window Closed: the recorded window (process: %1; window title: %2) was closed at %3; its close ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded window&apos;s program, %2 its title, %3 the time.</extracomment>
+        <translation>Janela gravada fechada: a janela gravada (processo: %1; título da janela: %2) foi fechada às %3; o seu fecho terminou a gravação e a aquisição.</translation>
+    </message>
+    <message>
+        <source>Recorded Screen Gone: the recorded monitor %1 could no longer be recorded at %2; this ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
+        <translation>Ecrã gravado indisponível: o monitor gravado %1 já não pôde ser gravado às %2; isto terminou a gravação e a aquisição.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2900,6 +2997,14 @@ do navegador direito</translation>
     <message>
         <source>Email Timestamp</source>
         <translation>Carimbo temporal do e-mail</translation>
+    </message>
+    <message>
+        <source>Recorded Source:</source>
+        <translation>Origem gravada:</translation>
+    </message>
+    <message>
+        <source>Error Page</source>
+        <translation>Página de erro</translation>
     </message>
 </context>
 <context>
@@ -4915,6 +5020,106 @@ Nome de anfitrião: %2</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WebArchiveModel</name>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 respondeu com o estado HTTP %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <extracomment>%2 is the HTTP status code, %3 the server&apos;s own words.</extracomment>
+        <translation>%1 respondeu com o estado HTTP %2: “%3”.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 recusou a ligação.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 fechou a ligação antes de responder.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>Não foi possível encontrar o endereço de %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>O pedido a %1 foi cancelado.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>Não foi possível estabelecer a ligação segura a %1.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>A rede não está disponível para o pedido a %1.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>O proxy não conseguiu encaminhar o pedido a %1.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 redirecionou o pedido demasiadas vezes ou para um endereço inseguro.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>O pedido a %1 falhou.</translation>
+    </message>
+    <message>
+        <source>The %1 request timed out.</source>
+        <translation>O pedido %1 excedeu o tempo limite.</translation>
+    </message>
+    <message>
+        <source>The %1 response is too large.</source>
+        <translation>A resposta %1 é demasiado grande.</translation>
+    </message>
+    <message>
+        <source>%1 returned HTTP %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 devolveu HTTP %2.</translation>
+    </message>
+    <message>
+        <source>Could not construct the %1 request.</source>
+        <translation>Não foi possível construir o pedido %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the %1 request.</source>
+        <translation>Não foi possível iniciar o pedido %1.</translation>
+    </message>
+    <message>
+        <source>%1 returned too many empty result pages.</source>
+        <translation>%1 devolveu demasiadas páginas de resultados vazias.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine returned invalid JSON: %1</source>
+        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <translation>A Wayback Machine devolveu JSON inválido: %1</translation>
+    </message>
+    <message>
+        <source>%1 returned invalid JSON: %2</source>
+        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <translation>%1 devolveu JSON inválido: %2</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response has no CDX header.</source>
+        <translation>A resposta da Wayback Machine não tem cabeçalho CDX.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response is missing required CDX fields.</source>
+        <translation>Faltam campos CDX obrigatórios na resposta da Wayback Machine.</translation>
+    </message>
+    <message>
+        <source>The %1 response has no response_items array.</source>
+        <translation>A resposta do %1 não tem a matriz response_items.</translation>
     </message>
 </context>
 <context>

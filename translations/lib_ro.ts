@@ -1460,6 +1460,103 @@
         <source>it was stopped before any answer came</source>
         <translation>a fost oprită înainte să vină vreun răspuns</translation>
     </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px; Region: %3 x %4 px, its top-left corner at %5, %6 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920 x 1080&quot;); %3 and %4 are the recorded region&apos;s width and height, %5 and %6 the place of its top-left corner, in pixels from the monitor&apos;s top-left corner.</extracomment>
+        <translation>Monitor: %1; rezoluție: %2 px; regiune: %3 x %4 px, colțul său din stânga sus la %5, %6 px</translation>
+    </message>
+    <message>
+        <source>Web archive search answered | Provider: %1 | Original URL: %2 | Captures listed: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the number of captures listed.</extracomment>
+        <translation>Căutare în arhiva web cu răspuns | Furnizor: %1 | URL original: %2 | Capturi listate: %3</translation>
+    </message>
+    <message>
+        <source>Web archive search failed | Provider: %1 | Original URL: %2 | Reason: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the reason.</extracomment>
+        <translation>Căutare în arhiva web eșuată | Furnizor: %1 | URL original: %2 | Motiv: %3</translation>
+    </message>
+    <message>
+        <source>Crawler</source>
+        <translation>Crawler web</translation>
+    </message>
+    <message>
+        <source>Multipage Sites Crawler</source>
+        <translation>Crawler pentru site-uri cu mai multe pagini</translation>
+    </message>
+    <message>
+        <source>Multipage Products Sites Crawler</source>
+        <translation>Crawler pentru site-uri de produse cu mai multe pagini</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; links of the same site to visit: %3</source>
+        <extracomment>%1 is the crawl&apos;s mode (&quot;Crawler&quot;), %2 the start page, %3 the number of the start page&apos;s links of the same site that the crawl is to visit.</extracomment>
+        <translation>Explorare pornită: mod: %1; pagina de start: %2; linkuri ale aceluiași site de vizitat: %3</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; next-page element: class &quot;%3&quot;, text &quot;%4&quot;</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the class list and %4 the text of the page&apos;s element that leads to the next page.</extracomment>
+        <translation>Explorare pornită: mod: %1; pagina de start: %2; elementul spre pagina următoare: clasa „%3”, textul „%4”</translation>
+    </message>
+    <message>
+        <source>Web crawl page %1 (%2) captured as evidence %3</source>
+        <extracomment>%1 is the page&apos;s number in the crawl, %2 the crawl&apos;s mode, %3 the evidence&apos;s id.</extracomment>
+        <translation>Pagina %1 a explorării (%2) capturată ca probă %3</translation>
+    </message>
+    <message>
+        <source>Web crawl ended: mode: %1; pages captured: %2; %3</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the number of pages it captured, %3 how it ended (one of the texts that follow).</extracomment>
+        <translation>Explorare încheiată: mod: %1; pagini capturate: %2; %3</translation>
+    </message>
+    <message>
+        <source>no page was left to visit.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>nu mai rămăsese nicio pagină de vizitat.</translation>
+    </message>
+    <message>
+        <source>no further page was found.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>nu s-a găsit nicio altă pagină.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 a number of seconds.</extracomment>
+        <translation>s-a încheiat mai devreme: pagina %1 nu s-a încărcat în %2 secunde; paginile de după ea nu au fost vizitate.</translation>
+    </message>
+    <message>
+        <source>it was stopped by the user; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>a fost oprită de utilizator; paginile de după ea nu au fost vizitate.</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 could not be captured (%2); the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 the reason.</extracomment>
+        <translation>s-a încheiat mai devreme: pagina %1 nu a putut fi capturată (%2); paginile de după ea nu au fost vizitate.</translation>
+    </message>
+    <message>
+        <source>it ended early: the session ended; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>s-a încheiat mai devreme: sesiunea s-a încheiat; paginile de după ea nu au fost vizitate.</translation>
+    </message>
+    <message>
+        <source>Page source saved: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Codul sursă al paginii salvat: fișierul său conține pagina de eroare a motorului browserului pentru %1: pagina nu s-a încărcat: %2</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>Codul sursă al paginii salvat ca MHTML: fișierul său conține pagina de eroare a motorului browserului pentru %1: pagina nu s-a încărcat: %2</translation>
+    </message>
+    <message>
+        <source>Recorded Window Closed: the recorded window (process: %1; window title: %2) was closed at %3; its close ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded window&apos;s program, %2 its title, %3 the time.</extracomment>
+        <translation>Fereastra înregistrată închisă: fereastra înregistrată (proces: %1; titlul ferestrei: %2) a fost închisă la %3; închiderea ei a încheiat înregistrarea și achiziția.</translation>
+    </message>
+    <message>
+        <source>Recorded Screen Gone: the recorded monitor %1 could no longer be recorded at %2; this ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
+        <translation>Ecranul înregistrat indisponibil: monitorul înregistrat %1 nu a mai putut fi înregistrat la %2; aceasta a încheiat înregistrarea și achiziția.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2902,6 +2999,14 @@ al browserului din dreapta</translation>
     <message>
         <source>Email Timestamp</source>
         <translation>Marcajul de timp al e-mailului</translation>
+    </message>
+    <message>
+        <source>Recorded Source:</source>
+        <translation>Sursa înregistrată:</translation>
+    </message>
+    <message>
+        <source>Error Page</source>
+        <translation>Pagină de eroare</translation>
     </message>
 </context>
 <context>
@@ -4917,6 +5022,106 @@ Nume de gazdă: %2</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WebArchiveModel</name>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 a răspuns cu starea HTTP %2.</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <extracomment>%2 is the HTTP status code, %3 the server&apos;s own words.</extracomment>
+        <translation>%1 a răspuns cu starea HTTP %2: „%3”.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 a refuzat conexiunea.</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 a închis conexiunea înainte să răspundă.</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>Adresa %1 nu a putut fi găsită.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 nu a răspuns la timp.</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>Solicitarea către %1 a fost anulată.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>Conexiunea securizată cu %1 nu a putut fi stabilită.</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>Rețeaua nu este disponibilă pentru solicitarea către %1.</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>Proxy-ul nu a putut transmite solicitarea către %1.</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 a redirecționat solicitarea de prea multe ori sau către o adresă nesigură.</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>Solicitarea către %1 a eșuat.</translation>
+    </message>
+    <message>
+        <source>The %1 request timed out.</source>
+        <translation>Timpul cererii %1 a expirat.</translation>
+    </message>
+    <message>
+        <source>The %1 response is too large.</source>
+        <translation>Răspunsul %1 este prea mare.</translation>
+    </message>
+    <message>
+        <source>%1 returned HTTP %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 a returnat HTTP %2.</translation>
+    </message>
+    <message>
+        <source>Could not construct the %1 request.</source>
+        <translation>Cererea %1 nu a putut fi construită.</translation>
+    </message>
+    <message>
+        <source>Could not start the %1 request.</source>
+        <translation>Cererea %1 nu a putut fi pornită.</translation>
+    </message>
+    <message>
+        <source>%1 returned too many empty result pages.</source>
+        <translation>%1 a returnat prea multe pagini de rezultate goale.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine returned invalid JSON: %1</source>
+        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <translation>Wayback Machine a returnat JSON nevalid: %1</translation>
+    </message>
+    <message>
+        <source>%1 returned invalid JSON: %2</source>
+        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <translation>%1 a returnat JSON nevalid: %2</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response has no CDX header.</source>
+        <translation>Răspunsul Wayback Machine nu are antet CDX.</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response is missing required CDX fields.</source>
+        <translation>Din răspunsul Wayback Machine lipsesc câmpuri CDX obligatorii.</translation>
+    </message>
+    <message>
+        <source>The %1 response has no response_items array.</source>
+        <translation>Răspunsul %1 nu conține matricea response_items.</translation>
     </message>
 </context>
 <context>

@@ -1460,6 +1460,103 @@
         <source>it was stopped before any answer came</source>
         <translation>在收到任何应答之前被停止</translation>
     </message>
+    <message>
+        <source>Monitor: %1; Resolution: %2 px; Region: %3 x %4 px, its top-left corner at %5, %6 px</source>
+        <extracomment>%1 is the monitor&apos;s name, %2 its resolution (&quot;1920 x 1080&quot;); %3 and %4 are the recorded region&apos;s width and height, %5 and %6 the place of its top-left corner, in pixels from the monitor&apos;s top-left corner.</extracomment>
+        <translation>显示器：%1；分辨率：%2 px；区域：%3 x %4 px，其左上角位于 %5, %6 px</translation>
+    </message>
+    <message>
+        <source>Web archive search answered | Provider: %1 | Original URL: %2 | Captures listed: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the number of captures listed.</extracomment>
+        <translation>网页存档搜索已获回应 | 提供方：%1 | 原始 URL：%2 | 列出的快照：%3</translation>
+    </message>
+    <message>
+        <source>Web archive search failed | Provider: %1 | Original URL: %2 | Reason: %3</source>
+        <extracomment>%1 is the web archive, %2 the address, %3 the reason.</extracomment>
+        <translation>网页存档搜索失败 | 提供方：%1 | 原始 URL：%2 | 原因：%3</translation>
+    </message>
+    <message>
+        <source>Crawler</source>
+        <translation>爬虫</translation>
+    </message>
+    <message>
+        <source>Multipage Sites Crawler</source>
+        <translation>多页网站爬虫</translation>
+    </message>
+    <message>
+        <source>Multipage Products Sites Crawler</source>
+        <translation>多页商品网站爬虫</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; links of the same site to visit: %3</source>
+        <extracomment>%1 is the crawl&apos;s mode (&quot;Crawler&quot;), %2 the start page, %3 the number of the start page&apos;s links of the same site that the crawl is to visit.</extracomment>
+        <translation>网页爬取已开始：模式：%1；起始页面：%2；待访问的同站点链接：%3</translation>
+    </message>
+    <message>
+        <source>Web crawl started: mode: %1; start page: %2; next-page element: class &quot;%3&quot;, text &quot;%4&quot;</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the class list and %4 the text of the page&apos;s element that leads to the next page.</extracomment>
+        <translation>网页爬取已开始：模式：%1；起始页面：%2；下一页元素：类“%3”，文本“%4”</translation>
+    </message>
+    <message>
+        <source>Web crawl page %1 (%2) captured as evidence %3</source>
+        <extracomment>%1 is the page&apos;s number in the crawl, %2 the crawl&apos;s mode, %3 the evidence&apos;s id.</extracomment>
+        <translation>网页爬取的第 %1 页（%2）已捕获为证据 %3</translation>
+    </message>
+    <message>
+        <source>Web crawl ended: mode: %1; pages captured: %2; %3</source>
+        <extracomment>%1 is the crawl&apos;s mode, %2 the number of pages it captured, %3 how it ended (one of the texts that follow).</extracomment>
+        <translation>网页爬取已结束：模式：%1；已捕获页面：%2；%3</translation>
+    </message>
+    <message>
+        <source>no page was left to visit.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>已没有待访问的页面。</translation>
+    </message>
+    <message>
+        <source>no further page was found.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>未找到更多页面。</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 a number of seconds.</extracomment>
+        <translation>提前结束：页面 %1 未在 %2 秒内加载；其后的页面未被访问。</translation>
+    </message>
+    <message>
+        <source>it was stopped by the user; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>已被用户停止；其后的页面未被访问。</translation>
+    </message>
+    <message>
+        <source>it ended early: the page %1 could not be captured (%2); the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;. %1 is the page&apos;s address, %2 the reason.</extracomment>
+        <translation>提前结束：无法捕获页面 %1 (%2)；其后的页面未被访问。</translation>
+    </message>
+    <message>
+        <source>it ended early: the session ended; the pages after it were not visited.</source>
+        <extracomment>Stands for %3 of &quot;Web crawl ended: ...&quot;.</extracomment>
+        <translation>提前结束：会话已结束；其后的页面未被访问。</translation>
+    </message>
+    <message>
+        <source>Page source saved: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>页面源代码已保存：其文件包含 %1 的浏览器引擎错误页面：页面未加载：%2</translation>
+    </message>
+    <message>
+        <source>Page source saved as MHTML: its file holds the engine&apos;s error page for %1: the page did not load: %2</source>
+        <extracomment>%1 is the page&apos;s address, %2 the engine&apos;s reason with its full stop.</extracomment>
+        <translation>页面源代码已保存为 MHTML：其文件包含 %1 的浏览器引擎错误页面：页面未加载：%2</translation>
+    </message>
+    <message>
+        <source>Recorded Window Closed: the recorded window (process: %1; window title: %2) was closed at %3; its close ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded window&apos;s program, %2 its title, %3 the time.</extracomment>
+        <translation>录制的窗口已关闭：录制的窗口（进程：%1；窗口标题：%2）于 %3 关闭；其关闭结束了录制和采集。</translation>
+    </message>
+    <message>
+        <source>Recorded Screen Gone: the recorded monitor %1 could no longer be recorded at %2; this ended the recording and the acquisition.</source>
+        <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
+        <translation>录制的屏幕已不可用：录制的显示器 %1 于 %2 起无法继续录制；这结束了录制和采集。</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -2898,6 +2995,14 @@ Right Browser</source>
     <message>
         <source>Email Timestamp</source>
         <translation>邮件时间戳</translation>
+    </message>
+    <message>
+        <source>Recorded Source:</source>
+        <translation>录制的来源：</translation>
+    </message>
+    <message>
+        <source>Error Page</source>
+        <translation>错误页面</translation>
     </message>
 </context>
 <context>
@@ -4913,6 +5018,106 @@ Host name: %2</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>WebArchiveModel</name>
+    <message>
+        <source>%1 answered with HTTP status %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 返回了 HTTP 状态 %2。</translation>
+    </message>
+    <message>
+        <source>%1 answered with HTTP status %2: “%3”.</source>
+        <extracomment>%2 is the HTTP status code, %3 the server&apos;s own words.</extracomment>
+        <translation>%1 返回了 HTTP 状态 %2：“%3”。</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection.</source>
+        <translation>%1 拒绝了连接。</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before it answered.</source>
+        <translation>%1 在应答前关闭了连接。</translation>
+    </message>
+    <message>
+        <source>The address of %1 could not be found.</source>
+        <translation>找不到 %1 的地址。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 未及时应答。</translation>
+    </message>
+    <message>
+        <source>The %1 request was cancelled.</source>
+        <translation>%1 请求已取消。</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be established.</source>
+        <translation>无法与 %1 建立安全连接。</translation>
+    </message>
+    <message>
+        <source>The network is not available for the %1 request.</source>
+        <translation>网络不可用于 %1 请求。</translation>
+    </message>
+    <message>
+        <source>The proxy could not carry the %1 request.</source>
+        <translation>代理无法转发 %1 请求。</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request too often or to an insecure address.</source>
+        <translation>%1 重定向请求的次数过多或重定向到不安全的地址。</translation>
+    </message>
+    <message>
+        <source>The %1 request failed.</source>
+        <translation>%1 请求失败。</translation>
+    </message>
+    <message>
+        <source>The %1 request timed out.</source>
+        <translation>%1 请求超时。</translation>
+    </message>
+    <message>
+        <source>The %1 response is too large.</source>
+        <translation>%1 响应过大。</translation>
+    </message>
+    <message>
+        <source>%1 returned HTTP %2.</source>
+        <extracomment>%2 is the HTTP status code.</extracomment>
+        <translation>%1 返回了 HTTP %2。</translation>
+    </message>
+    <message>
+        <source>Could not construct the %1 request.</source>
+        <translation>无法构建 %1 请求。</translation>
+    </message>
+    <message>
+        <source>Could not start the %1 request.</source>
+        <translation>无法发起 %1 请求。</translation>
+    </message>
+    <message>
+        <source>%1 returned too many empty result pages.</source>
+        <translation>%1 返回了过多的空结果页。</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine returned invalid JSON: %1</source>
+        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <translation>Wayback Machine 返回了无效的 JSON：%1</translation>
+    </message>
+    <message>
+        <source>%1 returned invalid JSON: %2</source>
+        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <translation>%1 返回了无效的 JSON：%2</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response has no CDX header.</source>
+        <translation>Wayback Machine 响应中没有 CDX 标头。</translation>
+    </message>
+    <message>
+        <source>The Wayback Machine response is missing required CDX fields.</source>
+        <translation>Wayback Machine 响应缺少必需的 CDX 字段。</translation>
+    </message>
+    <message>
+        <source>The %1 response has no response_items array.</source>
+        <translation>%1 的响应中没有 response_items 数组。</translation>
     </message>
 </context>
 <context>

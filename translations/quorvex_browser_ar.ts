@@ -874,6 +874,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
         <translation>لم يُنشأ أي دليل من الفيديو: أُزيلت الملفات المسجلة له، وكل منها مذكور في سلسلة الحيازة. تستمر الجلسة.</translation>
     </message>
+    <message>
+        <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
+        <translation>تُحفظ الصفحات الملتقطة من قبل، كل منها دليل قائم بذاته؛ وتذكر سلسلة الحيازة مسار الزحف. لالتقاط الصفحات التي لم تُزر، افتحها والتقطها، أو ابدأ الزحف من جديد.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2157,6 +2161,10 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Select a file to preview.</source>
         <translation>حدّد ملفًا لمعاينته.</translation>
+    </message>
+    <message>
+        <source>Error page:</source>
+        <translation>صفحة الخطأ:</translation>
     </message>
 </context>
 <context>
@@ -4905,10 +4913,6 @@ Email Subject: %4</source>
 <context>
     <name>WebArchiveModel</name>
     <message>
-        <source>The %1 request timed out.</source>
-        <translation>انتهت مهلة طلب %1.</translation>
-    </message>
-    <message>
         <source>Unknown web archive provider: %1</source>
         <translation>مزوّد أرشيف ويب غير معروف: %1</translation>
     </message>
@@ -4925,104 +4929,12 @@ Email Subject: %4</source>
         <translation>يجب ألا يكون تاريخ البدء بعد تاريخ الانتهاء.</translation>
     </message>
     <message>
-        <source>Could not construct the %1 request.</source>
-        <translation>تعذّر إنشاء طلب %1.</translation>
-    </message>
-    <message>
-        <source>Could not start the %1 request.</source>
-        <translation>تعذّر بدء طلب %1.</translation>
-    </message>
-    <message>
-        <source>The %1 response is too large.</source>
-        <translation>استجابة %1 كبيرة جدًا.</translation>
-    </message>
-    <message>
-        <source>%1 returned HTTP %2.</source>
-        <translation>أعاد %1 رمز HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 returned too many empty result pages.</source>
-        <translation>أعاد %1 عددًا كبيرًا جدًا من صفحات النتائج الفارغة.</translation>
-    </message>
-    <message>
         <source>Enter a complete HTTP or HTTPS URL.</source>
         <translation>أدخل عنوان URL كاملًا بـ HTTP أو HTTPS.</translation>
     </message>
     <message>
         <source>%1 must use YYYY-MM-DD.</source>
         <translation>يجب أن يستخدم %1 التنسيق YYYY-MM-DD.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine returned invalid JSON: %1</source>
-        <translation>أعاد Wayback Machine بيانات JSON غير صالحة: %1</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response has no CDX header.</source>
-        <translation>لا تحتوي استجابة Wayback Machine على ترويسة CDX.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response is missing required CDX fields.</source>
-        <translation>تفتقد استجابة Wayback Machine حقول CDX المطلوبة.</translation>
-    </message>
-    <message>
-        <source>returned invalid JSON: %1</source>
-        <translation>أعاد بيانات JSON غير صالحة: %1</translation>
-    </message>
-    <message>
-        <source>The</source>
-        <translation>استجابة</translation>
-    </message>
-    <message>
-        <source>response has no response_items array.</source>
-        <translation>لا تحتوي على المصفوفة response_items.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2.</source>
-        <translation>أجاب %1 برمز حالة HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>أجاب %1 برمز حالة HTTP %2: «%3».</translation>
-    </message>
-    <message>
-        <source>%1 refused the connection.</source>
-        <translation>رفض %1 الاتصال.</translation>
-    </message>
-    <message>
-        <source>%1 closed the connection before it answered.</source>
-        <translation>أغلق %1 الاتصال قبل أن يجيب.</translation>
-    </message>
-    <message>
-        <source>The address of %1 could not be found.</source>
-        <translation>تعذّر العثور على عنوان %1.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time.</source>
-        <translation>لم يجب %1 في الوقت المحدد.</translation>
-    </message>
-    <message>
-        <source>The %1 request was cancelled.</source>
-        <translation>أُلغي طلب %1.</translation>
-    </message>
-    <message>
-        <source>The secure connection to %1 could not be established.</source>
-        <translation>تعذّر إنشاء الاتصال الآمن بـ %1.</translation>
-    </message>
-    <message>
-        <source>The network is not available for the %1 request.</source>
-        <translation>الشبكة غير متاحة لطلب %1.</translation>
-    </message>
-    <message>
-        <source>The proxy could not carry the %1 request.</source>
-        <translation>تعذّر على الوكيل نقل طلب %1.</translation>
-    </message>
-    <message>
-        <source>%1 redirected the request too often or to an insecure address.</source>
-        <translation>أعاد %1 توجيه الطلب مرات كثيرة جدًا أو إلى عنوان غير آمن.</translation>
-    </message>
-    <message>
-        <source>The %1 request failed.</source>
-        <translation>فشل طلب %1.</translation>
     </message>
 </context>
 <context>

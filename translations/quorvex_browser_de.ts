@@ -854,6 +854,10 @@ Was erfasst wurde, bleibt erhalten: Die Fallverwaltung versiegelt es als unterbr
         <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
         <translation>Aus dem Video wurde kein Beweismittel erstellt: Die dafür aufgezeichneten Dateien wurden entfernt, jede in der Beweismittelkette genannt. Die Sitzung läuft weiter.</translation>
     </message>
+    <message>
+        <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
+        <translation>Die zuvor erfassten Seiten bleiben erhalten, jede als eigenes Beweismittel; die Beweismittelkette nennt den Verlauf des Crawlens. Um die nicht besuchten Seiten zu erfassen, öffnen Sie sie und erfassen Sie sie, oder starten Sie das Crawlen erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2121,6 +2125,10 @@ nacheinander jede Produktseite auf und sichert sie.</translation>
     <message>
         <source>Select a file to preview.</source>
         <translation>Wählen Sie eine Datei für die Vorschau aus.</translation>
+    </message>
+    <message>
+        <source>Error page:</source>
+        <translation>Fehlerseite:</translation>
     </message>
 </context>
 <context>
@@ -4853,10 +4861,6 @@ E-Mail-Betreff: %4</translation>
 <context>
     <name>WebArchiveModel</name>
     <message>
-        <source>The %1 request timed out.</source>
-        <translation>Zeitüberschreitung bei der %1-Anfrage.</translation>
-    </message>
-    <message>
         <source>Unknown web archive provider: %1</source>
         <translation>Unbekannter Webarchiv-Anbieter: %1</translation>
     </message>
@@ -4873,104 +4877,12 @@ E-Mail-Betreff: %4</translation>
         <translation>Das Startdatum darf nicht nach dem Enddatum liegen.</translation>
     </message>
     <message>
-        <source>Could not construct the %1 request.</source>
-        <translation>Die %1-Anfrage konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Could not start the %1 request.</source>
-        <translation>Die %1-Anfrage konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>The %1 response is too large.</source>
-        <translation>Die %1-Antwort ist zu groß.</translation>
-    </message>
-    <message>
-        <source>%1 returned HTTP %2.</source>
-        <translation>%1 lieferte HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 returned too many empty result pages.</source>
-        <translation>%1 lieferte zu viele leere Ergebnisseiten.</translation>
-    </message>
-    <message>
         <source>Enter a complete HTTP or HTTPS URL.</source>
         <translation>Geben Sie eine vollständige HTTP- oder HTTPS-URL ein.</translation>
     </message>
     <message>
         <source>%1 must use YYYY-MM-DD.</source>
         <translation>%1 muss das Format JJJJ-MM-TT haben.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine returned invalid JSON: %1</source>
-        <translation>Die Wayback Machine lieferte ungültiges JSON: %1</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response has no CDX header.</source>
-        <translation>Die Antwort der Wayback Machine hat keinen CDX-Header.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response is missing required CDX fields.</source>
-        <translation>In der Antwort der Wayback Machine fehlen erforderliche CDX-Felder.</translation>
-    </message>
-    <message>
-        <source>returned invalid JSON: %1</source>
-        <translation>lieferte ungültiges JSON: %1</translation>
-    </message>
-    <message>
-        <source>The</source>
-        <translation>Antwort von</translation>
-    </message>
-    <message>
-        <source>response has no response_items array.</source>
-        <translation>ohne Array response_items.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2.</source>
-        <translation>%1 antwortete mit dem HTTP-Status %2.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>%1 antwortete mit dem HTTP-Status %2: „%3“.</translation>
-    </message>
-    <message>
-        <source>%1 refused the connection.</source>
-        <translation>%1 hat die Verbindung abgelehnt.</translation>
-    </message>
-    <message>
-        <source>%1 closed the connection before it answered.</source>
-        <translation>%1 hat die Verbindung vor seiner Antwort geschlossen.</translation>
-    </message>
-    <message>
-        <source>The address of %1 could not be found.</source>
-        <translation>Die Adresse von %1 wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time.</source>
-        <translation>%1 hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The %1 request was cancelled.</source>
-        <translation>Die Anfrage an %1 wurde abgebrochen.</translation>
-    </message>
-    <message>
-        <source>The secure connection to %1 could not be established.</source>
-        <translation>Die sichere Verbindung zu %1 konnte nicht aufgebaut werden.</translation>
-    </message>
-    <message>
-        <source>The network is not available for the %1 request.</source>
-        <translation>Das Netzwerk steht für die Anfrage an %1 nicht zur Verfügung.</translation>
-    </message>
-    <message>
-        <source>The proxy could not carry the %1 request.</source>
-        <translation>Der Proxy konnte die Anfrage an %1 nicht weiterleiten.</translation>
-    </message>
-    <message>
-        <source>%1 redirected the request too often or to an insecure address.</source>
-        <translation>%1 hat die Anfrage zu oft oder an eine unsichere Adresse umgeleitet.</translation>
-    </message>
-    <message>
-        <source>The %1 request failed.</source>
-        <translation>Die Anfrage an %1 ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>

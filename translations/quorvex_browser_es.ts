@@ -854,6 +854,10 @@ Lo capturado se conserva: el gestor de casos lo sella como una adquisición inte
         <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
         <translation>No se creó ninguna evidencia del vídeo: se eliminaron los archivos registrados para él, cada uno nombrado en la cadena de custodia. La sesión continúa.</translation>
     </message>
+    <message>
+        <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
+        <translation>Las páginas capturadas antes se conservan, cada una como una evidencia propia; la cadena de custodia indica el curso del rastreo. Para capturar las páginas no visitadas, ábralas y capture cada una, o inicie el rastreo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2121,6 +2125,10 @@ visitará y adquirirá una a una cada página de producto.</translation>
     <message>
         <source>Select a file to preview.</source>
         <translation>Seleccione un archivo para ver su vista previa.</translation>
+    </message>
+    <message>
+        <source>Error page:</source>
+        <translation>Página de error:</translation>
     </message>
 </context>
 <context>
@@ -4853,10 +4861,6 @@ Asunto del correo: %4</translation>
 <context>
     <name>WebArchiveModel</name>
     <message>
-        <source>The %1 request timed out.</source>
-        <translation>Se agotó el tiempo de espera de la solicitud a %1.</translation>
-    </message>
-    <message>
         <source>Unknown web archive provider: %1</source>
         <translation>Proveedor de archivo web desconocido: %1</translation>
     </message>
@@ -4873,104 +4877,12 @@ Asunto del correo: %4</translation>
         <translation>La fecha de inicio no debe ser posterior a la fecha de fin.</translation>
     </message>
     <message>
-        <source>Could not construct the %1 request.</source>
-        <translation>No se pudo construir la solicitud a %1.</translation>
-    </message>
-    <message>
-        <source>Could not start the %1 request.</source>
-        <translation>No se pudo iniciar la solicitud a %1.</translation>
-    </message>
-    <message>
-        <source>The %1 response is too large.</source>
-        <translation>La respuesta de %1 es demasiado grande.</translation>
-    </message>
-    <message>
-        <source>%1 returned HTTP %2.</source>
-        <translation>%1 devolvió HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 returned too many empty result pages.</source>
-        <translation>%1 devolvió demasiadas páginas de resultados vacías.</translation>
-    </message>
-    <message>
         <source>Enter a complete HTTP or HTTPS URL.</source>
         <translation>Introduzca una URL HTTP o HTTPS completa.</translation>
     </message>
     <message>
         <source>%1 must use YYYY-MM-DD.</source>
         <translation>%1 debe tener el formato AAAA-MM-DD.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine returned invalid JSON: %1</source>
-        <translation>Wayback Machine devolvió un JSON no válido: %1</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response has no CDX header.</source>
-        <translation>La respuesta de Wayback Machine no tiene encabezado CDX.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response is missing required CDX fields.</source>
-        <translation>A la respuesta de Wayback Machine le faltan campos CDX obligatorios.</translation>
-    </message>
-    <message>
-        <source>returned invalid JSON: %1</source>
-        <translation>devolvió un JSON no válido: %1</translation>
-    </message>
-    <message>
-        <source>The</source>
-        <translation>La respuesta de</translation>
-    </message>
-    <message>
-        <source>response has no response_items array.</source>
-        <translation>no contiene la matriz response_items.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2.</source>
-        <translation>%1 respondió con el estado HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>%1 respondió con el estado HTTP %2: “%3”.</translation>
-    </message>
-    <message>
-        <source>%1 refused the connection.</source>
-        <translation>%1 rechazó la conexión.</translation>
-    </message>
-    <message>
-        <source>%1 closed the connection before it answered.</source>
-        <translation>%1 cerró la conexión antes de responder.</translation>
-    </message>
-    <message>
-        <source>The address of %1 could not be found.</source>
-        <translation>No se encontró la dirección de %1.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time.</source>
-        <translation>%1 no respondió a tiempo.</translation>
-    </message>
-    <message>
-        <source>The %1 request was cancelled.</source>
-        <translation>Se canceló la solicitud a %1.</translation>
-    </message>
-    <message>
-        <source>The secure connection to %1 could not be established.</source>
-        <translation>No se pudo establecer la conexión segura con %1.</translation>
-    </message>
-    <message>
-        <source>The network is not available for the %1 request.</source>
-        <translation>La red no está disponible para la solicitud a %1.</translation>
-    </message>
-    <message>
-        <source>The proxy could not carry the %1 request.</source>
-        <translation>El proxy no pudo transmitir la solicitud a %1.</translation>
-    </message>
-    <message>
-        <source>%1 redirected the request too often or to an insecure address.</source>
-        <translation>%1 redirigió la solicitud demasiadas veces o a una dirección no segura.</translation>
-    </message>
-    <message>
-        <source>The %1 request failed.</source>
-        <translation>La solicitud a %1 falló.</translation>
     </message>
 </context>
 <context>

@@ -854,6 +854,10 @@ Ce qui a été capturé est conservé : le gestionnaire d’affaires le scelle c
         <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
         <translation>Aucune preuve n’a été créée à partir de la vidéo : les fichiers enregistrés pour elle ont été supprimés, chacun nommé dans la chaîne de traçabilité. La session continue.</translation>
     </message>
+    <message>
+        <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
+        <translation>Les pages capturées auparavant sont conservées, chacune comme une preuve à part entière ; la traçabilité indique le déroulement de l’exploration. Pour capturer les pages non visitées, ouvrez-les et capturez-les, ou relancez l’exploration.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2121,6 +2125,10 @@ il visite et collecte une à une chaque page de produit.</translation>
     <message>
         <source>Select a file to preview.</source>
         <translation>Sélectionnez un fichier à prévisualiser.</translation>
+    </message>
+    <message>
+        <source>Error page:</source>
+        <translation>Page d’erreur :</translation>
     </message>
 </context>
 <context>
@@ -4853,10 +4861,6 @@ Objet de l&apos;e-mail : %4</translation>
 <context>
     <name>WebArchiveModel</name>
     <message>
-        <source>The %1 request timed out.</source>
-        <translation>La requête %1 a expiré.</translation>
-    </message>
-    <message>
         <source>Unknown web archive provider: %1</source>
         <translation>Fournisseur d’archives web inconnu&#xa0;: %1</translation>
     </message>
@@ -4873,104 +4877,12 @@ Objet de l&apos;e-mail : %4</translation>
         <translation>La date de début ne doit pas être postérieure à la date de fin.</translation>
     </message>
     <message>
-        <source>Could not construct the %1 request.</source>
-        <translation>Impossible de construire la requête %1.</translation>
-    </message>
-    <message>
-        <source>Could not start the %1 request.</source>
-        <translation>Impossible de démarrer la requête %1.</translation>
-    </message>
-    <message>
-        <source>The %1 response is too large.</source>
-        <translation>La réponse de %1 est trop volumineuse.</translation>
-    </message>
-    <message>
-        <source>%1 returned HTTP %2.</source>
-        <translation>%1 a renvoyé HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 returned too many empty result pages.</source>
-        <translation>%1 a renvoyé trop de pages de résultats vides.</translation>
-    </message>
-    <message>
         <source>Enter a complete HTTP or HTTPS URL.</source>
         <translation>Saisissez une URL HTTP ou HTTPS complète.</translation>
     </message>
     <message>
         <source>%1 must use YYYY-MM-DD.</source>
         <translation>%1 doit utiliser le format AAAA-MM-JJ.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine returned invalid JSON: %1</source>
-        <translation>La Wayback Machine a renvoyé un JSON non valide&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response has no CDX header.</source>
-        <translation>La réponse de la Wayback Machine n’a pas d’en-tête CDX.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response is missing required CDX fields.</source>
-        <translation>Il manque à la réponse de la Wayback Machine des champs CDX requis.</translation>
-    </message>
-    <message>
-        <source>returned invalid JSON: %1</source>
-        <translation>a renvoyé un JSON non valide&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The</source>
-        <translation>Réponse</translation>
-    </message>
-    <message>
-        <source>response has no response_items array.</source>
-        <translation>sans tableau response_items.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2.</source>
-        <translation>%1 a répondu avec le statut HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>%1 a répondu avec le statut HTTP %2 : « %3 ».</translation>
-    </message>
-    <message>
-        <source>%1 refused the connection.</source>
-        <translation>%1 a refusé la connexion.</translation>
-    </message>
-    <message>
-        <source>%1 closed the connection before it answered.</source>
-        <translation>%1 a fermé la connexion avant de répondre.</translation>
-    </message>
-    <message>
-        <source>The address of %1 could not be found.</source>
-        <translation>L’adresse de %1 est introuvable.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time.</source>
-        <translation>%1 n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>The %1 request was cancelled.</source>
-        <translation>La requête %1 a été annulée.</translation>
-    </message>
-    <message>
-        <source>The secure connection to %1 could not be established.</source>
-        <translation>La connexion sécurisée à %1 n’a pas pu être établie.</translation>
-    </message>
-    <message>
-        <source>The network is not available for the %1 request.</source>
-        <translation>Le réseau n’est pas disponible pour la requête %1.</translation>
-    </message>
-    <message>
-        <source>The proxy could not carry the %1 request.</source>
-        <translation>Le proxy n’a pas pu acheminer la requête %1.</translation>
-    </message>
-    <message>
-        <source>%1 redirected the request too often or to an insecure address.</source>
-        <translation>%1 a redirigé la requête trop souvent ou vers une adresse non sécurisée.</translation>
-    </message>
-    <message>
-        <source>The %1 request failed.</source>
-        <translation>La requête %1 a échoué.</translation>
     </message>
 </context>
 <context>

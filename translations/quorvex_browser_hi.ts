@@ -854,6 +854,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
         <translation>वीडियो का कोई साक्ष्य नहीं बनाया गया: इसके लिए दर्ज फ़ाइलें हटा दी गईं, प्रत्येक का उल्लेख अभिरक्षा श्रृंखला में है। सत्र जारी रहता है।</translation>
     </message>
+    <message>
+        <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
+        <translation>पहले कैप्चर किए गए पेज रखे जाते हैं, हर एक अपने अलग साक्ष्य के रूप में; अभिरक्षा श्रृंखला क्रॉल का क्रम बताती है। जिन पेजों पर नहीं जाया गया उन्हें कैप्चर करने के लिए उन्हें खोलें और उनके कैप्चर लें, या क्रॉल फिर से शुरू करें।</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2121,6 +2125,10 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Select a file to preview.</source>
         <translation>पूर्वावलोकन के लिए कोई फ़ाइल चुनें।</translation>
+    </message>
+    <message>
+        <source>Error page:</source>
+        <translation>त्रुटि पेज:</translation>
     </message>
 </context>
 <context>
@@ -4853,10 +4861,6 @@ Email Subject: %4</source>
 <context>
     <name>WebArchiveModel</name>
     <message>
-        <source>The %1 request timed out.</source>
-        <translation>%1 अनुरोध का समय समाप्त हो गया।</translation>
-    </message>
-    <message>
         <source>Unknown web archive provider: %1</source>
         <translation>अज्ञात वेब आर्काइव प्रदाता: %1</translation>
     </message>
@@ -4873,104 +4877,12 @@ Email Subject: %4</source>
         <translation>आरंभ तिथि समाप्ति तिथि के बाद की नहीं होनी चाहिए।</translation>
     </message>
     <message>
-        <source>Could not construct the %1 request.</source>
-        <translation>%1 अनुरोध नहीं बनाया जा सका।</translation>
-    </message>
-    <message>
-        <source>Could not start the %1 request.</source>
-        <translation>%1 अनुरोध शुरू नहीं हो सका।</translation>
-    </message>
-    <message>
-        <source>The %1 response is too large.</source>
-        <translation>%1 प्रतिक्रिया बहुत बड़ी है।</translation>
-    </message>
-    <message>
-        <source>%1 returned HTTP %2.</source>
-        <translation>%1 ने HTTP %2 लौटाया।</translation>
-    </message>
-    <message>
-        <source>%1 returned too many empty result pages.</source>
-        <translation>%1 ने बहुत अधिक खाली परिणाम पेज लौटाए।</translation>
-    </message>
-    <message>
         <source>Enter a complete HTTP or HTTPS URL.</source>
         <translation>पूरा HTTP या HTTPS URL दर्ज करें।</translation>
     </message>
     <message>
         <source>%1 must use YYYY-MM-DD.</source>
         <translation>%1 में YYYY-MM-DD फ़ॉर्मेट होना चाहिए।</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine returned invalid JSON: %1</source>
-        <translation>Wayback Machine ने अमान्य JSON लौटाया: %1</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response has no CDX header.</source>
-        <translation>Wayback Machine की प्रतिक्रिया में CDX हेडर नहीं है।</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response is missing required CDX fields.</source>
-        <translation>Wayback Machine की प्रतिक्रिया में आवश्यक CDX फ़ील्ड नहीं हैं।</translation>
-    </message>
-    <message>
-        <source>returned invalid JSON: %1</source>
-        <translation>ने अमान्य JSON लौटाया: %1</translation>
-    </message>
-    <message>
-        <source>The</source>
-        <translation>सेवा</translation>
-    </message>
-    <message>
-        <source>response has no response_items array.</source>
-        <translation>की प्रतिक्रिया में response_items ऐरे नहीं है।</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2.</source>
-        <translation>%1 ने HTTP स्थिति %2 के साथ उत्तर दिया।</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>%1 ने HTTP स्थिति %2 के साथ उत्तर दिया: “%3”।</translation>
-    </message>
-    <message>
-        <source>%1 refused the connection.</source>
-        <translation>%1 ने कनेक्शन अस्वीकार कर दिया।</translation>
-    </message>
-    <message>
-        <source>%1 closed the connection before it answered.</source>
-        <translation>%1 ने उत्तर देने से पहले कनेक्शन बंद कर दिया।</translation>
-    </message>
-    <message>
-        <source>The address of %1 could not be found.</source>
-        <translation>%1 का पता नहीं मिल सका।</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time.</source>
-        <translation>%1 ने समय पर उत्तर नहीं दिया।</translation>
-    </message>
-    <message>
-        <source>The %1 request was cancelled.</source>
-        <translation>%1 अनुरोध रद्द कर दिया गया।</translation>
-    </message>
-    <message>
-        <source>The secure connection to %1 could not be established.</source>
-        <translation>%1 से सुरक्षित कनेक्शन स्थापित नहीं हो सका।</translation>
-    </message>
-    <message>
-        <source>The network is not available for the %1 request.</source>
-        <translation>%1 अनुरोध के लिए नेटवर्क उपलब्ध नहीं है।</translation>
-    </message>
-    <message>
-        <source>The proxy could not carry the %1 request.</source>
-        <translation>प्रॉक्सी %1 अनुरोध आगे नहीं भेज सका।</translation>
-    </message>
-    <message>
-        <source>%1 redirected the request too often or to an insecure address.</source>
-        <translation>%1 ने अनुरोध को बहुत बार या किसी असुरक्षित पते पर पुनर्निर्देशित किया।</translation>
-    </message>
-    <message>
-        <source>The %1 request failed.</source>
-        <translation>%1 अनुरोध विफल हुआ।</translation>
     </message>
 </context>
 <context>

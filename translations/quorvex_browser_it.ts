@@ -854,6 +854,10 @@ Ciò che è stato catturato viene conservato: la gestione casi lo sigilla come a
         <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
         <translation>Non è stata creata alcuna evidenza del video: i file registrati per esso sono stati rimossi, ciascuno indicato nella catena di custodia. La sessione continua.</translation>
     </message>
+    <message>
+        <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
+        <translation>Le pagine catturate prima sono conservate, ciascuna come un&apos;evidenza a sé; la catena di custodia indica lo svolgimento del crawling. Per catturare le pagine non visitate, aprile ed esegui le loro catture, oppure avvia di nuovo il crawling.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2121,6 +2125,10 @@ visiterà e acquisirà una per una ogni pagina di prodotto.</translation>
     <message>
         <source>Select a file to preview.</source>
         <translation>Seleziona un file per l&apos;anteprima.</translation>
+    </message>
+    <message>
+        <source>Error page:</source>
+        <translation>Pagina di errore:</translation>
     </message>
 </context>
 <context>
@@ -4853,10 +4861,6 @@ Oggetto dell&apos;e-mail: %4</translation>
 <context>
     <name>WebArchiveModel</name>
     <message>
-        <source>The %1 request timed out.</source>
-        <translation>Timeout della richiesta a %1.</translation>
-    </message>
-    <message>
         <source>Unknown web archive provider: %1</source>
         <translation>Provider di archivio web sconosciuto: %1</translation>
     </message>
@@ -4873,104 +4877,12 @@ Oggetto dell&apos;e-mail: %4</translation>
         <translation>La data di inizio non deve essere successiva alla data di fine.</translation>
     </message>
     <message>
-        <source>Could not construct the %1 request.</source>
-        <translation>Impossibile costruire la richiesta a %1.</translation>
-    </message>
-    <message>
-        <source>Could not start the %1 request.</source>
-        <translation>Impossibile avviare la richiesta a %1.</translation>
-    </message>
-    <message>
-        <source>The %1 response is too large.</source>
-        <translation>La risposta di %1 è troppo grande.</translation>
-    </message>
-    <message>
-        <source>%1 returned HTTP %2.</source>
-        <translation>%1 ha restituito HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 returned too many empty result pages.</source>
-        <translation>%1 ha restituito troppe pagine di risultati vuote.</translation>
-    </message>
-    <message>
         <source>Enter a complete HTTP or HTTPS URL.</source>
         <translation>Inserisci un URL HTTP o HTTPS completo.</translation>
     </message>
     <message>
         <source>%1 must use YYYY-MM-DD.</source>
         <translation>%1 deve usare il formato AAAA-MM-GG.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine returned invalid JSON: %1</source>
-        <translation>Wayback Machine ha restituito un JSON non valido: %1</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response has no CDX header.</source>
-        <translation>La risposta di Wayback Machine non ha un&apos;intestazione CDX.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response is missing required CDX fields.</source>
-        <translation>Nella risposta di Wayback Machine mancano campi CDX obbligatori.</translation>
-    </message>
-    <message>
-        <source>returned invalid JSON: %1</source>
-        <translation>ha restituito un JSON non valido: %1</translation>
-    </message>
-    <message>
-        <source>The</source>
-        <translation>La risposta di</translation>
-    </message>
-    <message>
-        <source>response has no response_items array.</source>
-        <translation>non contiene l&apos;array response_items.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2.</source>
-        <translation>%1 ha risposto con lo stato HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>%1 ha risposto con lo stato HTTP %2: “%3”.</translation>
-    </message>
-    <message>
-        <source>%1 refused the connection.</source>
-        <translation>%1 ha rifiutato la connessione.</translation>
-    </message>
-    <message>
-        <source>%1 closed the connection before it answered.</source>
-        <translation>%1 ha chiuso la connessione prima di rispondere.</translation>
-    </message>
-    <message>
-        <source>The address of %1 could not be found.</source>
-        <translation>Impossibile trovare l’indirizzo di %1.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time.</source>
-        <translation>%1 non ha risposto in tempo.</translation>
-    </message>
-    <message>
-        <source>The %1 request was cancelled.</source>
-        <translation>La richiesta a %1 è stata annullata.</translation>
-    </message>
-    <message>
-        <source>The secure connection to %1 could not be established.</source>
-        <translation>Impossibile stabilire la connessione sicura con %1.</translation>
-    </message>
-    <message>
-        <source>The network is not available for the %1 request.</source>
-        <translation>La rete non è disponibile per la richiesta a %1.</translation>
-    </message>
-    <message>
-        <source>The proxy could not carry the %1 request.</source>
-        <translation>Il proxy non ha potuto inoltrare la richiesta a %1.</translation>
-    </message>
-    <message>
-        <source>%1 redirected the request too often or to an insecure address.</source>
-        <translation>%1 ha reindirizzato la richiesta troppe volte o verso un indirizzo non sicuro.</translation>
-    </message>
-    <message>
-        <source>The %1 request failed.</source>
-        <translation>La richiesta a %1 non è riuscita.</translation>
     </message>
 </context>
 <context>

@@ -859,6 +859,10 @@ Tai, kas užfiksuota, išsaugoma: bylų tvarkyklė tai užantspauduos kaip nutra
         <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
         <translation>Iš vaizdo įrašo įrodymas nesukurtas: jam įrašyti failai pašalinti, kiekvienas nurodytas saugojimo grandinėje. Seansas tęsiasi.</translation>
     </message>
+    <message>
+        <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
+        <translation>Anksčiau užfiksuoti puslapiai išsaugomi, kiekvienas kaip atskiras įrodymas; saugojimo grandinė nurodo naršymo eigą. Norėdami užfiksuoti neaplankytus puslapius, atidarykite juos ir užfiksuokite arba vėl paleiskite naršymą.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2130,6 +2134,10 @@ po vieną užfiksuos kiekvieną prekės puslapį.</translation>
     <message>
         <source>Select a file to preview.</source>
         <translation>Pasirinkite failą peržiūrai.</translation>
+    </message>
+    <message>
+        <source>Error page:</source>
+        <translation>Klaidos puslapis:</translation>
     </message>
 </context>
 <context>
@@ -4866,10 +4874,6 @@ El. laiško tema: %4</translation>
 <context>
     <name>WebArchiveModel</name>
     <message>
-        <source>The %1 request timed out.</source>
-        <translation>Baigėsi %1 užklausos laikas.</translation>
-    </message>
-    <message>
         <source>Unknown web archive provider: %1</source>
         <translation>Nežinomas žiniatinklio archyvo teikėjas: %1</translation>
     </message>
@@ -4886,104 +4890,12 @@ El. laiško tema: %4</translation>
         <translation>Pradžios data negali būti vėlesnė už pabaigos datą.</translation>
     </message>
     <message>
-        <source>Could not construct the %1 request.</source>
-        <translation>Nepavyko sudaryti %1 užklausos.</translation>
-    </message>
-    <message>
-        <source>Could not start the %1 request.</source>
-        <translation>Nepavyko pradėti %1 užklausos.</translation>
-    </message>
-    <message>
-        <source>The %1 response is too large.</source>
-        <translation>%1 atsakymas per didelis.</translation>
-    </message>
-    <message>
-        <source>%1 returned HTTP %2.</source>
-        <translation>%1 grąžino HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 returned too many empty result pages.</source>
-        <translation>%1 grąžino per daug tuščių rezultatų puslapių.</translation>
-    </message>
-    <message>
         <source>Enter a complete HTTP or HTTPS URL.</source>
         <translation>Įveskite visą HTTP arba HTTPS URL.</translation>
     </message>
     <message>
         <source>%1 must use YYYY-MM-DD.</source>
         <translation>%1 turi būti formatu YYYY-MM-DD.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine returned invalid JSON: %1</source>
-        <translation>Wayback Machine grąžino netinkamą JSON: %1</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response has no CDX header.</source>
-        <translation>Wayback Machine atsakyme nėra CDX antraštės.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response is missing required CDX fields.</source>
-        <translation>Wayback Machine atsakyme trūksta privalomų CDX laukų.</translation>
-    </message>
-    <message>
-        <source>returned invalid JSON: %1</source>
-        <translation>grąžino netinkamą JSON: %1</translation>
-    </message>
-    <message>
-        <source>The</source>
-        <translation>Paslaugos</translation>
-    </message>
-    <message>
-        <source>response has no response_items array.</source>
-        <translation>atsakyme nėra response_items masyvo.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2.</source>
-        <translation>%1 atsakė HTTP būsena %2.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>%1 atsakė HTTP būsena %2: „%3“.</translation>
-    </message>
-    <message>
-        <source>%1 refused the connection.</source>
-        <translation>%1 atmetė ryšį.</translation>
-    </message>
-    <message>
-        <source>%1 closed the connection before it answered.</source>
-        <translation>%1 nutraukė ryšį prieš atsakydamas.</translation>
-    </message>
-    <message>
-        <source>The address of %1 could not be found.</source>
-        <translation>Nepavyko rasti %1 adreso.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time.</source>
-        <translation>%1 neatsakė laiku.</translation>
-    </message>
-    <message>
-        <source>The %1 request was cancelled.</source>
-        <translation>%1 užklausa atšaukta.</translation>
-    </message>
-    <message>
-        <source>The secure connection to %1 could not be established.</source>
-        <translation>Nepavyko užmegzti saugaus ryšio su %1.</translation>
-    </message>
-    <message>
-        <source>The network is not available for the %1 request.</source>
-        <translation>Tinklas %1 užklausai nepasiekiamas.</translation>
-    </message>
-    <message>
-        <source>The proxy could not carry the %1 request.</source>
-        <translation>Tarpinis serveris negalėjo perduoti %1 užklausos.</translation>
-    </message>
-    <message>
-        <source>%1 redirected the request too often or to an insecure address.</source>
-        <translation>%1 peradresavo užklausą per daug kartų arba į nesaugų adresą.</translation>
-    </message>
-    <message>
-        <source>The %1 request failed.</source>
-        <translation>%1 užklausa nepavyko.</translation>
     </message>
 </context>
 <context>

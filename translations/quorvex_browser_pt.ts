@@ -854,6 +854,10 @@ O que foi capturado é mantido: o gestor de casos sela-o como aquisição interr
         <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
         <translation>Não foi criada nenhuma prova do vídeo: os ficheiros registados para ele foram removidos, cada um indicado na cadeia de custódia. A sessão continua.</translation>
     </message>
+    <message>
+        <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
+        <translation>As páginas capturadas antes são mantidas, cada uma como uma prova própria; a cadeia de custódia indica o decurso do rastreio. Para capturar as páginas não visitadas, abra-as e faça as suas capturas, ou inicie o rastreio de novo.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2121,6 +2125,10 @@ recolhe uma a uma cada página de produto.</translation>
     <message>
         <source>Select a file to preview.</source>
         <translation>Selecione um ficheiro para pré-visualizar.</translation>
+    </message>
+    <message>
+        <source>Error page:</source>
+        <translation>Página de erro:</translation>
     </message>
 </context>
 <context>
@@ -4853,10 +4861,6 @@ Assunto do correio eletrónico: %4</translation>
 <context>
     <name>WebArchiveModel</name>
     <message>
-        <source>The %1 request timed out.</source>
-        <translation>O pedido %1 excedeu o tempo limite.</translation>
-    </message>
-    <message>
         <source>Unknown web archive provider: %1</source>
         <translation>Fornecedor de arquivo web desconhecido: %1</translation>
     </message>
@@ -4873,104 +4877,12 @@ Assunto do correio eletrónico: %4</translation>
         <translation>A data de início não pode ser posterior à data de fim.</translation>
     </message>
     <message>
-        <source>Could not construct the %1 request.</source>
-        <translation>Não foi possível construir o pedido %1.</translation>
-    </message>
-    <message>
-        <source>Could not start the %1 request.</source>
-        <translation>Não foi possível iniciar o pedido %1.</translation>
-    </message>
-    <message>
-        <source>The %1 response is too large.</source>
-        <translation>A resposta %1 é demasiado grande.</translation>
-    </message>
-    <message>
-        <source>%1 returned HTTP %2.</source>
-        <translation>%1 devolveu HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 returned too many empty result pages.</source>
-        <translation>%1 devolveu demasiadas páginas de resultados vazias.</translation>
-    </message>
-    <message>
         <source>Enter a complete HTTP or HTTPS URL.</source>
         <translation>Introduza um URL HTTP ou HTTPS completo.</translation>
     </message>
     <message>
         <source>%1 must use YYYY-MM-DD.</source>
         <translation>%1 tem de utilizar o formato AAAA-MM-DD.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine returned invalid JSON: %1</source>
-        <translation>A Wayback Machine devolveu JSON inválido: %1</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response has no CDX header.</source>
-        <translation>A resposta da Wayback Machine não tem cabeçalho CDX.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response is missing required CDX fields.</source>
-        <translation>Faltam campos CDX obrigatórios na resposta da Wayback Machine.</translation>
-    </message>
-    <message>
-        <source>returned invalid JSON: %1</source>
-        <translation>devolveu JSON inválido: %1</translation>
-    </message>
-    <message>
-        <source>The</source>
-        <translation>A resposta do</translation>
-    </message>
-    <message>
-        <source>response has no response_items array.</source>
-        <translation>não tem a matriz response_items.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2.</source>
-        <translation>%1 respondeu com o estado HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>%1 respondeu com o estado HTTP %2: “%3”.</translation>
-    </message>
-    <message>
-        <source>%1 refused the connection.</source>
-        <translation>%1 recusou a ligação.</translation>
-    </message>
-    <message>
-        <source>%1 closed the connection before it answered.</source>
-        <translation>%1 fechou a ligação antes de responder.</translation>
-    </message>
-    <message>
-        <source>The address of %1 could not be found.</source>
-        <translation>Não foi possível encontrar o endereço de %1.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time.</source>
-        <translation>%1 não respondeu a tempo.</translation>
-    </message>
-    <message>
-        <source>The %1 request was cancelled.</source>
-        <translation>O pedido a %1 foi cancelado.</translation>
-    </message>
-    <message>
-        <source>The secure connection to %1 could not be established.</source>
-        <translation>Não foi possível estabelecer a ligação segura a %1.</translation>
-    </message>
-    <message>
-        <source>The network is not available for the %1 request.</source>
-        <translation>A rede não está disponível para o pedido a %1.</translation>
-    </message>
-    <message>
-        <source>The proxy could not carry the %1 request.</source>
-        <translation>O proxy não conseguiu encaminhar o pedido a %1.</translation>
-    </message>
-    <message>
-        <source>%1 redirected the request too often or to an insecure address.</source>
-        <translation>%1 redirecionou o pedido demasiadas vezes ou para um endereço inseguro.</translation>
-    </message>
-    <message>
-        <source>The %1 request failed.</source>
-        <translation>O pedido a %1 falhou.</translation>
     </message>
 </context>
 <context>

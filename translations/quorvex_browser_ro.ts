@@ -859,6 +859,10 @@ Ce a fost capturat se păstrează: managerul de cazuri îl sigilează ca achizi�
         <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
         <translation>Nu s-a creat nicio probă din videoclip: fișierele înregistrate pentru el au fost eliminate, fiecare numit în lanțul de custodie. Sesiunea continuă.</translation>
     </message>
+    <message>
+        <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
+        <translation>Paginile capturate înainte se păstrează, fiecare ca probă separată; lanțul de custodie arată desfășurarea explorării. Pentru a captura paginile nevizitate, deschideți-le și capturați-le, sau porniți din nou explorarea.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2130,6 +2134,10 @@ colectează pe rând fiecare pagină de produs.</translation>
     <message>
         <source>Select a file to preview.</source>
         <translation>Selectați un fișier pentru previzualizare.</translation>
+    </message>
+    <message>
+        <source>Error page:</source>
+        <translation>Pagină de eroare:</translation>
     </message>
 </context>
 <context>
@@ -4866,10 +4874,6 @@ Subiectul e-mailului: %4</translation>
 <context>
     <name>WebArchiveModel</name>
     <message>
-        <source>The %1 request timed out.</source>
-        <translation>Timpul cererii %1 a expirat.</translation>
-    </message>
-    <message>
         <source>Unknown web archive provider: %1</source>
         <translation>Furnizor de arhivă web necunoscut: %1</translation>
     </message>
@@ -4886,104 +4890,12 @@ Subiectul e-mailului: %4</translation>
         <translation>Data de început nu poate fi ulterioară datei de sfârșit.</translation>
     </message>
     <message>
-        <source>Could not construct the %1 request.</source>
-        <translation>Cererea %1 nu a putut fi construită.</translation>
-    </message>
-    <message>
-        <source>Could not start the %1 request.</source>
-        <translation>Cererea %1 nu a putut fi pornită.</translation>
-    </message>
-    <message>
-        <source>The %1 response is too large.</source>
-        <translation>Răspunsul %1 este prea mare.</translation>
-    </message>
-    <message>
-        <source>%1 returned HTTP %2.</source>
-        <translation>%1 a returnat HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 returned too many empty result pages.</source>
-        <translation>%1 a returnat prea multe pagini de rezultate goale.</translation>
-    </message>
-    <message>
         <source>Enter a complete HTTP or HTTPS URL.</source>
         <translation>Introduceți un URL HTTP sau HTTPS complet.</translation>
     </message>
     <message>
         <source>%1 must use YYYY-MM-DD.</source>
         <translation>%1 trebuie să utilizeze formatul AAAA-LL-ZZ.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine returned invalid JSON: %1</source>
-        <translation>Wayback Machine a returnat JSON nevalid: %1</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response has no CDX header.</source>
-        <translation>Răspunsul Wayback Machine nu are antet CDX.</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response is missing required CDX fields.</source>
-        <translation>Din răspunsul Wayback Machine lipsesc câmpuri CDX obligatorii.</translation>
-    </message>
-    <message>
-        <source>returned invalid JSON: %1</source>
-        <translation>a returnat JSON nevalid: %1</translation>
-    </message>
-    <message>
-        <source>The</source>
-        <translation>Răspunsul</translation>
-    </message>
-    <message>
-        <source>response has no response_items array.</source>
-        <translation>nu conține matricea response_items.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2.</source>
-        <translation>%1 a răspuns cu starea HTTP %2.</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>%1 a răspuns cu starea HTTP %2: „%3”.</translation>
-    </message>
-    <message>
-        <source>%1 refused the connection.</source>
-        <translation>%1 a refuzat conexiunea.</translation>
-    </message>
-    <message>
-        <source>%1 closed the connection before it answered.</source>
-        <translation>%1 a închis conexiunea înainte să răspundă.</translation>
-    </message>
-    <message>
-        <source>The address of %1 could not be found.</source>
-        <translation>Adresa %1 nu a putut fi găsită.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time.</source>
-        <translation>%1 nu a răspuns la timp.</translation>
-    </message>
-    <message>
-        <source>The %1 request was cancelled.</source>
-        <translation>Solicitarea către %1 a fost anulată.</translation>
-    </message>
-    <message>
-        <source>The secure connection to %1 could not be established.</source>
-        <translation>Conexiunea securizată cu %1 nu a putut fi stabilită.</translation>
-    </message>
-    <message>
-        <source>The network is not available for the %1 request.</source>
-        <translation>Rețeaua nu este disponibilă pentru solicitarea către %1.</translation>
-    </message>
-    <message>
-        <source>The proxy could not carry the %1 request.</source>
-        <translation>Proxy-ul nu a putut transmite solicitarea către %1.</translation>
-    </message>
-    <message>
-        <source>%1 redirected the request too often or to an insecure address.</source>
-        <translation>%1 a redirecționat solicitarea de prea multe ori sau către o adresă nesigură.</translation>
-    </message>
-    <message>
-        <source>The %1 request failed.</source>
-        <translation>Solicitarea către %1 a eșuat.</translation>
     </message>
 </context>
 <context>

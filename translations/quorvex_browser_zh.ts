@@ -849,6 +849,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>No evidence was made of the video: the files recorded for it were removed, each named in the chain of custody. The session goes on.</source>
         <translation>未为该视频创建证据：为其记录的文件已被删除，每个文件都在保管链中列出。会话继续。</translation>
     </message>
+    <message>
+        <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
+        <translation>此前捕获的页面均予保留，每页各为一份证据；保管链记录了爬取的过程。要捕获未访问的页面，请打开这些页面并进行捕获，或重新开始爬取。</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>
@@ -2112,6 +2116,10 @@ the tool will go and collect one by one every product page.</source>
     <message>
         <source>Select a file to preview.</source>
         <translation>请选择要预览的文件。</translation>
+    </message>
+    <message>
+        <source>Error page:</source>
+        <translation>错误页面：</translation>
     </message>
 </context>
 <context>
@@ -4840,10 +4848,6 @@ Email Subject: %4</source>
 <context>
     <name>WebArchiveModel</name>
     <message>
-        <source>The %1 request timed out.</source>
-        <translation>%1 请求超时。</translation>
-    </message>
-    <message>
         <source>Unknown web archive provider: %1</source>
         <translation>未知的网页归档提供方：%1</translation>
     </message>
@@ -4860,104 +4864,12 @@ Email Subject: %4</source>
         <translation>开始日期不得晚于结束日期。</translation>
     </message>
     <message>
-        <source>Could not construct the %1 request.</source>
-        <translation>无法构建 %1 请求。</translation>
-    </message>
-    <message>
-        <source>Could not start the %1 request.</source>
-        <translation>无法发起 %1 请求。</translation>
-    </message>
-    <message>
-        <source>The %1 response is too large.</source>
-        <translation>%1 响应过大。</translation>
-    </message>
-    <message>
-        <source>%1 returned HTTP %2.</source>
-        <translation>%1 返回了 HTTP %2。</translation>
-    </message>
-    <message>
-        <source>%1 returned too many empty result pages.</source>
-        <translation>%1 返回了过多的空结果页。</translation>
-    </message>
-    <message>
         <source>Enter a complete HTTP or HTTPS URL.</source>
         <translation>请输入完整的 HTTP 或 HTTPS URL。</translation>
     </message>
     <message>
         <source>%1 must use YYYY-MM-DD.</source>
         <translation>%1 必须使用 YYYY-MM-DD 格式。</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine returned invalid JSON: %1</source>
-        <translation>Wayback Machine 返回了无效的 JSON：%1</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response has no CDX header.</source>
-        <translation>Wayback Machine 响应中没有 CDX 标头。</translation>
-    </message>
-    <message>
-        <source>The Wayback Machine response is missing required CDX fields.</source>
-        <translation>Wayback Machine 响应缺少必需的 CDX 字段。</translation>
-    </message>
-    <message>
-        <source>returned invalid JSON: %1</source>
-        <translation>返回了无效的 JSON：%1</translation>
-    </message>
-    <message>
-        <source>The</source>
-        <translation>服务</translation>
-    </message>
-    <message>
-        <source>response has no response_items array.</source>
-        <translation>的响应中没有 response_items 数组。</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2.</source>
-        <translation>%1 返回了 HTTP 状态 %2。</translation>
-    </message>
-    <message>
-        <source>%1 answered with HTTP status %2: “%3”.</source>
-        <translation>%1 返回了 HTTP 状态 %2：“%3”。</translation>
-    </message>
-    <message>
-        <source>%1 refused the connection.</source>
-        <translation>%1 拒绝了连接。</translation>
-    </message>
-    <message>
-        <source>%1 closed the connection before it answered.</source>
-        <translation>%1 在应答前关闭了连接。</translation>
-    </message>
-    <message>
-        <source>The address of %1 could not be found.</source>
-        <translation>找不到 %1 的地址。</translation>
-    </message>
-    <message>
-        <source>%1 did not answer in time.</source>
-        <translation>%1 未及时应答。</translation>
-    </message>
-    <message>
-        <source>The %1 request was cancelled.</source>
-        <translation>%1 请求已取消。</translation>
-    </message>
-    <message>
-        <source>The secure connection to %1 could not be established.</source>
-        <translation>无法与 %1 建立安全连接。</translation>
-    </message>
-    <message>
-        <source>The network is not available for the %1 request.</source>
-        <translation>网络不可用于 %1 请求。</translation>
-    </message>
-    <message>
-        <source>The proxy could not carry the %1 request.</source>
-        <translation>代理无法转发 %1 请求。</translation>
-    </message>
-    <message>
-        <source>%1 redirected the request too often or to an insecure address.</source>
-        <translation>%1 重定向请求的次数过多或重定向到不安全的地址。</translation>
-    </message>
-    <message>
-        <source>The %1 request failed.</source>
-        <translation>%1 请求失败。</translation>
     </message>
 </context>
 <context>

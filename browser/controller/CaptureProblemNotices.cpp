@@ -174,10 +174,30 @@ void CaptureProblemNotices::mailNoted(const QString& note, const QString& accoun
 
 void CaptureProblemNotices::noteEverywhere(const QString& note, const QString& notice, const QString& url)
 {
+    failureShownInPlace(note, url);
+    requestMessage(notice);
+}
+
+void CaptureProblemNotices::crawlEndedEarly(const QString& note, const QString& url, bool tell)
+{
+    failureShownInPlace(note, url);
+    if (tell)
+        requestMessage(crawlEndedEarlyText(note));
+}
+
+void CaptureProblemNotices::failureShownInPlace(const QString& note, const QString& url)
+{
     qWarning().noquote() << note;
     recordNote(note, url);
     noteInErrorsFile(note);
-    requestMessage(notice);
+}
+
+QString CaptureProblemNotices::crawlEndedEarlyText(const QString& note)
+{
+    return DisplayText::unbrokenValues(RecordTexts::shownWithValues(note)) + QStringLiteral("\n\n") +
+           tr("The pages captured before are kept, each as an evidence of its own; the chain of custody names the "
+              "crawl's course. To capture the pages that were not visited, open them and take their captures, or "
+              "start the crawl again.");
 }
 
 QString CaptureProblemNotices::mailSessionFailedText(const QString& note)

@@ -92,6 +92,15 @@ public:
     void mailNoted(const QString& note, const QString& account, bool errorsFile);
     // A notice of the mail window, in its language; nothing is recorded.
     void mailTold(const QString& message) { requestMessage(message); }
+    // A web crawl that ended before its last page (the stored note of its end
+    // row, about the page it ended at): recorded in the chain of custody and
+    // the errors file, and told in the window when `tell`.
+    void crawlEndedEarly(const QString& note, const QString& url, bool tell);
+    // A failure that the window tells by itself (a web archive's failed
+    // search in its panel), the stored note about the address: recorded in
+    // the chain of custody and the errors file.
+    void failureShownInPlace(const QString& note, const QString& url);
+    static QString crawlEndedEarlyText(const QString& note);
     // Whether the window shows a notice that it asked for: from the request
     // until the window tells that its notice was closed (noticeClosed).
     bool noticeOpen() const { return m_noticeOpen; }

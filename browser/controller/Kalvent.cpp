@@ -533,14 +533,6 @@ void Kalvent::socialMetadataUnavailable(const QString& evidenceId, const QString
     m_socialDiagnostics.failed(evidenceId);
 }
 
-void Kalvent::crawlingChanged()
-{
-    const bool crawling = m_crawler->isCrawling();
-    setIsBusy(crawling);
-    setIsScreenshot(crawling);
-    callView(crawling ? "openCrawlerProgress" : "closeCrawlerProgress");
-}
-
 void Kalvent::callView(const char* function, const QVariantList& arguments)
 {
     const QList<QObject*> roots = m_engine->rootObjects();

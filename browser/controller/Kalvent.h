@@ -363,6 +363,11 @@ public:
     // Why the view shows the engine's error page for its address (the
     // engine's reason); empty when it shows a page.
     QString errorPageShown(const QQuickWebEngineView* view) const;
+    // The row of a file of the current evidence that its capture took of the
+    // side (a page source, an MHTML archive): the row `errorPageRow` (with
+    // the page's address and the engine's reason) where the evidence shows
+    // the engine's error page on that side, else `row`.
+    QString evidenceFileRow(const char* row, const char* errorPageRow, Enums::SideTypes side) const;
     // The address of an unattended capture (a batch's, an automatic test's)
     // did not load in the view: its capture is told as not taken, no evidence
     // is made, and the run goes on (a batch ends, the test takes its next address).
@@ -395,7 +400,9 @@ public:
     // fails. Nothing happens when no snapshot is pending.
     Q_INVOKABLE void finishScreenScreenshot(const QRect& region = QRect(0, 0, 0, 0));
     // Ends a screen acquisition with the end reason of endSession, once a
-    // snapshot being stored is stored.
+    // snapshot being stored is stored. An end that is not the person's (reason
+    // other than 0) while the target cannot be recorded any longer is told as
+    // the target's going: the recorded window was closed, or the monitor went.
     Q_INVOKABLE void endScreenAcquisition(int reason = 0);
     Q_INVOKABLE void screenshotMail(const QVariant& window);
     Q_INVOKABLE void screenshotMobile(const QVariant& window);
@@ -553,7 +560,9 @@ private:
     void runDiskSpaceCheck(const QSharedPointer<const EvidenceBaseline>& baseline);
     void zoomPrepared(bool ok, const QString& reason, const QVariant& webLeft, const QVariant& webRight,
                       const std::function<void(bool)>& done, qint64 preparation, qint64 diagnosticAttempt);
-    void resetAfterFailedPreparation();
+    // The capture's preparation failed for the reason: the window is idle
+    // again, a crawl ends.
+    void resetAfterFailedPreparation(const QString& reason);
     void finalizeFailureReset(qint64 attempt);
     void videoContinuation(bool ready, const QVariant& web, const QVariant& web2, const QString& evidenceId,
                            const QString& evidenceRoot, const std::shared_ptr<std::atomic_bool>& cancelFlag);
@@ -775,7 +784,17 @@ private:
     void listRecordedVideos();
     void captureCancelledByEngine();
     void socialMetadataUnavailable(const QString& evidenceId, const QString& reason);
+    // What a web archive answered to a search of the panel (WebArchiveModel).
+    void webArchiveAnswered(const QString& provider, const QString& originalUrl, int resultCount,
+                            const QString& failureNote);
+    // --- The web crawl's course (KalventCrawl.cpp) ---
     void crawlingChanged();
+    void recordCrawlStart();
+    void recordCrawlEnd();
+    // A page shot of the crawl was stored as the evidence.
+    void recordCrawlPage(const QString& evidenceId, const QString& url);
+    // Ends a running crawl that cannot go on past the page, for the reason.
+    void stopCrawl(const QString& pageUrl, const QString& reason);
     void callView(const char* function, const QVariantList& arguments = {});
     // The trace record of a view's renderer termination has been written: the
     // crash notice follows unless it was a normal end.
@@ -799,6 +818,8 @@ private:
     void startReview();
     void startReviewExchanges();
     QHash<QString, QString> reviewEvidenceComments(const QList<QObject*>& evidences) const;
+    // The rows of each evidence's pictures of the engine's error page.
+    QHash<QString, QStringList> reviewEvidenceErrorPages(const QList<QObject*>& evidences) const;
     void startAcquisition();
     void startWebAcquisition();
     void startAcquisitionTimeLimit();
@@ -901,6 +922,15 @@ private:
     QString m_pendingScreenSnapshotPath;
     bool m_screenSnapshotStoring = false;
     int m_pendingScreenEndReason = -1;
+    // The running crawl: its mode's stored name, the pages it captured, and
+    // why the controller stopped it.
+    QString m_crawlMode;
+    int m_crawlPages = 0;
+    QString m_crawlStopReason;
+    // The chain of custody's words of the screen acquisition's target (the
+    // recorded window or monitor) found gone, which ended the recording;
+    // empty while it is there.
+    QString m_screenTargetGoneNote;
     QPointer<QTimer> m_recorderStartTimer;
     bool m_recorderStartDone = false;
     Telemetry* m_telemetry = nullptr;

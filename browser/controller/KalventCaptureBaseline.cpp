@@ -147,19 +147,10 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
                 controller->returnToIdle();
                 closePageShotProgressIfAvailable(*controller->m_engine);
             }
-            // Nothing moves a crawl on past a page it could not capture: it ends here,
-            // and says so unless it was cancelled.
-            if (controller->m_crawler && controller->m_crawler->isCrawling()) {
-                if (!controller->m_crawler->isCanceled())
-                    controller->recordEvent(new Event(Enums::EventType::System,
-                                                      QString::fromLatin1(CustodyText::CrawlStopped)
-                                                          .arg(controller->m_crawler->currentUrl(), reason),
-                                                      Enums::EvidenceType::Unknown),
-                                            false);
-                controller->m_crawler->setIsCanceled(true);
-                controller->m_crawler->setIsWaiting(false);
-                controller->m_crawler->setIsCrawling(false);
-            }
+            // Nothing moves a crawl on past a page it could not capture: it ends
+            // here, its end row saying why (or that the person had stopped it).
+            if (controller->m_crawler)
+                controller->stopCrawl(controller->m_crawler->currentUrl(), reason);
             if (done)
                 done(false);
             return;

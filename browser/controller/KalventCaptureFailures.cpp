@@ -137,9 +137,12 @@ void Kalvent::tellNotStored(const QString& evidenceId, const QString& what, cons
     // An unattended run does not wait for the capture: once the capture has
     // let go of the window, a batch run ends and an automatic test goes on to
     // its next address.
-    QTimer::singleShot(0, this, [this, evidenceId] {
+    // A crawl does not go on past a page whose capture was not stored.
+    const QString page = url.isEmpty() && m_crawler ? m_crawler->currentUrl() : url;
+    QTimer::singleShot(0, this, [this, evidenceId, page, reason] {
         if (m_closing)
             return;
+        stopCrawl(page, reason.trimmed());
         if (m_config->isBatch()) {
             endSession(1);
             return;
@@ -170,6 +173,17 @@ QString Kalvent::errorPageShown(const QQuickWebEngineView* view) const
         return QString();
     // A later page that the view already shows, while its load goes on, is no error page.
     return found->url == view->url() ? found->failure : QString();
+}
+
+QString Kalvent::evidenceFileRow(const char* row, const char* errorPageRow, Enums::SideTypes side) const
+{
+    const QSharedPointer<const EvidenceBaseline> shown =
+        m_evidence ? m_evidence->baseline(m_session->evidenceId()) : nullptr;
+    const QString page = side == Enums::SideTypes::Right ? QStringLiteral("right") : QStringLiteral("left");
+    const QString reason = shown ? shown->errorPage(page) : QString();
+    if (reason.isEmpty())
+        return QLatin1String(row);
+    return QString::fromLatin1(errorPageRow).arg(shown->url(page), endedSentence(reason));
 }
 
 void Kalvent::testPageNotLoaded(const QVariant& view)

@@ -112,7 +112,7 @@ bool Kalvent::addScreenshot(QImage& image, const Enums::EvidenceType& type, cons
         }
         setCanNavigate(true);
         if (m_crawler && m_crawler->isCrawling()) {
-            qDebug() << "finalize crawl next";
+            recordCrawlPage(baseline->evidenceId, baseline->url(ImagesLeft));
             m_crawler->next();
         } else {
             setIsBusy(false);
@@ -380,9 +380,13 @@ bool Kalvent::savePageSource(const QString& html, const bool& isPageShot, const 
     EvidenceFile* sourceFile =
         isEvidence ? new EvidenceFile(fileName, m_storage->AcquisitionDirecotry(), type, m_session->evidenceId(), this)
                    : new EvidenceFile(fileName, m_storage->AcquisitionDirecotry(), type, m_session->acquisitionId());
-    Event* event = model->CreateNew(Enums::EventType::System, QLatin1String(CustodyText::PageSourceSaved), texts.at(0),
-                                    texts.at(1), texts.at(2), texts.at(3), texts.at(4), texts.at(5), sourceFile,
-                                    m_session->evidenceType());
+    // An evidence's source of the engine's error page says that its file holds that page.
+    const QString description =
+        isEvidence
+            ? evidenceFileRow(CustodyText::PageSourceSaved, CustodyText::ErrorPageSourceSaved, m_forensics->CurrentSide)
+            : QLatin1String(CustodyText::PageSourceSaved);
+    Event* event = model->CreateNew(Enums::EventType::System, description, texts.at(0), texts.at(1), texts.at(2),
+                                    texts.at(3), texts.at(4), texts.at(5), sourceFile, m_session->evidenceType());
     if (event && !isEvidence)
         event->fileOfNoEvidence = true;
     bool history = false;

@@ -369,7 +369,8 @@ void Kalvent::withCaptureZoomReady(const QVariant& webLeft, const QVariant& webR
                 controller->withCaptureZoomReady(webLeft, webRight, done, preparation, diagnosticAttempt);
                 return;
             }
-            controller->resetAfterFailedPreparation();
+            controller->resetAfterFailedPreparation(
+                QStringLiteral("the page changed while it waited for its cookie consent"));
             controller->traceElementAutoscroll(
                 QStringLiteral("preparation-consent-cancelled"), diagnosticAttempt,
                 {{QStringLiteral("preparation"), preparation}, {QStringLiteral("ready"), false}});
@@ -428,7 +429,8 @@ void Kalvent::zoomPrepared(bool ok, const QString& reason, const QVariant& webLe
     }
     if (!ok && !cancelled)
         qWarning().noquote() << "Page capture zoom preparation failed:" << reason;
-    resetAfterFailedPreparation();
+    resetAfterFailedPreparation(cancelled || reason.isEmpty() ? QStringLiteral("its preparation at 100% zoom failed")
+                                                              : reason);
     traceElementAutoscroll(QStringLiteral("preparation-ready"), diagnosticAttempt,
                            {{QStringLiteral("preparation"), preparation}, {QStringLiteral("ready"), false}});
     done(false);
@@ -437,13 +439,10 @@ void Kalvent::zoomPrepared(bool ok, const QString& reason, const QVariant& webLe
             QObject::tr("The page did not become ready at 100% zoom. No evidence was created. Please try again."));
 }
 
-void Kalvent::resetAfterFailedPreparation()
+void Kalvent::resetAfterFailedPreparation(const QString& reason)
 {
-    if (m_crawler && m_crawler->isCrawling()) {
-        m_crawler->setIsCanceled(true);
-        m_crawler->setIsWaiting(false);
-        m_crawler->setIsCrawling(false);
-    }
+    if (m_crawler)
+        stopCrawl(m_crawler->currentUrl(), reason);
     setCanNavigate(true);
     setIsScreenshot(false);
     setIsBusy(false);

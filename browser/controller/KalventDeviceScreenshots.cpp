@@ -8,6 +8,7 @@
 #include "browser/recording/GstRecorder.h"
 #include "browser/startup/Configuration.h"
 #include "core/records/Evidence.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -16,6 +17,7 @@
 #include "core/util/StoredReasons.h"
 #include "shared/screencapture/ScreenCapture.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -33,6 +35,21 @@ constexpr int ScreenSnapshotSettleMs = 150;
 ScreenCapture::Target currentScreenTarget()
 {
     return ScreenCapture::Target::fromEnvironment(QProcessEnvironment::systemEnvironment());
+}
+
+// The chain of custody's words of the target found gone now: the window that
+// was recorded, as the case manager named it (else as its target does), or
+// the monitor.
+QString screenTargetGoneNote(const SessionInfo& session, const ScreenCapture::Target& target)
+{
+    const QString time = TimeStamp::ForCustody(QDateTime::currentDateTimeUtc());
+    if (target.mode == QLatin1String("window")) {
+        const QString title = session.screenCaptureWindowTitle();
+        return QString::fromLatin1(CustodyText::RecordedWindowClosed)
+            .arg(session.screenCaptureProcessName(), title.isEmpty() ? target.title : title, time);
+    }
+    const QString monitor = session.screenCaptureMonitorName();
+    return QString::fromLatin1(CustodyText::RecordedScreenGone).arg(monitor.isEmpty() ? target.title : monitor, time);
 }
 
 bool screenTargetHasArea(const ScreenCapture::Target& target)
@@ -210,6 +227,8 @@ void Kalvent::endScreenAcquisition(int reason)
     if (!m_config->isScreenCapture() || m_closing)
         return;
     m_pendingScreenEndReason = reason;
+    if (reason != 0 && m_screenTargetGoneNote.isEmpty() && !screenCaptureAvailable())
+        m_screenTargetGoneNote = screenTargetGoneNote(*m_session, currentScreenTarget());
     if (m_recorder)
         m_recorder->requestStop();
     if (!m_screenSnapshotStoring)

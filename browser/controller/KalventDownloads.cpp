@@ -315,7 +315,8 @@ void Kalvent::mhtmlSaveStateChanged(int state, const QString& videoEvidenceId,
     }
     if (state == QWebEngineDownloadRequest::DownloadCompleted)
         recordPageArchive(target, request ? request->url().toString() : QString(), isSplit,
-                          QLatin1String(CustodyText::PageSourceMhtml));
+                          evidenceFileRow(CustodyText::PageSourceMhtml, CustodyText::ErrorPageArchiveSaved,
+                                          isSplit ? Enums::SideTypes::Right : Enums::SideTypes::Left));
     else
         recordPageArchive(QString(), QString(), isSplit, QString(),
                           request ? DownloadInterruptReason::storeFailure(*request, target) : QString());

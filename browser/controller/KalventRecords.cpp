@@ -83,6 +83,25 @@ void Kalvent::userAction(const QString& controlName, const QVariant& web, const 
                 false);
 }
 
+void Kalvent::webArchiveAnswered(const QString& provider, const QString& originalUrl, int resultCount,
+                                 const QString& failureNote)
+{
+    // The outcome follows the search's own row; a failure, which the panel
+    // tells, reaches the errors file and so the report's warnings.
+    if (!failureNote.isEmpty()) {
+        const QString note =
+            QString::fromLatin1(CustodyText::ArchiveSearchFailed).arg(provider, originalUrl, failureNote);
+        if (m_captureProblems)
+            m_captureProblems->failureShownInPlace(note, originalUrl);
+        return;
+    }
+    recordEvent(
+        new Event(Enums::EventType::System,
+                  QString::fromLatin1(CustodyText::ArchiveSearchAnswered).arg(provider, originalUrl).arg(resultCount),
+                  originalUrl, QString(), QString(), QString(), QString(), QString(), Enums::EvidenceType::Unknown),
+        false);
+}
+
 void Kalvent::recordAutoscrollOptions(const QVariant& webLeft, const QVariant& webRight, bool elementScroll,
                                       bool scrollOnly, bool pageshot, bool source, bool expand, bool download,
                                       int scrollDir)

@@ -93,6 +93,9 @@ void Kalvent::endSession(int reason)
         return;
     if (deferSessionEndForVideo(reason) || deferSessionEndForDownload(reason))
         return;
+    // A crawl ends with the session, before what it waits for is cut off.
+    if (m_crawler && !m_session->isAcquisitionReview())
+        m_crawler->stop(Crawler::End::SessionEnded);
     if (!m_session->isAcquisitionReview() && m_scrapper)
         m_scrapper->cancelInitScrap();
     // A request that the engine sent again by itself and that is still
@@ -134,11 +137,16 @@ void Kalvent::endSession(int reason)
                 false);
     }
     qDebug() << "Closing session";
-    recordEvent(new Event(Enums::EventType::System,
-                          sessionEndDescription(reason, m_outsideEndCause, m_windowClosedEnd,
-                                                m_captureProblems && m_captureProblems->unsavedCaptures() > 0),
-                          Enums::EvidenceType::Unknown),
-                false);
+    // The going of a screen acquisition's target ended it, not a completed
+    // acquisition: told where the case manager's notices and the report read it.
+    const bool targetGone = reason != 0 && m_outsideEndCause.isEmpty() && !m_screenTargetGoneNote.isEmpty();
+    const QString ending = targetGone
+                               ? m_screenTargetGoneNote
+                               : sessionEndDescription(reason, m_outsideEndCause, m_windowClosedEnd,
+                                                       m_captureProblems && m_captureProblems->unsavedCaptures() > 0);
+    recordEvent(new Event(Enums::EventType::System, ending, Enums::EvidenceType::Unknown), false);
+    if (targetGone)
+        appendAcquisitionError(ending);
     QTimer::singleShot(0, this, &Kalvent::closeSession);
 }
 

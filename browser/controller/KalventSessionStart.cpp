@@ -131,7 +131,8 @@ void Kalvent::startReview()
     m_reviewAcquisition = qobject_cast<Acquisition*>(acquisitions.first());
     const QList<QObject*> evidences = m_reviewAcquisition ? m_reviewAcquisition->allEvidences() : QList<QObject*>();
     auto* evidenceReview = new EvidenceReviewModel(this);
-    evidenceReview->setAcquisition(m_reviewAcquisitionPath, evidences, reviewEvidenceComments(evidences));
+    evidenceReview->setAcquisition(m_reviewAcquisitionPath, evidences, reviewEvidenceComments(evidences),
+                                   reviewEvidenceErrorPages(evidences));
     m_evidenceReviewModel = evidenceReview;
     auto* timeline = new AcquisitionTimelineModel(this);
     timeline->open(m_storage->AcquisitionDbFile(), m_storage->AcquisitionCookiesDbFile(),
@@ -208,6 +209,23 @@ QHash<QString, QString> Kalvent::reviewEvidenceComments(const QList<QObject*>& e
     return comments;
 }
 
+QHash<QString, QStringList> Kalvent::reviewEvidenceErrorPages(const QList<QObject*>& evidences) const
+{
+    QHash<QString, QStringList> errorPages;
+    if (!m_database)
+        return errorPages;
+    QSet<QString> seen;
+    for (const QObject* evidence : evidences) {
+        const QString uid = evidence ? evidence->property("uid").toString() : QString();
+        if (uid.isEmpty() || seen.contains(uid))
+            continue;
+        seen.insert(uid);
+        if (const QStringList rows = m_database->GetEvidenceErrorPages(uid); !rows.isEmpty())
+            errorPages.insert(uid, rows);
+    }
+    return errorPages;
+}
+
 void Kalvent::startAcquisition()
 {
     m_systemGuard.activate(
@@ -259,7 +277,9 @@ void Kalvent::startAcquisition()
 
 void Kalvent::startWebAcquisition()
 {
-    m_webArchiveModel = new WebArchiveModel(this);
+    auto* archives = new WebArchiveModel(this);
+    connect(archives, &WebArchiveModel::searchAnswered, this, &Kalvent::webArchiveAnswered);
+    m_webArchiveModel = archives;
     const QString programFolder = QCoreApplication::applicationDirPath();
     m_cookieConsent = new CookieConsentController(
         m_config->cookieConsentAction(), this,

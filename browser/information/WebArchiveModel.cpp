@@ -1,6 +1,7 @@
 #include "browser/information/WebArchiveModel.h"
 
 #include "core/network/NetworkUtil.h"
+#include "core/records/WebArchiveTexts.h"
 #include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
@@ -16,56 +17,47 @@
 
 namespace {
 
-// A failed request in the interface language, by the kind of its failure: the
-// server's own words (its reason phrase) stand quoted as a value.
-QString webArchiveFailure(const QString& provider, const QNetworkReply* reply)
+using Failure = WebArchiveModel::Failure;
+
+// A failed request by the kind of its failure: the server's own words (its
+// reason phrase) stand quoted as a value.
+Failure webArchiveFailure(const QString& provider, const QNetworkReply* reply)
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status > 0) {
         const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
         if (phrase.isEmpty())
-            return QCoreApplication::translate("WebArchiveModel", "%1 answered with HTTP status %2.")
-                .arg(provider)
-                .arg(status);
-        return QCoreApplication::translate("WebArchiveModel", "%1 answered with HTTP status %2: \u201C%3\u201D.")
-            .arg(provider)
-            .arg(status)
-            .arg(DisplayText::firstStrong(phrase));
+            return WebArchiveModel::failure(WebArchiveText::HttpStatus, provider, QString::number(status));
+        return WebArchiveModel::failure(WebArchiveText::HttpStatusWords, provider, QString::number(status), phrase);
     }
     switch (reply->error()) {
     case QNetworkReply::ConnectionRefusedError:
-        return QCoreApplication::translate("WebArchiveModel", "%1 refused the connection.").arg(provider);
+        return WebArchiveModel::failure(WebArchiveText::Refused, provider);
     case QNetworkReply::RemoteHostClosedError:
-        return QCoreApplication::translate("WebArchiveModel", "%1 closed the connection before it answered.")
-            .arg(provider);
+        return WebArchiveModel::failure(WebArchiveText::Closed, provider);
     case QNetworkReply::HostNotFoundError:
-        return QCoreApplication::translate("WebArchiveModel", "The address of %1 could not be found.").arg(provider);
+        return WebArchiveModel::failure(WebArchiveText::HostNotFound, provider);
     case QNetworkReply::TimeoutError:
-        return QCoreApplication::translate("WebArchiveModel", "%1 did not answer in time.").arg(provider);
+        return WebArchiveModel::failure(WebArchiveText::NoAnswer, provider);
     case QNetworkReply::OperationCanceledError:
-        return QCoreApplication::translate("WebArchiveModel", "The %1 request was cancelled.").arg(provider);
+        return WebArchiveModel::failure(WebArchiveText::Cancelled, provider);
     case QNetworkReply::SslHandshakeFailedError:
-        return QCoreApplication::translate("WebArchiveModel", "The secure connection to %1 could not be established.")
-            .arg(provider);
+        return WebArchiveModel::failure(WebArchiveText::Handshake, provider);
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::BackgroundRequestNotAllowedError:
-        return QCoreApplication::translate("WebArchiveModel", "The network is not available for the %1 request.")
-            .arg(provider);
+        return WebArchiveModel::failure(WebArchiveText::NoNetwork, provider);
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
-        return QCoreApplication::translate("WebArchiveModel", "The proxy could not carry the %1 request.")
-            .arg(provider);
+        return WebArchiveModel::failure(WebArchiveText::Proxy, provider);
     case QNetworkReply::TooManyRedirectsError:
     case QNetworkReply::InsecureRedirectError:
-        return QCoreApplication::translate("WebArchiveModel",
-                                           "%1 redirected the request too often or to an insecure address.")
-            .arg(provider);
+        return WebArchiveModel::failure(WebArchiveText::Redirects, provider);
     default:
-        return QCoreApplication::translate("WebArchiveModel", "The %1 request failed.").arg(provider);
+        return WebArchiveModel::failure(WebArchiveText::Failed, provider);
     }
 }
 
@@ -82,8 +74,7 @@ WebArchiveModel::WebArchiveModel(QNetworkAccessManager* networkManager, QObject*
         const quint64 generation = m_requestGeneration;
         abortCurrentRequest();
         if (generation == m_requestGeneration)
-            setRequestError(QCoreApplication::translate("WebArchiveModel", "The %1 request timed out.")
-                                .arg(providerName(m_provider)));
+            setRequestError(failure(WebArchiveText::TimedOut, providerName(m_provider)));
     });
 }
 
@@ -183,6 +174,7 @@ void WebArchiveModel::searchProvider(const QString& providerId, const QString& u
         return;
     }
     m_targetUrl = target;
+    m_targetText = normalizeUrl(url);
     m_fromDate = from;
     m_toDate = to;
     m_provider = provider;
@@ -213,6 +205,7 @@ void WebArchiveModel::clear()
     cancel();
     resetResults();
     m_targetUrl = QUrl();
+    m_targetText.clear();
     m_fromDate = QDate();
     m_toDate = QDate();
     m_resumeKey.clear();
@@ -232,8 +225,7 @@ void WebArchiveModel::requestNextPage()
     const QUrl url =
         m_provider == Arquivo ? m_nextPageUrl : buildCdxRequestUrl(m_targetUrl, m_fromDate, m_toDate, m_resumeKey);
     if (url.isEmpty() || !url.isValid()) {
-        setRequestError(
-            QCoreApplication::translate("WebArchiveModel", "Could not construct the %1 request.").arg(name));
+        setRequestError(failure(WebArchiveText::NotConstructed, name));
         return;
     }
     QNetworkRequest request(url);
@@ -249,7 +241,7 @@ void WebArchiveModel::requestNextPage()
     QNetworkReply* reply = m_networkManager->get(request);
     m_reply = reply;
     if (!reply) {
-        setRequestError(QCoreApplication::translate("WebArchiveModel", "Could not start the %1 request.").arg(name));
+        setRequestError(failure(WebArchiveText::NotStarted, name));
         return;
     }
     reply->setReadBufferSize(ReadBufferBytes);
@@ -261,8 +253,7 @@ void WebArchiveModel::requestNextPage()
         if (!appendAvailableResponseData(reply)) {
             abortCurrentRequest();
             if (generation == m_requestGeneration)
-                setRequestError(QCoreApplication::translate("WebArchiveModel", "The %1 response is too large.")
-                                    .arg(providerName(m_provider)));
+                setRequestError(failure(WebArchiveText::TooLarge, providerName(m_provider)));
         }
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, generation] { finishRequest(reply, generation); });
@@ -284,7 +275,7 @@ void WebArchiveModel::finishRequest(QNetworkReply* reply, quint64 generation)
         return;
     }
     const QString name = providerName(m_provider);
-    const auto failed = [this, reply, generation](const QString& text) {
+    const auto failed = [this, reply, generation](const Failure& text) {
         m_responseBuffer.clear();
         setRequestError(text);
         if (generation == m_requestGeneration)
@@ -295,7 +286,7 @@ void WebArchiveModel::finishRequest(QNetworkReply* reply, quint64 generation)
     const bool read = appendAvailableResponseData(reply);
     m_reply.clear();
     if (!read) {
-        failed(QCoreApplication::translate("WebArchiveModel", "The %1 response is too large.").arg(name));
+        failed(failure(WebArchiveText::TooLarge, name));
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -305,13 +296,13 @@ void WebArchiveModel::finishRequest(QNetworkReply* reply, quint64 generation)
         return;
     }
     if (status < 200 || status > 299) {
-        failed(QCoreApplication::translate("WebArchiveModel", "%1 returned HTTP %2.").arg(name).arg(status));
+        failed(failure(WebArchiveText::NotSuccess, name, QString::number(status)));
         return;
     }
     const QByteArray body = std::exchange(m_responseBuffer, QByteArray());
     reply->deleteLater();
     ParsedPage page;
-    QString error;
+    Failure error;
     const bool parsed =
         m_provider == Arquivo ? parseArquivoJson(body, &page, &error) : parseCdxJson(body, &page, &error);
     if (!parsed) {
@@ -342,15 +333,15 @@ void WebArchiveModel::finishRequest(QNetworkReply* reply, quint64 generation)
     if (inserted || !m_hasMore) {
         m_emptyPageCount = 0;
         setBusy(false);
+        emit searchAnswered(name, m_targetText, resultCount(), QString());
         return;
     }
     if (++m_emptyPageCount > MaximumEmptyPages) {
         setHasMore(false);
-        if (generation == m_requestGeneration)
-            setLastError(
-                QCoreApplication::translate("WebArchiveModel", "%1 returned too many empty result pages.").arg(name));
-        if (generation == m_requestGeneration)
-            setBusy(false);
+        const Failure empty = failure(WebArchiveText::EmptyPages, name);
+        setLastError(empty.shown);
+        setBusy(false);
+        emit searchAnswered(name, m_targetText, resultCount(), empty.note);
         return;
     }
     setBusy(false);
@@ -411,11 +402,13 @@ void WebArchiveModel::resetResults()
     emit resultCountChanged();
 }
 
-void WebArchiveModel::setRequestError(const QString& text)
+void WebArchiveModel::setRequestError(const Failure& failure)
 {
     if (m_captures.isEmpty())
         setHasMore(false);
-    setLastError(text);
+    setLastError(failure.shown);
+    if (m_targetUrl.isValid())
+        emit searchAnswered(providerName(m_provider), m_targetText, resultCount(), failure.note);
 }
 
 void WebArchiveModel::setBusy(bool busy)

@@ -46,6 +46,18 @@ public:
         QString digest;
     };
 
+    // A failed request in the records' words (English, a text of
+    // WebArchiveTexts.h with its values) and in the interface language.
+    struct Failure
+    {
+        QString note;
+        QString shown;
+    };
+    // The text with its values, given for each of its %n: the server's words
+    // (a third value) shown in their own direction.
+    static Failure failure(const char* text, const QString& first = QString(), const QString& second = QString(),
+                           const QString& third = QString());
+
     // One response of an archive, parsed.
     struct ParsedPage
     {
@@ -108,8 +120,8 @@ public:
     static QUrl buildArquivoRequestUrl(const QUrl& url, const QDate& from, const QDate& to, qint32 offset);
     static QUrl validatedArquivoNextPageUrl(const QString& nextPage, const QUrl& url, const QDate& from,
                                             const QDate& to, qint32 currentOffset);
-    static bool parseCdxJson(const QByteArray& body, ParsedPage* page, QString* error = nullptr);
-    static bool parseArquivoJson(const QByteArray& body, ParsedPage* page, QString* error = nullptr);
+    static bool parseCdxJson(const QByteArray& body, ParsedPage* page, Failure* error = nullptr);
+    static bool parseArquivoJson(const QByteArray& body, ParsedPage* page, Failure* error = nullptr);
     static QString makeReplayUrl(const QString& timestamp, const QUrl& url);
     static QString captureKey(const Capture& capture);
     static bool captureLess(const Capture& a, const Capture& b);
@@ -119,6 +131,11 @@ signals:
     void lastErrorChanged();
     void hasMoreChanged();
     void resultCountChanged();
+    // A request of the search (its first page or a further one) was answered:
+    // the captures listed in all, or why it failed (`failureNote`, in the
+    // records' words). The archive's name and the address searched.
+    void searchAnswered(const QString& provider, const QString& originalUrl, int resultCount,
+                        const QString& failureNote);
 
 private:
     void requestNextPage();
@@ -126,7 +143,7 @@ private:
     void finishRequest(QNetworkReply* reply, quint64 generation);
     void abortCurrentRequest();
     void resetResults();
-    void setRequestError(const QString& text);
+    void setRequestError(const Failure& failure);
     void setBusy(bool busy);
     void setLastError(const QString& text);
     void setHasMore(bool hasMore);
@@ -141,6 +158,8 @@ private:
     QList<Capture> m_captures;
     QSet<QString> m_captureKeys;
     QUrl m_targetUrl;
+    // The address searched, as its records name it.
+    QString m_targetText;
     QDate m_fromDate;
     QDate m_toDate;
     Provider m_provider = Wayback;

@@ -5,7 +5,10 @@
 
 #include "browser/information/WebArchiveModel.h"
 
+#include "core/records/WebArchiveTexts.h"
+
 #include "core/services/ServiceSettings.h"
+#include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -175,6 +178,24 @@ bool arquivoReplayLink(const QString& link)
 
 } // namespace
 
+WebArchiveModel::Failure WebArchiveModel::failure(const char* text, const QString& first, const QString& second,
+                                                  const QString& third)
+{
+    // Each value once, in one pass: a value's own "%1" stays as it is. The
+    // window shows the server's words in their own direction.
+    const auto filled = [&](const QString& pattern, const QString& words) {
+        if (!third.isNull())
+            return pattern.arg(first, second, words);
+        if (!second.isNull())
+            return pattern.arg(first, second);
+        if (!first.isNull())
+            return pattern.arg(first);
+        return pattern;
+    };
+    return {filled(QString::fromUtf8(text), third),
+            filled(QCoreApplication::translate(WebArchiveText::Context, text), DisplayText::firstStrong(third))};
+}
+
 QString WebArchiveModel::providerName(Provider provider)
 {
     return provider == Arquivo ? arquivoName() : QStringLiteral("Wayback Machine");
@@ -334,14 +355,13 @@ QUrl WebArchiveModel::validatedArquivoNextPageUrl(const QString& nextPage, const
     return buildArquivoRequestUrl(url, from, to, qint32(offset));
 }
 
-bool WebArchiveModel::parseCdxJson(const QByteArray& body, ParsedPage* page, QString* error)
+bool WebArchiveModel::parseCdxJson(const QByteArray& body, ParsedPage* page, Failure* error)
 {
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
     if (parse.error != QJsonParseError::NoError || !document.isArray()) {
         if (error)
-            *error = QCoreApplication::translate("WebArchiveModel", "The Wayback Machine returned invalid JSON: %1")
-                         .arg(parse.errorString());
+            *error = failure(WebArchiveText::WaybackInvalidJson, parse.errorString());
         return false;
     }
     const QJsonArray rows = document.array();
@@ -349,7 +369,7 @@ bool WebArchiveModel::parseCdxJson(const QByteArray& body, ParsedPage* page, QSt
         return true;
     if (!rows.at(0).isArray()) {
         if (error)
-            *error = QCoreApplication::translate("WebArchiveModel", "The Wayback Machine response has no CDX header.");
+            *error = failure(WebArchiveText::NoCdxHeader);
         return false;
     }
     QHash<QString, int> columns;
@@ -361,8 +381,7 @@ bool WebArchiveModel::parseCdxJson(const QByteArray& body, ParsedPage* page, QSt
     }
     if (!columns.contains(QStringLiteral("timestamp")) || !columns.contains(QStringLiteral("original"))) {
         if (error)
-            *error = QCoreApplication::translate("WebArchiveModel",
-                                                 "The Wayback Machine response is missing required CDX fields.");
+            *error = failure(WebArchiveText::NoCdxFields);
         return false;
     }
     ParsedPage parsed;
@@ -411,23 +430,19 @@ bool WebArchiveModel::parseCdxJson(const QByteArray& body, ParsedPage* page, QSt
     return true;
 }
 
-bool WebArchiveModel::parseArquivoJson(const QByteArray& body, ParsedPage* page, QString* error)
+bool WebArchiveModel::parseArquivoJson(const QByteArray& body, ParsedPage* page, Failure* error)
 {
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
     if (parse.error != QJsonParseError::NoError || !document.isObject()) {
         if (error)
-            *error =
-                arquivoName() + QLatin1Char(' ') +
-                QCoreApplication::translate("WebArchiveModel", "returned invalid JSON: %1").arg(parse.errorString());
+            *error = failure(WebArchiveText::InvalidJson, arquivoName(), parse.errorString());
         return false;
     }
     const QJsonObject root = document.object();
     if (!root.value(QStringLiteral("response_items")).isArray()) {
         if (error)
-            *error = QCoreApplication::translate("WebArchiveModel", "The") + QLatin1Char(' ') + arquivoName() +
-                     QLatin1Char(' ') +
-                     QCoreApplication::translate("WebArchiveModel", "response has no response_items array.");
+            *error = failure(WebArchiveText::NoItems, arquivoName());
         return false;
     }
     ParsedPage parsed;

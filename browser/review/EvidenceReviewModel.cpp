@@ -1,6 +1,7 @@
 #include "browser/review/EvidenceReviewModel.h"
 
 #include "core/records/Evidence.h"
+#include "core/records/RecordTextTable.h"
 #include "core/util/DisplayText.h"
 
 #include <QDir>
@@ -108,7 +109,8 @@ void EvidenceReviewModel::setLastError(const QString& error)
 }
 
 void EvidenceReviewModel::setAcquisition(const QString& root, const QList<QObject*>& evidences,
-                                         const QHash<QString, QString>& comments)
+                                         const QHash<QString, QString>& comments,
+                                         const QHash<QString, QStringList>& errorPages)
 {
     cancelScan();
     m_groups.clear();
@@ -182,6 +184,10 @@ void EvidenceReviewModel::setAcquisition(const QString& root, const QList<QObjec
         QVariantMap row = m_groups.value(id).fields;
         row.insert(QStringLiteral("comment"), comments.value(id));
         row.insert(QStringLiteral("commentAvailable"), comments.contains(id));
+        QStringList shownPages;
+        for (const QString& stored : errorPages.value(id))
+            shownPages << RecordTexts::shown(stored);
+        row.insert(QStringLiteral("errorPage"), shownPages.join(QLatin1Char('\n')));
         m_evidences.append(row);
     }
     emit evidencesChanged();

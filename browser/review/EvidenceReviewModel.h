@@ -43,8 +43,11 @@ public:
     ~EvidenceReviewModel() override;
 
     // Rebuilds the rows from the acquisition folder, its evidence records and the
-    // comments that could be read (an id is absent when its comment could not be).
-    void setAcquisition(const QString& root, const QList<QObject*>& evidences, const QHash<QString, QString>& comments);
+    // comments that could be read (an id is absent when its comment could not be);
+    // an evidence whose pictures show the engine's error page has the rows that
+    // say so (their stored words), shown as its "errorPage".
+    void setAcquisition(const QString& root, const QList<QObject*>& evidences, const QHash<QString, QString>& comments,
+                        const QHash<QString, QStringList>& errorPages = {});
 
     // Selects the evidence and lists its files on a worker.
     Q_INVOKABLE void selectEvidence(const QString& uid);

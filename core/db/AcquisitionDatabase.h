@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -95,6 +96,10 @@ public:
     // connection as the comment's. Empty when there are none or they cannot
     // be read (logged).
     QStringList GetEvidenceErrorPages(const QString& evidenceId) const;
+    // The descriptions of the chain of custody's rows that begin with the
+    // prefix, in their order; the same connection as the comment's. Empty
+    // when there are none or they cannot be read (logged).
+    QStringList GetCustodyDescriptions(const QString& prefix) const;
     void GetEvidences(Acquisition* acquisition, const QSharedPointer<Storage>& storage);
     bool TryGetEvidences4Manager(Acquisition* acquisition, const QSharedPointer<Storage>& storage);
     void GetEvidences4Manager(Acquisition* acquisition, const QSharedPointer<Storage>& storage);
@@ -171,6 +176,11 @@ private:
     void releaseTrafficTable();
     // The call on the body store, or the unavailable answer without one.
     template <typename Answer, typename Call> Answer withTrafficStore(Call&& call) const;
+    // The first column of the rows that the statement selects with the values
+    // bound, through the comment's connection; empty, logged with the caller's
+    // name and subject, when they cannot be read.
+    QStringList readTexts(const char* caller, const QString& statement, const QVariantList& values,
+                          const QString& subject) const;
 
     QString m_filePath;
     VelmoQSqlDatabase m_database;

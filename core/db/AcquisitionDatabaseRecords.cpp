@@ -219,30 +219,52 @@ QString AcquisitionDatabase::GetEvidenceComment(const QString& evidenceId) const
     return comment;
 }
 
-QStringList AcquisitionDatabase::GetEvidenceErrorPages(const QString& evidenceId) const
+QStringList AcquisitionDatabase::readTexts(const char* caller, const QString& statement, const QVariantList& values,
+                                           const QString& subject) const
 {
-    const auto fail = [&evidenceId](const QString& error) {
-        qCWarning(acquisitionDbLog).noquote() << "AcquisitionDatabase::GetEvidenceErrorPages" << evidenceId << error;
+    const auto fail = [caller, &subject](const QString& error) {
+        qCWarning(acquisitionDbLog).noquote() << "AcquisitionDatabase::" + QLatin1String(caller) << subject << error;
         return QStringList();
     };
     const ScopedReadOnlyDatabase scoped(m_filePath);
     if (!scoped.database.isOpen())
         return fail(scoped.errorText);
     QSqlQuery select(scoped.database);
-    if (!select.prepare(QStringLiteral("SELECT `%1` FROM `%2` WHERE `%3` = ? ORDER BY `%4`")
-                            .arg(m_evidence.Description, m_evidence.TableName, m_evidence.Evidence_ID,
-                                 AcquisitionSchema::IdColumn)))
+    if (!select.prepare(statement))
         return fail(select.lastError().text());
-    select.addBindValue(evidenceId);
+    for (const QVariant& value : values)
+        select.addBindValue(value);
     if (!select.exec())
         return fail(select.lastError().text());
+    QStringList texts;
+    while (select.next())
+        texts.append(select.value(0).toString());
+    return texts;
+}
+
+QStringList AcquisitionDatabase::GetEvidenceErrorPages(const QString& evidenceId) const
+{
     QStringList descriptions;
-    while (select.next()) {
-        const QString description = select.value(0).toString();
+    const QStringList rows = readTexts(
+        "GetEvidenceErrorPages",
+        QStringLiteral("SELECT `%1` FROM `%2` WHERE `%3` = ? ORDER BY `%4`")
+            .arg(m_evidence.Description, m_evidence.TableName, m_evidence.Evidence_ID, AcquisitionSchema::IdColumn),
+        {evidenceId}, evidenceId);
+    for (const QString& description : rows) {
         if (CustodyText::isErrorPageTaken(description) && !descriptions.contains(description))
             descriptions.append(description);
     }
     return descriptions;
+}
+
+QStringList AcquisitionDatabase::GetCustodyDescriptions(const QString& prefix) const
+{
+    // A prefix compared as it is: no character of it is a pattern's.
+    return readTexts(
+        "GetCustodyDescriptions",
+        QStringLiteral("SELECT `%1` FROM `%2` WHERE substr(`%1`, 1, ?) = ? ORDER BY `%3`")
+            .arg(m_chainOfCustody.Event_Description, m_chainOfCustody.TableName, AcquisitionSchema::IdColumn),
+        {prefix.size(), prefix}, prefix);
 }
 
 void AcquisitionDatabase::GetEvidences(Acquisition* acquisition, const QSharedPointer<Storage>& storage)

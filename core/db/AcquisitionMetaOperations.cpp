@@ -251,6 +251,7 @@ void GetAcquisitions(AcquisitionDatabase* database, Case* target, const QSharedP
                                         TableAcquisitionMeta::ScreenCaptureWindowTitle,
                                         TableAcquisitionMeta::ScreenCaptureMonitorName,
                                         TableAcquisitionMeta::ScreenCaptureMonitorResolution,
+                                        AcquisitionMetaKeys::ScreenCaptureRegion,
                                         table.ChromiumNetLogFilename,
                                         table.ChromiumNetLogFilesize,
                                         table.ChromiumNetLogSha2_256,

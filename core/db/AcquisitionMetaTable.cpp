@@ -96,6 +96,7 @@ const MetaColumn OptionalColumns[] = {
     {"TrafficStoreStopReason", Bound::Text},
     {"HarResponsesCutAtClose", Bound::Text},
     {"HarTabsNotCaptured", Bound::Text},
+    {"ScreenCaptureRegion", Bound::Text},
 };
 
 // A missing text binds NULL; an integer that does not parse binds 0.

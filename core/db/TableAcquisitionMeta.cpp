@@ -98,6 +98,7 @@ const ColumnDefinition Columns[] = {
     {"TrafficStoreStopReason", "text"},
     {"HarResponsesCutAtClose", "text"},
     {"HarTabsNotCaptured", "text"},
+    {"ScreenCaptureRegion", "text"},
 };
 
 // Columns after Corrupted were added by later versions and are optional.

@@ -24,6 +24,8 @@ inline constexpr char CaptureInfoProcessName[] = "VELMO_CAPTURE_INFO_PROCESS_NAM
 inline constexpr char CaptureInfoWindowTitle[] = "VELMO_CAPTURE_INFO_WINDOW_TITLE";
 inline constexpr char CaptureInfoMonitorName[] = "VELMO_CAPTURE_INFO_MONITOR_NAME";
 inline constexpr char CaptureInfoMonitorResolution[] = "VELMO_CAPTURE_INFO_MONITOR_RESOLUTION";
+// A recorded region of a monitor: "left,top,width,height" in the monitor's pixels.
+inline constexpr char CaptureInfoRegion[] = "VELMO_CAPTURE_INFO_REGION";
 inline constexpr char DomainName[] = "VELMO_DOMAIN_NAME";
 
 // Acquisition options.

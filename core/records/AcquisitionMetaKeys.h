@@ -12,6 +12,9 @@ inline constexpr QLatin1StringView ScreenCaptureProcessName{"ScreenCaptureProces
 inline constexpr QLatin1StringView ScreenCaptureWindowTitle{"ScreenCaptureWindowTitle"};
 inline constexpr QLatin1StringView ScreenCaptureMonitorName{"ScreenCaptureMonitorName"};
 inline constexpr QLatin1StringView ScreenCaptureMonitorResolution{"ScreenCaptureMonitorResolution"};
+// The recorded region of a monitor, "left,top,width,height" in its pixels
+// (SessionInfo::regionText).
+inline constexpr QLatin1StringView ScreenCaptureRegion{"ScreenCaptureRegion"};
 inline constexpr QLatin1StringView ProxyRoute{"ProxyRoute"};
 inline constexpr QLatin1StringView ChromiumNetLogIncomplete{"ChromiumNetLogIncomplete"};
 // A system traffic capture that failed: when (milliseconds since the epoch, UTC)

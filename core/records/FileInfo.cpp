@@ -163,10 +163,15 @@ QString FileInfo::saveSummaryJson(const QString& basePath, const QString& report
                             QJsonObject{{QLatin1String("Process Name"), session->screenCaptureProcessName()},
                                         {QLatin1String("Window Title"), session->screenCaptureWindowTitle()}});
         } else {
-            document.insert(
-                QLatin1String("Screen Information"),
-                QJsonObject{{QLatin1String("Monitor Name"), session->screenCaptureMonitorName()},
-                            {QLatin1String("Monitor Resolution"), session->screenCaptureMonitorResolution()}});
+            QJsonObject screen{{QLatin1String("Monitor Name"), session->screenCaptureMonitorName()},
+                               {QLatin1String("Monitor Resolution"), session->screenCaptureMonitorResolution()}};
+            // A region's place and size on its monitor, in the monitor's pixels.
+            if (const QRect region = session->screenCaptureRegion(); !region.isEmpty())
+                screen.insert(QLatin1String("Region"), QJsonObject{{QLatin1String("Left"), region.x()},
+                                                                   {QLatin1String("Top"), region.y()},
+                                                                   {QLatin1String("Width"), region.width()},
+                                                                   {QLatin1String("Height"), region.height()}});
+            document.insert(QLatin1String("Screen Information"), screen);
         }
     }
     QString failure;

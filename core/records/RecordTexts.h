@@ -12,7 +12,7 @@
 // be stored: core/util/StoredReasons.h) and its row in RecordTexts.cpp. The
 // records, the sealed files and the copies of values keep the English. Only
 // constants and the one rule below: also for units that do not link the
-// library.
+// library. The reasons of a web archive's failed search are in WebArchiveTexts.h.
 
 // The form of a moment that a stored text names (QDateTime::toString of the
 // moment in UTC): "2027-01-02 07:34:28.827 UTC" (TimeStamp::ForCustody).
@@ -90,6 +90,11 @@ inline constexpr const char* AcquisitionType = QT_TRANSLATE_NOOP("CustodyEvent",
 inline constexpr const char* ScreenWindow = QT_TRANSLATE_NOOP("CustodyEvent", "Process: %1; Window title: %2");
 //: %1 is the monitor's name, %2 its resolution ("1920x1080").
 inline constexpr const char* ScreenMonitor = QT_TRANSLATE_NOOP("CustodyEvent", "Monitor: %1; Resolution: %2 px");
+//: %1 is the monitor's name, %2 its resolution ("1920 x 1080"); %3 and %4 are
+//: the recorded region's width and height, %5 and %6 the place of its top-left
+//: corner, in pixels from the monitor's top-left corner.
+inline constexpr const char* ScreenRegion = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Monitor: %1; Resolution: %2 px; Region: %3 x %4 px, its top-left corner at %5, %6 px");
 //: %1 is the investigator's first name and surname.
 inline constexpr const char* Investigator = QT_TRANSLATE_NOOP("CustodyEvent", "Investigator: %1");
 inline constexpr const char* Tor = QT_TRANSLATE_NOOP("CustodyEvent", "TOR: %1");
@@ -237,6 +242,64 @@ inline constexpr const char* SearchedArchive = QT_TRANSLATE_NOOP("CustodyEvent",
 //: %1 is the web archive, %2 the address, %3 and %4 the ends of the period.
 inline constexpr const char* ArchiveSearch =
     QT_TRANSLATE_NOOP("CustodyEvent", "Provider: %1 | Original URL: %2 | From UTC: %3 | To UTC: %4");
+// What the web archive answered to a search (or to the next page of its
+// captures): how many captures are listed, or why it failed (a text of
+// WebArchiveTexts.h).
+//: %1 is the web archive, %2 the address, %3 the number of captures listed.
+inline constexpr const char* ArchiveSearchAnswered = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Web archive search answered | Provider: %1 | Original URL: %2 | Captures listed: %3");
+//: %1 is the web archive, %2 the address, %3 the reason.
+inline constexpr const char* ArchiveSearchFailed =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Web archive search failed | Provider: %1 | Original URL: %2 | Reason: %3");
+// The course of a web crawl: its start with its mode, each page it captured
+// as an evidence of its own, its end with the pages it captured and why it
+// ended.
+inline constexpr const char* CrawlModeLinks = QT_TRANSLATE_NOOP("CustodyEvent", "Crawler");
+inline constexpr const char* CrawlModeMultipage = QT_TRANSLATE_NOOP("CustodyEvent", "Multipage Sites Crawler");
+inline constexpr const char* CrawlModeProducts = QT_TRANSLATE_NOOP("CustodyEvent", "Multipage Products Sites Crawler");
+//: %1 is the crawl's mode ("Crawler"), %2 the start page, %3 the number of the
+//: start page's links of the same site that the crawl is to visit.
+inline constexpr const char* CrawlStarted = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Web crawl started: mode: %1; start page: %2; links of the same site to visit: %3");
+//: %1 is the crawl's mode, %2 the start page, %3 the class list and %4 the
+//: text of the page's element that leads to the next page.
+inline constexpr const char* CrawlStartedClicking = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Web crawl started: mode: %1; start page: %2; next-page element: class \"%3\", text \"%4\"");
+//: %1 is the page's number in the crawl, %2 the crawl's mode, %3 the evidence's id.
+inline constexpr const char* CrawlPageTaken =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Web crawl page %1 (%2) captured as evidence %3");
+// The evidence that a crawl page's row names, or an empty text for any other row.
+inline QString crawlPageEvidence(const QString& description)
+{
+    const QLatin1String marker(") captured as evidence ");
+    const qsizetype at = description.lastIndexOf(marker);
+    if (!description.startsWith(QLatin1String("Web crawl page ")) || at < 0)
+        return QString();
+    const QString evidence = description.mid(at + marker.size());
+    return evidence.contains(QLatin1Char(' ')) ? QString() : evidence;
+}
+//: %1 is the crawl's mode, %2 the number of pages it captured, %3 how it ended
+//: (one of the texts that follow).
+inline constexpr const char* CrawlEnded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Web crawl ended: mode: %1; pages captured: %2; %3");
+//: Stands for %3 of "Web crawl ended: ...".
+inline constexpr const char* CrawlNothingLeft = QT_TRANSLATE_NOOP("CustodyEvent", "no page was left to visit.");
+//: Stands for %3 of "Web crawl ended: ...".
+inline constexpr const char* CrawlNoNextPage = QT_TRANSLATE_NOOP("CustodyEvent", "no further page was found.");
+//: Stands for %3 of "Web crawl ended: ...". %1 is the page's address, %2 a number of seconds.
+inline constexpr const char* CrawlPageDidNotLoad = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "it ended early: the page %1 did not load within %2 seconds; the pages after it were not visited.");
+//: Stands for %3 of "Web crawl ended: ...".
+inline constexpr const char* CrawlStoppedByUser =
+    QT_TRANSLATE_NOOP("CustodyEvent", "it was stopped by the user; the pages after it were not visited.");
+//: Stands for %3 of "Web crawl ended: ...". %1 is the page's address, %2 the reason.
+inline constexpr const char* CrawlPageNotCaptured = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "it ended early: the page %1 could not be captured (%2); the pages after it were not visited.");
+//: Stands for %3 of "Web crawl ended: ...".
+inline constexpr const char* CrawlSessionEnded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "it ended early: the session ended; the pages after it were not visited.");
+// The stop of a crawl on a page it could not capture, as earlier sessions
+// recorded it.
 //: %1 is the address of the page, %2 the reason.
 inline constexpr const char* CrawlStopped =
     QT_TRANSLATE_NOOP("CustodyEvent", "Crawl stopped: the page %1 could not be captured (%2)");
@@ -262,6 +325,15 @@ inline bool isErrorPageTaken(const QString& description)
     return description.contains(QLatin1String(" of the engine's error page for ")) &&
            description.contains(QLatin1String(": the page did not load: "));
 }
+// The page source and the MHTML archive of a capture of the engine's error
+// page: their files hold that page, and their rows say so.
+//: %1 is the page's address, %2 the engine's reason with its full stop.
+inline constexpr const char* ErrorPageSourceSaved = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Page source saved: its file holds the engine's error page for %1: the page did not load: %2");
+//: %1 is the page's address, %2 the engine's reason with its full stop.
+inline constexpr const char* ErrorPageArchiveSaved =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Page source saved as MHTML: its file holds the engine's error page for %1: the "
+                                      "page did not load: %2");
 inline constexpr const char* PageSourceSaved = QT_TRANSLATE_NOOP("CustodyEvent", "Page source saved");
 inline constexpr const char* PageSourceMhtml = QT_TRANSLATE_NOOP("CustodyEvent", "Page source saved as MHTML");
 inline constexpr const char* PageSourceServed =
@@ -513,6 +585,16 @@ inline constexpr const char* AutoClose =
 inline constexpr const char* AutoCloseAfterFailure = QT_TRANSLATE_NOOP(
     "CustodyEvent", "Auto-Close After Failed Capture: The system automatically closed the session; the acquisition "
                     "is incomplete, as a capture could not be saved.");
+// The target of a screen acquisition went while it was recorded: that, not
+// the person, ended the recording and the session.
+//: %1 is the recorded window's program, %2 its title, %3 the time.
+inline constexpr const char* RecordedWindowClosed = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Recorded Window Closed: the recorded window (process: %1; window title: %2) was closed at %3; "
+                    "its close ended the recording and the acquisition.");
+//: %1 is the recorded monitor's name, %2 the time.
+inline constexpr const char* RecordedScreenGone = QT_TRANSLATE_NOOP(
+    "CustodyEvent", "Recorded Screen Gone: the recorded monitor %1 could no longer be recorded at %2; this ended the "
+                    "recording and the acquisition.");
 //: %1 is what ended it: a signal's name (SIGTERM, SIGHUP, SIGINT) or "another
 //: program destroyed the acquisition window".
 inline constexpr const char* OutsideTermination = QT_TRANSLATE_NOOP(

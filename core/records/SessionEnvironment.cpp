@@ -93,6 +93,7 @@ void SessionEnvironment::takeIdentity(const SessionInfo& session)
     captureWindowTitle = session.screenCaptureWindowTitle();
     captureMonitorName = session.screenCaptureMonitorName();
     captureMonitorResolution = session.screenCaptureMonitorResolution();
+    captureRegion = session.screenCaptureRegionText();
     domainName = SystemVars::GetInstance()->domain;
 }
 
@@ -132,6 +133,7 @@ void SessionEnvironment::writeTo(QProcessEnvironment& environment) const
     insertVariable(environment, SV::CaptureInfoWindowTitle, captureWindowTitle);
     insertVariable(environment, SV::CaptureInfoMonitorName, captureMonitorName);
     insertVariable(environment, SV::CaptureInfoMonitorResolution, captureMonitorResolution);
+    insertVariable(environment, SV::CaptureInfoRegion, captureRegion);
     insertVariable(environment, SV::DomainName, domainName);
 
     insertVariable(environment, SV::Automate, automate);
@@ -213,6 +215,7 @@ SessionEnvironment SessionEnvironment::readFrom(const QProcessEnvironment& envir
     session.captureWindowTitle = in.text(SV::CaptureInfoWindowTitle);
     session.captureMonitorName = in.text(SV::CaptureInfoMonitorName);
     session.captureMonitorResolution = in.text(SV::CaptureInfoMonitorResolution);
+    session.captureRegion = in.text(SV::CaptureInfoRegion);
     session.domainName = in.text(SV::DomainName);
 
     session.automate = in.text(SV::Automate);

@@ -40,6 +40,7 @@ struct VELMO_LIB_EXPORT SessionEnvironment
     QString captureWindowTitle;
     QString captureMonitorName;
     QString captureMonitorResolution;
+    QString captureRegion;
     QString domainName;
 
     // Acquisition options.

@@ -33,6 +33,7 @@ const char* const ProcessNameProperty = "screenCaptureProcessName";
 const char* const WindowTitleProperty = "screenCaptureWindowTitle";
 const char* const MonitorNameProperty = "screenCaptureMonitorName";
 const char* const MonitorResolutionProperty = "screenCaptureMonitorResolution";
+const char* const RegionProperty = "screenCaptureRegion";
 
 // Keys of the cloud launch document that may appear in the log; secrets never do.
 const QStringList LoggableKasmKeys = {QStringLiteral("acquisitionId"), QStringLiteral("acquisitionName"),
@@ -163,7 +164,8 @@ void SessionInfo::readFromSession(const SessionEnvironment& environment)
     read(SV::AcquisitionType, environment.acquisitionType, [this](const QString& value) { setAcquisitionType(value); });
     // After the acquisition id, whose setter clears the details.
     setScreenCaptureDetails(environment.captureMode, environment.captureProcessName, environment.captureWindowTitle,
-                            environment.captureMonitorName, environment.captureMonitorResolution);
+                            environment.captureMonitorName, environment.captureMonitorResolution,
+                            environment.captureRegion);
     read(SV::AcquisitionStartedAt, environment.acquisitionStartedAt,
          [this](const QString& value) { m_acquisitionStart = value; });
     read(SV::AcquisitionName, environment.acquisitionName, [this](const QString& value) { setAcquisitionName(value); });
@@ -241,7 +243,8 @@ void SessionInfo::readFromKasm()
 }
 
 void SessionInfo::setScreenCaptureDetails(const QString& mode, const QString& processName, const QString& windowTitle,
-                                          const QString& monitorName, const QString& monitorResolution)
+                                          const QString& monitorName, const QString& monitorResolution,
+                                          const QString& region)
 {
     const bool window = mode == QLatin1String("window");
     setProperty(ProcessNameProperty, window ? processName : QString());
@@ -249,6 +252,9 @@ void SessionInfo::setScreenCaptureDetails(const QString& mode, const QString& pr
     const bool monitor = mode == QLatin1String("screen") || mode == QLatin1String("region");
     setProperty(MonitorNameProperty, monitor ? monitorName : QString());
     setProperty(MonitorResolutionProperty, monitor ? monitorResolution : QString());
+    // Only a region that reads as one: the records name its place and size.
+    const bool regionShown = mode == QLatin1String("region") && !regionOfText(region).isEmpty();
+    setProperty(RegionProperty, regionShown ? region : QString());
 }
 
 void SessionInfo::setScreenCaptureDetails(const QString& mode, const QString& processName, const QString& windowTitle)
@@ -286,6 +292,37 @@ QString SessionInfo::screenCaptureMonitorResolution() const
     return detail(MonitorResolutionProperty);
 }
 
+QString SessionInfo::screenCaptureRegionText() const
+{
+    return detail(RegionProperty);
+}
+
+QRect SessionInfo::screenCaptureRegion() const
+{
+    return regionOfText(screenCaptureRegionText());
+}
+
+QString SessionInfo::regionText(const QRect& region)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(region.x()).arg(region.y()).arg(region.width()).arg(region.height());
+}
+
+QRect SessionInfo::regionOfText(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return {};
+    int values[4] = {};
+    for (int index = 0; index < 4; ++index) {
+        bool ok = false;
+        values[index] = parts.at(index).trimmed().toInt(&ok, 10);
+        if (!ok)
+            return {};
+    }
+    const QRect region(values[0], values[1], values[2], values[3]);
+    return values[2] > 0 && values[3] > 0 ? region : QRect();
+}
+
 bool SessionInfo::hasAppWindowCapture() const
 {
     return !screenCaptureProcessName().isEmpty() || !screenCaptureWindowTitle().isEmpty();
@@ -301,6 +338,13 @@ QString SessionInfo::screenCaptureDescription() const
     if (hasAppWindowCapture())
         return QString::fromLatin1(CustodyText::ScreenWindow)
             .arg(screenCaptureProcessName(), screenCaptureWindowTitle());
+    if (const QRect region = screenCaptureRegion(); !region.isEmpty())
+        return QString::fromLatin1(CustodyText::ScreenRegion)
+            .arg(screenCaptureMonitorName(), screenCaptureMonitorResolution())
+            .arg(region.width())
+            .arg(region.height())
+            .arg(region.x())
+            .arg(region.y());
     if (hasMonitorCapture())
         return QString::fromLatin1(CustodyText::ScreenMonitor)
             .arg(screenCaptureMonitorName(), screenCaptureMonitorResolution());

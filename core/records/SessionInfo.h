@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 struct SessionEnvironment;
@@ -101,13 +102,23 @@ public:
     static QJsonObject getKasmConfig();
     void readFromKasm();
 
+    // A region ("left,top,width,height" in the monitor's pixels, regionText)
+    // is kept for the mode "region" only.
     void setScreenCaptureDetails(const QString& mode, const QString& processName, const QString& windowTitle,
-                                 const QString& monitorName, const QString& monitorResolution);
+                                 const QString& monitorName, const QString& monitorResolution,
+                                 const QString& region = QString());
     void setScreenCaptureDetails(const QString& mode, const QString& processName, const QString& windowTitle);
     QString screenCaptureProcessName() const;
     QString screenCaptureWindowTitle() const;
     QString screenCaptureMonitorName() const;
     QString screenCaptureMonitorResolution() const;
+    // The recorded region of the monitor, as stored and as read; empty for any
+    // other target.
+    QString screenCaptureRegionText() const;
+    QRect screenCaptureRegion() const;
+    static QString regionText(const QRect& region);
+    // A region of that text with a width and a height; empty for any other text.
+    static QRect regionOfText(const QString& text);
     bool hasAppWindowCapture() const;
     bool hasMonitorCapture() const;
     QString screenCaptureDescription() const;

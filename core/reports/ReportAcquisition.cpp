@@ -322,6 +322,11 @@ void Report::writeSummarySections()
         writeLabelRow(tr("Email server:"), mailServerText(*acquisition));
         writeLabelRow(tr("Mailbox Account:"), acquisition->mailUser());
     }
+    // What a screen acquisition recorded: the window, the monitor, or the
+    // region of a monitor with its place and size.
+    if (const QString screen = m_session ? m_session->screenCaptureDescription() : QString();
+        acquisition->type() == 3 && !screen.isEmpty())
+        writeLabelRow(tr("Recorded Source:"), RecordTexts::shown(screen));
     const QDateTime created = reportMetaTime(meta(keys.CreationTime));
     const QDateTime closed = reportMetaTime(meta(keys.ClosureTime));
     writeLabelRow(tr("Creation Time (selected time zone):"), TimeStamp::ForGUIDisplay(created, true));

@@ -8,6 +8,7 @@
 #include "core/records/HashInfo.h"
 #include "core/records/MailEvidenceFields.h"
 #include "core/records/RecordTextTable.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/Storage.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportDownloads.h"
@@ -15,6 +16,7 @@
 #include "core/reports/ReportVideoBlock.h"
 #include "core/util/DisplayText.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -39,6 +41,40 @@ QString evidenceListFileNamePart(QString name)
 {
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// The row of each evidence that a web crawl captured, by the evidence's id.
+QHash<QString, QString> evidenceListCrawlPages(const Acquisition* acquisition)
+{
+    QHash<QString, QString> pages;
+    if (!acquisition->Database || !acquisition->Database->isReady())
+        return pages;
+    for (const QString& row : acquisition->Database->GetCustodyDescriptions(QStringLiteral("Web crawl page "))) {
+        if (const QString evidence = CustodyText::crawlPageEvidence(row); !evidence.isEmpty())
+            pages.insert(evidence, row);
+    }
+    return pages;
+}
+
+// The archived snapshots that the investigator opened or compared, in the
+// chain of custody's words of each ("Provider: ... | Replay URL: ..."), by
+// their replay address: a capture of that address is one of the snapshot.
+QHash<QString, QString> evidenceListSnapshots(const Acquisition* acquisition)
+{
+    QHash<QString, QString> snapshots;
+    if (!acquisition->Database || !acquisition->Database->isReady())
+        return snapshots;
+    const StoredTextTable::Pattern snapshot = StoredTextTable::pattern(CustodyText::Snapshot);
+    for (const char* action : {CustodyText::OpenedSnapshot, CustodyText::ComparedSnapshot}) {
+        const QString prefix = QString::fromLatin1(action).section(QStringLiteral("%1"), 0, 0);
+        for (const QString& row : acquisition->Database->GetCustodyDescriptions(prefix)) {
+            const QString described = row.mid(prefix.size());
+            QList<QString> values;
+            if (StoredTextTable::match(snapshot, described, &values) && values.size() == 4)
+                snapshots.insert(values.at(3), described);
+        }
+    }
+    return snapshots;
 }
 
 // The first screenshot or region shot of the acquisition with the evidence id.
@@ -105,6 +141,10 @@ void Report::writeEvidenceList()
     const double rest = (width - first - second) * 0.5;
     int counter = 0;
     int number = 0;
+    const QHash<QString, QString> crawlPages =
+        type == 0 ? evidenceListCrawlPages(acquisition) : QHash<QString, QString>();
+    const QHash<QString, QString> snapshots =
+        type == 0 ? evidenceListSnapshots(acquisition) : QHash<QString, QString>();
     for (QObject* object : entries) {
         ++number;
         auto* evidence = qobject_cast<Evidence*>(object);
@@ -119,6 +159,17 @@ void Report::writeEvidenceList()
                      {first, second, rest, rest}, false, Qt::TextWrapAnywhere, false, -1, 3);
         };
         const auto commentLine = [&]() {
+            // A capture of an archived snapshot names the archive, the address
+            // and the time of the capture, as the row of its opening does.
+            for (const QString& address : {evidence->url(), evidence->url2()}) {
+                if (const QString described = snapshots.value(address); !address.isEmpty() && !described.isEmpty())
+                    writeFullWidthLine(RecordTexts::shown(described));
+            }
+            // A page that a web crawl captured says so, in its row's words.
+            if (const QString crawled = crawlPages.value(evidence->uid()); !crawled.isEmpty()) {
+                const QString shown = RecordTexts::shown(crawled);
+                writeFullWidthLine(shown == crawled ? valueText(crawled) : shown);
+            }
             // A picture of the engine's error page says so, in its row's words.
             if (acquisition->Database && acquisition->Database->isReady()) {
                 for (const QString& errorPage : acquisition->Database->GetEvidenceErrorPages(evidence->uid())) {

@@ -2,6 +2,7 @@
 // line per paragraph, trimmed pages with header and footer, two committed files.
 
 #include "core/records/FileInfo.h"
+#include "core/records/RecordTextTable.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
 #include "core/reports/Report.h"
@@ -341,6 +342,9 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
                  //: The user agent of the split view (see "Title Right Browser").
                  tr("User Agent\nRight Browser")});
         }
+        // A picture of the engine's error page says so, in its row's words.
+        for (const QJsonValue& errorPage : details.value(QStringLiteral("errorPages")).toArray())
+            report.rows.append({tr("Error Page"), RecordTexts::shown(errorPage.toString())});
         report.appendDataRow(tr("Comment"), details, QStringLiteral("comment"));
         if (!report.rows.isEmpty())
             report.appendSectionTable(tr("EVIDENCE DETAILS"), report.rows, QString(), QImage());

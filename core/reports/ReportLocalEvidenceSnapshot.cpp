@@ -3,6 +3,7 @@
 #include "core/reports/ReportLocalEvidenceSnapshot.h"
 
 #include "core/db/ScopedReadOnlyDatabase.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/reports/ReportDownloads.h"
@@ -25,11 +26,12 @@ constexpr int SnapshotPreviewLimit = 1600;
 const QString SnapshotScope = QStringLiteral(
     "Evidence_ID = ? COLLATE NOCASE AND Acquisition_ID = ? COLLATE NOCASE AND Case_ID = ? COLLATE NOCASE");
 
-// The eleven columns of an evidence row, in the order they are read.
+// The twelve columns of an evidence row, in the order they are read.
 const QStringList SnapshotColumns{
-    QStringLiteral("Type"),     QStringLiteral("Parent_Type"), QStringLiteral("Page_Title"), QStringLiteral("URL"),
-    QStringLiteral("UA"),       QStringLiteral("Page_Title2"), QStringLiteral("URL2"),       QStringLiteral("UA2"),
-    QStringLiteral("FileName"), QStringLiteral("FilePath"),    QStringLiteral("SHA2_256")};
+    QStringLiteral("Type"),     QStringLiteral("Parent_Type"), QStringLiteral("Page_Title"),
+    QStringLiteral("URL"),      QStringLiteral("UA"),          QStringLiteral("Page_Title2"),
+    QStringLiteral("URL2"),     QStringLiteral("UA2"),         QStringLiteral("FileName"),
+    QStringLiteral("FilePath"), QStringLiteral("SHA2_256"),    QStringLiteral("Description")};
 
 enum SnapshotColumn {
     SnapshotTypeColumn,
@@ -42,7 +44,8 @@ enum SnapshotColumn {
     SnapshotAgent2Column,
     SnapshotFileNameColumn,
     SnapshotFilePathColumn,
-    SnapshotSha256Column
+    SnapshotSha256Column,
+    SnapshotDescriptionColumn
 };
 
 void snapshotWarn(const char* message, const QString& error)
@@ -207,6 +210,17 @@ LocalEvidenceSnapshot localEvidenceSnapshot(Storage* storage, SessionInfo* sessi
             snapshot.details = first;
         }
     }
+
+    // The rows of its pictures of the engine's error page, each once, in their
+    // stored words.
+    QJsonArray errorPages;
+    for (const QStringList& row : std::as_const(rows)) {
+        const QString& description = row.at(SnapshotDescriptionColumn);
+        if (CustodyText::isErrorPageTaken(description) && !errorPages.contains(description))
+            errorPages.append(description);
+    }
+    if (!errorPages.isEmpty())
+        snapshot.details.insert(QStringLiteral("errorPages"), errorPages);
 
     const QString acquisitionId = session->acquisitionId();
     const QSqlRecord meta = tables.contains(QStringLiteral("AcquisitionMeta"))

@@ -13,7 +13,8 @@ class Storage;
 // What the acquisition database tells of one evidence for its local report.
 struct LocalEvidenceSnapshot
 {
-    // "title", "url", "userAgent" (or "left" and "right"), "comment", "downloads".
+    // "title", "url", "userAgent" (or "left" and "right"), "comment", "downloads",
+    // "errorPages" (the rows of its pictures of the engine's error page).
     QJsonObject details;
     // The first stored capture that decodes, fitted into 1600 x 1600.
     QImage previewImage;

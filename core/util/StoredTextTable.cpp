@@ -168,7 +168,8 @@ QString Table::shown(const QString& stored, int depth, bool isolateAlways) const
         return stored;
     const Row& row = m_rows[std::size_t(index)];
     const QString translated = QCoreApplication::translate(row.context, row.source);
-    bool changed = isolateAlways || translated != QLatin1String(row.source);
+    // Sources are UTF-8, as their patterns read them.
+    bool changed = isolateAlways || translated != QString::fromUtf8(row.source);
     // A value that ends the stored sentence with its full stop (a reason)
     // leaves that stop to the sentence, after its isolate: a right-to-left
     // sentence ends on it, never inside the value's own run, and a stored

@@ -31,9 +31,13 @@ void Crawler::setIsCrawling(bool value)
     if (m_isCrawling == value)
         return;
     m_isCrawling = value;
-    if (!value) {
-        qDebug() << "setIsCrawling"
-                 << "FAKLAE";
+    if (value) {
+        m_endReason = End::None;
+    } else {
+        // Ended from outside without a reason: stopped, unless the person
+        // had cancelled it.
+        if (m_endReason == End::None)
+            m_endReason = m_isCanceled ? End::Cancelled : End::Stopped;
         m_urlQueue.clear();
         m_visitedUrls.clear();
     }
@@ -50,7 +54,6 @@ void Crawler::setIsCanceled(bool value)
 
 void Crawler::setIsWaiting(bool value)
 {
-    qDebug() << " Crawler::setIsWaiting " << (value ? "true" : "false");
     if (m_isWaiting == value)
         return;
     ++m_waitGeneration;
@@ -66,11 +69,9 @@ void Crawler::setIsWaiting(bool value)
         m_isWaiting = false;
         emit isWaitingChanged();
         if (m_isClicker) {
-            qDebug() << "waiting expired) ending clickedr";
             finishClicker();
         } else {
-            qDebug() << "waiting expired) ending";
-            setIsCrawling(false);
+            stop(End::PageDidNotCome);
         }
     });
 }
@@ -108,29 +109,29 @@ void Crawler::finishClicker()
         next();
         return;
     }
-    qDebug() << "Crawler::finishclikcke() ending";
-    setIsCrawling(false);
+    stop(End::NoNextPage);
 }
 
 void Crawler::click(QString url, QString className, QString innerText)
 {
     m_clickText = innerText;
     m_clickClassName = className;
-    setIsCrawling(true);
+    // Its course is set before it turns crawling: its start is recorded then.
     setIsCanceled(false);
     setCurrentUrl(url);
     setTotal(1);
     setCurrent(1);
+    setIsCrawling(true);
 }
 
 void Crawler::crawl(QString url)
 {
     removeVisited();
-    setIsCrawling(true);
     setIsCanceled(false);
     setCurrentUrl(url);
     setTotal(int(m_urlQueue.size()) + 1);
     setCurrent(1);
+    setIsCrawling(true);
 }
 
 void Crawler::addUrls(QStringList data)
@@ -163,7 +164,6 @@ void Crawler::next()
         }
         if (!m_urlQueue.isEmpty()) {
             setCurrent(m_current + 1);
-            qDebug() << "crawelr waitin";
             setIsWaiting(true);
             // Taken off the queue first: a handler of onNext may end the crawl.
             const QString address = m_urlQueue.takeFirst();
@@ -172,7 +172,20 @@ void Crawler::next()
             return;
         }
     }
-    qDebug() << "Crawler::next() ending";
+    stop(m_isCanceled ? End::Cancelled : End::Finished);
+}
+
+void Crawler::stop(End reason)
+{
+    if (!m_isCrawling)
+        return;
+    if (m_endReason == End::None)
+        m_endReason = m_isCanceled ? End::Cancelled : reason;
+    // A stop from outside also cancels what waits on the crawl (a page's
+    // preparation for its capture).
+    if (reason == End::Stopped || reason == End::SessionEnded)
+        setIsCanceled(true);
+    setIsWaiting(false);
     setIsCrawling(false);
 }
 

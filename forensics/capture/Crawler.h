@@ -28,6 +28,18 @@ class VELMO_FORENSICS_EXPORT Crawler : public QObject
     Q_PROPERTY(QString currentUrl READ currentUrl WRITE setCurrentUrl NOTIFY currentUrlChanged)
 
 public:
+    // How a crawl ended, set as it ends (crawling turns false).
+    enum class End {
+        None,           // it runs, or never ran
+        Finished,       // no address was left to visit
+        NoNextPage,     // a multipage crawl found no further page
+        PageDidNotCome, // the page it waited for did not come within the wait limit
+        Cancelled,      // the person stopped it
+        Stopped,        // the controller stopped it (a page it could not capture)
+        SessionEnded,   // the session ended while it ran
+    };
+    Q_ENUM(End)
+
     explicit Crawler(QObject* parent = nullptr);
 
     bool collectUrls() const { return m_collectUrls; }
@@ -54,6 +66,15 @@ public:
     QStringList queue() const { return m_urlQueue; }
     // The wait for a page, 10,000 ms unless set.
     void setWaitLimit(int milliseconds) { m_waitLimitMs = milliseconds; }
+    int waitLimit() const { return m_waitLimitMs; }
+    // The class list and text of the next-page element of a multipage crawl.
+    QString clickClassName() const { return m_clickClassName; }
+    QString clickText() const { return m_clickText; }
+    // How the last crawl ended; None while one runs.
+    End endReason() const { return m_endReason; }
+    // Ends a running crawl for the reason; one that the person cancelled
+    // before ends as cancelled.
+    void stop(End reason);
 
     // Clicking found nothing more, or its wait expired.
     Q_INVOKABLE void finishClicker();
@@ -106,4 +127,5 @@ private:
     QString m_clickClassName;
     QString m_clickText;
     int m_waitLimitMs = 10000;
+    End m_endReason = End::None;
 };

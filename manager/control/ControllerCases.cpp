@@ -273,7 +273,7 @@ void KalventController::acquisitionChanged(const int& row)
             acquisition->type() == 3 ? meta(AcquisitionMetaKeys::ScreenCaptureMode) : QString(),
             meta(AcquisitionMetaKeys::ScreenCaptureProcessName), meta(AcquisitionMetaKeys::ScreenCaptureWindowTitle),
             meta(AcquisitionMetaKeys::ScreenCaptureMonitorName),
-            meta(AcquisitionMetaKeys::ScreenCaptureMonitorResolution));
+            meta(AcquisitionMetaKeys::ScreenCaptureMonitorResolution), meta(AcquisitionMetaKeys::ScreenCaptureRegion));
         // A mobile evidence's address is the device it came from.
         m_evidenceTable->ChangeHead(5, acquisition->type() == 1 ? QCoreApplication::translate("QObject", "Device ID")
                                                                 : QCoreApplication::translate("EvidenceTable", "URL"));

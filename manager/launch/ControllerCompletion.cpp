@@ -246,7 +246,7 @@ void KalventController::finishAcquisition(int exitCode, QProcess::ExitStatus exi
         acquisition->type() == CompletionScreenType ? option(AcquisitionMetaKeys::ScreenCaptureMode) : QString(),
         option(AcquisitionMetaKeys::ScreenCaptureProcessName), option(AcquisitionMetaKeys::ScreenCaptureWindowTitle),
         option(AcquisitionMetaKeys::ScreenCaptureMonitorName),
-        option(AcquisitionMetaKeys::ScreenCaptureMonitorResolution));
+        option(AcquisitionMetaKeys::ScreenCaptureMonitorResolution), option(AcquisitionMetaKeys::ScreenCaptureRegion));
     m_session->setCaseId(m_selectedCase->internalId());
 
     const QString databasePath = m_storage->AcquisitionDbFile();

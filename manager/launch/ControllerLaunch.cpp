@@ -328,13 +328,14 @@ SecretHandover::Secrets KalventController::writeLaunchEnvironment(Acquisition* a
         type == ScreenCapture::AcquisitionType ? option(AcquisitionMetaKeys::ScreenCaptureMode) : QString(),
         option(AcquisitionMetaKeys::ScreenCaptureProcessName), option(AcquisitionMetaKeys::ScreenCaptureWindowTitle),
         option(AcquisitionMetaKeys::ScreenCaptureMonitorName),
-        option(AcquisitionMetaKeys::ScreenCaptureMonitorResolution));
+        option(AcquisitionMetaKeys::ScreenCaptureMonitorResolution), option(AcquisitionMetaKeys::ScreenCaptureRegion));
     session.captureMode =
         type == ScreenCapture::AcquisitionType ? option(AcquisitionMetaKeys::ScreenCaptureMode) : QString();
     session.captureProcessName = m_session->screenCaptureProcessName();
     session.captureWindowTitle = m_session->screenCaptureWindowTitle();
     session.captureMonitorName = m_session->screenCaptureMonitorName();
     session.captureMonitorResolution = m_session->screenCaptureMonitorResolution();
+    session.captureRegion = m_session->screenCaptureRegionText();
 
     if (!review && type == LaunchWebType)
         session.dnsOverHttps =

@@ -4,6 +4,7 @@
 #include "manager/control/KalventController.h"
 
 #include "core/records/AcquisitionMetaKeys.h"
+#include "core/records/SessionInfo.h"
 #include "manager/launch/ScreenCaptureStartup.h"
 
 #include <QDebug>
@@ -100,6 +101,10 @@ bool KalventController::configureScreenCapture(const QVariant& value, int mode, 
                              window ? QString() : source.value(QStringLiteral("monitorName")).toString());
     acquisition->Meta.insert(AcquisitionMetaKeys::ScreenCaptureMonitorResolution,
                              ScreenCapture::monitorResolution(target));
+    if (target.mode == QLatin1String("region"))
+        acquisition->Meta.insert(AcquisitionMetaKeys::ScreenCaptureRegion, SessionInfo::regionText(target.region));
+    else
+        acquisition->Meta.remove(AcquisitionMetaKeys::ScreenCaptureRegion);
     acquisition->setType(ScreenCapture::AcquisitionType);
     acquisition->setDoVideoRecording(true);
     QProcessEnvironment described;

@@ -949,6 +949,7 @@ Item {
 
                             // The labels take the width of the widest, so that the values align.
                             readonly property real labelWidth: Math.max(58, urlRow.labelImplicitWidth,
+                                                                        errorPageRow.labelImplicitWidth,
                                                                         commentRow.labelImplicitWidth)
 
                             EvidenceInfoRow {
@@ -962,6 +963,17 @@ Item {
                                     const url = panel.field(panel.selectedEvidence, "url")
                                     return url !== "" ? url : "\u2014"
                                 }
+                            }
+                            // A picture of the engine's error page says so, in its row's words.
+                            EvidenceInfoRow {
+                                id: errorPageRow
+                                labelWidth: infoRows.labelWidth
+                                objectName: "evidenceBrowserEvidenceErrorPageRow"
+                                Layout.fillWidth: true
+                                label: qsTr("Error page:")
+                                valueObjectName: "evidenceBrowserEvidenceErrorPage"
+                                value: panel.field(panel.selectedEvidence, "errorPage")
+                                visible: value !== ""
                             }
                             EvidenceInfoRow {
                                 id: commentRow

@@ -5,7 +5,10 @@
 // one evidence and the options' user action (sqlite3); the link crawler from
 // alpha.co.uk loads each page of its own site once and nothing of beta.co.uk,
 // which shares its public suffix, or of the other host (the site's request
-// log), with one page shot per page; the multipage crawler follows a picked
+// log), with one page shot per page, its start (with its mode), each page and
+// its end in the chain of custody; a crawl stopped midway with the progress
+// panel's STOP ends at its next page, tells it in a notice and names it in the
+// chain of custody and the errors file; the multipage crawler follows a picked
 // link whose classes and text hold a carriage return through three pages.
 // A click on empty space instead says that nothing was found there.
 // The capture engine's pauses run at the engine tests' pace (a setting); the
@@ -32,6 +35,13 @@ namespace {
 QPoint pageLink()
 {
     return QPoint(460, 130);
+}
+
+// The progress panel's STOP, at the end of the panel over the chain of
+// custody's box at the foot of the full-screen window.
+QPoint progressStop()
+{
+    return QPoint(1647, 1012);
 }
 
 // Beside the page in the full-screen window, where the pointer hovers nothing
@@ -210,9 +220,74 @@ private slots:
             QCOMPARE(log.count(QStringLiteral("alpha.co.uk %1\n").arg(path)), 1);
         QVERIFY2(!log.contains(QStringLiteral("beta.co.uk")) && !log.contains(QStringLiteral("other.test")),
                  qPrintable(log));
+        // Its course: the start with its mode and links, a row of each page's
+        // evidence in order, the end with the pages it took.
+        const auto rows = [&database](const QString& where) {
+            return SqliteProgram::runAfterWrites(
+                       database,
+                       QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE %1 ORDER BY ID;").arg(where))
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        QCOMPARE(rows(QStringLiteral("Event_Description LIKE 'Web crawl started%'")),
+                 QStringList{QStringLiteral("Web crawl started: mode: Crawler; start page: http://alpha.co.uk/start; "
+                                            "links of the same site to visit: 5")});
+        const QStringList pageRows = rows(QStringLiteral("Event_Description LIKE 'Web crawl page%'"));
+        const QStringList crawled =
+            SqliteProgram::runAfterWrites(database, QStringLiteral("SELECT DISTINCT Evidence_ID FROM Evidence ORDER BY "
+                                                                   "Evidence_ID LIMIT 6 OFFSET 1;"))
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(crawled.size(), 6);
+        QStringList expectedPages;
+        for (int n = 0; n < crawled.size(); ++n)
+            expectedPages
+                << QStringLiteral("Web crawl page %1 (Crawler) captured as evidence %2").arg(n + 1).arg(crawled.at(n));
+        QCOMPARE(pageRows, expectedPages);
+        QCOMPARE(rows(QStringLiteral("Event_Description LIKE 'Web crawl ended%'")),
+                 QStringList{QStringLiteral("Web crawl ended: mode: Crawler; pages captured: 6; no page was left to "
+                                            "visit.")});
+
+        // A crawl from /p5, the page shown now, whose links lead to five pages
+        // of its site (/next?n=1 first, then /q1 ... /q4), stopped midway: it
+        // ends at its next page, says so in a notice, and its end row, also in
+        // the errors file, names the stop.
+        QVERIFY(TestSupport::pollUntil([&] { return primaryButton(m_display.grab(window)).isNull(); }, 20000));
+        m_display.moveTo(window, besideThePage());
+        m_display.keys({QStringLiteral("ctrl+alt+w")}, 80);
+        QVERIFY(clickPrimary(window, QStringLiteral("crawler-options-to-stop")));
+        QUORVEX_POLL_COMPARE(sealed(), 9, 600000);
+        const auto interrupted = [&] {
+            return count(QStringLiteral("ChainOfCustody"),
+                         QStringLiteral("Event_Description = 'Crawler interrupted by the user'"));
+        };
+        QVERIFY(TestSupport::pollUntil(
+            [&] {
+                m_display.clickAt(window, progressStop());
+                return TestSupport::pollUntil([&] { return interrupted() == 1; }, 2000);
+            },
+            60000));
+        saveScreenshot(window, QStringLiteral("crawl-stopping"));
+        QVERIFY(clickPrimary(window, QStringLiteral("crawl-stopped-notice")));
+        QCOMPARE(interrupted(), 1);
+        const QStringList stoppedEnd = rows(QStringLiteral("Event_Description LIKE 'Web crawl ended%' AND "
+                                                           "Event_Type = 'Exception'"));
+        QCOMPARE(stoppedEnd.size(), 1);
+        const int taken = int(rows(QStringLiteral("Event_Description LIKE 'Web crawl page%'")).size()) - 6;
+        QVERIFY2(taken >= 2 && taken < 6, qPrintable(QString::number(taken)));
+        QCOMPARE(stoppedEnd.first(), QStringLiteral("Web crawl ended: mode: Crawler; pages captured: %1; it was "
+                                                    "stopped by the user; the pages after it were not visited.")
+                                         .arg(taken));
+        QVERIFY2(TestSupport::readBytes(browser.acquisitionFolder() + QLatin1Char('/') +
+                                        QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral(".errors.txt"))
+                     .split('\n')
+                     .contains(stoppedEnd.first().toUtf8()),
+                 qPrintable(stoppedEnd.first()));
 
         // The multipage crawler: nothing under the pointer first, then the link.
-        QVERIFY(followPageLink(window, loaded, QStringLiteral("/next?n=1")));
+        // The stopped crawl ended on one of /p5's pages, whose link leads to
+        // /next?n=1, which that crawl loaded once already.
+        const int firstPageLoads = loaded(QStringLiteral("/next?n=1"));
+        QVERIFY(followPageLink(
+            window, [&](const QString& path) { return loaded(path) - firstPageLoads; }, QStringLiteral("/next?n=1")));
         const auto multipageCrawl = [&](const QString& screenshot) {
             // No other dialog's button is left in the middle.
             QVERIFY(TestSupport::pollUntil([&] { return primaryButton(m_display.grab(window)).isNull(); }, 20000));
@@ -230,10 +305,14 @@ private slots:
         m_display.clickAt(window, QPoint(1200, 600));
         QVERIFY(clickPrimary(window, QStringLiteral("picker-found-nothing")));
         multipageCrawl(QStringLiteral("crawler-options-multipage-again"));
+        const int sealedBefore = sealed();
         m_display.clickAt(window, pageLink());
         // Page 2 is still loading when the crawler's wait ends: the step waits for it.
-        QUORVEX_POLL_COMPARE(sealed(), 10, 600000);
-        QCOMPARE(count(QStringLiteral("ChainOfCustody"), QStringLiteral("Event_Description LIKE 'Crawl stopped%'")), 0);
+        QUORVEX_POLL_COMPARE(sealed(), sealedBefore + 3, 600000);
+        QUORVEX_POLL_COMPARE(rows(QStringLiteral("Event_Description LIKE 'Web crawl ended: mode: Multipage%'")),
+                             QStringList{QStringLiteral("Web crawl ended: mode: Multipage Sites Crawler; pages "
+                                                        "captured: 3; no further page was found.")},
+                             60000);
         saveScreenshot(window, QStringLiteral("multipage-done"));
         const QString pages = requestLog();
         for (const QString& path : {QStringLiteral("/next?n=2"), QStringLiteral("/next?n=3")})

@@ -5,7 +5,10 @@
 // the capture menu opened from the rail, clicks on both rail buttons once
 // their menus are open, the video check
 // and download with its pop-up and Cancel, a region drawn and taken, and the
-// crash notice of renderers ended with SIGKILL; then the window's close, and
+// crash notice of renderers ended with SIGKILL, the web archive panel opened
+// from the Options menu whose search the stand-in's archive answers with an
+// error (named in the chain of custody and the errors file); then the
+// window's close, and
 // the acquisition sealed and read back: its chain of custody agrees with its
 // archive.
 // Screenshots of each state go to test-output/ for a person to look at.
@@ -37,6 +40,8 @@ const QPoint CaptureButton(249, 459);
 const QPoint OptionsButton(249, 507);
 const QPoint OptionsButtonEdge(200, 507);
 const QPoint OffTheMenu(1200, 700);
+// The Options menu's "Web Archive" row, its fourth.
+const QPoint WebArchiveRow(390, 557);
 // The OK button of the renderer-crash notice, centred in the window (its
 // label is dark; its fill 36 px to the left is yellow).
 const QPoint CrashNoticeOkButton(1121, 562);
@@ -218,6 +223,11 @@ private slots:
         const QString videoPage = page(QStringLiteral("/video.html?pause=400"));
         browser.writeSessionConfiguration(videoPage, true);
         QVERIFY(browser.startServices());
+        // The stand-in's web archives, whose searches answer with an error.
+        const QString archives = browser.standin.url().toString(QUrl::StripTrailingSlash);
+        QVERIFY(browser.addServiceSettings(
+            {{QStringLiteral("webArchiveWayback"), archives}, {QStringLiteral("webArchiveArquivo"), archives}}));
+        QVERIFY(TestSupport::writeBytes(browser.standin.dataDir() + QStringLiteral("/web-archive-mode"), "500\n"));
         QVERIFY(browser.listen());
         browser.useDisplay(m_display.name());
         browser.start();
@@ -362,6 +372,34 @@ private slots:
         clickAt(window, ReloadButton);
         QTRY_VERIFY_WITH_TIMEOUT(!rendererProcesses(browser.process.processId()).isEmpty(), 30000);
         crashRenderersAndDismiss(browser, window, QString());
+
+        // The web archive panel searches the page at once; the stand-in's
+        // archive answers with an error, which the chain of custody names
+        // after the search's own row, and so does the errors file.
+        QVERIFY(QTest::qWaitFor([&] { return captureButtonEnabled(window); }, 60000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                m_display.glide(window, OffTheMenu, OptionsButton);
+                if (!QTest::qWaitFor([&] { return optionsMenuShown(window); }, 5000))
+                    return false;
+                clickAt(window, WebArchiveRow);
+                return QTest::qWaitFor(
+                    [&] { return count(QStringLiteral("Event_Description = 'User opened Web Archive'")) == 1; }, 5000);
+            },
+            60000));
+        const QString failed = QStringLiteral("Event_Description LIKE 'Web archive search failed | Provider: Wayback "
+                                              "Machine | Original URL: %1 | Reason: Wayback Machine answered with "
+                                              "HTTP status 500%' AND Event_Type = 'Exception'")
+                                   .arg(videoPage);
+        QTRY_COMPARE_WITH_TIMEOUT(count(failed), 1, 30000);
+        saveScreenshot(window, QStringLiteral("web-archive-error"));
+        QVERIFY(count(QStringLiteral("Event_Description LIKE 'User searched Wayback Machine | %'")) == 1);
+        const QString told =
+            sql(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE %1;").arg(failed));
+        const QByteArray errorLines =
+            TestSupport::readBytes(browser.acquisitionFolder() + QLatin1Char('/') +
+                                   QLatin1String(BrowserHarness::AcquisitionId) + QStringLiteral(".errors.txt"));
+        QVERIFY2(errorLines.split('\n').contains(told.toUtf8()), errorLines.constData());
 
         // The window manager's close ends the session. Sealed and read back:
         // the removal rows of the cancelled video download's files, the

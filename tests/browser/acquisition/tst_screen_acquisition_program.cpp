@@ -255,6 +255,12 @@ private slots:
         target.id = monitorId(QStringLiteral("left"));
         target.region = Region;
         target.title = QStringLiteral("Left monitor region");
+        // What the case manager names of the target for the records.
+        browser.environment.insert(QStringLiteral("VELMO_CAPTURE_INFO_MODE"), QStringLiteral("region"));
+        browser.environment.insert(QStringLiteral("VELMO_CAPTURE_INFO_MONITOR_NAME"), QStringLiteral("left"));
+        browser.environment.insert(QStringLiteral("VELMO_CAPTURE_INFO_MONITOR_RESOLUTION"),
+                                   QStringLiteral("1920 x 1080"));
+        browser.environment.insert(QStringLiteral("VELMO_CAPTURE_INFO_REGION"), QStringLiteral("100,50,200,100"));
         // A window of another process under the band's left edge, for the click.
         QProcess below;
         QProcessEnvironment belowEnvironment = m_display.environment();
@@ -292,6 +298,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_display.geometry(window), PanelFrame, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(m_display.above(window), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(m_display.windowState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"), 10000);
+        // The session's header names the region's place and size, not the monitor alone.
+        QTRY_COMPARE_WITH_TIMEOUT(count(browser, QStringLiteral("ChainOfCustody WHERE Event_Description = 'Monitor: "
+                                                                "left; Resolution: 1920 x 1080 px; Region: 200 x 100 "
+                                                                "px, its top-left corner at 100, 50 px'")),
+                                  1, 30000);
 
         // Recording: the band lies one pixel clear of the region, and the
         // region itself shows the desktop.
@@ -431,6 +442,9 @@ private slots:
         target.id = targetWindow.toULongLong();
         target.processId = quint32(shown.processId());
         target.title = QStringLiteral("noise window");
+        browser.environment.insert(QStringLiteral("VELMO_CAPTURE_INFO_MODE"), QStringLiteral("window"));
+        browser.environment.insert(QStringLiteral("VELMO_CAPTURE_INFO_PROCESS_NAME"), QStringLiteral("display"));
+        browser.environment.insert(QStringLiteral("VELMO_CAPTURE_INFO_WINDOW_TITLE"), QStringLiteral("noise window"));
         start(browser, target);
         if (QTest::currentTestFailed())
             return;
@@ -481,21 +495,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(evidences(browser, QStringLiteral("Screenshot")) == 1, 60000);
         QCOMPARE(evidenceImage(browser, QStringLiteral("Screenshot")).size(), QSize(480, 270));
 
-        // The window closes: the acquisition ends by itself within about a second.
+        // The window closes: the acquisition ends by itself within about a
+        // second, and its end says that the window's close ended it (no
+        // completed acquisition), where the case manager's notices and the
+        // report read it too.
         QVERIFY(QTest::qWaitFor([&] { return !panel(browser).isEmpty(); }, 20000));
         QElapsedTimer clock;
         clock.start();
         TestSupport::stopProcess(shown);
-        QTRY_COMPARE_WITH_TIMEOUT(count(browser, QStringLiteral("ChainOfCustody WHERE Event_Description LIKE "
-                                                                "'Auto-Close%'")),
-                                  1, 10000);
+        const QString closed =
+            QStringLiteral("ChainOfCustody WHERE Event_Description LIKE 'Recorded Window Closed: the "
+                           "recorded window (process: display; window title: noise window) was "
+                           "closed at % UTC; its close ended the recording and the acquisition.'");
+        QTRY_COMPARE_WITH_TIMEOUT(count(browser, closed), 1, 10000);
         // A tick of the panel's one-second check, and the time sqlite3 takes here.
         QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(browser.waitForExit(60000), 0);
-        QCOMPARE(count(browser, QStringLiteral("ChainOfCustody WHERE Event_Description LIKE 'Auto-Close%'")), 1);
-        QCOMPARE(count(browser, QStringLiteral("ChainOfCustody WHERE Event_Description LIKE "
-                                               "'User-Initiated Termination%'")),
-                 0);
+        QCOMPARE(count(browser, closed), 1);
+        for (const char* other : {"Auto-Close%", "User-Initiated Termination%"})
+            QCOMPARE(
+                count(browser,
+                      QStringLiteral("ChainOfCustody WHERE Event_Description LIKE '%1'").arg(QLatin1String(other))),
+                0);
+        const QString told = SqliteProgram::runAfterWrites(
+            database(browser),
+            QStringLiteral(
+                "SELECT Event_Description FROM ChainOfCustody WHERE Event_Description LIKE 'Recorded Window%';"));
+        QDirIterator errors(browser.acquisitionFolder(), {QStringLiteral("*.errors.txt")}, QDir::Files);
+        QVERIFY(errors.hasNext());
+        const QByteArray errorLines = TestSupport::readBytes(errors.next());
+        QVERIFY2(errorLines.split('\n').contains(told.toUtf8()), errorLines.constData());
 
         // Sealed and read back: the region shots' and the screenshot's files
         // (its PDF too) and their rows agree, and the check verifies.

@@ -22,6 +22,7 @@
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/PseudoTranslation.h"
 #include "tests/support/SqliteProgram.h"
+#include "tests/support/TestSupport.h"
 
 #include "WebEngineTestSupport.h"
 
@@ -376,6 +377,32 @@ private slots:
         QVERIFY(m_controller->summaryTextPreviewModel());
     }
 
+    // What a web archive answered to the panel's search follows the search's
+    // row: the captures listed as a row of the system, a failure as an
+    // exception that the errors file holds too.
+    void webArchiveAnswersRecorded()
+    {
+        auto* archives =
+            m_controller->engine()->rootContext()->contextProperty("webArchiveModel").value<WebArchiveModel*>();
+        QVERIFY(archives);
+        const QString page = QStringLiteral("https://site.test/p");
+        emit archives->searchAnswered(QStringLiteral("Wayback Machine"), page, 4, QString());
+        const QString failure = QStringLiteral("Wayback Machine returned HTTP 300.");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Web archive search failed")));
+        emit archives->searchAnswered(QStringLiteral("Wayback Machine"), page, 0, failure);
+        const QString rows =
+            SqliteProgram::run(database(), QStringLiteral("SELECT Event_Type || '|' || Event_Description || '|' || URL "
+                                                          "FROM ChainOfCustody WHERE Event_Description LIKE 'Web "
+                                                          "archive search %' ORDER BY ID;"));
+        const QString failed =
+            QStringLiteral("Web archive search failed | Provider: Wayback Machine | Original URL: %1 | Reason: %2")
+                .arg(page, failure);
+        QCOMPARE(rows, QStringLiteral("System|Web archive search answered | Provider: Wayback Machine | Original URL: "
+                                      "%1 | Captures listed: 4|%1\nException|%2|%1")
+                           .arg(page, failed));
+        QVERIFY(TestSupport::readBytes(m_storage->AcquisitionErrorsFile()).split('\n').contains(failed.toUtf8()));
+    }
+
     // The crawler owns the busy state while it crawls; failed social collection
     // is listed once per evidence.
     void captureObjectsWired()
@@ -384,7 +411,8 @@ private slots:
         m_controller->setIsScreenshot(true);
         m_controller->crawler()->setIsCrawling(true);
         QVERIFY(m_controller->isBusy() && m_controller->isScreenshot());
-        m_controller->crawler()->setIsCrawling(false);
+        // Nothing left to visit: it ends.
+        m_controller->crawler()->next();
         QVERIFY(!m_controller->isBusy() && !m_controller->isScreenshot());
         QVERIFY(m_controller->canNavigate());
 
@@ -434,7 +462,8 @@ private slots:
     }
 
     // A crawl whose page cannot be captured (still loading, from a server that
-    // never answers) ends, and says so in the chain of custody.
+    // never answers) ends, and its end row says so and why, in the chain of
+    // custody and the errors file.
     void crawlEndsOnAPageItCannotCapture()
     {
         QTcpServer silent;
@@ -457,12 +486,15 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("failed \"document_unavailable\"")));
         m_controller->pageshot(QVariant::fromValue(static_cast<QObject*>(view())), QVariant(),
                                QVariant::fromValue(static_cast<QObject*>(window->contentItem())), 2, false);
+        const QString ended = QStringLiteral("Web crawl ended: mode: Crawler; pages captured: 0; it ended early: the "
+                                             "page %1 could not be captured (document_unavailable); the pages after "
+                                             "it were not visited.")
+                                  .arg(url);
         const QString stopped =
-            QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
-                           "'Crawl stopped: the page %1 could not be captured (document_unavailable)';")
-                .arg(url);
-        QTRY_COMPARE_WITH_TIMEOUT(SqliteProgram::run(database(), stopped), QStringLiteral("1"), 10000);
+            QStringLiteral("SELECT Event_Type FROM ChainOfCustody WHERE Event_Description = '%1';").arg(ended);
+        QTRY_COMPARE_WITH_TIMEOUT(SqliteProgram::run(database(), stopped), QStringLiteral("Exception"), 10000);
         QVERIFY(!crawler->isCrawling());
+        QVERIFY(TestSupport::readBytes(m_storage->AcquisitionErrorsFile()).split('\n').contains(ended.toUtf8()));
         QVERIFY(!m_controller->isBusy() && m_controller->canNavigate());
     }
 

@@ -449,7 +449,8 @@ private slots:
     // address, the title in the event, and the window idle again. The
     // investigator's screenshot of the engine's error page, shown for an
     // address that did not load, is kept: its row and its summary say that it
-    // shows that page and why; a page loaded after it is a page again.
+    // shows that page and why, and so do the rows of its page source and its
+    // MHTML archive; a page loaded after it is a page again.
     void screenshotStoresItsFilesAndRows_data()
     {
         QTest::addColumn<bool>("errorPage");
@@ -508,6 +509,26 @@ private slots:
                                     .toObject();
         QCOMPARE(web.value(QStringLiteral("URL")).toString(), page.toString());
         QCOMPARE(web.value(QStringLiteral("Error Page")).toString(), errorPage ? reason : QString());
+        // Its page source and its MHTML archive hold the same page, and their
+        // rows say so as the picture's does.
+        QStringList sources;
+        for (const QString& row : rows) {
+            if (row.startsWith(QLatin1String("Page source saved")))
+                sources << row.section(QLatin1Char('|'), 0, 0);
+        }
+        sources.sort();
+        const QString holds = QStringLiteral(": its file holds the engine's error page for %1: the page did not "
+                                             "load: %2.")
+                                  .arg(page.toString(), reason);
+        QCOMPARE(sources, errorPage ? QStringList({QStringLiteral("Page source saved as MHTML") + holds,
+                                                   QStringLiteral("Page source saved") + holds})
+                                    : QStringList({QStringLiteral("Page source saved"),
+                                                   QStringLiteral("Page source saved as MHTML")}));
+        // Its own evidence report names the error page too, in its row's words.
+        const QString reportPath =
+            m_storage->EvidenceRootDirectory() + QLatin1Char('/') + evidenceId + QStringLiteral("-Evidence-Report.pdf");
+        const QString report = run(QStringLiteral("pdftotext"), {reportPath, QStringLiteral("-")}).simplified();
+        QVERIFY2(report.contains(QStringLiteral("Error Page: ") + taken) == errorPage, qPrintable(report));
         if (errorPage)
             return;
         bool titled = false;

@@ -856,7 +856,9 @@ private slots:
         QVERIFY(!crawler->isWaiting());
         QUORVEX_TRY_COMPARE(crawler->isCrawling(), !waiting);
         QVERIFY(evidenceEntries(QStringLiteral("crawled")).isEmpty());
-        crawler->setIsCrawling(false);
+        // Nothing left to visit: it ends as a crawl does.
+        if (crawler->isCrawling())
+            crawler->next();
         QUORVEX_TRY_VERIFY(idle());
     }
 

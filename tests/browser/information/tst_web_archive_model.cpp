@@ -58,6 +58,18 @@ QStringList column(const WebArchiveModel& model, int role)
     return values;
 }
 
+// What the model told of each answered request: the archive, the address, the
+// captures listed and the failure's note, one text each.
+QStringList answers(const QSignalSpy& spy)
+{
+    QStringList told;
+    for (const QList<QVariant>& answer : spy)
+        told << QStringLiteral("%1 | %2 | %3 | %4")
+                    .arg(answer.at(0).toString(), answer.at(1).toString(), answer.at(2).toString(),
+                         answer.at(3).toString());
+    return told;
+}
+
 bool settled(WebArchiveModel& model)
 {
     return QTest::qWaitFor([&model] { return !model.busy(); }, 20000);
@@ -92,9 +104,11 @@ private slots:
                                  "k1")};
         };
         WebArchiveModel model;
+        QSignalSpy answered(&model, &WebArchiveModel::searchAnswered);
         model.searchProvider(QStringLiteral(" WAYBACK "), QStringLiteral("https://Example.org/p#top"),
                              QStringLiteral("2019-01-01"), QStringLiteral("2020-12-31"));
         QVERIFY(settled(model));
+        QCOMPARE(answers(answered), QStringList{"Wayback Machine | https://example.org/p | 2 | "});
         QCOMPARE(model.lastError(), QString());
         QCOMPARE(column(model, WebArchiveModel::CaptureTimestampUtcRole),
                  (QStringList{"2020-01-01T00:00:00Z", "2020-03-01T00:00:00Z"}));
@@ -113,6 +127,8 @@ private slots:
         QCOMPARE(inserted.first().at(1).toInt(), 0);
         QCOMPARE(model.resultCount(), 3);
         QVERIFY(!model.hasMore());
+        QCOMPARE(answers(answered).last(), QStringLiteral("Wayback Machine | https://example.org/p | 3 | "));
+        QCOMPARE(answered.size(), 2);
         const QVariantMap first = model.get(0);
         QCOMPARE(first.value(QStringLiteral("provider")).toString(), QStringLiteral("Wayback Machine"));
         QCOMPARE(first.value(QStringLiteral("replayUrl")).toString(),
@@ -130,6 +146,7 @@ private slots:
                     cdxPage({cdxRow("20200101000000", "https://example.org/p")}, "key" + QByteArray::number(++page))};
         };
         WebArchiveModel model;
+        QSignalSpy answered(&model, &WebArchiveModel::searchAnswered);
         model.search(QStringLiteral("https://example.org/p"));
         QVERIFY(settled(model));
         QVERIFY(model.hasMore());
@@ -138,6 +155,10 @@ private slots:
         QCOMPARE(model.resultCount(), 1);
         QVERIFY(!model.hasMore());
         QCOMPARE(model.lastError(), QStringLiteral("Wayback Machine returned too many empty result pages."));
+        // Told once for each request the person made, not for the pages followed.
+        QCOMPARE(answers(answered), QStringList({"Wayback Machine | https://example.org/p | 1 | ",
+                                                 "Wayback Machine | https://example.org/p | 1 | Wayback Machine "
+                                                 "returned too many empty result pages."}));
     }
 
     // A failed first page (the network layer's error, or a status outside 2xx)
@@ -147,6 +168,7 @@ private slots:
     {
         wayback->handler = [](const QByteArray&) -> ArchiveServer::Answer { return {500, "{}"}; };
         WebArchiveModel model;
+        QSignalSpy answered(&model, &WebArchiveModel::searchAnswered);
         model.search(QStringLiteral("https://example.org/p"));
         QVERIFY(settled(model));
         QVERIFY2(model.lastError().startsWith(QStringLiteral("Wayback Machine answered with HTTP status 500")),
@@ -182,6 +204,19 @@ private slots:
         QCOMPARE(wayback->targets.at(2), wayback->targets.at(1));
         QCOMPARE(model.lastError(), QString());
         QVERIFY(!model.hasMore());
+        // Each request's outcome, the failures in the records' words.
+        const QStringList told = answers(answered);
+        QCOMPARE(told.size(), 5);
+        QVERIFY2(told.at(0).startsWith("Wayback Machine | https://example.org/p | 0 | Wayback Machine answered with "
+                                       "HTTP status 500"),
+                 qPrintable(told.at(0)));
+        QCOMPARE(told.at(1), QStringLiteral("Wayback Machine | https://example.org/p | 0 | Wayback Machine returned "
+                                            "HTTP 300."));
+        QCOMPARE(told.at(2), QStringLiteral("Wayback Machine | https://example.org/p | 1 | "));
+        QVERIFY2(told.at(3).startsWith("Wayback Machine | https://example.org/p | 1 | The Wayback Machine returned "
+                                       "invalid JSON: "),
+                 qPrintable(told.at(3)));
+        QCOMPARE(told.at(4), QStringLiteral("Wayback Machine | https://example.org/p | 1 | "));
     }
 
     // A failure reads in the window's language by its kind, never as the
@@ -193,20 +228,29 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reason");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
         const QString phrase = QStringLiteral("\u201C\u2068Internal Server Error\u2069\u201D");
+        const QString internal = QStringLiteral("Wayback Machine answered with HTTP status 500: \u201CInternal Server "
+                                                "Error\u201D.");
         QTest::newRow("English, reason") << "" << 500 << QByteArray("Internal Server Error")
-                                         << "Wayback Machine answered with HTTP status 500: " + phrase + ".";
+                                         << "Wayback Machine answered with HTTP status 500: " + phrase + "."
+                                         << internal;
         QTest::newRow("English, no reason")
-            << "" << 503 << QByteArray() << "Wayback Machine answered with HTTP status 503.";
+            << "" << 503 << QByteArray() << "Wayback Machine answered with HTTP status 503."
+            << "Wayback Machine answered with HTTP status 503.";
         const QString words = QStringLiteral("\u2068Internal Server Error\u2069");
         QTest::newRow("German") << "de" << 500 << QByteArray("Internal Server Error")
-                                << "Wayback Machine antwortete mit dem HTTP-Status 500: \u201E" + words + "\u201C.";
+                                << "Wayback Machine antwortete mit dem HTTP-Status 500: \u201E" + words + "\u201C."
+                                << internal;
         QTest::newRow("Arabic") << "ar" << 500 << QByteArray("Internal Server Error")
                                 << QStringLiteral("أجاب Wayback Machine برمز حالة HTTP 500: «") + words +
-                                       QStringLiteral("».");
+                                       QStringLiteral("».")
+                                << internal;
         QTest::newRow("hostile reason") << "" << 502 << QByteArray("<b>%1</b> %2")
                                         << QStringLiteral("Wayback Machine answered with HTTP status 502: "
-                                                          "\u201C\u2068<b>%1</b> %2\u2069\u201D.");
+                                                          "\u201C\u2068<b>%1</b> %2\u2069\u201D.")
+                                        << QStringLiteral("Wayback Machine answered with HTTP status 502: "
+                                                          "\u201C<b>%1</b> %2\u201D.");
     }
 
     void failuresInTheWindowsLanguage()
@@ -215,10 +259,11 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, reason);
         QFETCH(QString, text);
+        QFETCH(QString, note);
+        // The failures' words are the library's, which also shows them in the records.
         QTranslator catalogue;
         if (!language.isEmpty()) {
-            QVERIFY(
-                catalogue.load(QLatin1String(Catalogues::Browser) + language, QStringLiteral(BROWSER_CATALOGUE_DIR)));
+            QVERIFY(catalogue.load(QLatin1String(Catalogues::Library) + language, QLatin1String(Catalogues::Folder)));
             QCoreApplication::installTranslator(&catalogue);
         }
         const auto removed = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
@@ -226,9 +271,12 @@ private slots:
             return {status, "{}", "application/json", reason};
         };
         WebArchiveModel model;
+        QSignalSpy answered(&model, &WebArchiveModel::searchAnswered);
         model.search(QStringLiteral("https://example.org/p"));
         QVERIFY(settled(model));
         QCOMPARE(model.lastError(), text);
+        QCOMPARE(answered.size(), 1);
+        QCOMPARE(answered.first().at(3).toString(), note);
     }
 
     // A body at the cap is read; one byte more is refused.

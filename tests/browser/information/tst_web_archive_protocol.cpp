@@ -171,9 +171,11 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, error);
         WebArchiveModel::ParsedPage page;
-        QString message;
+        WebArchiveModel::Failure message;
         QVERIFY(!WebArchiveModel::parseCdxJson(body, &page, &message));
-        QVERIFY2(message.startsWith(error), qPrintable(message));
+        QVERIFY2(message.shown.startsWith(error), qPrintable(message.shown));
+        // The records' words are the same in English.
+        QCOMPARE(message.note, message.shown);
         QVERIFY(page.captures.isEmpty());
     }
 
@@ -191,7 +193,7 @@ private slots:
                                 "[\"20200102030406\",\"ftp://example.org/\",\"200\",\"x\",\"d4\"],"
                                 "[\"20200102030407\",\"https://example.org/b\"],"
                                 "[],[\"key one\"]]";
-        QString error;
+        WebArchiveModel::Failure error;
         QVERIFY(WebArchiveModel::parseCdxJson(body, &page, &error));
         QCOMPARE(page.captures.size(), 2);
         const Capture& first = page.captures.at(0);
@@ -217,11 +219,11 @@ private slots:
     void textSearchPages()
     {
         WebArchiveModel::ParsedPage page;
-        QString error;
+        WebArchiveModel::Failure error;
         QVERIFY(!WebArchiveModel::parseArquivoJson("[]", &page, &error));
-        QVERIFY(error.startsWith(QStringLiteral("Arquivo.pt returned invalid JSON: ")));
+        QVERIFY(error.note.startsWith(QStringLiteral("Arquivo.pt returned invalid JSON: ")));
         QVERIFY(!WebArchiveModel::parseArquivoJson("{\"response_items\":{}}", &page, &error));
-        QCOMPARE(error, QStringLiteral("The Arquivo.pt response has no response_items array."));
+        QCOMPARE(error.note, QStringLiteral("The Arquivo.pt response has no response_items array."));
 
         const QByteArray body =
             "{\"next_page\":\"  https://arquivo.pt/x  \",\"response_items\":["

@@ -72,7 +72,8 @@ private slots:
     }
 
     // The best-ranked record of an id forms its row and the others only fill
-    // its gaps; unsafe ids and null records are left out.
+    // its gaps; unsafe ids and null records are left out; an evidence of the
+    // engine's error page names it in its row's words.
     void groupsAndComments()
     {
         QObject owner;
@@ -89,7 +90,10 @@ private slots:
             nullptr};
         EvidenceReviewModel model;
         QSignalSpy evidencesChanged(&model, &EvidenceReviewModel::evidencesChanged);
-        model.setAcquisition(m_dir.path(), records, {{"E-1", "first comment"}, {"E-3", QString()}});
+        const QString errorPage = QStringLiteral("ScreenShot taken (PNG) of the engine's error page for "
+                                                 "https://a.test/: the page did not load: net::ERR_FAILED (-2).");
+        model.setAcquisition(m_dir.path(), records, {{"E-1", "first comment"}, {"E-3", QString()}},
+                             {{"E-2", {errorPage}}});
         QCOMPARE(evidencesChanged.count(), 2);
         QVERIFY(model.lastError().isEmpty());
 
@@ -102,7 +106,8 @@ private slots:
         QCOMPARE(download.value("type").toString(), QStringLiteral("Screenshot"));
         QCOMPARE(download.value("url").toString(), QStringLiteral("https://a.test/f"));
         QCOMPARE(download.value("timeStamp").toString(), QStringLiteral("t2"));
-        QCOMPARE(download.size(), 7);
+        QCOMPARE(download.value("errorPage").toString(), errorPage);
+        QCOMPARE(download.size(), 8);
 
         const QVariantMap twice = rowOf(model, "E-1");
         QCOMPARE(twice.value("domain").toString(), QStringLiteral("first.test"));
@@ -115,6 +120,7 @@ private slots:
         QCOMPARE(rowOf(model, "E-4").value("type").toString(), QStringLiteral("Evidence"));
         QVERIFY(!rowOf(model, "E-4").value("commentAvailable").toBool());
         QCOMPARE(rowOf(model, "E-5").value("type").toString(), QStringLiteral("Video"));
+        QCOMPARE(rowOf(model, "E-5").value("errorPage").toString(), QString());
     }
 
     void downloadedFileNamesItsOwnAddress_data()

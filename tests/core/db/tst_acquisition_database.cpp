@@ -100,11 +100,12 @@ private slots:
         QCOMPARE(columnsOf(path, "History"),
                  QStringList({"ID", "User_Request_Url", "Domain_ID", "URL_ErrorCode", "URL_ErrorCode_Descrption"}));
         const QStringList meta = columnsOf(path, "AcquisitionMeta");
-        QCOMPARE(meta.size(), 72);
+        QCOMPARE(meta.size(), 73);
         QCOMPARE(meta.at(46), QStringLiteral("Corrupted"));
         QCOMPARE(meta.at(65), QStringLiteral("ProxyRoute"));
-        QCOMPARE(meta.mid(66), QStringList({"PCAPFailureTime", "PCAPFailureReason", "TrafficStoreStopTime",
-                                            "TrafficStoreStopReason", "HarResponsesCutAtClose", "HarTabsNotCaptured"}));
+        QCOMPARE(meta.mid(66),
+                 QStringList({"PCAPFailureTime", "PCAPFailureReason", "TrafficStoreStopTime", "TrafficStoreStopReason",
+                              "HarResponsesCutAtClose", "HarTabsNotCaptured", "ScreenCaptureRegion"}));
         QCOMPARE(sqlite(path, "SELECT dflt_value FROM pragma_table_info('AcquisitionMeta') "
                               "WHERE name = 'doRealtimeEvidenceTimestamp';"),
                  QStringLiteral("1"));

@@ -118,6 +118,9 @@ private slots:
                                              << "E-1" << web << QStringList({"Process Name", "Window Title"});
         QTest::newRow("web, monitor capture") << false << "screen"
                                               << "E-1" << web << QStringList({"Monitor Name", "Monitor Resolution"});
+        QTest::newRow("web, region capture")
+            << false << "region"
+            << "E-1" << web << QStringList({"Monitor Name", "Monitor Resolution", "Region"});
         QTest::newRow("mobile, no capture")
             << true << ""
             << "E-1" << QStringList({"Case Information", "File information", "Mobile Information"}) << QStringList();
@@ -143,7 +146,7 @@ private slots:
         session.setAcquisitionType("Web Acquisition");
         session.setEvidenceId("E-20240101-000000001UTC");
         // Both a window and a monitor: the window wins.
-        session.setScreenCaptureDetails(mode, "proc", "title", "HDMI-1", "1920x1080");
+        session.setScreenCaptureDetails(mode, "proc", "title", "HDMI-1", "1920x1080", "10,20,300,200");
         if (mode == "window")
             session.setProperty("screenCaptureMonitorName", "HDMI-1");
 
@@ -154,6 +157,9 @@ private slots:
         const QJsonObject document = readJson(summary);
         QCOMPARE(document.keys(), groups);
         QCOMPARE(document.value("Screen Information").toObject().keys(), screenKeys);
+        if (screenKeys.contains("Region"))
+            QCOMPARE(document.value("Screen Information").toObject().value("Region").toObject(),
+                     QJsonObject({{"Left", 10}, {"Top", 20}, {"Width", 300}, {"Height", 200}}));
         const QJsonObject caseInformation = document.value("Case Information").toObject();
         QCOMPARE(caseInformation.value("Evidence made by").toString(), " "); // empty name and surname
         QCOMPARE(caseInformation.value("Case ID").toString(), "C-20240101-000000000UTC");

@@ -586,7 +586,8 @@ private slots:
     {
         QVERIFY(!sourceRoot().isEmpty());
         QByteArray constants;
-        for (const char* name : {"core/records/RecordTexts.h", "core/util/StoredReasons.h"}) {
+        for (const char* name :
+             {"core/records/RecordTexts.h", "core/util/StoredReasons.h", "core/records/WebArchiveTexts.h"}) {
             QFile header(QDir(sourceRoot()).filePath(QLatin1String(name)));
             QVERIFY2(header.open(QIODevice::ReadOnly), name);
             constants += header.readAll();

@@ -536,6 +536,54 @@ private slots:
         QCOMPARE(session.hasMonitorCapture(), monitorCapture);
     }
 
+    // A recorded region names its place and size, read from the case
+    // manager's variable; a text that is no region, or a region of another
+    // mode, leaves the monitor's description as it was.
+    void regionDetails_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("description");
+        const QString monitor = QStringLiteral("Monitor: screen; Resolution: 1920 x 1080 px");
+        QTest::newRow("region") << "region"
+                                << "100,50,640,440"
+                                << "Monitor: screen; Resolution: 1920 x 1080 px; Region: 640 x 440 px, its top-left "
+                                   "corner at 100, 50 px";
+        QTest::newRow("empty region") << "region"
+                                      << "100,50,0,440" << monitor;
+        QTest::newRow("not numbers") << "region"
+                                     << "a,b,640,440" << monitor;
+        QTest::newRow("three values") << "region"
+                                      << "100,50,640" << monitor;
+        QTest::newRow("whole screen") << "screen"
+                                      << "100,50,640,440" << monitor;
+    }
+
+    void regionDetails()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, region);
+        QFETCH(QString, description);
+        const auto unset = qScopeGuard([] {
+            for (const char* name : {"VELMO_CAPTURE_INFO_MODE", "VELMO_CAPTURE_INFO_MONITOR_NAME",
+                                     "VELMO_CAPTURE_INFO_MONITOR_RESOLUTION", "VELMO_CAPTURE_INFO_REGION"})
+                qunsetenv(name);
+        });
+        qputenv("VELMO_CAPTURE_INFO_MODE", mode.toUtf8());
+        qputenv("VELMO_CAPTURE_INFO_MONITOR_NAME", "screen");
+        qputenv("VELMO_CAPTURE_INFO_MONITOR_RESOLUTION", "1920 x 1080");
+        qputenv("VELMO_CAPTURE_INFO_REGION", region.toUtf8());
+        SessionInfo session("D", "R");
+        session.readFromSession();
+        QCOMPARE(session.screenCaptureDescription(), description);
+        // What the case manager hands the browser is what it read.
+        QProcessEnvironment handed;
+        SessionEnvironment environment;
+        environment.takeIdentity(session);
+        environment.writeTo(handed);
+        QCOMPARE(handed.value("VELMO_CAPTURE_INFO_REGION"), session.screenCaptureRegionText());
+    }
+
     void acquisitionIdClearsDetails()
     {
         SessionInfo session("D", "R");

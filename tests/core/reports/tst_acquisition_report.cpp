@@ -65,6 +65,17 @@ bool insertDownload(const Acquired& fixture, const QString& uid, const QString& 
     return ok;
 }
 
+// A row of the fixture's chain of custody of the type, with the description.
+bool insertCustodyRow(const Acquired& fixture, const QString& type, const QString& description)
+{
+    bool ok = false;
+    SqliteProgram::run(fixture.databasePath(),
+                       QStringLiteral("INSERT INTO ChainOfCustody (Event_Type, Event_Description) VALUES ('%1', '%2');")
+                           .arg(type, QString(description).replace(QLatin1Char('\''), QStringLiteral("''"))),
+                       &ok);
+    return ok;
+}
+
 // The page of the report that holds the text, or an empty text.
 QString pageWith(const QStringList& pages, const QString& text)
 {
@@ -231,6 +242,35 @@ private slots:
             QVERIFY2(text.contains(item), qPrintable(item));
         for (const QString& item : absent)
             QVERIFY2(!text.contains(item), qPrintable(item));
+    }
+
+    // What a screen acquisition recorded stands in its summary: the window,
+    // the monitor, or the region with its place and size.
+    void screenSourceNamed_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("window") << "window"
+                                << "Recorded Source: Process: display; Window title: noise window";
+        QTest::newRow("monitor") << "screen"
+                                 << "Recorded Source: Monitor: left; Resolution: 1920 x 1080 px";
+        QTest::newRow("region") << "region"
+                                << "Recorded Source: Monitor: left; Resolution: 1920 x 1080 px; Region: 640 x 440 px, "
+                                   "its top-left corner at 100, 50 px";
+    }
+
+    void screenSourceNamed()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, shown);
+        Acquired fixture(3);
+        fixture.session.setScreenCaptureDetails(mode, QStringLiteral("display"), QStringLiteral("noise window"),
+                                                QStringLiteral("left"), QStringLiteral("1920 x 1080"),
+                                                QStringLiteral("100,50,640,440"));
+        QVERIFY(fixture.report());
+        const QString text = allText(fixture.reportPath()).simplified();
+        QVERIFY2(text.contains(shown), qPrintable(text));
+        QCOMPARE(text.count(QLatin1String("Recorded Source:")), 1);
     }
 
     // The report's "Email server": host, port and protocol, an IPv6 address in
@@ -899,6 +939,58 @@ private slots:
         const QString text = allText(fixture.reportPath()).simplified();
         QCOMPARE(text.count(shown), 1);
         QVERIFY2(text.indexOf(shown) > text.indexOf(QLatin1String("URL: https://site.test/2")), qPrintable(text));
+    }
+
+    // An entry that a web crawl captured says which page of the crawl it is,
+    // in its row's words; an entry taken by hand does not.
+    void crawlPageNamedUnderItsEntry()
+    {
+        Acquired fixture(0);
+        QVERIFY(fixture.openDatabase());
+        for (int n = 1; n <= 3; ++n)
+            fixture.addEntry(evidenceId(n), QStringLiteral("Pageshot"), QStringLiteral("https://site.test/%1").arg(n));
+        const auto row = [](int page, const QString& evidence) {
+            return QStringLiteral("Web crawl page %1 (Crawler) captured as evidence %2").arg(page).arg(evidence);
+        };
+        for (const QString& description : {row(1, evidenceId(2)), row(2, evidenceId(3))})
+            QVERIFY(insertCustodyRow(fixture, QStringLiteral("System"), description));
+        QVERIFY(fixture.report());
+        const QString text = allText(fixture.reportPath()).simplified();
+        for (const QString& description : {row(1, evidenceId(2)), row(2, evidenceId(3))})
+            QCOMPARE(text.count(description), 1);
+        QCOMPARE(text.count(QLatin1String("Web crawl page")), 2);
+        const qsizetype second = text.indexOf(QLatin1String("URL: https://site.test/2"));
+        QVERIFY2(text.indexOf(row(1, evidenceId(2))) > second &&
+                     text.indexOf(row(1, evidenceId(2))) < text.indexOf(QLatin1String("URL: https://site.test/3")),
+                 qPrintable(text));
+    }
+
+    // An entry that captured an archived snapshot (its address is the
+    // snapshot's replay address, in either view) names the archive, the
+    // original address and the capture's time, as the row of its opening does.
+    void archivedSnapshotNamedUnderItsEntry()
+    {
+        Acquired fixture(0);
+        QVERIFY(fixture.openDatabase());
+        const QString replay = QStringLiteral("http://127.0.0.1:8/web/20200102030405/https://site.test/a");
+        fixture.addEntry(evidenceId(1), QStringLiteral("Pageshot"), QStringLiteral("https://site.test/a"));
+        fixture.addEntry(evidenceId(2), QStringLiteral("Pageshot"), replay);
+        Evidence* split =
+            fixture.addEntry(evidenceId(3), QStringLiteral("Pageshot"), QStringLiteral("https://site.test/a"));
+        split->setURL2(replay);
+        const QString opened =
+            QStringLiteral("User opened an archived snapshot | Provider: Wayback Machine | Original URL: "
+                           "https://site.test/a | Capture: 2020-01-02T03:04:05Z | Replay URL: %1")
+                .arg(replay);
+        QVERIFY(insertCustodyRow(fixture, QStringLiteral("User"), opened));
+        QVERIFY(fixture.report());
+        const QString text = allText(fixture.reportPath()).simplified();
+        const QString named =
+            QStringLiteral("Provider: Wayback Machine | Original URL: https://site.test/a | Capture: ");
+        QCOMPARE(text.count(named), 2);
+        const qsizetype second = text.indexOf(evidenceId(2) + QStringLiteral("-archive.zip"));
+        QVERIFY2(second >= 0 && text.indexOf(named) > second, qPrintable(text));
+        QVERIFY(text.contains(QLatin1String("2020-01-02")));
     }
 
     void downloadTable()

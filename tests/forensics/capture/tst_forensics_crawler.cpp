@@ -51,6 +51,9 @@ private slots:
     void pageThatDoesNotLoadEndsCrawl();
     void cancelTakesEffectAtNextPage();
     void clickerThenCollectedLinks();
+    void startIsSetWhenCrawlingBegins();
+    void stopNamesWhyItEnded_data();
+    void stopNamesWhyItEnded();
     void rootDomain_data();
     void rootDomain();
     void sameSiteLinksOfThePage();
@@ -76,6 +79,8 @@ void TestForensicsCrawler::oneLevelVisitsEachLinkOnce()
     QCOMPARE(crawler.current(), 3);
     QCOMPARE(crawler.currentUrl(), QString::fromLatin1(PageB));
     QVERIFY(crawler.queue().isEmpty());
+    QCOMPARE(crawler.endReason(), Crawler::End::Finished);
+    QVERIFY(!crawler.isCanceled());
 }
 
 void TestForensicsCrawler::pageThatDoesNotLoadEndsCrawl()
@@ -94,6 +99,8 @@ void TestForensicsCrawler::pageThatDoesNotLoadEndsCrawl()
     QCOMPARE(waiting.size(), 2);
     QCOMPARE(driver.loaded, QStringList{PageA});
     QVERIFY(crawler.queue().isEmpty());
+    QCOMPARE(crawler.endReason(), Crawler::End::PageDidNotCome);
+    QCOMPARE(crawler.currentUrl(), QString::fromLatin1(PageA));
 
     // A second "true" changes nothing, and a wait ended in time does not expire.
     Crawler again;
@@ -118,6 +125,7 @@ void TestForensicsCrawler::cancelTakesEffectAtNextPage()
     QTRY_VERIFY(!crawler.isCrawling());
     QCOMPARE(driver.loaded, QStringList{PageA});
     QVERIFY(crawler.queue().isEmpty());
+    QCOMPARE(crawler.endReason(), Crawler::End::Cancelled);
 }
 
 void TestForensicsCrawler::clickerThenCollectedLinks()
@@ -147,6 +155,78 @@ void TestForensicsCrawler::clickerThenCollectedLinks()
     QCOMPARE(driver.loaded, QStringList({PageA, PageB}));
     QCOMPARE(crawler.total(), 2);
     QCOMPARE(clicks.size(), 1);
+    QCOMPARE(crawler.endReason(), Crawler::End::Finished);
+}
+
+// Whoever follows the crawl's start reads its start page and count then: the
+// controller records them.
+void TestForensicsCrawler::startIsSetWhenCrawlingBegins()
+{
+    Crawler crawler;
+    QStringList seen;
+    connect(&crawler, &Crawler::isCrawlingChanged, &crawler, [&] {
+        if (crawler.isCrawling())
+            seen << QStringLiteral("%1 %2/%3 %4")
+                        .arg(crawler.currentUrl())
+                        .arg(crawler.current())
+                        .arg(crawler.total())
+                        .arg(crawler.isCanceled());
+    });
+    crawler.setIsCanceled(true);
+    crawler.addUrls({PageA, PageB});
+    crawler.crawl(Start);
+    QCOMPARE(crawler.endReason(), Crawler::End::None);
+    crawler.stop(Crawler::End::Stopped);
+    crawler.click(PageA, QStringLiteral("next"), QStringLiteral("Next"));
+    QCOMPARE(seen, QStringList({QStringLiteral("%1 1/3 0").arg(Start), QStringLiteral("%1 1/1 0").arg(PageA)}));
+}
+
+// How a crawl ended: a multipage crawl without a next page, a stop from
+// outside (which cancels what waits on it), the session's end, and either
+// after the person cancelled, which stays the person's stop.
+void TestForensicsCrawler::stopNamesWhyItEnded_data()
+{
+    QTest::addColumn<bool>("clicker");
+    QTest::addColumn<bool>("cancelledFirst");
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<Crawler::End>("reason");
+    const int noStop = -1;
+    QTest::newRow("no next page") << true << false << noStop << Crawler::End::NoNextPage;
+    QTest::newRow("stopped") << false << false << int(Crawler::End::Stopped) << Crawler::End::Stopped;
+    QTest::newRow("session ended") << false << false << int(Crawler::End::SessionEnded) << Crawler::End::SessionEnded;
+    QTest::newRow("stopped after the person's cancel")
+        << false << true << int(Crawler::End::Stopped) << Crawler::End::Cancelled;
+    QTest::newRow("no next page after the person's cancel") << true << true << noStop << Crawler::End::Cancelled;
+    QTest::newRow("ended from outside") << false << false << int(Crawler::End::None) << Crawler::End::Stopped;
+}
+
+void TestForensicsCrawler::stopNamesWhyItEnded()
+{
+    QFETCH(bool, clicker);
+    QFETCH(bool, cancelledFirst);
+    QFETCH(int, stop);
+    QFETCH(Crawler::End, reason);
+    Crawler crawler;
+    crawler.setIsClicker(clicker);
+    if (clicker)
+        crawler.click(Start, QStringLiteral("next"), QStringLiteral("Next"));
+    else
+        crawler.crawl(Start);
+    crawler.setIsWaiting(true);
+    if (cancelledFirst)
+        crawler.setIsCanceled(true);
+    if (stop < 0)
+        crawler.finishClicker();
+    else if (Crawler::End(stop) == Crawler::End::None)
+        crawler.setIsCrawling(false);
+    else
+        crawler.stop(Crawler::End(stop));
+    QVERIFY(!crawler.isCrawling());
+    if (stop != int(Crawler::End::None))
+        QVERIFY(!crawler.isWaiting());
+    QCOMPARE(crawler.endReason(), reason);
+    const bool outside = stop == int(Crawler::End::Stopped) || stop == int(Crawler::End::SessionEnded);
+    QCOMPARE(crawler.isCanceled(), cancelledFirst || outside);
 }
 
 void TestForensicsCrawler::rootDomain_data()

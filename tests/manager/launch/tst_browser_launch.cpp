@@ -286,7 +286,7 @@ class TestBrowserLaunch : public QObject
         set(SV::UserEmail, Email);
         set(SV::DomainName, Domain);
         for (const char* name : {SV::CaptureInfoMode, SV::CaptureInfoProcessName, SV::CaptureInfoWindowTitle,
-                                 SV::CaptureInfoMonitorName, SV::CaptureInfoMonitorResolution})
+                                 SV::CaptureInfoMonitorName, SV::CaptureInfoMonitorResolution, SV::CaptureInfoRegion})
             set(name, QString());
         set(SV::Automate, QString());
         set(SV::TelemetrySessionId, QStringLiteral("telemetry-session"));
@@ -757,14 +757,28 @@ private slots:
         QCOMPARE(ip, QStringLiteral("ZZ : 127.0.0.1"));
     }
 
+    // A whole monitor, and a region of it, whose place and size the browser
+    // is told for its records.
+    void screenAcquisitionStartsAndRecords_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QRectF>("region");
+        QTest::addColumn<QString>("modeName");
+        QTest::newRow("monitor") << 0 << QRectF() << "screen";
+        QTest::newRow("region") << 1 << QRectF(10, 20, 100, 50) << "region";
+    }
+
     void screenAcquisitionStartsAndRecords()
     {
+        QFETCH(int, mode);
+        QFETCH(QRectF, region);
+        QFETCH(QString, modeName);
         const QVariantList monitors = m_host->screenCaptureSources(false);
         if (monitors.isEmpty())
             QSKIP("no X11 monitor");
         const QVariantMap monitor = monitors.first().toMap();
         Acquisition* acquisition = newAcquisition(0);
-        QVERIFY(m_host->configureScreenCapture(QVariant::fromValue(acquisition), 0, monitor, QRectF()));
+        QVERIFY(m_host->configureScreenCapture(QVariant::fromValue(acquisition), mode, monitor, region));
         QCOMPARE(acquisition->type(), 3);
         QSignalSpy finished(m_host.controller.get(), &KalventController::screenAcquisitionStartupFinished);
         QWindow* window = m_host->mainWindow();
@@ -775,9 +789,13 @@ private slots:
         m_host->startScreenAcquisition(QVariant::fromValue(acquisition));
         const QProcessEnvironment environment = runningEnvironment();
         QTRY_VERIFY(!window->isVisible());
-        QCOMPARE(environment.value(QLatin1String(SV::ScreenCaptureMode)), QStringLiteral("screen"));
+        QCOMPARE(environment.value(QLatin1String(SV::ScreenCaptureMode)), modeName);
         QCOMPARE(environment.value(QLatin1String(SV::ScreenCaptureTarget)), monitor.value("id").toString());
-        QCOMPARE(environment.value(QLatin1String(SV::CaptureInfoMode)), QStringLiteral("screen"));
+        QCOMPARE(environment.value(QLatin1String(SV::CaptureInfoMode)), modeName);
+        // The region recorded, as the acquisition keeps it, in the records' variable.
+        QCOMPARE(environment.value(QLatin1String(SV::CaptureInfoRegion)),
+                 acquisition->Meta.value(AcquisitionMetaKeys::ScreenCaptureRegion));
+        QCOMPARE(environment.value(QLatin1String(SV::CaptureInfoRegion)).isEmpty(), mode == 0);
         const QString server = m_host->startupServerName();
         QCOMPARE(sendLine(server, {readyLine(QStringLiteral("DE"), QStringLiteral("192.0.2.9"))}).answer,
                  QByteArray("CONTINUE\n"));
@@ -864,6 +882,9 @@ private slots:
                  QStringLiteral("%1 x %2").arg(native.width()).arg(native.height()));
         if (qFuzzyCompare(sx, 2.0))
             QCOMPARE(described.value(QLatin1String(SV::ScreenCaptureRegion)), QStringLiteral("20,40,200,100"));
+        // The records keep the region that is recorded.
+        QCOMPARE(acquisition->Meta.value(AcquisitionMetaKeys::ScreenCaptureRegion),
+                 described.value(QLatin1String(SV::ScreenCaptureRegion)));
         // A region one native pixel wide is no target.
         QVERIFY(!m_host->configureScreenCapture(QVariant::fromValue(acquisition), 1, monitor, QRectF(10, 20, 0.4, 50)));
         QVERIFY(!m_host->configureScreenCapture(QVariant::fromValue(acquisition), 3, monitor, QRectF()));
