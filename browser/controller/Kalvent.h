@@ -443,6 +443,7 @@ public:
     QString evidenceUserComment() const override { return m_evidenceComment; }
     bool processEvidenceVideos() override { return processDownloadedVideos(false, nullptr); }
     void showEvidenceMessage(const QString& text) override { showMessage(text); }
+    void evidenceSealEnded() override;
 
     // --- What the mail acquisition uses of the controller ---
     QObject* mailHostObject() override { return this; }
@@ -707,6 +708,10 @@ private:
     // waits for it, as its file is whole, and is asked again once it is done.
     bool m_downloadCompleting = false;
     int m_pendingDownloadEndReason = -1;
+    // A session end asked while an evidence is being sealed waits for the
+    // seal, whose worker still records on this thread, and is asked again
+    // once it has ended.
+    int m_pendingSealEndReason = -1;
     bool m_secureExportRunning = false;
     // The secure download archive whose checked place waits for its password.
     QString m_secureDownloadArchive;
@@ -770,6 +775,9 @@ private:
     // That evidence is done, made or given up: a session end that waited is
     // asked again.
     void downloadCompletionEnded();
+    // A session end asked while an evidence is being sealed waits for it;
+    // false when none is being sealed.
+    bool deferSessionEndForSeal(int reason);
     void connectCaptureObjects();
     void connectReviewRole();
     void listRecordedVideos();

@@ -8,6 +8,7 @@
 #include "browser/controller/CaptureProblemNotices.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/TabOpenings.h"
+#include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 #include "browser/logging/BrowserLogCategories.h"
 #include "browser/mobile/MobileController.h"
@@ -91,7 +92,7 @@ void Kalvent::endSession(int reason)
     qDebug() << "ending";
     if (m_closing)
         return;
-    if (deferSessionEndForVideo(reason) || deferSessionEndForDownload(reason))
+    if (deferSessionEndForVideo(reason) || deferSessionEndForDownload(reason) || deferSessionEndForSeal(reason))
         return;
     if (!m_session->isAcquisitionReview() && m_scrapper)
         m_scrapper->cancelInitScrap();
@@ -142,6 +143,26 @@ void Kalvent::endSession(int reason)
     QTimer::singleShot(0, this, &Kalvent::closeSession);
 }
 
+bool Kalvent::deferSessionEndForSeal(int reason)
+{
+    if (!m_evidence || !m_evidence->sealing() || m_closing)
+        return false;
+    if (m_pendingSealEndReason < 0) {
+        qCInfo(browserShutdownLog) << "The session ends once the evidence being sealed is sealed";
+        m_pendingSealEndReason = reason;
+    }
+    return true;
+}
+
+void Kalvent::evidenceSealEnded()
+{
+    if (m_pendingSealEndReason < 0)
+        return;
+    const int reason = std::exchange(m_pendingSealEndReason, -1);
+    // Once the capture that sealed it has returned from the seal.
+    QTimer::singleShot(0, this, [this, reason] { endSession(reason); });
+}
+
 void Kalvent::endSessionByWindowClose()
 {
     if (m_outsideEndCause.isEmpty() && !m_closing)
@@ -153,7 +174,7 @@ void Kalvent::endSessionFromOutside(const QString& cause)
 {
     const auto endBegun = [this] {
         return m_closing || m_pendingScreenEndReason >= 0 || m_pendingVideoEndReason >= 0 ||
-               m_pendingDownloadEndReason >= 0;
+               m_pendingDownloadEndReason >= 0 || m_pendingSealEndReason >= 0;
     };
     const bool ending = endBegun();
     qCInfo(browserShutdownLog).noquote() << QStringLiteral("Session end asked from outside: %1%2")
