@@ -345,9 +345,11 @@ public:
     // (in the records' words). False when a file stayed (it keeps its rows).
     bool removeUncompletedEvidence(const QString& evidenceRoot, const QString& evidenceId, Enums::EvidenceType type,
                                    const QString& why);
-    // Why a download that the session's end cut off could not be stored, in
-    // the records' words: what ended the session where that came from outside.
-    QString sessionEndedReason() const;
+    // Why a download (or a capture still taking its evidence) that the
+    // session's end cut off could not be stored, in the records' words: what
+    // ended the session where that came from outside.
+    enum class SessionEndCut { Download, Capture };
+    QString sessionEndedReason(SessionEndCut cut = SessionEndCut::Download) const;
     // A file that the waiting capture still receives is cut off for that
     // reason: told as a file of its evidence that could not be stored, and
     // the capture ends at once, its waits with it. Nothing when none arrives.

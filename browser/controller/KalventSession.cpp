@@ -107,6 +107,11 @@ void Kalvent::endSession(int reason)
         cancel(sessionEndedReason());
     }
     cutEvidenceDownloads(sessionEndedReason());
+    // A capture still taking its evidence (its first picture kept, its seal
+    // not begun, as a seal under way is waited for) is cut off: told as one
+    // that could not be stored, of its pages as a whole.
+    if (m_evidence && m_evidence->baseline(m_session->evidenceId()))
+        captureNotStored(m_session->evidenceId(), sessionEndedReason(SessionEndCut::Capture), true);
     if (m_baselinePreparation)
         m_baselinePreparation->cancel(QStringLiteral("session_ending"));
     m_autoscrollBaselineArmed = false;
