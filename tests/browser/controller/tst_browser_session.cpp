@@ -159,6 +159,45 @@ class TestBrowserSession : public QObject
 
     static void xdotool(const QStringList& arguments) { runTool(QStringLiteral("xdotool"), arguments); }
 
+    // A web session with the HAR and both timelines, started and past its
+    // header, its acquisition folder in *folder.
+    static void startRecordedSession(SessionBrowser& browser, QString* folder)
+    {
+        for (const char* option :
+             {"VELMO_DO_CERTIFICATES", "VELMO_DO_APPLICATION_NETWORK_HAR", "VELMO_DO_DEEP_COOKIES_COLLECTION"})
+            browser.environment.insert(QLatin1String(option), QStringLiteral("1"));
+        browser.start();
+        continueStartup(browser);
+        *folder = acquisitionFolderOf(browser);
+        QTRY_VERIFY_WITH_TIMEOUT(chainOfCustody(databaseOf(*folder)).contains(QStringLiteral("DNS Over HTTPS: System")),
+                                 90000);
+    }
+
+    // Ends the session as SIGTERM does ("SIGTERM"), or as the end of the case
+    // manager (its channel lost) does.
+    static void endFromOutside(BrowserHarness& browser, const QString& end)
+    {
+        if (end == QLatin1String("SIGTERM")) {
+            QCOMPARE(::kill(pid_t(browser.process.processId()), SIGTERM), 0);
+            return;
+        }
+        auto* channel = browser.server.findChild<QLocalSocket*>();
+        QVERIFY(channel);
+        channel->abort();
+    }
+
+    // The session's visible window, in *window, once the controller has it:
+    // off the task bar.
+    static void controlledWindow(const BrowserHarness& browser, QString* window)
+    {
+        const qint64 pid = browser.process.processId();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(*window = waitForWindowOf(pid, 1000)).isEmpty() &&
+                runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), *window, QStringLiteral("_NET_WM_STATE")})
+                    .contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")),
+            60000);
+    }
+
     // What the end of a web session with the HAR and both timelines writes,
     // whatever asked for it: its one end reason, each finalisation once, the
     // session's close last, and the chain of custody's activity files with the
@@ -425,14 +464,11 @@ private slots:
             QJsonObject{{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true}}}});
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
-        for (const char* option :
-             {"VELMO_DO_CERTIFICATES", "VELMO_DO_APPLICATION_NETWORK_HAR", "VELMO_DO_DEEP_COOKIES_COLLECTION"})
-            browser.environment.insert(QLatin1String(option), QStringLiteral("1"));
-        browser.start();
-        continueStartup(browser);
-        const QString folder = acquisitionFolderOf(browser);
+        QString folder;
+        startRecordedSession(browser, &folder);
+        if (QTest::currentTestFailed())
+            return;
         const QString database = databaseOf(folder);
-        QTRY_VERIFY_WITH_TIMEOUT(chainOfCustody(database).contains(QStringLiteral("DNS Over HTTPS: System")), 90000);
         // Whether the session had closed when the browser let the start-up
         // connection go, which tells the case manager that its window is seen.
         auto* channel = browser.server.findChild<QLocalSocket*>();
@@ -440,14 +476,11 @@ private slots:
         std::optional<bool> closedWhenLetGo;
         connect(channel, &QLocalSocket::disconnected, this,
                 [&] { closedWhenLetGo = chainOfCustody(database).contains(QStringLiteral("Session Closed")); });
-        // The controller has the window once it is off the task bar.
         const qint64 pid = browser.process.processId();
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(window = waitForWindowOf(pid, 1000)).isEmpty() &&
-                runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
-                    .contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")),
-            60000);
+        controlledWindow(browser, &window);
+        if (QTest::currentTestFailed())
+            return;
 
         if (destroyWindow) {
             // The views may map the window again as another X window: the one shown is destroyed.
@@ -530,27 +563,21 @@ private slots:
              {QLatin1String(ServiceSettings::TimeStampRuntimeDirectory), runtime},
              {QLatin1String(ServiceSettings::ManagerEndedNoticeMs), QStringLiteral("1000")}}));
         QVERIFY(browser.listen());
-        for (const char* option :
-             {"VELMO_DO_CERTIFICATES", "VELMO_DO_APPLICATION_NETWORK_HAR", "VELMO_DO_DEEP_COOKIES_COLLECTION"})
-            browser.environment.insert(QLatin1String(option), QStringLiteral("1"));
-        browser.start();
-        continueStartup(browser);
-        const QString folder = acquisitionFolderOf(browser);
+        QString folder;
+        startRecordedSession(browser, &folder);
+        if (QTest::currentTestFailed())
+            return;
         const QString database = databaseOf(folder);
-        QTRY_VERIFY_WITH_TIMEOUT(chainOfCustody(database).contains(QStringLiteral("DNS Over HTTPS: System")), 90000);
         QTRY_VERIFY_WITH_TIMEOUT(
             liveQuery(database, QStringLiteral("SELECT COUNT(*) FROM ChainOfCustody WHERE Event_Description = 'Page "
                                                "load succeeded' AND URL = '%1';")
                                     .arg(page))
                     .toInt() >= 1,
             90000);
-        const qint64 pid = browser.process.processId();
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(window = waitForWindowOf(pid, 1000)).isEmpty() &&
-                runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
-                    .contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")),
-            60000);
+        controlledWindow(browser, &window);
+        if (QTest::currentTestFailed())
+            return;
         // Ctrl+Alt+S, pressed again only when a press did not reach the window.
         const auto pressed = [&database] {
             return chainOfCustody(database).contains(QStringLiteral("User pressed Screenshot"));
@@ -564,15 +591,12 @@ private slots:
         // The seal waits for the authority's answer.
         QTRY_VERIFY_WITH_TIMEOUT(authority.holding(), 120000);
 
-        if (end == QLatin1String("close")) {
+        if (end == QLatin1String("close"))
             TestSupport::requestWindowClose(window.toULongLong());
-        } else if (end == QLatin1String("SIGTERM")) {
-            QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
-        } else {
-            auto* channel = browser.server.findChild<QLocalSocket*>();
-            QVERIFY(channel);
-            channel->abort();
-        }
+        else
+            endFromOutside(browser, end);
+        if (QTest::currentTestFailed())
+            return;
         // The end waits for the seal, rather than closing the session's records
         // under it; the authority answers once either has happened.
         QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("The session ends once the evidence being sealed is sealed") ||
@@ -681,12 +705,10 @@ private slots:
                 [[maybe_unused]] const bool ended =
                     QTest::qWaitFor([&browser] { return browser.process.state() == QProcess::NotRunning; }, 15000);
             }
-        } else if (end == QLatin1String("SIGTERM")) {
-            QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
         } else {
-            auto* channel = browser.server.findChild<QLocalSocket*>();
-            QVERIFY(channel);
-            channel->abort();
+            endFromOutside(browser, end);
+            if (QTest::currentTestFailed())
+                return;
         }
         QVERIFY2(browser.waitForExit(BrowserShutdown::OutsideEndBoundMs + 15000) == 0,
                  browser.log().right(4000).constData());
