@@ -4165,6 +4165,15 @@ Host name: %2</source>
         <extracomment>%1 is a number.</extracomment>
         <translation>سبب المقاطعة %1</translation>
     </message>
+    <message>
+        <source>the session ended before the capture was complete</source>
+        <translation>انتهت الجلسة قبل أن يكتمل الالتقاط</translation>
+    </message>
+    <message>
+        <source>the session ended before the capture was complete; cause: %1</source>
+        <extracomment>%1 is what ended the session, in the words listed for the download&apos;s text &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>انتهت الجلسة قبل أن يكتمل الالتقاط؛ السبب: %1</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

@@ -4157,6 +4157,15 @@ Hostname: %2</translation>
         <extracomment>%1 is a number.</extracomment>
         <translation>Unterbrechungsgrund %1</translation>
     </message>
+    <message>
+        <source>the session ended before the capture was complete</source>
+        <translation>die Sitzung endete, bevor die Erfassung vollständig war</translation>
+    </message>
+    <message>
+        <source>the session ended before the capture was complete; cause: %1</source>
+        <extracomment>%1 is what ended the session, in the words listed for the download&apos;s text &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>die Sitzung endete, bevor die Erfassung vollständig war; Ursache: %1</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

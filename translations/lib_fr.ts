@@ -4157,6 +4157,15 @@ Nom d’hôte&#xa0;: %2</translation>
         <extracomment>%1 is a number.</extracomment>
         <translation>motif d’interruption %1</translation>
     </message>
+    <message>
+        <source>the session ended before the capture was complete</source>
+        <translation>la session s’est terminée avant que la capture soit complète</translation>
+    </message>
+    <message>
+        <source>the session ended before the capture was complete; cause: %1</source>
+        <extracomment>%1 is what ended the session, in the words listed for the download&apos;s text &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>la session s’est terminée avant que la capture soit complète ; cause : %1</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

@@ -4157,6 +4157,15 @@ Host name: %2</source>
         <extracomment>%1 is a number.</extracomment>
         <translation>रुकावट का कारण %1</translation>
     </message>
+    <message>
+        <source>the session ended before the capture was complete</source>
+        <translation>कैप्चर पूरा होने से पहले सत्र समाप्त हो गया</translation>
+    </message>
+    <message>
+        <source>the session ended before the capture was complete; cause: %1</source>
+        <extracomment>%1 is what ended the session, in the words listed for the download&apos;s text &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>कैप्चर पूरा होने से पहले सत्र समाप्त हो गया; कारण: %1</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

@@ -4157,6 +4157,15 @@ Nome host: %2</translation>
         <extracomment>%1 is a number.</extracomment>
         <translation>motivo di interruzione %1</translation>
     </message>
+    <message>
+        <source>the session ended before the capture was complete</source>
+        <translation>la sessione è terminata prima che la cattura fosse completa</translation>
+    </message>
+    <message>
+        <source>the session ended before the capture was complete; cause: %1</source>
+        <extracomment>%1 is what ended the session, in the words listed for the download&apos;s text &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>la sessione è terminata prima che la cattura fosse completa; causa: %1</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

@@ -4159,6 +4159,15 @@ Serverio vardas: %2</translation>
         <extracomment>%1 is a number.</extracomment>
         <translation>nutraukimo priežastis %1</translation>
     </message>
+    <message>
+        <source>the session ended before the capture was complete</source>
+        <translation>seansas baigėsi anksčiau, nei fiksavimas buvo užbaigtas</translation>
+    </message>
+    <message>
+        <source>the session ended before the capture was complete; cause: %1</source>
+        <extracomment>%1 is what ended the session, in the words listed for the download&apos;s text &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>seansas baigėsi anksčiau, nei fiksavimas buvo užbaigtas; priežastis: %1</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

@@ -4157,6 +4157,15 @@ Nome de anfitrião: %2</translation>
         <extracomment>%1 is a number.</extracomment>
         <translation>motivo de interrupção %1</translation>
     </message>
+    <message>
+        <source>the session ended before the capture was complete</source>
+        <translation>a sessão terminou antes de a captura estar completa</translation>
+    </message>
+    <message>
+        <source>the session ended before the capture was complete; cause: %1</source>
+        <extracomment>%1 is what ended the session, in the words listed for the download&apos;s text &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>a sessão terminou antes de a captura estar completa; causa: %1</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

@@ -4155,6 +4155,15 @@ Host name: %2</source>
         <extracomment>%1 is a number.</extracomment>
         <translation>中断原因 %1</translation>
     </message>
+    <message>
+        <source>the session ended before the capture was complete</source>
+        <translation>捕获完成之前会话已结束</translation>
+    </message>
+    <message>
+        <source>the session ended before the capture was complete; cause: %1</source>
+        <extracomment>%1 is what ended the session, in the words listed for the download&apos;s text &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>捕获完成之前会话已结束；原因：%1</translation>
+    </message>
 </context>
 <context>
     <name>StoredWord</name>

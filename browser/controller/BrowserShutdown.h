@@ -43,8 +43,9 @@ inline constexpr int DrainPollIntervalMs = 100;
 // recorder's stop, 15.5 s at most, the bodies still loading, 12 s, the
 // authentication drain, 2 s) with room for a loaded machine, and within the
 // 90 s after which a logout's or shutdown's stop of the session kills what is
-// left (systemd's default). At the bound the event loop ends; should that not
-// end the process, it ends at the hard stop whatever its threads do.
+// left (systemd's default). An evidence being sealed when the end is asked is
+// waited for within it. At the bound the event loop ends; should that not end
+// the process, it ends at the hard stop whatever its threads do.
 inline constexpr int OutsideEndBoundMs = 60000;
 inline constexpr int OutsideEndHardStopMs = 75000;
 // The exit code of a session ended at the bound: not a normal end.

@@ -1,6 +1,7 @@
 #include "browser/controller/DownloadTransfers.h"
 
 #include "browser/webengine/DownloadInterruptReason.h"
+#include "core/process/TemporaryRunFolder.h"
 #include "core/services/ServiceSettings.h"
 
 #include <QtWebEngineQuick/private/qquickwebenginedownloadrequest_p.h>
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaEnum>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -189,19 +189,22 @@ bool DownloadTransfers::takeOffer(QQuickWebEngineDownloadRequest* offer, quint64
         return true;
     }
     // Taken into a folder of its own: what comes of its answer is no part of
-    // the evidence, and the engine may write it after its cancel.
+    // the evidence, and the engine may write it after its cancel. A run folder
+    // holds its lock while the browser runs: what a killed browser left of it
+    // goes at a later start.
     it->offerFolder =
-        std::make_shared<QTemporaryDir>(QDir(it->scratchFolder.isEmpty() ? QDir::tempPath() : it->scratchFolder)
-                                            .filePath(QStringLiteral("restarted-download-XXXXXX")));
-    if (!it->offerFolder->isValid()) {
-        qWarning().noquote() << "No folder for the answer to the web engine's request sent again:"
-                             << it->offerFolder->errorString();
+        std::make_shared<TemporaryRunFolder>(it->scratchFolder.isEmpty() ? QDir::tempPath() : it->scratchFolder,
+                                             QLatin1String(TemporaryRunFolder::RestartedDownloadPrefix));
+    QString folderError;
+    const QString folder = it->offerFolder->path(&folderError);
+    if (folder.isEmpty()) {
+        qWarning().noquote() << "No folder for the answer to the web engine's request sent again:" << folderError;
         it->offerFolder.reset();
         offer->cancel();
         resolve(transfer, false, QString());
         return true;
     }
-    offer->setDownloadDirectory(it->offerFolder->path());
+    offer->setDownloadDirectory(folder);
     offer->setDownloadFileName(QStringLiteral("answer"));
     it->offer = offer;
     it->restarting = Restarting::Judging;

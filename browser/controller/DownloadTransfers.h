@@ -11,7 +11,7 @@
 #include <memory>
 
 class QQuickWebEngineDownloadRequest;
-class QTemporaryDir;
+class TemporaryRunFolder;
 class QTimer;
 
 // The transfers of the session's downloads as the engine reports them: what
@@ -107,7 +107,7 @@ private:
         QString scratchFolder;
         QPointer<QQuickWebEngineDownloadRequest> offer;
         // Where the offer's answer goes, until the engine has let it go.
-        std::shared_ptr<QTemporaryDir> offerFolder;
+        std::shared_ptr<TemporaryRunFolder> offerFolder;
         QTimer* bound = nullptr;
     };
 

@@ -345,9 +345,11 @@ public:
     // (in the records' words). False when a file stayed (it keeps its rows).
     bool removeUncompletedEvidence(const QString& evidenceRoot, const QString& evidenceId, Enums::EvidenceType type,
                                    const QString& why);
-    // Why a download that the session's end cut off could not be stored, in
-    // the records' words: what ended the session where that came from outside.
-    QString sessionEndedReason() const;
+    // Why a download (or a capture still taking its evidence) that the
+    // session's end cut off could not be stored, in the records' words: what
+    // ended the session where that came from outside.
+    enum class SessionEndCut { Download, Capture };
+    QString sessionEndedReason(SessionEndCut cut = SessionEndCut::Download) const;
     // A file that the waiting capture still receives is cut off for that
     // reason: told as a file of its evidence that could not be stored, and
     // the capture ends at once, its waits with it. Nothing when none arrives.
@@ -450,6 +452,7 @@ public:
     QString evidenceUserComment() const override { return m_evidenceComment; }
     bool processEvidenceVideos() override { return processDownloadedVideos(false, nullptr); }
     void showEvidenceMessage(const QString& text) override { showMessage(text); }
+    void evidenceSealEnded() override;
 
     // --- What the mail acquisition uses of the controller ---
     QObject* mailHostObject() override { return this; }
@@ -716,6 +719,10 @@ private:
     // waits for it, as its file is whole, and is asked again once it is done.
     bool m_downloadCompleting = false;
     int m_pendingDownloadEndReason = -1;
+    // A session end asked while an evidence is being sealed waits for the
+    // seal, whose worker still records on this thread, and is asked again
+    // once it has ended.
+    int m_pendingSealEndReason = -1;
     bool m_secureExportRunning = false;
     // The secure download archive whose checked place waits for its password.
     QString m_secureDownloadArchive;
@@ -779,6 +786,9 @@ private:
     // That evidence is done, made or given up: a session end that waited is
     // asked again.
     void downloadCompletionEnded();
+    // A session end asked while an evidence is being sealed waits for it;
+    // false when none is being sealed.
+    bool deferSessionEndForSeal(int reason);
     void connectCaptureObjects();
     void connectReviewRole();
     void listRecordedVideos();

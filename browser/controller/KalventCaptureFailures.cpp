@@ -112,14 +112,16 @@ void Kalvent::downloadNotStored(const QString& evidenceId, const QString& name, 
                   advice);
 }
 
-QString Kalvent::sessionEndedReason() const
+QString Kalvent::sessionEndedReason(SessionEndCut cut) const
 {
+    const bool download = cut == SessionEndCut::Download;
+    const char* plain = download ? StoredReason::SessionEnded : StoredReason::CaptureCutBySessionEnd;
+    const char* by = download ? StoredReason::SessionEndedBy : StoredReason::CaptureCutBySessionEndBy;
     if (!m_outsideEndCause.isEmpty())
-        return QString::fromLatin1(StoredReason::SessionEndedBy).arg(m_outsideEndCause);
+        return QString::fromLatin1(by).arg(m_outsideEndCause);
     if (m_windowClosedEnd)
-        return QString::fromLatin1(StoredReason::SessionEndedBy)
-            .arg(QLatin1String(CustodyText::AcquisitionWindowClosed));
-    return QString::fromLatin1(StoredReason::SessionEnded);
+        return QString::fromLatin1(by).arg(QLatin1String(CustodyText::AcquisitionWindowClosed));
+    return QString::fromLatin1(plain);
 }
 
 void Kalvent::tellNotStored(const QString& evidenceId, const QString& what, const QString& reason, const QString& url,

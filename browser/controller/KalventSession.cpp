@@ -8,6 +8,7 @@
 #include "browser/controller/CaptureProblemNotices.h"
 #include "browser/custody/ChainOfCustody.h"
 #include "browser/custody/TabOpenings.h"
+#include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/EvidenceBaselinePreparation.h"
 #include "browser/logging/BrowserLogCategories.h"
 #include "browser/mobile/MobileController.h"
@@ -91,7 +92,7 @@ void Kalvent::endSession(int reason)
     qDebug() << "ending";
     if (m_closing)
         return;
-    if (deferSessionEndForVideo(reason) || deferSessionEndForDownload(reason))
+    if (deferSessionEndForVideo(reason) || deferSessionEndForDownload(reason) || deferSessionEndForSeal(reason))
         return;
     // A crawl ends with the session, before what it waits for is cut off.
     if (m_crawler && !m_session->isAcquisitionReview())
@@ -109,6 +110,11 @@ void Kalvent::endSession(int reason)
         cancel(sessionEndedReason());
     }
     cutEvidenceDownloads(sessionEndedReason());
+    // A capture still taking its evidence (its first picture kept, its seal
+    // not begun, as a seal under way is waited for) is cut off: told as one
+    // that could not be stored, of its pages as a whole.
+    if (m_evidence && m_evidence->baseline(m_session->evidenceId()))
+        captureNotStored(m_session->evidenceId(), sessionEndedReason(SessionEndCut::Capture), true);
     if (m_baselinePreparation)
         m_baselinePreparation->cancel(QStringLiteral("session_ending"));
     m_autoscrollBaselineArmed = false;
@@ -150,6 +156,26 @@ void Kalvent::endSession(int reason)
     QTimer::singleShot(0, this, &Kalvent::closeSession);
 }
 
+bool Kalvent::deferSessionEndForSeal(int reason)
+{
+    if (!m_evidence || !m_evidence->sealing() || m_closing)
+        return false;
+    if (m_pendingSealEndReason < 0) {
+        qCInfo(browserShutdownLog) << "The session ends once the evidence being sealed is sealed";
+        m_pendingSealEndReason = reason;
+    }
+    return true;
+}
+
+void Kalvent::evidenceSealEnded()
+{
+    if (m_pendingSealEndReason < 0)
+        return;
+    const int reason = std::exchange(m_pendingSealEndReason, -1);
+    // Once the capture that sealed it has returned from the seal.
+    QTimer::singleShot(0, this, [this, reason] { endSession(reason); });
+}
+
 void Kalvent::endSessionByWindowClose()
 {
     if (m_outsideEndCause.isEmpty() && !m_closing)
@@ -161,7 +187,7 @@ void Kalvent::endSessionFromOutside(const QString& cause)
 {
     const auto endBegun = [this] {
         return m_closing || m_pendingScreenEndReason >= 0 || m_pendingVideoEndReason >= 0 ||
-               m_pendingDownloadEndReason >= 0;
+               m_pendingDownloadEndReason >= 0 || m_pendingSealEndReason >= 0;
     };
     const bool ending = endBegun();
     qCInfo(browserShutdownLog).noquote() << QStringLiteral("Session end asked from outside: %1%2")

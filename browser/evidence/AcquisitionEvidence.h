@@ -75,6 +75,9 @@ public:
 
     // The controller that created the object.
     EvidenceController* controller() const { return m_controller; }
+    // Whether an evidence is being sealed (FinalizeEvidence has not returned);
+    // the controller is told when the last seal has ended. Controller's thread.
+    bool sealing() const { return m_sealsRunning > 0; }
 
     // The baselines registered before captures, by evidence id; controller's thread only.
     QSharedPointer<const EvidenceBaseline> baseline(const QString& evidenceId) const;
@@ -113,4 +116,5 @@ private:
     SocialPostCapture::FrozenRules m_frozenSocialRules;
     QMap<QString, QSharedPointer<const EvidenceBaseline>> m_baselines;
     QString m_lastError;
+    int m_sealsRunning = 0;
 };

@@ -104,6 +104,7 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
     const QString evidenceId = job.evidenceId;
     const bool rightRepeatFollows = job.rightRepeatFollows;
     bool result = false;
+    bool sealed = false;
     if (job.web && (!job.baseline || !job.baseline->imageCaptured)) {
         qCritical() << "Evidence finalization rejected an unprepared baseline" << evidenceId;
         m_lastError = QStringLiteral("the evidence has no picture of what its capture began with");
@@ -147,18 +148,27 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
             qCritical().noquote() << "Evidence finalization rejected existing outputs:" << refusal;
             m_lastError = refusal;
         } else {
+            ++m_sealsRunning;
             QFuture<void> worker = QtConcurrent::run(QThreadPool::globalInstance(), [job = std::move(job)]() mutable {
                 EvidenceFinalizationWorker(std::move(job)).run();
             });
             // The worker's blocking calls to this thread are served by an event
-            // loop that runs until the worker has ended.
+            // loop until the worker has ended. The application's exit ends every
+            // event loop, this one too, and makes a new one return at once: the
+            // worker's calls are then served event by event, never left waiting
+            // on a thread that waits for the worker.
             QEventLoop loop;
             QFutureWatcher<void> watcher;
             QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
             watcher.setFuture(worker);
-            if (!worker.isFinished())
+            while (!worker.isFinished()) {
                 loop.exec();
+                if (!worker.isFinished())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
             worker.waitForFinished();
+            --m_sealsRunning;
+            sealed = true;
             result = succeeded;
             // The worker has logged why; the caller tells it.
             if (!result) {
@@ -170,5 +180,7 @@ bool AcquisitionEvidence::FinalizeEvidence(const QString& url, const QString& ur
     }
     if (!rightRepeatFollows)
         runOnKalventThread([&] { retireBaseline(evidenceId); });
+    if (sealed && m_sealsRunning == 0)
+        runOnKalventThread([&] { m_controller->evidenceSealEnded(); });
     return result;
 }

@@ -62,6 +62,8 @@ public:
     virtual bool processEvidenceVideos() { return true; }
     // Shows the text to the user in a message box.
     virtual void showEvidenceMessage(const QString& text) { Q_UNUSED(text) }
+    // The sealing of an evidence has ended, sealed or not, and no other runs.
+    virtual void evidenceSealEnded() {}
 
 protected:
     EvidenceController() = default;

@@ -22,11 +22,13 @@ class VELMO_LIB_EXPORT TemporaryRunFolder
 {
 public:
     // The prefixes of the runs, one name for the side that makes the folder
-    // and the sides that remove what it left: a review window's, and an
+    // and the sides that remove what it left: a review window's, an
     // operation's of the case manager (an import, an integrity check, an
-    // acquisition export).
+    // acquisition export), and the answer of a download's request that the
+    // web engine of an acquisition sent again by itself.
     static constexpr char ReviewPrefix[] = "review";
     static constexpr char OperationPrefix[] = "operation";
+    static constexpr char RestartedDownloadPrefix[] = "restarted-download";
 
     TemporaryRunFolder(const QString& parent, const QString& prefix);
     ~TemporaryRunFolder();

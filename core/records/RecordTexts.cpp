@@ -317,6 +317,8 @@ constexpr Row RecordTextRows[] = {
     {StoredReason::Context, StoredReason::ArchiveNotMade, 0},
     {StoredReason::Context, StoredReason::SessionEnded, 0},
     {StoredReason::Context, StoredReason::SessionEndedBy, value(1)},
+    {StoredReason::Context, StoredReason::CaptureCutBySessionEnd, 0},
+    {StoredReason::Context, StoredReason::CaptureCutBySessionEndBy, value(1)},
     {StoredReason::Context, StoredReason::CaptureIncomplete, 0},
     {StoredReason::Context, StoredReason::InterruptReasonNamed, 0},
     {StoredReason::Context, StoredReason::InterruptReasonNumber, 0},

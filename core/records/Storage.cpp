@@ -110,7 +110,8 @@ QStringList Storage::RemoveEndedRuns() const
 {
     const QString temp = TempDirectory();
     QStringList failed;
-    for (const char* prefix : {TemporaryRunFolder::ReviewPrefix, TemporaryRunFolder::OperationPrefix})
+    for (const char* prefix : {TemporaryRunFolder::ReviewPrefix, TemporaryRunFolder::OperationPrefix,
+                               TemporaryRunFolder::RestartedDownloadPrefix})
         TemporaryRunFolder::removeEnded(temp, QLatin1String(prefix), &failed);
     // Earlier versions' copies: a review's text preview is named by the SHA-256
     // of its source's path; an integrity check's and an acquisition export's

@@ -82,7 +82,8 @@ public:
     // where it is of one: "<folder>/PDF/<evidence id>-Pageshots[-Left|-Right]-A4.pdf".
     static QString PageshotDocument(const QString& folder, const QString& evidenceId, Enums::SideTypes side);
     // Removes from Temp what runs that have ended left there: their run folders
-    // (TemporaryRunFolder: the reviews' and the case manager's) and what
+    // (TemporaryRunFolder: the reviews', the case manager's and the answers of
+    // downloads that an acquisition's web engine sent again) and what
     // earlier versions wrote straight into Temp (the reviews' text previews,
     // the folders of integrity checks and acquisition exports). A running
     // program's folder is left. Returns what could not be removed.

@@ -60,6 +60,15 @@ inline constexpr const char* SessionEnded =
 //: to end: …".
 inline constexpr const char* SessionEndedBy =
     QT_TRANSLATE_NOOP("StoredReason", "the session ended before the whole file arrived; cause: %1");
+// A capture still taking its evidence (its first picture kept, its seal not
+// begun) when its session ended, and what ended it where that came from
+// outside.
+inline constexpr const char* CaptureCutBySessionEnd =
+    QT_TRANSLATE_NOOP("StoredReason", "the session ended before the capture was complete");
+//: %1 is what ended the session, in the words listed for the download's text
+//: "the session ended before the whole file arrived; cause: %1".
+inline constexpr const char* CaptureCutBySessionEndBy =
+    QT_TRANSLATE_NOOP("StoredReason", "the session ended before the capture was complete; cause: %1");
 // A capture that ended without its files recorded, for a cause of the
 // program's own (a step that failed unseen, the window's page gone).
 inline constexpr const char* CaptureIncomplete =

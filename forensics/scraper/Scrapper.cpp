@@ -204,33 +204,81 @@ QString Scrapper::idFromUrl(const QString& url, const QString& key)
     return id;
 }
 
+namespace {
+
+// Just past the ">" of the markup that starts at `at` (a "<"): a comment's
+// "-->", or a tag's first ">" outside the quoted values of its attributes;
+// -1 when it does not end.
+qsizetype scrapperMarkupEnd(QStringView html, qsizetype at)
+{
+    if (html.mid(at).startsWith(u"<!--")) {
+        const qsizetype close = html.indexOf(u"-->", at + 4);
+        return close < 0 ? -1 : close + 3;
+    }
+    QChar quote;
+    bool valueNext = false;
+    for (qsizetype i = at + 1; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (valueNext && (c == u'"' || c == u'\'')) {
+            quote = c;
+            valueNext = false;
+        } else if (c == u'>') {
+            return i + 1;
+        } else if (c == u'=') {
+            valueNext = true;
+        } else if (!c.isSpace()) {
+            valueNext = false;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 void Scrapper::fixTag(QStringView content, const QString& tag, int& end)
 {
     if (!content.startsWith(QString(QLatin1Char('<') + tag))) {
         qCritical() << "scrapper html fixtag content is not starting with key";
         return;
     }
-    qsizetype pos = tag.size() + 1;
-    end = int(pos);
-    int depth = 1;
+    // Only the tags of the name count (the first one of any name that starts
+    // with it), never the name in a text, an address, an attribute's value, a
+    // comment or a script.
+    end = int(tag.size() + 1);
+    int depth = 0;
+    qsizetype pos = 0;
     while (true) {
-        const qsizetype found = content.indexOf(tag, pos);
-        if (found < 0) {
-            qCritical() << "scrapper html fixtag key not found";
-            return;
-        }
-        const QChar before = content.at(found - 1);
-        if (before == QLatin1Char('/'))
-            --depth;
-        else if (before == QLatin1Char('<'))
-            ++depth;
-        pos = found + tag.size();
-        end = int(pos);
-        if (depth == 0) {
-            end = int(pos + 1);
-            return;
+        const qsizetype open = content.indexOf(u'<', pos);
+        const qsizetype after = open < 0 ? -1 : scrapperMarkupEnd(content, open);
+        if (after < 0)
+            break;
+        pos = after;
+        const bool closing = open + 1 < content.size() && content.at(open + 1) == u'/';
+        const qsizetype nameStart = open + (closing ? 2 : 1);
+        qsizetype nameEnd = nameStart;
+        while (nameEnd < after - 1 && !content.at(nameEnd).isSpace() && content.at(nameEnd) != u'/' &&
+               content.at(nameEnd) != u'>')
+            ++nameEnd;
+        const QStringView name = content.mid(nameStart, nameEnd - nameStart);
+        if (name == tag || (open == 0 && name.startsWith(tag))) {
+            end = int(nameEnd);
+            depth += closing ? -1 : 1;
+            if (depth == 0) {
+                end = int(after);
+                return;
+            }
+        } else if (!closing && (name == u"script" || name == u"style")) {
+            // Their text is not markup: what follows it is.
+            const qsizetype close = content.indexOf(QStringLiteral("</") + name.toString(), after);
+            if (close < 0)
+                break;
+            pos = close;
         }
     }
+    qCritical() << "scrapper html fixtag key not found";
 }
 
 QString Scrapper::profileInfoFile(const QString& prefix)

@@ -89,7 +89,10 @@ public:
     static QString idFromHref(const QString& href);
     static QString idFromUrl(const QString& url, const QString& key);
     // The length of the balanced element at the start of the content, in
-    // `end`; unchanged when the content does not start with the tag.
+    // `end`, counting only the tags of its name, never the name inside an
+    // address, a text, a comment or a script; unchanged when the content does
+    // not start with the tag, up to the last tag of the name seen when the
+    // element does not end.
     static void fixTag(QStringView content, const QString& tag, int& end);
     static QString profileInfoFile(const QString& prefix);
     static QString profileSourceFile(const QString& prefix);

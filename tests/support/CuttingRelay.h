@@ -5,7 +5,8 @@
 // whose server has sent more than a number of bytes since, closing both sides
 // as a server that goes away mid-answer does; from then on it counts what
 // clients still ask (connections and the bytes they send) and answers none,
-// until it is told to pass again.
+// until it is told to pass again. Held, it keeps what the servers send until
+// it is told to pass, as a server that answers late.
 
 #include "tests/support/TestSupport.h"
 
@@ -70,12 +71,35 @@ public:
         m_armed = true;
     }
 
+    // Keeps what the servers send from now on, until pass().
+    void hold() { m_held = true; }
+    // Whether a server's answer waits in the relay.
+    bool holding() const { return m_heldAnswers > 0; }
+
     // Relays again, unarmed, as a server that is back: the next connections
-    // pass; the counts of what came after the cut stay.
+    // pass, and what was held goes on to its clients; the counts of what came
+    // after the cut stay.
     void pass()
     {
         m_armed = false;
         m_cut = false;
+        if (!m_held.exchange(false) || !m_thread.isRunning())
+            return;
+        QMetaObject::invokeMethod(
+            m_context.get(),
+            [this] {
+                for (QTcpSocket* upstream : m_context->findChildren<QTcpSocket*>()) {
+                    auto* client = qobject_cast<QTcpSocket*>(upstream->property("client").value<QObject*>());
+                    const QByteArray held = upstream->property("held").toByteArray();
+                    upstream->setProperty("held", QVariant());
+                    if (client && !held.isEmpty())
+                        client->write(held);
+                    if (client && upstream->property("ended").toBool())
+                        client->disconnectFromHost();
+                }
+                m_heldAnswers = 0;
+            },
+            Qt::BlockingQueuedConnection);
     }
 
     bool cut() const { return m_cut; }
@@ -108,6 +132,7 @@ private:
         }
         auto* upstream = new QTcpSocket(m_context.get());
         upstream->setProperty("fromServer", 0);
+        upstream->setProperty("client", QVariant::fromValue<QObject*>(client));
         const QPointer<QTcpSocket> up(upstream);
         const QPointer<QTcpSocket> down(client);
         const auto end = [up, down] {
@@ -134,10 +159,24 @@ private:
                 end();
                 return;
             }
+            if (m_held) {
+                const QByteArray held = up->property("held").toByteArray();
+                if (held.isEmpty())
+                    ++m_heldAnswers;
+                up->setProperty("held", held + bytes);
+                return;
+            }
             if (down)
                 down->write(bytes);
         });
-        QObject::connect(upstream, &QTcpSocket::disconnected, upstream, end);
+        // A server that closes has its client closed once what it sent has
+        // gone on: at once, or after a held answer.
+        QObject::connect(upstream, &QTcpSocket::disconnected, upstream, [up, down] {
+            if (up && !up->property("held").toByteArray().isEmpty())
+                up->setProperty("ended", true);
+            else if (down)
+                down->disconnectFromHost();
+        });
         QObject::connect(client, &QTcpSocket::disconnected, client, end);
         // What the client sends before the server is reached waits in the socket.
         QObject::connect(upstream, &QTcpSocket::connected, upstream, [up, down] {
@@ -154,6 +193,8 @@ private:
     std::atomic<qint64> m_limit{0};
     std::atomic_bool m_armed{false};
     std::atomic_bool m_cut{false};
+    std::atomic_bool m_held{false};
+    std::atomic_int m_heldAnswers{0};
     std::atomic_int m_connectionsAfterCut{0};
     std::atomic<qint64> m_bytesAfterCut{0};
 };

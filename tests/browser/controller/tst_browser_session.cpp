@@ -9,6 +9,7 @@
 
 #include "../review/TimelineFixtures.h"
 #include "ReviewedAcquisition.h"
+#include "tests/core/sealing/SealingTestSupport.h"
 
 #include "browser/controller/BrowserShutdown.h"
 #include "core/library/SessionVariables.h"
@@ -17,8 +18,10 @@
 #include "core/util/StoredReasons.h"
 #include "tests/support/ClosedFolder.h"
 #include "tests/support/CustodyRows.h"
+#include "tests/support/CuttingRelay.h"
 #include "tests/support/FullFileSystem.h"
 #include "tests/support/LoopbackSite.h"
+#include "tests/support/SealedRecords.h"
 #include "tests/support/SoftwareSceneGraph.h"
 #include "tests/support/X11TestSupport.h"
 
@@ -155,6 +158,45 @@ class TestBrowserSession : public QObject
     }
 
     static void xdotool(const QStringList& arguments) { runTool(QStringLiteral("xdotool"), arguments); }
+
+    // A web session with the HAR and both timelines, started and past its
+    // header, its acquisition folder in *folder.
+    static void startRecordedSession(SessionBrowser& browser, QString* folder)
+    {
+        for (const char* option :
+             {"VELMO_DO_CERTIFICATES", "VELMO_DO_APPLICATION_NETWORK_HAR", "VELMO_DO_DEEP_COOKIES_COLLECTION"})
+            browser.environment.insert(QLatin1String(option), QStringLiteral("1"));
+        browser.start();
+        continueStartup(browser);
+        *folder = acquisitionFolderOf(browser);
+        QTRY_VERIFY_WITH_TIMEOUT(chainOfCustody(databaseOf(*folder)).contains(QStringLiteral("DNS Over HTTPS: System")),
+                                 90000);
+    }
+
+    // Ends the session as SIGTERM does ("SIGTERM"), or as the end of the case
+    // manager (its channel lost) does.
+    static void endFromOutside(BrowserHarness& browser, const QString& end)
+    {
+        if (end == QLatin1String("SIGTERM")) {
+            QCOMPARE(::kill(pid_t(browser.process.processId()), SIGTERM), 0);
+            return;
+        }
+        auto* channel = browser.server.findChild<QLocalSocket*>();
+        QVERIFY(channel);
+        channel->abort();
+    }
+
+    // The session's visible window, in *window, once the controller has it:
+    // off the task bar.
+    static void controlledWindow(const BrowserHarness& browser, QString* window)
+    {
+        const qint64 pid = browser.process.processId();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(*window = waitForWindowOf(pid, 1000)).isEmpty() &&
+                runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), *window, QStringLiteral("_NET_WM_STATE")})
+                    .contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")),
+            60000);
+    }
 
     // What the end of a web session with the HAR and both timelines writes,
     // whatever asked for it: its one end reason, each finalisation once, the
@@ -422,14 +464,11 @@ private slots:
             QJsonObject{{QStringLiteral("general"), QJsonObject{{QStringLiteral("logEnabled"), true}}}});
         QVERIFY(browser.startServices());
         QVERIFY(browser.listen());
-        for (const char* option :
-             {"VELMO_DO_CERTIFICATES", "VELMO_DO_APPLICATION_NETWORK_HAR", "VELMO_DO_DEEP_COOKIES_COLLECTION"})
-            browser.environment.insert(QLatin1String(option), QStringLiteral("1"));
-        browser.start();
-        continueStartup(browser);
-        const QString folder = acquisitionFolderOf(browser);
+        QString folder;
+        startRecordedSession(browser, &folder);
+        if (QTest::currentTestFailed())
+            return;
         const QString database = databaseOf(folder);
-        QTRY_VERIFY_WITH_TIMEOUT(chainOfCustody(database).contains(QStringLiteral("DNS Over HTTPS: System")), 90000);
         // Whether the session had closed when the browser let the start-up
         // connection go, which tells the case manager that its window is seen.
         auto* channel = browser.server.findChild<QLocalSocket*>();
@@ -437,14 +476,11 @@ private slots:
         std::optional<bool> closedWhenLetGo;
         connect(channel, &QLocalSocket::disconnected, this,
                 [&] { closedWhenLetGo = chainOfCustody(database).contains(QStringLiteral("Session Closed")); });
-        // The controller has the window once it is off the task bar.
         const qint64 pid = browser.process.processId();
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(window = waitForWindowOf(pid, 1000)).isEmpty() &&
-                runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
-                    .contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")),
-            60000);
+        controlledWindow(browser, &window);
+        if (QTest::currentTestFailed())
+            return;
 
         if (destroyWindow) {
             // The views may map the window again as another X window: the one shown is destroyed.
@@ -483,6 +519,122 @@ private slots:
             hash.addData(&sealed);
             QCOMPARE(QString::fromLatin1(hash.result().toHex()), file.last());
         }
+    }
+
+    // A session's end asked while a screenshot's evidence is being sealed (its
+    // time-stamp authority answers late) waits for the seal, whatever asks for
+    // the end: the browser ends in order, the evidence is sealed whole, its
+    // rows come before the end's in every form of the chain of custody, and
+    // the sealed acquisition reads back as its rows say.
+    void sessionEndWaitsForTheSeal_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("endReason");
+        QTest::newRow("window's close") << "close"
+                                        << QString::fromLatin1(CustodyText::UserTerminationBy)
+                                               .arg(QLatin1String(CustodyText::AcquisitionWindowClosed));
+        QTest::newRow("SIGTERM") << "SIGTERM" << QString::fromLatin1(CustodyText::OutsideTermination).arg("SIGTERM");
+        QTest::newRow("case manager's end")
+            << "manager"
+            << QString::fromLatin1(CustodyText::OutsideTermination).arg(QLatin1String(CustodyText::CaseManagerGone));
+    }
+
+    void sessionEndWaitsForTheSeal()
+    {
+        if (!qEnvironmentVariableIsSet("SESSION_TEST_SEAL"))
+            QSKIP("Three sessions: run on their own with SESSION_TEST_SEAL=1");
+        QFETCH(QString, end);
+        QFETCH(QString, endReason);
+        LoopbackSite site;
+        QVERIFY(site.start(QStringLiteral("capture/capture-site.py")));
+        const QString page = site.url(QStringLiteral("/page")).toString();
+        SessionBrowser browser;
+        browser.writeSessionConfiguration(page, false);
+        QVERIFY(browser.startServices());
+        // The stand-in's authority, trusted, behind a relay that holds its answers.
+        CuttingRelay authority(browser.standin.port());
+        QVERIFY(authority.start());
+        authority.hold();
+        const QString runtime = browser.home.filePath(QStringLiteral("ts-runtime"));
+        QVERIFY(SealingTest::trustAuthority(browser.standin.dataDir(), runtime));
+        QVERIFY(browser.addServiceSettings(
+            {{QLatin1String(ServiceSettings::TimeStampAuthority),
+              QStringLiteral("http://127.0.0.1:%1/tsa").arg(authority.port())},
+             {QLatin1String(ServiceSettings::TimeStampRuntimeDirectory), runtime},
+             {QLatin1String(ServiceSettings::ManagerEndedNoticeMs), QStringLiteral("1000")}}));
+        QVERIFY(browser.listen());
+        QString folder;
+        startRecordedSession(browser, &folder);
+        if (QTest::currentTestFailed())
+            return;
+        const QString database = databaseOf(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            liveQuery(database, QStringLiteral("SELECT COUNT(*) FROM ChainOfCustody WHERE Event_Description = 'Page "
+                                               "load succeeded' AND URL = '%1';")
+                                    .arg(page))
+                    .toInt() >= 1,
+            90000);
+        QString window;
+        controlledWindow(browser, &window);
+        if (QTest::currentTestFailed())
+            return;
+        // Ctrl+Alt+S, pressed again only when a press did not reach the window.
+        const auto pressed = [&database] {
+            return chainOfCustody(database).contains(QStringLiteral("User pressed Screenshot"));
+        };
+        for (int attempt = 0; attempt < 5 && !pressed(); ++attempt) {
+            xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+s")});
+            [[maybe_unused]] const bool seen = QTest::qWaitFor(pressed, 10000);
+        }
+        QVERIFY(pressed());
+        // The seal waits for the authority's answer.
+        QTRY_VERIFY_WITH_TIMEOUT(authority.holding(), 120000);
+
+        if (end == QLatin1String("close"))
+            TestSupport::requestWindowClose(window.toULongLong());
+        else
+            endFromOutside(browser, end);
+        if (QTest::currentTestFailed())
+            return;
+        // The end waits for the seal, rather than closing the session's records
+        // under it; the authority answers once either has happened.
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("The session ends once the evidence being sealed is sealed") ||
+                                     chainOfCustody(database).contains(QStringLiteral("Session Closed")),
+                                 60000);
+        authority.pass();
+        const int exitCode = browser.waitForExit(BrowserShutdown::OutsideEndBoundMs + 15000);
+        QVERIFY2(exitCode == 0, browser.log().right(4000).constData());
+        verifyEndedInOrder(database, folder, endReason);
+
+        // The evidence is sealed whole, time stamp and package recorded before the end.
+        const QList<QStringList> recorded = TestSupport::custodyDatabaseRows(database);
+        const QString evidenceId =
+            liveQuery(database, QStringLiteral("SELECT Evidence_ID FROM Evidence WHERE Type LIKE '%creenshot%';"));
+        QVERIFY2(evidenceId.startsWith(QLatin1String("E-")) && !evidenceId.contains(QLatin1Char('\n')),
+                 qPrintable(evidenceId));
+        for (const QList<QStringList>& form :
+             {recorded, TestSupport::custodyTextRows(folder + QStringLiteral("/Chain of Custody/User-Activity")),
+              TestSupport::custodyPageRows(folder + QStringLiteral("/Chain of Custody/User-Activity.html"))}) {
+            // The first row of the description that names the file, or any file.
+            const auto rowOf = [&form](const QString& description, const QString& file) {
+                for (qsizetype at = 0; at < form.size(); ++at) {
+                    if (form.at(at).value(2) == description && form.at(at).value(4).contains(file))
+                        return at;
+                }
+                return qsizetype(-1);
+            };
+            const qsizetype stamped = rowOf(QString::fromLatin1(CustodyText::Timestamped), evidenceId);
+            const qsizetype packaged = rowOf(QString::fromLatin1(CustodyText::PackageSaved), evidenceId);
+            const qsizetype ended = rowOf(endReason, QString());
+            QVERIFY2(stamped >= 0 && packaged > stamped && ended > packaged,
+                     qPrintable(QStringLiteral("%1 %2 %3").arg(stamped).arg(packaged).arg(ended)));
+        }
+        QVERIFY(!chainOfCustody(database).join(QLatin1Char('\n')).contains(QLatin1String("Capture Error:")));
+        QTemporaryDir scratch;
+        const QStringList disagree =
+            SealedRecords::sealAndReadBack(folder, QStringLiteral("investigator@example.test"), scratch.path());
+        QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1Char('\n'))));
     }
 
     // A download still running when its session ends, whatever ends it (the
@@ -553,12 +705,10 @@ private slots:
                 [[maybe_unused]] const bool ended =
                     QTest::qWaitFor([&browser] { return browser.process.state() == QProcess::NotRunning; }, 15000);
             }
-        } else if (end == QLatin1String("SIGTERM")) {
-            QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
         } else {
-            auto* channel = browser.server.findChild<QLocalSocket*>();
-            QVERIFY(channel);
-            channel->abort();
+            endFromOutside(browser, end);
+            if (QTest::currentTestFailed())
+                return;
         }
         QVERIFY2(browser.waitForExit(BrowserShutdown::OutsideEndBoundMs + 15000) == 0,
                  browser.log().right(4000).constData());

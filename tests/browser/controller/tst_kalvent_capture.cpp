@@ -17,10 +17,12 @@
 #include "core/objects/Proxy.h"
 #include "core/records/Event.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/util/StoredReasons.h"
 #include "forensics/capture/WebEngineView.h"
 #include "tests/browser/KalventTestSession.h"
 #include "tests/support/CustodyRows.h"
@@ -1388,6 +1390,53 @@ private slots:
     // The engine's image 100 finds less free space than three times the
     // acquisition folder: the prompt, Escape, the cancelled evidence, and the
     // end of the session with the low-disk reason once the engine finalises.
+    // A screenshot whose picture is recorded when its session ends, before its
+    // seal begins, is told as a capture that could not be stored because the
+    // session ended: before the end's row and in the errors file, listed as no
+    // evidence and never sealed; the files it recorded stay with their rows.
+    void screenshotCutBySessionEnd()
+    {
+        if (!endsSession("cut"))
+            QSKIP("Ends the session: run alone with CAPTURE_TEST_SESSION_END=cut");
+        const QString page = m_site.url(QStringLiteral("/page?title=Cut")).toString();
+        QVERIFY(load(QUrl(page)));
+        const QString before = lastCustodyId();
+        // The end comes as a close of the window would, once the picture is recorded.
+        QObject ending;
+        bool asked = false;
+        connect(m_controller->eventModel(), &QAbstractItemModel::rowsInserted, &ending,
+                [&](const QModelIndex&, int first, int last) {
+                    for (int row = first; row <= last && !asked; ++row) {
+                        const Event* event = m_controller->eventModel()->eventAt(row);
+                        if (event && event->description == QLatin1String("ScreenShot taken (PNG)")) {
+                            asked = true;
+                            QTimer::singleShot(0, &ending, [this] { m_controller->endSession(0); });
+                        }
+                    }
+                });
+        m_controller->screenshot(contentVariant(), viewVariant(), QVariant::fromValue(0), -1);
+        const QString evidenceId = m_session->evidenceId();
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(m_controller->isClosing(), 60000);
+        QVERIFY(asked);
+        const QString told = QString::fromLatin1(CustodyText::CaptureNotSaved)
+                                 .arg(QLatin1String(CustodyText::ScreenshotCapture), evidenceId,
+                                      QLatin1String(StoredReason::CaptureCutBySessionEnd) + QLatin1Char('.'));
+        const QStringList rows = descriptions(custodyAfter(before));
+        QCOMPARE(rows.filter(QStringLiteral("Capture Error:")), QStringList{told});
+        QVERIFY2(rows.indexOf(told) <
+                     rows.indexOf(QStringLiteral("User-Initiated Termination: The user manually ended the "
+                                                 "acquisition process.")),
+                 qPrintable(rows.join(QLatin1Char('\n'))));
+        QVERIFY(!rows.contains(QStringLiteral("Evidence package saved")));
+        QVERIFY(TestSupport::readBytes(m_storage->AcquisitionErrorsFile()).split('\n').contains(told.toUtf8()));
+        QCOMPARE(SqliteProgram::run(database(), QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID = "
+                                                               "'%1';")
+                                                    .arg(evidenceId)),
+                 QStringLiteral("0"));
+        QVERIFY(!QFileInfo::exists(SealedEvidence::packagePath(m_storage->EvidenceRootDirectory(), evidenceId)));
+        QVERIFY(!evidenceFile(evidenceId, QStringLiteral(".png")).isEmpty());
+    }
+
     void diskSpacePromptEndsTheSession()
     {
         if (!endsSession("disk"))

@@ -49,6 +49,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -76,11 +77,24 @@ QStringList g_warnings;
 QtMessageHandler g_previousHandler = nullptr;
 // Sees every message of the interface thread, while a test sets it.
 std::function<void(const QString&)> g_messageWatch;
+// The sealing's lines of the site files it asked for (any thread).
+QMutex g_domainArtifactsLock;
+QStringList g_domainArtifacts;
+
+QStringList domainArtifactLines()
+{
+    const QMutexLocker locker(&g_domainArtifactsLock);
+    return g_domainArtifacts;
+}
 
 void downloadTestMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg || type == QtCriticalMsg)
         g_warnings.append(message);
+    if (message.startsWith(QLatin1String("Domain artifact "))) {
+        const QMutexLocker locker(&g_domainArtifactsLock);
+        g_domainArtifacts.append(message);
+    }
     if (g_messageWatch && QThread::currentThread() == qApp->thread())
         g_messageWatch(message);
     if (g_previousHandler)
@@ -140,6 +154,10 @@ QByteArray attachmentBytes(const QString& name, int size)
 }
 
 const QString StampPattern = QStringLiteral("[0-9]{8}-[0-9]{9}UTC");
+
+// How long the window's state (a notice, the end of a capture, the crawler's)
+// may take to follow what the test did, on two busy cores.
+constexpr int StateWaitMs = 30000;
 
 // The in-memory limit of the secure session here.
 constexpr qint64 LargeDownloadLimit = 4 * 1024 * 1024;
@@ -585,8 +603,8 @@ private slots:
         view()->runJavaScript(linkScript(path));
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!evidenceId.isEmpty(), 30000);
         disconnect(busy);
-        // The trickle takes seven seconds: the page goes away while it runs,
-        // once its picture is recorded.
+        // The site holds the file's rest back: the page goes away while it
+        // arrives, once its picture is recorded.
         if (navigate) {
             QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!request(path).isEmpty(), 30000);
             QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
@@ -610,13 +628,13 @@ private slots:
                         QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
                  QStringLiteral("0"));
         verifyRemovedFiles(evidenceId, why, navigate);
-        QUORVEX_TRY_VERIFY(notice()->property("opened").toBool());
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(notice()->property("opened").toBool(), StateWaitMs);
         const QString message = notice()->property("message").toString();
         QVERIFY2(message.contains(QLatin1String("try the download again")) &&
                      !message.contains(QLatin1String("free disk space")),
                  qPrintable(message));
         QMetaObject::invokeMethod(notice(), "close");
-        QUORVEX_TRY_VERIFY(!notice()->property("opened").toBool());
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!notice()->property("opened").toBool(), StateWaitMs);
     }
 
     // The files a capture waits for land in its evidence's "Downloads" with
@@ -698,16 +716,16 @@ private slots:
         QVERIFY2(failed.first().startsWith(prefix) &&
                      failed.first().endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC)) + QLatin1Char('.')),
                  qPrintable(failed.first()));
-        QUORVEX_TRY_VERIFY(notice()->property("opened").toBool());
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(notice()->property("opened").toBool(), StateWaitMs);
         QMetaObject::invokeMethod(notice(), "close");
-        QUORVEX_TRY_VERIFY(idle());
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), StateWaitMs);
         // As the next capture starts.
         engine->resetCaptureContext();
         m_session->setEvidenceId(QString());
     }
 
-    // The session ends while a waiting capture receives a file that arrives at
-    // a part a second: the capture ends at once, not when the file would have
+    // The session ends while a waiting capture receives a file whose rest the
+    // site holds back: the capture ends at once, not when the file would have
     // come; the file is told as one of its evidence that could not be stored
     // because the session ended, in the chain of custody before the session's
     // end and in the errors file; the evidence is listed no more, and nothing
@@ -745,15 +763,15 @@ private slots:
         arrival.stop();
         QVERIFY2(endedAt >= 0, "the file never began to arrive");
         QVERIFY(engine->pageShotCancelled());
-        // Seven of its eight seconds were still to come.
-        QVERIFY2(returnedAt - endedAt < 4000, qPrintable(QString::number(returnedAt - endedAt)));
+        // The site holds the rest for minutes.
+        QVERIFY2(returnedAt - endedAt < 60000, qPrintable(QString::number(returnedAt - endedAt)));
 
         const QString link = m_site.url(QStringLiteral("/slow-attachment?name=slow.bin&size=400000")).toString();
         const QString told =
             QString::fromLatin1(CustodyText::CaptureNotSaved)
                 .arg(QString::fromLatin1(CustodyText::DownloadedFileCapture).arg(QStringLiteral("slow.bin"), link),
                      evidenceId, QString::fromLatin1(StoredReason::SessionEnded) + QLatin1Char('.'));
-        QUORVEX_TRY_VERIFY(m_controller->isClosing());
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(m_controller->isClosing(), StateWaitMs);
         const QStringList rows = custodyAfter(before);
         QCOMPARE(rows.filter(QStringLiteral("Capture Error:")), QStringList{told});
         const qsizetype end = rows.indexOf(
@@ -763,7 +781,7 @@ private slots:
         QCOMPARE(sqlite(m_storage->AcquisitionDbFile(),
                         QStringLiteral("SELECT COUNT(*) FROM Evidence WHERE Evidence_ID = '%1';").arg(evidenceId)),
                  QStringLiteral("0"));
-        QUORVEX_TRY_COMPARE(QDir(downloads).entryList(QDir::Files), QStringList());
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(QDir(downloads).entryList(QDir::Files), QStringList(), StateWaitMs);
     }
 
     // The page archive the capture asks for lands as the evidence's page source
@@ -820,7 +838,7 @@ private slots:
                  QStringList{QStringLiteral("Capture Error: the page source (left side) of evidence %1 could not be "
                                             "saved: cannot rename into place %2-summary.json: %3.")
                                  .arg(evidenceId, archive, QString::fromLocal8Bit(std::strerror(EISDIR)))});
-        QUORVEX_TRY_VERIFY(notice()->property("opened").toBool());
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(notice()->property("opened").toBool(), StateWaitMs);
         QMetaObject::invokeMethod(notice(), "close");
         m_session->setEvidenceId(QString());
         m_controller->returnToIdle();
@@ -854,12 +872,12 @@ private slots:
         QUORVEX_TRY_VERIFY_WITH_TIMEOUT(
             custodyAfter(before).contains(QStringLiteral("Crawler skipped file download: ") + file.toString()), 30000);
         QVERIFY(!crawler->isWaiting());
-        QUORVEX_TRY_COMPARE(crawler->isCrawling(), !waiting);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(crawler->isCrawling(), !waiting, StateWaitMs);
         QVERIFY(evidenceEntries(QStringLiteral("crawled")).isEmpty());
         // Nothing left to visit: it ends as a crawl does.
         if (crawler->isCrawling())
             crawler->next();
-        QUORVEX_TRY_VERIFY(idle());
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(idle(), StateWaitMs);
     }
 
     // A file that the page offers from another site (another port and path),
@@ -951,10 +969,28 @@ private slots:
                                          "Tab closed by itself: it only carried a download; opener: %1 | %2")
                               .arg(page.toString(), file.toString())
                         : QString());
-        // The site may log a request that the sealing's short fetch gave up on
-        // only after the evidence is sealed, on a busy machine.
-        QUORVEX_TRY_COMPARE(count(m_fileSite, QStringLiteral("/robots.txt")), fileRobots + 1);
-        QUORVEX_TRY_COMPARE(count(m_fileSite, QStringLiteral("/sitemap.xml")), fileSitemaps + 1);
+        // Both files were asked of the file's site, as the sealing says of
+        // each; its log holds each request that the site answered. One that
+        // the sealing's short fetch gave up on (a busy machine) may never
+        // reach the site's log: the site had not read it yet.
+        const QString origin = file.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString();
+        const QStringList rows = custodyAfter(custodyBefore);
+        for (const auto& [label, path, before] :
+             {std::tuple(QStringLiteral("robots"), QStringLiteral("/robots.txt"), fileRobots),
+              std::tuple(QStringLiteral("sitemap"), QStringLiteral("/sitemap.xml"), fileSitemaps)}) {
+            const QRegularExpression asked(QStringLiteral("^Domain artifact %1 fetched for %2 \\(")
+                                               .arg(label, QRegularExpression::escape(origin)));
+            QVERIFY2(!domainArtifactLines().filter(asked).isEmpty(),
+                     qPrintable(domainArtifactLines().join(QLatin1Char('\n'))));
+            const QString kind =
+                label == QLatin1String("robots") ? QStringLiteral("Robots ") : QStringLiteral("SiteMap ");
+            const QStringList outcome = rows.filter(QRegularExpression(QStringLiteral("^") + kind));
+            QCOMPARE(outcome.size(), 1);
+            const bool unanswered =
+                outcome.first().contains(QString::fromLatin1(CustodyText::NoAnswerWithin).arg(1000));
+            QVERIFY2(count(m_fileSite, path) == before + 1 || (unanswered && count(m_fileSite, path) == before),
+                     qPrintable(outcome.first()));
+        }
         QCOMPARE(count(m_site, QStringLiteral("/robots.txt")), pageRobots);
 
         // The evidence as the case manager lists it.
@@ -1016,11 +1052,17 @@ private slots:
                 // once the file is in memory and packed next.
                 const QString moment = secureSession() ? QStringLiteral("Secure download memory transfer completed")
                                                        : QStringLiteral("ready");
+                // The site holds the file's rest back until the page is pictured.
                 TestSupport::FullFileSystem* system = full;
-                g_messageWatch = [system, moment](const QString& message) {
-                    if (message.contains(moment) &&
-                        (moment != QLatin1String("ready") || message.startsWith(QLatin1String("Evidence baseline"))))
+                const QString release = m_site.contentFile(QStringLiteral("release-") +
+                                                           path.section(QLatin1Char('='), 1).section('&', 0, 0));
+                g_messageWatch = [system, moment, release](const QString& message) {
+                    const bool pictured = message.startsWith(QLatin1String("Evidence baseline")) &&
+                                          message.contains(QLatin1String("ready"));
+                    if (message.contains(moment) && (moment != QLatin1String("ready") || pictured))
                         system->fill();
+                    if (pictured)
+                        TestSupport::writeBytes(release, QByteArray());
                 };
             }
         }
@@ -1062,7 +1104,7 @@ private slots:
         verifyRemovedFiles(evidenceId, why, cause == QLatin1String("fills"));
         QVERIFY2(message.contains(QLatin1String("free disk space")), qPrintable(message));
         QMetaObject::invokeMethod(notice(), "close");
-        QUORVEX_TRY_VERIFY(!notice()->property("opened").toBool());
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!notice()->property("opened").toBool(), StateWaitMs);
 
         // The session goes on.
         refusing.reopen();
@@ -1141,10 +1183,10 @@ private slots:
         QCOMPARE(custodyAfter(beforeLarge).filter(QStringLiteral("Capture Error:")), QStringList{told});
         QVERIFY2(errorsFile().split(QLatin1Char('\n')).contains(told), qPrintable(errorsFile()));
         verifyRemovedFiles(large, told.section(QStringLiteral("could not be saved: "), 1).chopped(1), false);
-        QUORVEX_TRY_VERIFY(notice()->property("opened").toBool());
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(notice()->property("opened").toBool(), StateWaitMs);
         QVERIFY(notice()->property("message").toString().contains(large));
         QMetaObject::invokeMethod(notice(), "close");
-        QUORVEX_TRY_VERIFY(!notice()->property("opened").toBool());
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!notice()->property("opened").toBool(), StateWaitMs);
     }
 };
 

@@ -164,6 +164,12 @@ private slots:
                                   .arg(named, QStringLiteral("E-20270102-073428827UTC"),
                                        endedSentence(QString::fromLatin1(StoredReason::SessionEndedBy)
                                                          .arg(QLatin1String(CustodyText::CaseManagerGone))));
+        // A page shot whose capture the session's end, the window's close, cut off.
+        const QString captureCut =
+            QString::fromLatin1(CustodyText::CaptureNotSaved)
+                .arg(QLatin1String(CustodyText::PageshotCapture), QStringLiteral("E-20270102-073428827UTC"),
+                     endedSentence(QString::fromLatin1(StoredReason::CaptureCutBySessionEndBy)
+                                       .arg(QLatin1String(CustodyText::AcquisitionWindowClosed))));
         const QString removed =
             QString::fromLatin1(CustodyText::EvidenceFileRemoved)
                 .arg(QStringLiteral("E-20270102-073428827UTC"),
@@ -240,6 +246,12 @@ private slots:
                 << QStringList{QStringLiteral("the session ended"), QStringLiteral("the case manager ended"),
                                QStringLiteral("downloaded file")}
                 << ended;
+            QTest::addRow("%s capture that the session's end cut off", qPrintable(language))
+                << language << captureCut << QStringLiteral("Capture Error: the")
+                << QStringList{isolate(QStringLiteral("E-20270102-073428827UTC"))}
+                << QStringList{QStringLiteral("the session ended"), QStringLiteral("capture was complete"),
+                               QStringLiteral("window was closed"), QStringLiteral("page shot")}
+                << captureCut;
             QTest::addRow("%s file removed with its evidence", qPrintable(language))
                 << language << removed << QStringLiteral("Evidence File Removed: ")
                 << QStringList{isolate(QStringLiteral("E-20270102-073428827UTC")), isolate(QStringLiteral("38"))}

@@ -51,9 +51,9 @@ bool writeFile(const QString& path, const QByteArray& bytes = "copy")
 class OtherRun
 {
 public:
-    bool start(const QString& parent)
+    bool start(const QString& parent, const QString& prefix = QLatin1String(TemporaryRunFolder::ReviewPrefix))
     {
-        m_process.start(QCoreApplication::applicationFilePath(), {QLatin1String(HoldRunWord), parent});
+        m_process.start(QCoreApplication::applicationFilePath(), {QLatin1String(HoldRunWord), parent, prefix});
         if (!m_process.waitForReadyRead(20000))
             return false;
         m_folder = QString::fromLocal8Bit(m_process.readLine().trimmed());
@@ -373,6 +373,9 @@ private slots:
         QTest::addColumn<bool>("kept");
         QTest::newRow("killed review") << "killed" << false;
         QTest::newRow("review running in another process") << "running" << true;
+        // The answer of a download's request that the engine sent again.
+        QTest::newRow("killed browser's restarted download") << "killed restarted-download" << false;
+        QTest::newRow("restarted download of a running browser") << "running restarted-download" << true;
         QTest::newRow("review running in this process") << "own" << true;
         QTest::newRow("case manager operation's folder without its lock")
             << "operation-0a1b2c3d4e5f/integrity-Ab12Cd/x" << false;
@@ -405,9 +408,9 @@ private slots:
         OtherRun other;
         TemporaryRunFolder own(temp, TemporaryRunFolder::ReviewPrefix);
         const QString lock = temp + "/review-0123456789ab.lock";
-        if (left == "killed" || left == "running") {
-            QVERIFY(other.start(temp));
-            if (left == "killed")
+        if (left.startsWith("killed") || left.startsWith("running")) {
+            QVERIFY(left.contains(' ') ? other.start(temp, left.section(' ', 1)) : other.start(temp));
+            if (left.startsWith("killed"))
                 other.kill();
         } else if (left == "own") {
             QVERIFY(writeFile(own.path() + "/copy.txt"));
@@ -521,8 +524,8 @@ private slots:
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], HoldRunWord) == 0) {
-        TemporaryRunFolder run(QString::fromLocal8Bit(argv[2]), TemporaryRunFolder::ReviewPrefix);
+    if (argc == 4 && qstrcmp(argv[1], HoldRunWord) == 0) {
+        TemporaryRunFolder run(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         const QString folder = run.path();
         if (folder.isEmpty() || !writeFile(folder + "/copy.txt"))
             return 1;

@@ -139,6 +139,25 @@ private slots:
                                    << "div" << 0;
         QTest::newRow("not closed") << "<div><div>x</div>"
                                     << "div" << 16;
+        // The name counts only as a tag: not inside an address, a text, an
+        // attribute's value, a comment or a script, nor as the start of a
+        // longer name inside the element.
+        QTest::newRow("address with /a") << "<a href=\"/p/1/\"><img src=\"https://cdn.test/agent/a/1.jpg\"></a>tail"
+                                         << "a" << 62;
+        QTest::newRow("address with /div") << "<div><img src=\"https://cdn.test/div/x.png\"></div>"
+                                           << "div" << 49;
+        QTest::newRow("text with /a and </abbr>") << "<a>x</abbr> y /a</a>"
+                                                  << "a" << 20;
+        QTest::newRow("tag in a quoted value") << "<a title=\"</a> and > <a\" href=\"/p/2/\">t</a>"
+                                               << "a" << 43;
+        QTest::newRow("comment") << "<div><!-- </div> --></div>"
+                                 << "div" << 26;
+        QTest::newRow("script") << "<div><script>var s = \"</div><div>\";</script></div>"
+                                << "div" << 50;
+        QTest::newRow("longer names inside") << "<a><abbr>x</abbr><article></article></a>"
+                                             << "a" << 40;
+        QTest::newRow("closing tag with a blank") << "<article><p>x</p></article >tail"
+                                                  << "article" << 28;
     }
 
     // The balanced element at the start of the content; a content that starts
@@ -405,6 +424,44 @@ private slots:
         QCOMPARE(asked, QStringList{"https://cdn.test/1"});
         QCOMPARE(scrapper.posts().value("1").thumb, QByteArray("picture"));
         QVERIFY(scrapper.posts().value("Q").thumb.isEmpty());
+    }
+
+    // A post's element and its thumbnail's address are taken whole, in each
+    // layout, whatever names of tags the address holds after a slash.
+    void thumbnailAddressTakenWhole_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("Instagram link") << "<main><a href=\"/p/A1/\"><img src=\"%1\"></a></main>"
+                                        << "https://www.instagram.test/"
+                                        << "A1";
+        QTest::newRow("Instagram article")
+            << "<article class=\"x\"><div><a href=\"/p/A2/\">p</a><img src=\"%1\"></div></article>"
+            << "https://www.instagram.test/"
+            << "A2";
+        QTest::newRow("TikTok item") << "<div class=\"recommend-list-item-container\"><a href=\"/@u/video/7\">"
+                                        "<div id=\"xgwrapper-0-7\"></div></a><img src=\"%1\"></div>"
+                                     << "https://www.tiktok.test/foryou"
+                                     << "7";
+    }
+
+    void thumbnailAddressTakenWhole()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, url);
+        QFETCH(QString, id);
+        const QString address = QStringLiteral("https://cdn.test/agent/article/div/a.jpg?size=1");
+        Scrapper scrapper;
+        QStringList asked;
+        scrapper.setThumbnailFetcher([&asked](const QUrl& source) {
+            asked << source.toString();
+            return QByteArray("picture");
+        });
+        scrapper.scrap(page.arg(address), url);
+        QCOMPARE(asked, QStringList{address});
+        QVERIFY2(scrapper.posts().value(id).html.contains(address + QLatin1Char('"')),
+                 qPrintable(scrapper.posts().value(id).html));
     }
 
     // What cannot be written stays for a later dump: an empty prefix keeps
