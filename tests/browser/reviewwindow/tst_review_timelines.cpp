@@ -108,6 +108,8 @@ class TestReviewTimelines : public QObject
         if (!button || !button->isEnabled())
             return QStringLiteral("<no enabled COPY ALL>");
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        // The message of the copy stays until the test has read the clipboard.
+        tab->setProperty("actionMessageDuration", 600000);
         if (!XInput::clickAt(XInput::globalCentre(button), 1))
             return QStringLiteral("<click failed>");
         (void)QTest::qWaitFor(
