@@ -3817,6 +3817,18 @@ Right Browser</source>
     </message>
 </context>
 <context>
+    <name>SealingStamp</name>
+    <message>
+        <source>The RFC 3161 time stamp of the summary could not be obtained or verified.</source>
+        <translation>تعذّر الحصول على الطابع الزمني RFC 3161 للملخص أو التحقق منه.</translation>
+    </message>
+    <message>
+        <source>The blockchain time stamp of the summary failed: %1.</source>
+        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <translation>فشل الطابع الزمني للملخص على سلسلة الكتل: %1.</translation>
+    </message>
+</context>
+<context>
     <name>SecurityIndicatorsExport</name>
     <message>
         <source>Choose a valid CSV file location.</source>

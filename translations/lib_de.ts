@@ -3809,6 +3809,18 @@ des rechten Browsers</translation>
     </message>
 </context>
 <context>
+    <name>SealingStamp</name>
+    <message>
+        <source>The RFC 3161 time stamp of the summary could not be obtained or verified.</source>
+        <translation>Der RFC 3161-Zeitstempel der Zusammenfassung konnte nicht eingeholt oder geprüft werden.</translation>
+    </message>
+    <message>
+        <source>The blockchain time stamp of the summary failed: %1.</source>
+        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <translation>Der Blockchain-Zeitstempel der Zusammenfassung ist fehlgeschlagen: %1.</translation>
+    </message>
+</context>
+<context>
     <name>SecurityIndicatorsExport</name>
     <message>
         <source>Choose a valid CSV file location.</source>

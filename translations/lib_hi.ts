@@ -3809,6 +3809,18 @@ Right Browser</source>
     </message>
 </context>
 <context>
+    <name>SealingStamp</name>
+    <message>
+        <source>The RFC 3161 time stamp of the summary could not be obtained or verified.</source>
+        <translation>सारांश का RFC 3161 टाइमस्टैम्प प्राप्त या सत्यापित नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>The blockchain time stamp of the summary failed: %1.</source>
+        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <translation>सारांश का ब्लॉकचेन टाइमस्टैम्प विफल रहा: %1।</translation>
+    </message>
+</context>
+<context>
     <name>SecurityIndicatorsExport</name>
     <message>
         <source>Choose a valid CSV file location.</source>

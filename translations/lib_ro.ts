@@ -3811,6 +3811,18 @@ al browserului din dreapta</translation>
     </message>
 </context>
 <context>
+    <name>SealingStamp</name>
+    <message>
+        <source>The RFC 3161 time stamp of the summary could not be obtained or verified.</source>
+        <translation>Marca temporală RFC 3161 a rezumatului nu a putut fi obținută sau verificată.</translation>
+    </message>
+    <message>
+        <source>The blockchain time stamp of the summary failed: %1.</source>
+        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <translation>Marca temporală blockchain a rezumatului a eșuat: %1.</translation>
+    </message>
+</context>
+<context>
     <name>SecurityIndicatorsExport</name>
     <message>
         <source>Choose a valid CSV file location.</source>

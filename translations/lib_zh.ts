@@ -3807,6 +3807,18 @@ Right Browser</source>
     </message>
 </context>
 <context>
+    <name>SealingStamp</name>
+    <message>
+        <source>The RFC 3161 time stamp of the summary could not be obtained or verified.</source>
+        <translation>无法获取或验证摘要的 RFC 3161 时间戳。</translation>
+    </message>
+    <message>
+        <source>The blockchain time stamp of the summary failed: %1.</source>
+        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <translation>摘要的区块链时间戳失败：%1。</translation>
+    </message>
+</context>
+<context>
     <name>SecurityIndicatorsExport</name>
     <message>
         <source>Choose a valid CSV file location.</source>

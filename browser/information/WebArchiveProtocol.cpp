@@ -176,6 +176,59 @@ bool arquivoReplayLink(const QString& link)
     return path.startsWith(QLatin1String("/wayback/")) || path.startsWith(QLatin1String("/noFrame/replay/"));
 }
 
+// The JSON reader's reason in Qt's own English words, which its
+// errorString() gives translated by Qt's catalogue of the window's language:
+// the records keep English whatever that language is.
+const char* jsonReaderReason(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::NoError:
+        return "no error occurred";
+    case QJsonParseError::UnterminatedObject:
+        return "unterminated object";
+    case QJsonParseError::MissingNameSeparator:
+        return "missing name separator";
+    case QJsonParseError::UnterminatedArray:
+        return "unterminated array";
+    case QJsonParseError::MissingValueSeparator:
+        return "missing value separator";
+    case QJsonParseError::IllegalValue:
+        return "illegal value";
+    case QJsonParseError::TerminationByNumber:
+        return "invalid termination by number";
+    case QJsonParseError::IllegalNumber:
+        return "illegal number";
+    case QJsonParseError::IllegalEscapeSequence:
+        return "invalid escape sequence";
+    case QJsonParseError::IllegalUTF8String:
+        return "invalid UTF8 string";
+    case QJsonParseError::UnterminatedString:
+        return "unterminated string";
+    case QJsonParseError::MissingObject:
+        return "object is missing after a comma";
+    case QJsonParseError::DeepNesting:
+        return "too deeply nested document";
+    case QJsonParseError::DocumentTooLarge:
+        return "too large document";
+    case QJsonParseError::GarbageAtEnd:
+        return "garbage at the end of the document";
+    }
+    return "";
+}
+
+// The failure of a body that the JSON reader refused: its reason in English in
+// the records' words, in the window's language in the shown ones.
+WebArchiveModel::Failure refusedJson(const char* text, const QString& archive, QJsonParseError::ParseError error)
+{
+    const char* reason = jsonReaderReason(error);
+    const QString english = QString::fromLatin1(reason);
+    const QString translated = QCoreApplication::translate("QJsonParseError", reason);
+    const QString shown = QCoreApplication::translate(WebArchiveText::Context, text);
+    if (archive.isNull())
+        return {QString::fromUtf8(text).arg(english), shown.arg(translated)};
+    return {QString::fromUtf8(text).arg(archive, english), shown.arg(archive, translated)};
+}
+
 } // namespace
 
 WebArchiveModel::Failure WebArchiveModel::failure(const char* text, const QString& first, const QString& second,
@@ -359,9 +412,15 @@ bool WebArchiveModel::parseCdxJson(const QByteArray& body, ParsedPage* page, Fai
 {
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
-    if (parse.error != QJsonParseError::NoError || !document.isArray()) {
+    if (parse.error != QJsonParseError::NoError) {
         if (error)
-            *error = failure(WebArchiveText::WaybackInvalidJson, parse.errorString());
+            *error = refusedJson(WebArchiveText::WaybackInvalidJson, QString(), parse.error);
+        return false;
+    }
+    // JSON of another shape has no CDX header row to begin with.
+    if (!document.isArray()) {
+        if (error)
+            *error = failure(WebArchiveText::NoCdxHeader);
         return false;
     }
     const QJsonArray rows = document.array();
@@ -434,9 +493,9 @@ bool WebArchiveModel::parseArquivoJson(const QByteArray& body, ParsedPage* page,
 {
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parse);
-    if (parse.error != QJsonParseError::NoError || !document.isObject()) {
+    if (parse.error != QJsonParseError::NoError) {
         if (error)
-            *error = failure(WebArchiveText::InvalidJson, arquivoName(), parse.errorString());
+            *error = refusedJson(WebArchiveText::InvalidJson, arquivoName(), parse.error);
         return false;
     }
     const QJsonObject root = document.object();

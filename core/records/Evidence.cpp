@@ -125,6 +125,11 @@ QString Evidence::mailDate() const
                                 TimeStamp::MomentForm::Seconds);
 }
 
+QString Evidence::shownUrl() const
+{
+    return MailEvidenceFields::shownServerLine(m_url);
+}
+
 void Evidence::setParentType(const QString& value)
 {
     setText(this, m_parentType, value, &Evidence::parentTypeChanged);

@@ -45,6 +45,9 @@ class VELMO_LIB_EXPORT Evidence : public QObject
     Q_PROPERTY(QString mailSubject READ mailSubject NOTIFY pageTitleChanged)
     Q_PROPERTY(QString mailSender READ mailSender NOTIFY uaChanged)
     Q_PROPERTY(QString mailDate READ mailDate NOTIFY urlChanged)
+    // The URL as the windows show it: a mail's server line with its labels in
+    // the window's language, any other as stored.
+    Q_PROPERTY(QString shownUrl READ shownUrl NOTIFY urlChanged)
     Q_PROPERTY(FileInfo* archive READ archive WRITE setArchive NOTIFY archiveChanged)
     Q_PROPERTY(FileInfo* summary READ summary WRITE setSummary NOTIFY summaryChanged)
 
@@ -85,6 +88,7 @@ public:
     QString mailSubject() const;
     QString mailSender() const;
     QString mailDate() const;
+    QString shownUrl() const;
     QString description() const { return m_description; }
     QDateTime timeStamp() const { return m_timeStamp; }
     QString sha2_256() const { return m_sha2_256; }

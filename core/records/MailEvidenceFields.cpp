@@ -2,6 +2,8 @@
 
 #include "core/records/TimeStamp.h"
 
+#include <QCoreApplication>
+
 namespace MailEvidenceFields {
 
 namespace {
@@ -35,6 +37,16 @@ Fields read(const QString& url, const QString& userAgent, const QString& pageTit
         fields.date = TimeStamp::FromCustody(fields.dateText);
     }
     return fields;
+}
+
+QString shownServerLine(const QString& url)
+{
+    const Fields fields = read(url, QString(), QString());
+    if (!fields.hasServerLine)
+        return url;
+    return QCoreApplication::translate("Report", "Email Server ID:") + QLatin1Char(' ') + fields.serverId +
+           QLatin1Char(' ') + QCoreApplication::translate("Report", "Email Timestamp:") + QLatin1Char(' ') +
+           fields.dateText;
 }
 
 } // namespace MailEvidenceFields

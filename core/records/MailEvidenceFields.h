@@ -33,4 +33,9 @@ struct Fields
 // The fields of the stored texts; a text not in its form gives its field empty.
 VELMO_LIB_EXPORT Fields read(const QString& url, const QString& userAgent, const QString& pageTitle);
 
+// The stored server line (the URL column) with its labels in the window's
+// language, its values as stored, as the report writes it; a text in no form
+// as it is.
+VELMO_LIB_EXPORT QString shownServerLine(const QString& url);
+
 } // namespace MailEvidenceFields

@@ -506,6 +506,8 @@ constexpr Row RecordTextRows[] = {
     {BlockchainText::Context, BlockchainText::DisabledBulk, 0},
     {BlockchainText::Context, BlockchainText::DisabledMailEarlier, 0},
     {BlockchainText::Context, BlockchainText::DisabledBulkEarlier, 0},
+    {SealingStampText::Context, SealingStampText::Rfc3161Failed, 0},
+    {SealingStampText::Context, SealingStampText::BlockchainFailed, 0},
 };
 
 // The key names of Enums::EventType, as the chain of custody stores them.

@@ -864,6 +864,17 @@ inline constexpr const char* DisabledBulkEarlier = QT_TRANSLATE_NOOP(
     "Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.");
 } // namespace BlockchainText
 
+// Why the summary of a sealed acquisition has no time stamp of one kind, in
+// the completion's warnings and the packaging report's issues.
+namespace SealingStampText {
+inline constexpr char Context[] = "SealingStamp";
+inline constexpr const char* Rfc3161Failed =
+    QT_TRANSLATE_NOOP("SealingStamp", "The RFC 3161 time stamp of the summary could not be obtained or verified.");
+//: %1 is the blockchain service's result code (such as http_error), as the service names it.
+inline constexpr const char* BlockchainFailed =
+    QT_TRANSLATE_NOOP("SealingStamp", "The blockchain time stamp of the summary failed: %1.");
+} // namespace SealingStampText
+
 // Why a mail server refused a login (MailRefusal), read from the response code
 // of its answer.
 namespace MailRefusalText {

@@ -12,6 +12,7 @@
 #include "core/records/FileSystemUtil.h"
 #include "core/records/HashInfo.h"
 #include "core/records/NamespaceStep.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/reports/Report.h"
@@ -410,8 +411,7 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
                    TS::doTS(summaryPath, query, reply);
         });
         if (!result.timeStampOk)
-            result.timeStampProblems << QStringLiteral("The RFC 3161 time stamp of the summary could not be obtained "
-                                                       "or verified.");
+            result.timeStampProblems << QString::fromLatin1(SealingStampText::Rfc3161Failed);
     }
 
     // 16, 17. Summary record and blockchain time stamp (kept when an interrupted run got it).
@@ -455,7 +455,7 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     }
     if (timeStamps && result.blockchainResult != QLatin1String("success"))
         result.timeStampProblems
-            << QStringLiteral("The blockchain time stamp of the summary failed: %1.").arg(result.blockchainResult);
+            << QString::fromLatin1(SealingStampText::BlockchainFailed).arg(result.blockchainResult);
 
     run([&] {
         recordTimeStampProblems(acquisitionFolder, summaryPath, result.timeStampProblems);

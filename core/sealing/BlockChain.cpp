@@ -76,6 +76,18 @@ QString apiKey()
     return ServiceSettings::value(quorvex ? ServiceSettings::BlockchainApiKey : ServiceSettings::BlockchainApiKeyOther);
 }
 
+// Why the service could not be reached, in words that the window's language
+// does not change (the reply's errorString() comes translated by Qt's
+// catalogue): the network error's name, and the status of an answer.
+QString unreachedReason(const QNetworkReply& reply)
+{
+    QString reason = QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error()));
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        reason += QStringLiteral(" (HTTP %1)").arg(status.toInt());
+    return reason;
+}
+
 } // namespace
 
 BlockChainInfo::BlockChainInfo(const QString& name, const QString& id, const QString& url, const QString& submittedHash,
@@ -334,12 +346,10 @@ BlockchainTiming BlockChain::submitBlockchainWithTiming(const QString& requestId
         const QString status = isTimeout ? QStringLiteral("timeout") : QStringLiteral("http_error");
         const QString message =
             isTimeout ? QStringLiteral("Blockchain timestamp API did not respond within %1 ms").arg(timeout)
-                      : QStringLiteral("Blockchain timestamp API is unavailable: %1").arg(reply->errorString());
+                      : QStringLiteral("Blockchain timestamp API is unavailable: %1").arg(unreachedReason(*reply));
         notify(message);
         store(unavailableDocument(status, message, requestId, hash));
-        qDebug().noquote() << "HashData::SubmitBlockchain " +
-                                  QString::fromLatin1(
-                                      QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error()));
+        qDebug().noquote() << "HashData::SubmitBlockchain" << message;
         timing.resultCode = timing.artifactWritten ? status : status + QStringLiteral("_artifact_write_failed");
     } else {
         timing.httpOk = true;

@@ -252,17 +252,23 @@ bool CaseImport::extractPackage(const Plan& plan, const QString& password, const
     return result;
 }
 
-IntegrityCheck::Record CaseImport::checkSummary(const Plan& plan)
+IntegrityCheck::Record CaseImport::compareWithSummary(const QString& folder, const QString& baseName,
+                                                      const QString& logged)
 {
     IntegrityCheck::Record record;
-    record.name = plan.caseId;
-    record.showFolderAs(plan.workFolder, QString());
-    IntegrityCheck::Steps::compareSummary(plan.workFolder, plan.caseId, record, {}, {});
+    record.name = baseName;
+    record.showFolderAs(folder, QString());
+    IntegrityCheck::Steps::compareSummary(folder, baseName, record, {}, {});
     for (const IntegrityCheck::Issue& issue : std::as_const(record.issues))
-        qWarning().noquote() << "Case package" << logName(plan.packagePath)
-                             << "differs from its summary or cannot be checked against it:" << issue.code
+        qWarning().noquote() << logged << "differs from its summary or cannot be checked against it:" << issue.code
                              << logName(issue.path) << logName(issue.detail);
     return record;
+}
+
+IntegrityCheck::Record CaseImport::checkSummary(const Plan& plan)
+{
+    return compareWithSummary(plan.workFolder, plan.caseId,
+                              QStringLiteral("Case package %1").arg(logName(plan.packagePath)));
 }
 
 CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& password, const Percent& percent)
@@ -381,8 +387,14 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
                 qCritical().noquote() << "Case import refused an acquisition entry" << logName(path);
                 return refuse(why);
             }
-            if (kind != CaseImportChecks::CaseArchiveEntry::Acquisition)
+            if (kind != CaseImportChecks::CaseArchiveEntry::Acquisition) {
+                // An acquisition's report is compared with its summary, then
+                // removed with its archive.
+                if (kind == CaseImportChecks::CaseArchiveEntry::Other &&
+                    CaseImportChecks::isAcquisitionReport(path, rootNames))
+                    indices.append(index);
                 continue;
+            }
             const QString name = QFileInfo(path).fileName();
             qDebug().noquote() << "analyzing caseEntry" << logName(path) << "extract " << logName(name);
             indices.append(index);
@@ -410,7 +422,7 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         QStringList unmatched;
         for (const QFileInfo& entry : std::as_const(noted)) {
             QString nested;
-            if (!processImport(&wrapper, staged, entry, stamps, &stampFindings, &nested, &unmatched)) {
+            if (!processImport(&wrapper, staged, entry, stamps, &stampFindings, &nested, &unmatched, &differing)) {
                 qCritical().noquote() << "Case import stopped because a nested archive could not be extracted"
                                       << logName(entry.fileName());
                 return nested.isEmpty() ? fail(invalid) : refuse(nested);
@@ -502,7 +514,7 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
 
 bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry,
                                const QString& checkFolder, CaseImportTimestamps::Findings* stampFindings,
-                               QString* refusal, QStringList* unmatched)
+                               QString* refusal, QStringList* unmatched, QStringList* altered)
 {
     QString why;
     const auto refuse = [&](const QString& reason) {
@@ -581,14 +593,24 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
         CaseImportTimestamps::requireNamed(IntegrityCheck::Steps::chainOfCustodyReplies(database), found, acquisitionId,
                                            stampFindings);
     }
+    // The acquisition's archive and report against its summary beside them, as
+    // the integrity check of a case in place compares them.
+    const IntegrityCheck::Record summaryCheck = compareWithSummary(
+        caseFolder, acquisitionId, QStringLiteral("Acquisition %1 of the case package").arg(logName(acquisitionId)));
+    const bool summaryAltered = summaryCheck.status == IntegrityCheck::Status::Altered;
+    if (summaryAltered && altered)
+        altered->append(IntegrityFindings::details(summaryCheck));
     // The acquisition starts as found intact, or as altered when a file of it
-    // differs from its hash list.
+    // differs from its summary or its hash list.
     if (stampFindings)
-        stampFindings->judge(acquisitionId, unmatched && unmatched->size() > unmatchedBefore
+        stampFindings->judge(acquisitionId, summaryAltered || (unmatched && unmatched->size() > unmatchedBefore)
                                                 ? IntegrityCheck::Status::Altered
                                                 : IntegrityCheck::Status::Verified);
     for (const QString& evidence : std::as_const(evidencePackages))
         ActionAudit::remove(evidence, reason, false, importProgram);
     ActionAudit::remove(package, reason, false, importProgram);
+    const QString report = caseFolder + QLatin1Char('/') + acquisitionId + QStringLiteral("-report.pdf");
+    if (QFileInfo::exists(report))
+        ActionAudit::remove(report, reason, false, importProgram);
     return true;
 }

@@ -86,6 +86,10 @@ public:
     // each finding is logged with its file and both digests. Its findings name
     // the files by their names in the package.
     static IntegrityCheck::Record checkSummary(const Plan& plan);
+    // folder/baseName-summary.json against every file it records there; each
+    // finding logged after `logged` (what the summary is of).
+    static IntegrityCheck::Record compareWithSummary(const QString& folder, const QString& baseName,
+                                                     const QString& logged);
 
     // Stage two: the case folder with its case files and acquisition files is
     // built and checked in the working folder (the package against its summary,
@@ -103,12 +107,15 @@ public:
     // The database and the evidence metadata of one acquisition package extracted
     // into the case folder, its ids checked; the packages themselves are removed.
     // The evidence metadata are those its hash list vouches for; the entries of
-    // the others go to *unmatched. With a check folder, the evidence time stamps
+    // the others go to *unmatched. The package and the report beside it are
+    // compared with the acquisition's summary there first: the findings of one
+    // that differs go to *altered. With a check folder, the evidence time stamps
     // are verified there first; what does not hold goes to *stampFindings, each
-    // naming its file, and the acquisition is judged intact or altered by its hash
-    // list. A package refused for what it holds gets the reason in *refusal.
+    // naming its file, and the acquisition is judged intact or altered by its
+    // summary and hash list. A package refused for what it holds gets the reason
+    // in *refusal.
     static bool processImport(Bit7zWrapper* wrapper, const QString& caseFolder, const QFileInfo& entry,
                               const QString& checkFolder = QString(),
                               CaseImportTimestamps::Findings* stampFindings = nullptr, QString* refusal = nullptr,
-                              QStringList* unmatched = nullptr);
+                              QStringList* unmatched = nullptr, QStringList* altered = nullptr);
 };

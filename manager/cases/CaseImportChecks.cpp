@@ -137,6 +137,17 @@ CaseArchiveEntry caseArchiveEntry(const QString& entryPath, const QSet<QString>&
     return CaseArchiveEntry::Acquisition;
 }
 
+bool isAcquisitionReport(const QString& entryPath, const QSet<QString>& rootNames)
+{
+    const QLatin1String suffix("-report.pdf");
+    if (entryPath.contains(QLatin1Char('/')) || !entryPath.endsWith(suffix))
+        return false;
+    const QString acquisitionId = entryPath.chopped(suffix.size());
+    return TimeStamp::IsIdentifier(Acquisition::Prefix, acquisitionId) &&
+           rootNames.contains(acquisitionId + Storage::archiveSuffix) &&
+           rootNames.contains(acquisitionId + FileInfo::SummarySuffix);
+}
+
 bool caseDatabaseOwnOnly(const QString& databasePath, const QString& caseId, QString* why)
 {
     QStringList ids;

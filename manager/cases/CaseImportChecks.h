@@ -36,6 +36,10 @@ enum class CaseArchiveEntry { Other, Acquisition, Copy, Refused };
 // The names of the files at the root of a case archive.
 QSet<QString> caseArchiveRootNames(const QList<ArchiveItem>& items);
 CaseArchiveEntry caseArchiveEntry(const QString& entryPath, const QSet<QString>& rootNames, QString* why);
+// Whether the entry is the report of an acquisition at the root of a case
+// archive ("<id>-report.pdf" beside the archive and summary of that id), which
+// the summary records: the import compares it and leaves it out of the case folder.
+bool isAcquisitionReport(const QString& entryPath, const QSet<QString>& rootNames);
 
 // The case database holds exactly one case, the package's own.
 bool caseDatabaseOwnOnly(const QString& databasePath, const QString& caseId, QString* why);

@@ -109,10 +109,13 @@ QString EvidenceTableModel::GetData(const int& column, QObject* row) const
         return evidence->timeStampString();
     case 3:
         return evidence->investigator;
-    case 4:
-        return evidence->domain();
+    case 4: {
+        // A mail's server line stands for its domain as for its address.
+        const QString shown = evidence->shownUrl();
+        return shown != evidence->url() ? shown : evidence->domain();
+    }
     case 5:
-        return evidence->url();
+        return evidence->shownUrl();
     default:
         return {};
     }

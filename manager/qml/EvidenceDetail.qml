@@ -129,7 +129,7 @@ Item {
                     AddressValue {
                         copyName: "evidenceUrlCopyButton"
                         valueName: "evidenceUrl"
-                        address: panel.evidence ? panel.text(panel.evidence.url) : ""
+                        address: panel.evidence ? panel.text(panel.evidence.shownUrl) : ""
                     }
                     Label {
                         visible: panel.twoPages

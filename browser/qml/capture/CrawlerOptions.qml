@@ -4,7 +4,8 @@ import QtQuick.Layouts
 
 // The "Web Crawler" dialog: one of the three crawl modes, written into the
 // crawler's isClicker and collectUrls flags on OK before ok() is emitted.
-// CANCEL writes nothing. Only its two buttons close it.
+// CANCEL writes nothing. Only its two buttons close it; Return and the
+// keypad's Enter take OK.
 DialogFrame {
     id: dialog
     objectName: "crawlerOptions"
@@ -25,8 +26,21 @@ DialogFrame {
         }
     }
 
+    function accept() {
+        kalvent.crawler.isClicker = clickerChoice.checked
+        kalvent.crawler.collectUrls = collectChoice.checked
+        if (kalvent.crawler.collectUrls)
+            kalvent.crawler.isClicker = true
+        dialog.ok()
+        dialog.close()
+    }
+
     contentItem: ColumnLayout {
         spacing: 18
+        // What no choice takes reaches the dialog's own keys.
+        focus: true
+        Keys.onReturnPressed: dialog.accept()
+        Keys.onEnterPressed: dialog.accept()
 
         Text {
             Layout.fillWidth: true
@@ -77,14 +91,7 @@ DialogFrame {
                 objectName: "crawlerOptionsOk"
                 text: qsTr("OK")
                 primary: true
-                onClicked: {
-                    kalvent.crawler.isClicker = clickerChoice.checked
-                    kalvent.crawler.collectUrls = collectChoice.checked
-                    if (kalvent.crawler.collectUrls)
-                        kalvent.crawler.isClicker = true
-                    dialog.ok()
-                    dialog.close()
-                }
+                onClicked: dialog.accept()
             }
         }
     }

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 // The options of an autoscroll run: page shots, source code, comment expansion,
 // linked documents, closing the acquisition when done and the scroll
 // direction. It stores only the controller's close-when-done flag; the other
-// choices go to its creator with ok. Only its two buttons close it.
+// choices go to its creator with ok. Only its two buttons close it; Return and
+// the keypad's Enter take OK.
 DialogFrame {
     id: dialog
     objectName: "pageShotOptions"
@@ -29,6 +30,10 @@ DialogFrame {
 
     contentItem: ColumnLayout {
         spacing: 16
+        // What no choice takes reaches the dialog's own keys.
+        focus: true
+        Keys.onReturnPressed: dialog.accept()
+        Keys.onEnterPressed: dialog.accept()
 
         Text {
             Layout.fillWidth: true

@@ -665,6 +665,42 @@ Item {
             dialog.close()
         }
 
+        // Return and the keypad's Enter take OK, also once a choice was
+        // clicked and has the keyboard (the crawl's choice was deaf to them).
+        function test_dialogsTakeReturn_data() {
+            const rows = []
+            for (const key of [Qt.Key_Return, Qt.Key_Enter]) {
+                const name = key === Qt.Key_Return ? "Return" : "Enter"
+                rows.push({tag: "page shot options, " + name, component: optionsComponent,
+                              choice: "pageShotOptionsUp", key: key},
+                          {tag: "crawler options, " + name, component: crawlerOptionsComponent,
+                              choice: "crawlerOptionsClicker", key: key})
+            }
+            return rows
+        }
+
+        function test_dialogsTakeReturn(data) {
+            kalvent.crawler.isClicker = false
+            const dialog = createTemporaryObject(data.component, root)
+            const answers = []
+            dialog.ok.connect(function () {
+                answers.push(Array.prototype.slice.call(arguments))
+            })
+            dialog.open()
+            tryVerify(function () {
+                return dialog.opened
+            })
+            mouseClick(findChild(dialog, data.choice))
+            verify(findChild(dialog, data.choice).checked)
+            keyClick(data.key)
+            compare(answers.length, 1)
+            tryCompare(dialog, "visible", false)
+            if (data.component === crawlerOptionsComponent)
+                verify(kalvent.crawler.isClicker)
+            else
+                compare(answers[0][4], -1, "the clicked direction")
+        }
+
         function test_crawlerOptionsFlags_data() {
             return [{tag: "links", choice: "crawlerOptionsLinks", clicker: false, collect: false},
                     {tag: "multipage", choice: "crawlerOptionsClicker", clicker: true, collect: false},

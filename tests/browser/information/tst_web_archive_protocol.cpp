@@ -3,6 +3,7 @@
 // JSON answers, the next-page link and the identity and order of captures.
 
 #include "browser/information/WebArchiveModel.h"
+#include "core/records/InterfaceTranslators.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -159,8 +160,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("error");
-        QTest::newRow("not JSON") << QByteArray("nope") << "The Wayback Machine returned invalid JSON: ";
-        QTest::newRow("object") << QByteArray("{}") << "The Wayback Machine returned invalid JSON: ";
+        QTest::newRow("not JSON") << QByteArray("nope") << "The Wayback Machine returned invalid JSON: illegal value";
+        QTest::newRow("no separator") << QByteArray("[1 2]")
+                                      << "The Wayback Machine returned invalid JSON: missing value separator";
+        // JSON of another shape is no CDX answer; the reader found no error in it.
+        QTest::newRow("object") << QByteArray("{}") << "The Wayback Machine response has no CDX header.";
         QTest::newRow("no header") << QByteArray("[1]") << "The Wayback Machine response has no CDX header.";
         QTest::newRow("fields missing") << QByteArray("[[\"timestamp\",\"urlkey\"]]")
                                         << "The Wayback Machine response is missing required CDX fields.";
@@ -173,10 +177,31 @@ private slots:
         WebArchiveModel::ParsedPage page;
         WebArchiveModel::Failure message;
         QVERIFY(!WebArchiveModel::parseCdxJson(body, &page, &message));
-        QVERIFY2(message.shown.startsWith(error), qPrintable(message.shown));
+        QCOMPARE(message.shown, error);
         // The records' words are the same in English.
         QCOMPARE(message.note, message.shown);
         QVERIFY(page.captures.isEmpty());
+    }
+
+    // Qt's catalogue of the window's language translates the JSON reader's
+    // reason: the window shows it so, the records keep Qt's English (a German
+    // session stored "returned invalid JSON: Ungültiger Wert").
+    void refusedJsonReasonStaysEnglishInTheRecords()
+    {
+        InterfaceTranslators german(QStringLiteral("de"), {});
+        if (!german.hasQtCatalogue())
+            QSKIP("Qt's German catalogue (qt6-translations-l10n) is not installed");
+        WebArchiveModel::ParsedPage page;
+        WebArchiveModel::Failure cdx;
+        QVERIFY(!WebArchiveModel::parseCdxJson("nope", &page, &cdx));
+        QCOMPARE(cdx.note, QStringLiteral("The Wayback Machine returned invalid JSON: illegal value"));
+        QCOMPARE(cdx.shown, QStringLiteral("The Wayback Machine returned invalid JSON: ") +
+                                QCoreApplication::translate("QJsonParseError", "illegal value"));
+        QVERIFY(!cdx.shown.endsWith(QStringLiteral("illegal value")));
+        WebArchiveModel::Failure arquivo;
+        QVERIFY(!WebArchiveModel::parseArquivoJson("{\"response_items\":[", &page, &arquivo));
+        QCOMPARE(arquivo.note, QStringLiteral("Arquivo.pt returned invalid JSON: unterminated array"));
+        QVERIFY(arquivo.shown != arquivo.note);
     }
 
     // Header names trimmed and lower-cased, the first of a repeated one; rows
@@ -220,8 +245,10 @@ private slots:
     {
         WebArchiveModel::ParsedPage page;
         WebArchiveModel::Failure error;
+        QVERIFY(!WebArchiveModel::parseArquivoJson("[", &page, &error));
+        QCOMPARE(error.note, QStringLiteral("Arquivo.pt returned invalid JSON: unterminated array"));
         QVERIFY(!WebArchiveModel::parseArquivoJson("[]", &page, &error));
-        QVERIFY(error.note.startsWith(QStringLiteral("Arquivo.pt returned invalid JSON: ")));
+        QCOMPARE(error.note, QStringLiteral("The Arquivo.pt response has no response_items array."));
         QVERIFY(!WebArchiveModel::parseArquivoJson("{\"response_items\":{}}", &page, &error));
         QCOMPARE(error.note, QStringLiteral("The Arquivo.pt response has no response_items array."));
 

@@ -337,6 +337,18 @@ private slots:
                 << language << windowClosed << QStringLiteral("User-Initiated Termination") << QStringList{}
                 << QStringList{QStringLiteral("User-Initiated Termination"), QStringLiteral("window was closed")}
                 << windowClosed;
+            // A sealing without its time stamps, as the completion shows it
+            // (it once read in English in every window).
+            QTest::addRow("%s RFC 3161 stamp failed", qPrintable(language))
+                << language << QString::fromLatin1(SealingStampText::Rfc3161Failed)
+                << QStringLiteral("RFC 3161 time stamp") << QStringList{}
+                << QStringList{QStringLiteral("could not be obtained")}
+                << QString::fromLatin1(SealingStampText::Rfc3161Failed);
+            QTest::addRow("%s blockchain stamp failed", qPrintable(language))
+                << language << QString::fromLatin1(SealingStampText::BlockchainFailed).arg(QStringLiteral("http_error"))
+                << QStringLiteral("blockchain time stamp") << QStringList{QStringLiteral("http_error")}
+                << QStringList{QStringLiteral("blockchain time stamp of the summary failed")}
+                << QString::fromLatin1(SealingStampText::BlockchainFailed).arg(QStringLiteral("http_error"));
             QTest::addRow("%s cookie explanation", qPrintable(language))
                 << language << QString::fromLatin1(CookieRecordText::AddedNew)
                 << QStringLiteral("The cookie signals reported") << QStringList{}

@@ -1,6 +1,7 @@
 // Blockchain time stamps: acceptance of replies, artifacts and transaction records.
 
 #include "core/records/BlockChain.h"
+#include "core/records/InterfaceTranslators.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 #include "tests/core/sealing/SealingTestSupport.h"
 
@@ -107,27 +108,47 @@ private slots:
         QCOMPARE(info->parent(), &chain);
     }
 
+    // The stored reason is the same whatever the window's language: with
+    // Qt's German catalogue loaded a refused connection was sealed as
+    // "Verbindung verweigert".
     void failuresKeepTheirReason_data()
     {
         QTest::addColumn<QString>("service");
         QTest::addColumn<QString>("code");
-        QTest::newRow("error status (HTTP 404)") << "badkey"
-                                                 << "http_error";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("error status (HTTP 404)")
+            << "badkey"
+            << "http_error"
+            << "Blockchain timestamp API is unavailable: ContentNotFoundError (HTTP 404)";
+        QTest::newRow("connection refused") << "refusing"
+                                            << "http_error"
+                                            << "Blockchain timestamp API is unavailable: ConnectionRefusedError";
         QTest::newRow("no answer") << "silent"
-                                   << "timeout";
+                                   << "timeout"
+                                   << "Blockchain timestamp API did not respond within 300 ms";
         QTest::newRow("unrelated reply") << "domain_info"
-                                         << "invalid_response";
+                                         << "invalid_response"
+                                         << "Blockchain timestamp API returned an invalid or mismatched response";
     }
 
     void failuresKeepTheirReason()
     {
         QFETCH(QString, service);
         QFETCH(QString, code);
+        QFETCH(QString, reason);
+        const InterfaceTranslators german(QStringLiteral("de"), {});
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
+        // A port that nothing listens on any more.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 refusing = closed.serverPort();
+        closed.close();
         const QString endpoint = SystemVars::GetInstance()->timestampService;
         if (service == "badkey")
             SystemVars::GetInstance()->timestampService = m_standin.url("missing").toString();
+        else if (service == "refusing")
+            SystemVars::GetInstance()->timestampService = QStringLiteral("http://127.0.0.1:%1/").arg(refusing);
         else if (service == "silent")
             SystemVars::GetInstance()->timestampService =
                 QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
@@ -144,11 +165,7 @@ private slots:
         QCOMPARE(stored.value("Status").toString(), code);
         QCOMPARE(stored.value("EvidenceID").toString(), RequestId);
         QCOMPARE(stored.value("TransactionID").toString(), stored.value("Error").toString());
-        if (code == "timeout")
-            QCOMPARE(stored.value("Error").toString(),
-                     QStringLiteral("Blockchain timestamp API did not respond within 300 ms"));
-        else if (code == "http_error")
-            QVERIFY(stored.value("Error").toString().startsWith("Blockchain timestamp API is unavailable: "));
+        QCOMPARE(stored.value("Error").toString(), reason);
         QVERIFY(!BlockChain::isAcceptedResponse(QString::fromUtf8(readFile(base + BlockChain::RawFileSuffix)),
                                                 RequestId, Hash));
     }

@@ -15,7 +15,8 @@ what a review of the acquisition ID unpacked and kept (as closures before the
 copy was left out packed it), "bomb" a case archive that holds more than it declares,
 "zip64bomb" a case archive whose ZIP64 sizes declare 10 GiB, "noreport" a
 package without its case report, "reportchanged" a case report six bytes longer
-than its summary records, "notzip" a package that is no ZIP archive,
+than its summary records, "acqreportchanged" the acquisition's report six bytes
+longer than the acquisition's summary records, "notzip" a package that is no ZIP archive,
 "evidencealtered" an evidence summary that differs from the acquisition's hash
 list, "evidenceunlisted" one that the list does not name, "nohashlist" an
 acquisition package without its hash list. OUT/source-evidence-summary.json and
@@ -244,10 +245,15 @@ def main():
     acquisition = zip_bytes(acquisition_entries)
 
     extra_row = variant.split(":", 1)[1] if variant.startswith("caserow:") else None
+    acquisition_report = b"%PDF-1.4 acquisition report\n"
+    acquisition_summary = {"File information": recorded(ACQ + "-archive.zip", acquisition),
+                           "Report information": recorded(ACQ + "-report.pdf", acquisition_report)}
+    if variant == "acqreportchanged":
+        acquisition_report += b"sixb\n\n"
     inner_entries = [(case_id + "-DB.sqlite", case_database(os.path.join(work, "db.sqlite"), case_id, extra_row)),
                      (ACQ + "-archive.zip", acquisition),
-                     (ACQ + "-summary.json", b'{"acquisition": 1}'),
-                     (ACQ + "-report.pdf", b"%PDF-1.4 acquisition report\n"),
+                     (ACQ + "-summary.json", json.dumps(acquisition_summary).encode()),
+                     (ACQ + "-report.pdf", acquisition_report),
                      (ACQ + "-summary-json-timestamp.json", b'{"stamp": 1}')]
     inner_entries += [("files/" + name, data) for name, data in sorted(files.items())]
     if variant == "twins":

@@ -215,30 +215,44 @@ void TestCaseImport::forcedZip64PackageImports()
              QStringLiteral("Closed"));
 }
 
-// The import checks every file that the case summary records as the integrity
-// check does: a report changed after the sealing is named with the digests of
-// both, in the warning and in the log, and the case starts as altered; a summary
-// that cannot be read is said so, with no digest said to differ.
+// The import checks every file that the case summary and each acquisition's
+// summary record as the integrity check does: a report changed after the
+// sealing is named with the digests of both, in the warning and in the log, and
+// the case (and the acquisition of an acquisition's report) starts as altered
+// (an acquisition's report was once imported as intact); a summary that cannot
+// be read is said so, with no digest said to differ.
 void TestCaseImport::packageIsCheckedAgainstItsSummary_data()
 {
     QTest::addColumn<QString>("variant");
     QTest::addColumn<QByteArray>("summary"); // written over the summary in the working folder
     QTest::addColumn<int>("verdict");
+    QTest::addColumn<int>("acquisitionVerdict");
     QTest::addColumn<QString>("told");
-    QTest::newRow("as sealed") << "" << QByteArray() << int(IntegrityCheck::Status::Unstamped)
-                               << "ATTENTION! The case was imported, but its time stamps do not prove it:\n";
-    QTest::newRow("report changed")
-        << "reportchanged" << QByteArray() << int(IntegrityCheck::Status::Altered)
-        << "ATTENTION! The case was imported, but files of it differ from what was sealed:\n"
-           "File size mismatch (recorded / actual): " +
-               caseId + "-report.pdf\n";
+    QTest::addColumn<QString>("report"); // the report that differs, none for a summary intact
+    const int unstamped = int(IntegrityCheck::Status::Unstamped);
+    const int altered = int(IntegrityCheck::Status::Altered);
+    QTest::newRow("as sealed") << "" << QByteArray() << unstamped << unstamped
+                               << "ATTENTION! The case was imported, but its time stamps do not prove it:\n"
+                               << QString();
+    QTest::newRow("report changed") << "reportchanged" << QByteArray() << altered << unstamped
+                                    << "ATTENTION! The case was imported, but files of it differ from what was "
+                                       "sealed:\nFile size mismatch (recorded / actual): " +
+                                           caseId + "-report.pdf\n"
+                                    << caseId + "-report.pdf";
+    QTest::newRow("acquisition report changed")
+        << "acqreportchanged" << QByteArray() << altered << altered
+        << "ATTENTION! The case was imported, but files of it differ from what was sealed:\nFile size mismatch "
+           "(recorded / actual): " +
+               acquisitionId + "-report.pdf\n"
+        << acquisitionId + "-report.pdf";
     // Its mark: the case sealed without a time stamp, which what could not be
     // checked beside it does not hide.
     QTest::newRow("summary unreadable")
-        << "" << QByteArray("{\"File information\": ") << int(IntegrityCheck::Status::Unstamped)
+        << "" << QByteArray("{\"File information\": ") << unstamped << unstamped
         << "ATTENTION! The case was imported, but its summary cannot be read: the hashes it records were not "
            "checked.\nInvalid hash list: " +
-               caseId + "-summary.json\n";
+               caseId + "-summary.json\n"
+        << QString();
 }
 
 void TestCaseImport::packageIsCheckedAgainstItsSummary()
@@ -246,7 +260,9 @@ void TestCaseImport::packageIsCheckedAgainstItsSummary()
     QFETCH(QString, variant);
     QFETCH(QByteArray, summary);
     QFETCH(int, verdict);
+    QFETCH(int, acquisitionVerdict);
     QFETCH(QString, told);
+    QFETCH(QString, report);
     ImportFolders folders;
     QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), variant));
     const CaseImport::Plan plan = folders.plan();
@@ -265,18 +281,23 @@ void TestCaseImport::packageIsCheckedAgainstItsSummary()
     QVERIFY(outcome.success);
     QVERIFY(!outcome.integrityOk);
     QCOMPARE(int(outcome.verdicts.value(caseId)), verdict);
+    QCOMPARE(int(outcome.verdicts.value(acquisitionId)), acquisitionVerdict);
     const QString shown = DisplayText::withoutIsolates(outcome.error);
     QVERIFY2(shown.startsWith(told), qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("correctly")) && !shown.contains(QStringLiteral("Evidence Integrity")),
              qPrintable(shown));
     QVERIFY(QFileInfo::exists(CaseFolderFixture::databasePath(folders.user, caseId)));
-    if (variant != QLatin1String("reportchanged")) {
+    // Only the case summary and the acquisition's own database stay in the case
+    // folder: the acquisition's report was compared, not kept.
+    QVERIFY(!QFileInfo::exists(folders.user + QLatin1Char('/') + caseId + QLatin1Char('/') + acquisitionId +
+                               QStringLiteral("-report.pdf")));
+    if (report.isEmpty()) {
         QVERIFY2(!shown.contains(QStringLiteral(" recorded: ")), qPrintable(shown));
         return;
     }
     QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
     // The report as sealed and as the package brings it, six bytes longer.
-    const QByteArray sealed("%PDF-1.4 case report\n");
+    const QByteArray sealed(report.startsWith(caseId) ? "%PDF-1.4 case report\n" : "%PDF-1.4 acquisition report\n");
     const QByteArray found = sealed + "sixb\n\n";
     for (const auto algorithm : {QCryptographicHash::Md5, QCryptographicHash::Sha256, QCryptographicHash::Sha3_256}) {
         const QString name = algorithm == QCryptographicHash::Md5      ? QStringLiteral("MD5")
@@ -284,13 +305,13 @@ void TestCaseImport::packageIsCheckedAgainstItsSummary()
                                                                        : QStringLiteral("SHA3_256");
         const QString recorded = QString::fromLatin1(QCryptographicHash::hash(sealed, algorithm).toHex());
         const QString actual = QString::fromLatin1(QCryptographicHash::hash(found, algorithm).toHex());
-        QVERIFY2(shown.contains(QStringLiteral("Hash mismatch (recorded / actual): %1-report.pdf\n%2 recorded: %3\n"
+        QVERIFY2(shown.contains(QStringLiteral("Hash mismatch (recorded / actual): %1\n%2 recorded: %3\n"
                                                "%2 actual: %4")
-                                    .arg(caseId, name, recorded, actual)),
+                                    .arg(report, name, recorded, actual)),
                  qPrintable(shown));
         QVERIFY2(std::any_of(messages.cbegin(), messages.cend(),
                              [&](const QString& message) {
-                                 return message.contains(caseId + QStringLiteral("-report.pdf")) &&
+                                 return message.contains(report) &&
                                         message.contains(name + QStringLiteral(": ") + recorded +
                                                          QStringLiteral(" / ") + actual);
                              }),

@@ -344,6 +344,31 @@ private slots:
         model.ChangeHead(2, QStringLiteral("Device ID"));
         QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Device ID"));
     }
+
+    // A mail's evidence shows its stored server line with the labels in the
+    // window's language, in its domain and URL cells (they stood in English in
+    // an Arabic list); what is stored stays English.
+    void mailEvidenceCellsInTheLanguage()
+    {
+        const InterfaceTranslators german(QStringLiteral("de"), {QLatin1String(Catalogues::Library)});
+        QVERIFY(german.missing().isEmpty());
+        QObject owner;
+        TableViewModel model(QSharedPointer<EvidenceTableModel>::create());
+        auto* mail = new Evidence(&owner);
+        mail->setUid(QStringLiteral("E-2"));
+        mail->setParentType(QStringLiteral("Mail"));
+        const QString stored = QStringLiteral("Email Server ID: 7 Email Timestamp: 2026-12-28 13:00:00.000 UTC");
+        mail->setURL(stored);
+        mail->setDomain(stored);
+        model.UpdateData({mail});
+        const QString shown = QCoreApplication::translate("Report", "Email Server ID:") + QStringLiteral(" 7 ") +
+                              QCoreApplication::translate("Report", "Email Timestamp:") +
+                              QStringLiteral(" 2026-12-28 13:00:00.000 UTC");
+        QVERIFY(!shown.contains(QStringLiteral("Email Server ID")));
+        QCOMPARE(model.data(model.index(0, 4), Qt::DisplayRole).toString(), shown);
+        QCOMPARE(model.data(model.index(0, 5), Qt::DisplayRole).toString(), shown);
+        QCOMPARE(mail->url(), stored);
+    }
 };
 
 QTEST_MAIN(TestCaseTables)
