@@ -88,7 +88,20 @@ public:
     ~BrowserHarness()
     {
         stop();
+        if (QTest::currentTestFailed())
+            tellLastWords();
         TestSupport::failOnViewWarnings(home.path());
+    }
+
+    // After a failure: the end of the browser's log and of its output not yet read.
+    void tellLastWords()
+    {
+        const auto tail = [](const QByteArray& text) {
+            constexpr qsizetype Kept = 6000;
+            return text.size() > Kept ? text.right(Kept) : text;
+        };
+        qWarning().noquote() << "The browser's log ends:\n" << tail(log());
+        qWarning().noquote() << "The browser's output ends:\n" << tail(process.readAll());
     }
 
     QString appData() const { return home.filePath(QLatin1String(Domain)); }
