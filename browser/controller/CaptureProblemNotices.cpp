@@ -84,9 +84,7 @@ bool CaptureProblemNotices::captureNotSaved(const QString& evidenceId, const QSt
     // The one line of the log: a refusal of the system that the session
     // handles and tells, as the traffic capture's failure is.
     const QString note = captureNotSavedNote(evidenceId, what, reason);
-    qWarning().noquote() << note;
-    recordNote(note, url, url2);
-    noteInErrorsFile(note);
+    failureShownInPlace(note, url, url2);
     requestMessage(captureNotSavedText(note, advice));
     return true;
 }
@@ -97,9 +95,7 @@ QString CaptureProblemNotices::videoNotDownloaded(const QString& evidenceId, con
         return QString();
     m_unsaved.insert(evidenceId, reason.trimmed());
     const QString note = videoNotDownloadedNote(evidenceId, reason);
-    qWarning().noquote() << note;
-    recordNote(note, url);
-    noteInErrorsFile(note);
+    failureShownInPlace(note, url);
     return videoNotDownloadedText(note);
 }
 
@@ -123,10 +119,7 @@ void CaptureProblemNotices::captureNotTaken(const QString& what, const QString& 
     ++m_notTaken;
     // One text in every form, as a capture that was not stored.
     const QString note = captureNotTakenNote(what, address, reason);
-    qWarning().noquote() << note;
-    recordNote(note, address);
-    noteInErrorsFile(note);
-    requestMessage(captureNotTakenText(note));
+    noteEverywhere(note, captureNotTakenText(note), address);
 }
 
 QString CaptureProblemNotices::captureNotTakenNote(const QString& what, const QString& address, const QString& reason)
@@ -185,10 +178,10 @@ void CaptureProblemNotices::crawlEndedEarly(const QString& note, const QString& 
         requestMessage(crawlEndedEarlyText(note));
 }
 
-void CaptureProblemNotices::failureShownInPlace(const QString& note, const QString& url)
+void CaptureProblemNotices::failureShownInPlace(const QString& note, const QString& url, const QString& url2)
 {
     qWarning().noquote() << note;
-    recordNote(note, url);
+    recordNote(note, url, url2);
     noteInErrorsFile(note);
 }
 

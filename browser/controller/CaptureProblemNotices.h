@@ -98,8 +98,9 @@ public:
     void crawlEndedEarly(const QString& note, const QString& url, bool tell);
     // A failure that the window tells by itself (a web archive's failed
     // search in its panel), the stored note about the address: recorded in
-    // the chain of custody and the errors file.
-    void failureShownInPlace(const QString& note, const QString& url);
+    // the chain of custody (with the addresses it concerns) and the errors
+    // file.
+    void failureShownInPlace(const QString& note, const QString& url, const QString& url2 = QString());
     static QString crawlEndedEarlyText(const QString& note);
     // Whether the window shows a notice that it asked for: from the request
     // until the window tells that its notice was closed (noticeClosed).
