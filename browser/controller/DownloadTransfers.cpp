@@ -16,18 +16,19 @@ namespace {
 
 constexpr int DefaultRestartWaitMs = 10000;
 
-// The state's name for the HAR file ("completed", "interrupted", ...).
+// The state's name for the HAR file.
 QString endStateName(int state)
 {
+    using Answer = HarRecorder::DownloadAnswer;
     switch (state) {
     case QWebEngineDownloadRequest::DownloadCompleted:
-        return QStringLiteral("completed");
+        return QLatin1String(Answer::Completed);
     case QWebEngineDownloadRequest::DownloadInterrupted:
-        return QStringLiteral("interrupted");
+        return QLatin1String(Answer::Interrupted);
     case QWebEngineDownloadRequest::DownloadCancelled:
-        return QStringLiteral("cancelled");
+        return QLatin1String(Answer::Cancelled);
     default:
-        return QStringLiteral("in progress");
+        return QLatin1String(Answer::InProgress);
     }
 }
 

@@ -389,10 +389,8 @@ void HarRecorder::Private::applyDownloadAnswers()
         if (!taker)
             continue;
         taker->download = answer;
-        // Kept whole: the answer is in the evidence's file, not lost.
-        const bool kept = !answer.evidenceId.isEmpty() && answer.ended == QLatin1String("completed");
         const bool requestWhole = !taker->requestBody || taker->requestBody->state == BodyCaptureState::Complete;
-        const bool complete = kept && taker->hasResponse && !taker->correlationAmbiguous && requestWhole;
+        const bool complete = answer.keptWhole() && taker->hasResponse && !taker->correlationAmbiguous && requestWhole;
         if (taker->incomplete && complete) {
             taker->incomplete = false;
             --stats.incompleteEntries;

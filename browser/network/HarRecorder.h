@@ -81,13 +81,21 @@ public:
     // went to the downloaded file, not to the page's traffic.
     struct DownloadAnswer
     {
+        // How the transfer ended, as the HAR file names it.
+        static constexpr const char* Completed = "completed";
+        static constexpr const char* Interrupted = "interrupted";
+        static constexpr const char* Cancelled = "cancelled";
+        static constexpr const char* InProgress = "in progress";
+
         QUrl url;
         qint64 offeredMs = 0;     // when the engine offered the download (UTC)
         qint64 receivedBytes = 0; // what arrived of the body
-        QString ended;            // "completed", "interrupted", "cancelled" or "in progress"
+        QString ended;            // one of the names above
         QString reason;           // the engine's words for an interrupted end
         QString evidenceId;       // the evidence that kept the file whole; empty when none did
         QString file;             // that file, as the chain of custody names it
+        // The answer is in the evidence's file, not lost.
+        bool keptWhole() const { return !evidenceId.isEmpty() && ended == QLatin1String(Completed); }
     };
 
     struct Stats

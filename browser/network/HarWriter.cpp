@@ -166,12 +166,13 @@ QJsonObject downloadAnswerObject(const HarRecorder::DownloadAnswer& answer)
 QString downloadAnswerText(const HarRecorder::DownloadAnswer& answer)
 {
     QString text = QString::fromLatin1(DownloadAnswerText).arg(answer.receivedBytes);
-    if (!answer.evidenceId.isEmpty() && answer.ended == QLatin1String("completed"))
+    if (answer.keptWhole())
         return text + QString::fromLatin1(DownloadAnswerKeptText).arg(answer.file, answer.evidenceId);
-    QString ended = answer.ended == QLatin1String("completed")     ? QStringLiteral("completed")
-                    : answer.ended == QLatin1String("cancelled")   ? QStringLiteral("was cancelled")
-                    : answer.ended == QLatin1String("interrupted") ? QStringLiteral("was interrupted")
-                                                                   : QStringLiteral("was still in progress");
+    using Answer = HarRecorder::DownloadAnswer;
+    QString ended = answer.ended == QLatin1String(Answer::Completed)     ? QStringLiteral("completed")
+                    : answer.ended == QLatin1String(Answer::Cancelled)   ? QStringLiteral("was cancelled")
+                    : answer.ended == QLatin1String(Answer::Interrupted) ? QStringLiteral("was interrupted")
+                                                                         : QStringLiteral("was still in progress");
     if (!answer.reason.isEmpty())
         ended += QStringLiteral(": ") + answer.reason;
     return text + QString::fromLatin1(DownloadAnswerNotKeptText).arg(ended);
