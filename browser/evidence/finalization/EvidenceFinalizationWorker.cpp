@@ -219,16 +219,15 @@ bool EvidenceFinalizationWorker::collect()
         // The two passes of a split page shot of one site, whose views send it
         // the same agent, take its files once: the first pass for both pages,
         // the second none.
-        const bool twoPasses = !m_job.url.isEmpty() && !m_job.urlRight.isEmpty() &&
-                               (m_job.rightRepeatFollows || m_job.captureSide == Enums::SideTypes::Right);
-        const bool oneAgent = twoPasses && siteAgent(m_job.url, false, m_job.userAgent) ==
-                                               siteAgent(m_job.urlRight, true, m_job.userAgentRight);
-        const auto shared = [&](const std::function<QString(const QString&)>& identity) {
-            return oneAgent && identity(m_job.url) == identity(m_job.urlRight);
-        };
-        const bool whoisShared = shared([this](const QString& url) { return siteDomain(url); });
-        const bool originShared = shared([](const QString& url) { return AcquisitionDomainCache::originFromUrl(url); });
         const bool secondPass = m_job.captureSide == Enums::SideTypes::Right;
+        const bool twoPasses =
+            !m_job.url.isEmpty() && !m_job.urlRight.isEmpty() && (m_job.rightRepeatFollows || secondPass);
+        // The page of this pass is one of the two, its agent asked above.
+        const bool oneAgent = twoPasses && agent == (rightPage ? siteAgent(m_job.url, false, m_job.userAgent)
+                                                               : siteAgent(m_job.urlRight, true, m_job.userAgentRight));
+        const bool whoisShared = oneAgent && siteDomain(m_job.url) == siteDomain(m_job.urlRight);
+        const bool originShared = oneAgent && AcquisitionDomainCache::originFromUrl(m_job.url) ==
+                                                  AcquisitionDomainCache::originFromUrl(m_job.urlRight);
         const Names siteNames = m_job.rightRepeatFollows ? Names::Evidence : Names::Side;
 
         if (m_job.fetchWhois && !(whoisShared && secondPass)) {
