@@ -49,9 +49,13 @@ QHash<QString, QString> evidenceListCrawlPages(const Acquisition* acquisition)
     QHash<QString, QString> pages;
     if (!acquisition->Database || !acquisition->Database->isReady())
         return pages;
-    for (const QString& row : acquisition->Database->GetCustodyDescriptions(QStringLiteral("Web crawl page "))) {
-        if (const QString evidence = CustodyText::crawlPageEvidence(row); !evidence.isEmpty())
-            pages.insert(evidence, row);
+    const StoredTextTable::Pattern taken = StoredTextTable::pattern(CustodyText::CrawlPageTaken);
+    for (const QString& row : acquisition->Database->GetCustodyDescriptions(taken.pieces.first())) {
+        // The evidence's id, the row's last value, holds no blank.
+        QList<QString> values;
+        if (StoredTextTable::match(taken, row, &values) && values.size() == 3 && !values.at(2).isEmpty() &&
+            !values.at(2).contains(QLatin1Char(' ')))
+            pages.insert(values.at(2), row);
     }
     return pages;
 }
