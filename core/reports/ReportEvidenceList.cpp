@@ -149,6 +149,12 @@ void Report::writeEvidenceList()
         type == 0 ? evidenceListCrawlPages(acquisition) : QHash<QString, QString>();
     const QHash<QString, QString> snapshots =
         type == 0 ? evidenceListSnapshots(acquisition) : QHash<QString, QString>();
+    // A stored row in the report's language; one that the language leaves as
+    // stored, in its own direction.
+    const auto storedLine = [this](const QString& stored) {
+        const QString shown = RecordTexts::shown(stored);
+        writeFullWidthLine(shown == stored ? valueText(stored) : shown);
+    };
     for (QObject* object : entries) {
         ++number;
         auto* evidence = qobject_cast<Evidence*>(object);
@@ -170,16 +176,12 @@ void Report::writeEvidenceList()
                     writeFullWidthLine(RecordTexts::shown(described));
             }
             // A page that a web crawl captured says so, in its row's words.
-            if (const QString crawled = crawlPages.value(evidence->uid()); !crawled.isEmpty()) {
-                const QString shown = RecordTexts::shown(crawled);
-                writeFullWidthLine(shown == crawled ? valueText(crawled) : shown);
-            }
+            if (const QString crawled = crawlPages.value(evidence->uid()); !crawled.isEmpty())
+                storedLine(crawled);
             // A picture of the engine's error page says so, in its row's words.
             if (acquisition->Database && acquisition->Database->isReady()) {
-                for (const QString& errorPage : acquisition->Database->GetEvidenceErrorPages(evidence->uid())) {
-                    const QString shown = RecordTexts::shown(errorPage);
-                    writeFullWidthLine(shown == errorPage ? valueText(errorPage) : shown);
-                }
+                for (const QString& errorPage : acquisition->Database->GetEvidenceErrorPages(evidence->uid()))
+                    storedLine(errorPage);
             }
             const QString comment = evidenceComment(evidence->uid());
             if (!comment.isEmpty())
