@@ -411,11 +411,6 @@ QString IntegrityVerifier::key(const QString& caseDirectory, const QString& pack
         QCryptographicHash::hash((root + QLatin1Char('\n') + packageId).toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-QString IntegrityVerifier::issueText(const QString& code)
-{
-    return IntegrityFindings::issueText(code);
-}
-
 QString IntegrityVerifier::fileLine(const QString& recordName, const QString& item, Status status, const QString& code,
                                     const QString& detail, const QStringList& values)
 {
@@ -452,7 +447,7 @@ QString IntegrityVerifier::fileLine(const QString& recordName, const QString& it
     else if (code == QLatin1String("timestamp"))
         method = algorithms(QStringLiteral("RFC 3161"));
     else
-        method = issueText(code);
+        method = IntegrityFindings::issueText(code);
     QString line = QLatin1Char('[') + state + QStringLiteral("] ") + verifierShownPath(recordName);
     if (!item.isEmpty())
         line += QStringLiteral(" / ") + verifierShownPath(item);
