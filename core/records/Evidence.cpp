@@ -208,14 +208,15 @@ bool Evidence::loadImageContent()
         return false;
     // A mail's row holds the mail, never a picture; a row of another file
     // holds none: neither has one to show.
+    const bool mail = m_type == Enums::keyName(Enums::EvidenceType::Mail);
     QByteArray bytes;
-    if (m_type == Enums::keyName(Enums::EvidenceType::Mail) ||
-        (readStoredContent("Evidence::loadImage", &bytes) && bytes.isEmpty())) {
+    // A row that could not be read is read again next time.
+    if (!mail && !readStoredContent("Evidence::loadImage", &bytes))
+        return false;
+    if (mail || bytes.isEmpty()) {
         m_imageLoaded = true;
         return false;
     }
-    if (bytes.isEmpty())
-        return false;
     const QImage picture = QImage::fromData(bytes);
     if (picture.isNull()) {
         qWarning().noquote() << "Evidence::loadImage image data is empty or invalid" << m_uid << rowId;

@@ -268,16 +268,6 @@ inline constexpr const char* CrawlStartedClicking = QT_TRANSLATE_NOOP(
 //: %1 is the page's number in the crawl, %2 the crawl's mode, %3 the evidence's id.
 inline constexpr const char* CrawlPageTaken =
     QT_TRANSLATE_NOOP("CustodyEvent", "Web crawl page %1 (%2) captured as evidence %3");
-// The evidence that a crawl page's row names, or an empty text for any other row.
-inline QString crawlPageEvidence(const QString& description)
-{
-    const QLatin1String marker(") captured as evidence ");
-    const qsizetype at = description.lastIndexOf(marker);
-    if (!description.startsWith(QLatin1String("Web crawl page ")) || at < 0)
-        return QString();
-    const QString evidence = description.mid(at + marker.size());
-    return evidence.contains(QLatin1Char(' ')) ? QString() : evidence;
-}
 //: %1 is the crawl's mode, %2 the number of pages it captured, %3 how it ended
 //: (one of the texts that follow).
 inline constexpr const char* CrawlEnded =

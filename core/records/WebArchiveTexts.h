@@ -49,9 +49,4 @@ inline constexpr const char* NoCdxFields =
     QT_TRANSLATE_NOOP("WebArchiveModel", "The Wayback Machine response is missing required CDX fields.");
 inline constexpr const char* NoItems =
     QT_TRANSLATE_NOOP("WebArchiveModel", "The %1 response has no response_items array.");
-// Every text above, as the records' table takes them.
-inline constexpr const char* const All[] = {
-    HttpStatusWords, HttpStatus,     Refused,     Closed,      HostNotFound, NoAnswer, Cancelled,         Handshake,
-    NoNetwork,       Proxy,          Redirects,   Failed,      TimedOut,     TooLarge, NotSuccess,        NotStarted,
-    EmptyPages,      NotConstructed, InvalidJson, NoCdxHeader, NoCdxFields,  NoItems,  WaybackInvalidJson};
 } // namespace WebArchiveText

@@ -49,9 +49,13 @@ QHash<QString, QString> evidenceListCrawlPages(const Acquisition* acquisition)
     QHash<QString, QString> pages;
     if (!acquisition->Database || !acquisition->Database->isReady())
         return pages;
-    for (const QString& row : acquisition->Database->GetCustodyDescriptions(QStringLiteral("Web crawl page "))) {
-        if (const QString evidence = CustodyText::crawlPageEvidence(row); !evidence.isEmpty())
-            pages.insert(evidence, row);
+    const StoredTextTable::Pattern taken = StoredTextTable::pattern(CustodyText::CrawlPageTaken);
+    for (const QString& row : acquisition->Database->GetCustodyDescriptions(taken.pieces.first())) {
+        // The evidence's id, the row's last value, holds no blank.
+        QList<QString> values;
+        if (StoredTextTable::match(taken, row, &values) && values.size() == 3 && !values.at(2).isEmpty() &&
+            !values.at(2).contains(QLatin1Char(' ')))
+            pages.insert(values.at(2), row);
     }
     return pages;
 }
@@ -145,6 +149,12 @@ void Report::writeEvidenceList()
         type == 0 ? evidenceListCrawlPages(acquisition) : QHash<QString, QString>();
     const QHash<QString, QString> snapshots =
         type == 0 ? evidenceListSnapshots(acquisition) : QHash<QString, QString>();
+    // A stored row in the report's language; one that the language leaves as
+    // stored, in its own direction.
+    const auto storedLine = [this](const QString& stored) {
+        const QString shown = RecordTexts::shown(stored);
+        writeFullWidthLine(shown == stored ? valueText(stored) : shown);
+    };
     for (QObject* object : entries) {
         ++number;
         auto* evidence = qobject_cast<Evidence*>(object);
@@ -166,16 +176,12 @@ void Report::writeEvidenceList()
                     writeFullWidthLine(RecordTexts::shown(described));
             }
             // A page that a web crawl captured says so, in its row's words.
-            if (const QString crawled = crawlPages.value(evidence->uid()); !crawled.isEmpty()) {
-                const QString shown = RecordTexts::shown(crawled);
-                writeFullWidthLine(shown == crawled ? valueText(crawled) : shown);
-            }
+            if (const QString crawled = crawlPages.value(evidence->uid()); !crawled.isEmpty())
+                storedLine(crawled);
             // A picture of the engine's error page says so, in its row's words.
             if (acquisition->Database && acquisition->Database->isReady()) {
-                for (const QString& errorPage : acquisition->Database->GetEvidenceErrorPages(evidence->uid())) {
-                    const QString shown = RecordTexts::shown(errorPage);
-                    writeFullWidthLine(shown == errorPage ? valueText(errorPage) : shown);
-                }
+                for (const QString& errorPage : acquisition->Database->GetEvidenceErrorPages(evidence->uid()))
+                    storedLine(errorPage);
             }
             const QString comment = evidenceComment(evidence->uid());
             if (!comment.isEmpty())

@@ -26,6 +26,12 @@ int valueNumberAt(QStringView text, qsizetype index)
     return digit >= QLatin1Char('1') && digit <= QLatin1Char('9') ? digit.digitValue() : 0;
 }
 
+// The number of the value that ends the form (its last piece empty), else 0.
+int closingValue(const Pattern& form)
+{
+    return form.pieces.constLast().isEmpty() && !form.numbers.isEmpty() ? form.numbers.constLast() : 0;
+}
+
 bool matchFrom(const Pattern& pattern, const QString& stored, qsizetype value, qsizetype position,
                QList<QString>& found, int& tries)
 {
@@ -147,14 +153,13 @@ bool Table::keepsItsStop(const QString& stored, int depth) const
 {
     if (!stored.endsWith(QLatin1Char('.')) || depth >= MaximumDepth)
         return false;
-    if (find(stored, nullptr) >= 0 && find(stored.chopped(1), nullptr) < 0)
-        return true;
     QList<QString> values;
     const int index = find(stored, &values);
     if (index < 0)
         return false;
-    const Pattern& form = m_patterns.at(index);
-    const int closing = form.pieces.constLast().isEmpty() && !form.numbers.isEmpty() ? form.numbers.constLast() : 0;
+    if (find(stored.chopped(1), nullptr) < 0)
+        return true;
+    const int closing = closingValue(m_patterns.at(index));
     return closing > 0 && closing <= values.size() &&
            (m_rows[std::size_t(index)].storedValues & (1u << closing)) != 0 &&
            keepsItsStop(values.at(closing - 1), depth + 1);
@@ -174,8 +179,7 @@ QString Table::shown(const QString& stored, int depth, bool isolateAlways) const
     // leaves that stop to the sentence, after its isolate: a right-to-left
     // sentence ends on it, never inside the value's own run, and a stored
     // text of the value's own is found without it.
-    const Pattern& form = m_patterns.at(index);
-    const int closing = form.pieces.constLast().isEmpty() && !form.numbers.isEmpty() ? form.numbers.constLast() : 0;
+    const int closing = closingValue(m_patterns.at(index));
     const unsigned closingBit = 1u << closing;
     bool stopAfter = closing > 0 && closing <= values.size() && values.at(closing - 1).endsWith(QLatin1Char('.')) &&
                      (row.timeValues & closingBit) == 0 && (row.switchValues & closingBit) == 0 &&

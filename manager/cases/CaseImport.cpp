@@ -265,12 +265,6 @@ IntegrityCheck::Record CaseImport::compareWithSummary(const QString& folder, con
     return record;
 }
 
-IntegrityCheck::Record CaseImport::checkSummary(const Plan& plan)
-{
-    return compareWithSummary(plan.workFolder, plan.caseId,
-                              QStringLiteral("Case package %1").arg(logName(plan.packagePath)));
-}
-
 CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& password, const Percent& percent)
 {
     Q_UNUSED(password)
@@ -307,7 +301,9 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
     QStringList differing;
     try {
         qDebug() << "continue import 1";
-        const IntegrityCheck::Record summaryCheck = checkSummary(plan);
+        // The case archive and the case report, by their names in the package.
+        const IntegrityCheck::Record summaryCheck = compareWithSummary(
+            plan.workFolder, plan.caseId, QStringLiteral("Case package %1").arg(logName(plan.packagePath)));
         const QString summaryFindings = IntegrityFindings::details(summaryCheck);
         if (summaryCheck.status == IntegrityCheck::Status::Altered) {
             qWarning().noquote() << "Case package" << logName(plan.packagePath)

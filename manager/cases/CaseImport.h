@@ -81,13 +81,10 @@ public:
     static bool extractPackage(const Plan& plan, const QString& password, const Percent& percent,
                                QString* refusal = nullptr);
 
-    // The case summary in the working folder against every file it records (the
-    // case archive and the case report), as the integrity check compares them;
-    // each finding is logged with its file and both digests. Its findings name
-    // the files by their names in the package.
-    static IntegrityCheck::Record checkSummary(const Plan& plan);
-    // folder/baseName-summary.json against every file it records there; each
-    // finding logged after `logged` (what the summary is of).
+    // folder/baseName-summary.json against every file it records there (of a
+    // case, its archive and report), as the integrity check compares them;
+    // each finding is logged with its file and both digests after `logged`
+    // (what the summary is of). Its findings name the files by their names there.
     static IntegrityCheck::Record compareWithSummary(const QString& folder, const QString& baseName,
                                                      const QString& logged);
 

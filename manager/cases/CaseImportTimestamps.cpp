@@ -21,6 +21,15 @@ namespace {
 const QString stampSummaryEnd = QStringLiteral("-summary.json");
 const QString stampReplyEnd = QStringLiteral("-summary.json.tsr");
 
+// A time stamp that is not in the package: a problem naming it, and its
+// package judged at least `status`.
+void noteMissing(const QString& name, const QString& owner, IntegrityCheck::Status status, Findings* findings)
+{
+    findings->problems.append(QCoreApplication::translate("CaseImport", "RFC 3161 time stamp missing: %1")
+                                  .arg(UntrustedStampText::stamped(name)));
+    findings->judge(owner, status);
+}
+
 } // namespace
 
 void Findings::judge(const QString& package, IntegrityCheck::Status status)
@@ -133,22 +142,13 @@ QStringList hashListReplies(const QString& hashList)
     return named;
 }
 
-void noteUnstamped(const QString& reply, Findings* findings)
-{
-    qWarning().noquote() << "Case import: a package was sealed without the time stamp of its summary" << reply;
-    findings->problems.append(QCoreApplication::translate("CaseImport", "RFC 3161 time stamp missing: %1")
-                                  .arg(UntrustedStampText::stamped(reply)));
-    findings->judge(replyOwner(reply), IntegrityCheck::Status::Unstamped);
-}
-
 void requireNamed(const QStringList& named, const QStringList& found, const QString& owner, Findings* findings)
 {
     for (const QString& reply : named) {
         if (!found.contains(reply)) {
             qCritical().noquote() << "Case import: a time stamp that the case records is missing" << reply;
-            findings->problems.append(QCoreApplication::translate("CaseImport", "RFC 3161 time stamp missing: %1")
-                                          .arg(UntrustedStampText::stamped(reply)));
-            findings->judge(owner.isEmpty() ? replyOwner(reply) : owner, IntegrityCheck::Status::Incomplete);
+            noteMissing(reply, owner.isEmpty() ? replyOwner(reply) : owner, IntegrityCheck::Status::Incomplete,
+                        findings);
         }
     }
 }
@@ -170,9 +170,8 @@ void verifyCase(Bit7zWrapper& wrapper, const QString& workFolder, const QString&
         if (present(workFolder + QLatin1Char('/') + name))
             continue;
         qCritical().noquote() << "Case import: the case's time stamp is missing" << logName(name);
-        findings->problems.append(QCoreApplication::translate("CaseImport", "RFC 3161 time stamp missing: %1")
-                                      .arg(UntrustedStampText::stamped(name)));
-        findings->judge(caseId, stamped ? IntegrityCheck::Status::Incomplete : IntegrityCheck::Status::Unstamped);
+        noteMissing(name, caseId, stamped ? IntegrityCheck::Status::Incomplete : IntegrityCheck::Status::Unstamped,
+                    findings);
     }
     if (stamped)
         verifyReply(summary, reply, caseId + stampReplyEnd, caseId, findings);
@@ -188,8 +187,11 @@ void verifyCase(Bit7zWrapper& wrapper, const QString& workFolder, const QString&
     const QString archiveEnd = QStringLiteral("-archive.zip");
     for (const QString& archive : acquisitionArchives) {
         const QString acquisitionReply = archive.chopped(archiveEnd.size()) + stampReplyEnd;
-        if (archive.endsWith(archiveEnd) && !found.contains(acquisitionReply) && !named.contains(acquisitionReply))
-            noteUnstamped(acquisitionReply, findings);
+        if (!archive.endsWith(archiveEnd) || found.contains(acquisitionReply) || named.contains(acquisitionReply))
+            continue;
+        qWarning().noquote() << "Case import: a package was sealed without the time stamp of its summary"
+                             << acquisitionReply;
+        noteMissing(acquisitionReply, replyOwner(acquisitionReply), IntegrityCheck::Status::Unstamped, findings);
     }
 }
 

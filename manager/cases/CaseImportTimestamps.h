@@ -64,9 +64,6 @@ void verifyCase(Bit7zWrapper& wrapper, const QString& workFolder, const QString&
                 const QString& checkFolder, const QStringList& acquisitionArchives, Findings* findings);
 // The replies that a case hash list names at its root.
 QStringList hashListReplies(const QString& hashList);
-// The reply ("<id>-summary.json.tsr") of a package's summary that was never
-// made: a problem, and the package it names is Unstamped.
-void noteUnstamped(const QString& reply, Findings* findings);
 // A problem for each named reply that was not found, owned as verifyArchive owns it.
 void requireNamed(const QStringList& named, const QStringList& found, const QString& owner, Findings* findings);
 // The package that a reply ("<id>-summary.json.tsr") names.

@@ -115,7 +115,7 @@ QString issueText(const QString& code)
         {QStringLiteral("unrecorded-file"),
          QT_TRANSLATE_NOOP("IntegrityVerifier", "File not recorded in the hash list")},
         {QStringLiteral("unsafe-archive"), QT_TRANSLATE_NOOP("IntegrityVerifier", "Unsafe or duplicate archive entry")},
-        {QStringLiteral("password"), QT_TRANSLATE_NOOP("IntegrityVerifier", "A valid archive password is required")},
+        {IntegrityCheck::PasswordCode, QT_TRANSLATE_NOOP("IntegrityVerifier", "A valid archive password is required")},
         {IntegrityCheck::WrongPasswordCode, QT_TRANSLATE_NOOP("IntegrityVerifier", "The archive password is wrong")},
         {QStringLiteral("space-error"), QT_TRANSLATE_NOOP("IntegrityVerifier", "Not enough temporary disk space")},
         {QStringLiteral("write-error"),

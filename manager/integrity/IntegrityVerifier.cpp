@@ -51,16 +51,6 @@ QString verifierShownPath(const QString& path)
     return DisplayText::leftToRight(DisplayText::unbrokenBetweenSeparators(IntegrityFindings::singleLine(path)));
 }
 
-// How far a state of a record decides the outcome of its run: an alteration
-// over everything, what could not be checked over what holds, a package
-// without a time stamp over one of an untrusted authority.
-int verifierOutcomeRank(const QString& state)
-{
-    static const QStringList order{QStringLiteral("verified"), QStringLiteral("untrusted"), QStringLiteral("unstamped"),
-                                   QStringLiteral("incomplete"), QStringLiteral("altered")};
-    return int(order.indexOf(state));
-}
-
 // The entry of the integrity status for a package of that mark; none for one
 // that says nothing of it.
 std::optional<QJsonObject> verifierStateEntry(Status mark)
@@ -265,15 +255,13 @@ void IntegrityVerifier::finishRun()
     m_checkingLine.clear();
     const IntegrityCheck::Result result = m_watcher.result();
     QJsonObject entries;
-    m_outcome = result.cancelled ? QStringLiteral("cancelled") : QStringLiteral("verified");
+    // The run's outcome is the worst state of its records (Status is ordered by
+    // severity).
+    Status worst = Status::Verified;
     QString refusedFor;
     for (const IntegrityCheck::Record& record : result.records) {
         const QVariantMap map = recordResult(record);
-        const QString state = map.value(QStringLiteral("state")).toString();
-        // A cancelled run stays cancelled unless something was found altered.
-        if (state == QLatin1String("altered") ||
-            (m_outcome != QLatin1String("cancelled") && verifierOutcomeRank(state) > verifierOutcomeRank(m_outcome)))
-            m_outcome = state;
+        worst = std::max(worst, record.status);
         // A typed password that was wrong is no finding: its refusal is told once, below.
         for (const IntegrityCheck::Issue& issue : record.issues) {
             if (issue.code == IntegrityCheck::WrongPasswordCode)
@@ -299,16 +287,16 @@ void IntegrityVerifier::finishRun()
             entries.insert(name, *entry);
         }
     }
-    if (result.records.isEmpty() && !result.cancelled)
-        m_outcome = QStringLiteral("incomplete");
+    if (result.records.isEmpty())
+        worst = std::max(worst, Status::Incomplete);
     m_resultModel->finish(result.cancelled);
     if (!result.leftoverDirectory.isEmpty()) {
         m_warning = tr("Temporary verification files could not be deleted: %1").arg(result.leftoverDirectory);
-        if (m_outcome != QLatin1String("cancelled") &&
-            verifierOutcomeRank(m_outcome) < verifierOutcomeRank(QStringLiteral("incomplete")))
-            m_outcome = QStringLiteral("incomplete");
+        worst = std::max(worst, Status::Incomplete);
         qCritical().noquote() << m_warning;
     }
+    // A cancelled run stays cancelled unless something was found altered.
+    m_outcome = result.cancelled && worst != Status::Altered ? QStringLiteral("cancelled") : verifierStateName(worst);
     if (!entries.isEmpty() && !saveState(entries)) {
         if (!m_warning.isEmpty())
             m_warning += QLatin1Char('\n');
@@ -423,11 +411,6 @@ QString IntegrityVerifier::key(const QString& caseDirectory, const QString& pack
         QCryptographicHash::hash((root + QLatin1Char('\n') + packageId).toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-QString IntegrityVerifier::issueText(const QString& code)
-{
-    return IntegrityFindings::issueText(code);
-}
-
 QString IntegrityVerifier::fileLine(const QString& recordName, const QString& item, Status status, const QString& code,
                                     const QString& detail, const QStringList& values)
 {
@@ -464,7 +447,7 @@ QString IntegrityVerifier::fileLine(const QString& recordName, const QString& it
     else if (code == QLatin1String("timestamp"))
         method = algorithms(QStringLiteral("RFC 3161"));
     else
-        method = issueText(code);
+        method = IntegrityFindings::issueText(code);
     QString line = QLatin1Char('[') + state + QStringLiteral("] ") + verifierShownPath(recordName);
     if (!item.isEmpty())
         line += QStringLiteral(" / ") + verifierShownPath(item);

@@ -106,7 +106,6 @@ public:
     // the state file could not be written; the status held in memory has them.
     bool recordVerdicts(const QString& caseDirectory, const QMap<QString, IntegrityCheck::Status>& verdicts);
     static QString key(const QString& caseDirectory, const QString& packageId);
-    static QString issueText(const QString& code);
     // values: those of the issue (IntegrityCheck::Issue::values), whose row of
     // the chain of custody the line names in the window's language.
     static QString fileLine(const QString& recordName, const QString& item, IntegrityCheck::Status status,

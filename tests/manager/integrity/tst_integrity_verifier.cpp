@@ -14,6 +14,7 @@
 #include "core/sealing/AcquisitionHashList.h"
 #include "core/util/DisplayText.h"
 #include "manager/cases/CaseClosure.h"
+#include "manager/integrity/IntegrityFindings.h"
 #include "manager/integrity/IntegrityResultModel.h"
 #include "manager/integrity/IntegrityVerifier.h"
 #include "manager/integrity/SealedCopies.h"
@@ -238,7 +239,7 @@ void TestIntegrityVerifier::resultTexts()
                          description}),
                  QStringLiteral("[%1] A-1 / Evidences/E-1-archive.zip | %2: SHA2_256: a / b, #58 %3")
                      .arg(QCoreApplication::translate("IntegrityDialog", "Altered"),
-                          IntegrityVerifier::issueText(QStringLiteral("custody-hash-mismatch")),
+                          IntegrityFindings::issueText(QStringLiteral("custody-hash-mismatch")),
                           DisplayText::withoutIsolates(RecordTexts::shown(description))));
     }
     // A long path of the wrapped log breaks after its separators only, never
