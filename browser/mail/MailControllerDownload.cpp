@@ -175,7 +175,6 @@ void MailController::download(QPointer<QQuickWindow> window)
     const QPointer<MailController> self(this);
     int count = 0;
     int acquired = 0;
-    int notAcquired = 0;
     // A failure after which no later marked mail is asked for, and whether the
     // server's end of the download was told.
     bool ended = false;
@@ -193,7 +192,12 @@ void MailController::download(QPointer<QQuickWindow> window)
     const int pending = int(m_notAcquired.size());
     int later = 0;
     bool laterInErrorsFile = false;
+    // The marked mails of the press that were not acquired, each recorded.
     QList<MailClient::MailId> missed;
+    const auto notAcquiredNow = [this, &missed](const MailMessage* mail, const QString& reason) {
+        missed.append(mail->serverId);
+        recordNotAcquired(mail, reason);
+    };
     // One session for the press, opened by its first fetch and used on its
     // one thread only (its socket belongs to the thread that made it); closed
     // there whichever way the press ends.
@@ -213,9 +217,7 @@ void MailController::download(QPointer<QQuickWindow> window)
         if (!mail || !mail->marked || mail->acquired())
             continue;
         if (m_stopRequested || ended) {
-            ++notAcquired;
-            missed.append(mail->serverId);
-            recordNotAcquired(
+            notAcquiredNow(
                 mail, QString::fromLatin1(ended ? CustodyText::MailNotAskedEnded : CustodyText::MailNotAskedStopped));
             continue;
         }
@@ -230,9 +232,7 @@ void MailController::download(QPointer<QQuickWindow> window)
         if (!fetchMail(&client, &session, mail, &bytes, &fetch))
             return;
         if (!fetch.fetched) {
-            ++notAcquired;
-            missed.append(mail->serverId);
-            recordNotAcquired(mail, fetch.reason);
+            notAcquiredNow(mail, fetch.reason);
             // A session that the server refuses, that cannot be reached or that
             // is lost ends the download: told once, with every marked mail
             // that is not acquired; the later ones are not asked for.
@@ -248,9 +248,7 @@ void MailController::download(QPointer<QQuickWindow> window)
         if (!self)
             return;
         if (!stored) {
-            ++notAcquired;
-            missed.append(mail->serverId);
-            recordNotAcquired(mail, reason);
+            notAcquiredNow(mail, reason);
             ended = true;
             continue;
         }
@@ -271,6 +269,7 @@ void MailController::download(QPointer<QQuickWindow> window)
     // An early end's note counts every mail of the press that was not acquired.
     for (const MailClient::MailId& id : std::as_const(missed))
         m_notAcquired[id] = m_notAcquired.value(id) || endTold;
+    const int notAcquired = int(missed.size());
     if (later > 0)
         noteAcquiredLater(later, pending, laterInErrorsFile);
     const QString report =

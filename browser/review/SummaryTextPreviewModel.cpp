@@ -119,7 +119,7 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::read(const Request& req
         return result;
     }
     QByteArray bytes;
-    if (!readHead(file, &bytes, &result))
+    if (!readHead(file, MaximumTextBytes, &bytes, &result))
         return result;
     const QStringConverter::Encoding encoding =
         QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
@@ -139,20 +139,13 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::read(const Request& req
 SummaryTextPreviewModel::Result SummaryTextPreviewModel::readMail(const QString& file)
 {
     Result result;
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) {
-        result.error = tr("The selected file could not be opened.");
+    QByteArray bytes;
+    if (!readHead(file, MailWire::MaxMailBytes, &bytes, &result))
         return result;
-    }
     // No stored mail is longer than a download takes.
-    const QByteArray bytes = input.read(MailWire::MaxMailBytes + 1);
-    if (input.error() != QFileDevice::NoError) {
-        result.error = tr("The selected file could not be read.");
-        return result;
-    }
-    const MailContent::TextBody body =
-        bytes.size() > MailWire::MaxMailBytes ? MailContent::TextBody() : MailContent::textBody(bytes);
+    const MailContent::TextBody body = result.truncated ? MailContent::TextBody() : MailContent::textBody(bytes);
     if (body.hasHtml || !body.hasText) {
+        result.truncated = false;
         result.previewUrl = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
         return result;
     }
@@ -169,21 +162,21 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::readMail(const QString&
     return result;
 }
 
-bool SummaryTextPreviewModel::readHead(const QString& file, QByteArray* bytes, Result* result)
+bool SummaryTextPreviewModel::readHead(const QString& file, qint64 limit, QByteArray* bytes, Result* result)
 {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
         result->error = tr("The selected file could not be opened.");
         return false;
     }
-    *bytes = input.read(MaximumTextBytes + 1);
+    *bytes = input.read(limit + 1);
     if (input.error() != QFileDevice::NoError) {
         result->error = tr("The selected file could not be read.");
         return false;
     }
-    result->truncated = bytes->size() > MaximumTextBytes;
+    result->truncated = bytes->size() > limit;
     if (result->truncated)
-        bytes->truncate(MaximumTextBytes);
+        bytes->truncate(limit);
     return true;
 }
 
@@ -191,7 +184,7 @@ SummaryTextPreviewModel::Result SummaryTextPreviewModel::readMailSource(const QS
 {
     Result result;
     QByteArray bytes;
-    if (!readHead(file, &bytes, &result))
+    if (!readHead(file, MaximumTextBytes, &bytes, &result))
         return result;
     bytes.replace("\r\n", "\n");
     result.text = QString::fromUtf8(bytes);

@@ -97,9 +97,9 @@ signals:
 
 private:
     void startPending();
-    // The first MaximumTextBytes of the file, `truncated` set where it holds
+    // The first `limit` bytes of the file, `truncated` set where it holds
     // more; false with the error set where it cannot be read.
-    static bool readHead(const QString& file, QByteArray* bytes, Result* result);
+    static bool readHead(const QString& file, qint64 limit, QByteArray* bytes, Result* result);
 
     const Content m_content = Content::Files;
     QString m_acquisitionRoot;

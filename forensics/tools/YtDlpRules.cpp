@@ -44,6 +44,12 @@ bool isDomainOrSub(const QString& host, const QString& domain)
 
 } // namespace
 
+QString YtDlpRules::bundledYtDlpPath()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/') + ToolFolder +
+                                    QLatin1Char('/') + ProgramName);
+}
+
 QString YtDlpRules::ytDlpPath()
 {
     if (UnixToolRuntime::enabled()) {
@@ -53,11 +59,10 @@ QString YtDlpRules::ytDlpPath()
     }
     if (!qEnvironmentVariableIsEmpty(ToolSettings::YtDlpProgramVariable))
         return QDir::toNativeSeparators(ToolSettings::ytDlpProgram());
-    const QString bundled =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + ToolFolder + QLatin1Char('/') + ProgramName;
+    const QString bundled = bundledYtDlpPath();
     const QFileInfo file(bundled);
     if (file.exists() && file.isFile())
-        return QDir::toNativeSeparators(bundled);
+        return bundled;
     return QDir::toNativeSeparators(ToolSettings::ytDlpProgram());
 }
 

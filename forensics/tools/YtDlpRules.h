@@ -17,6 +17,9 @@ namespace YtDlpRules {
 // /usr/bin/yt-dlp. The working folder and the search path are never looked
 // in: a program planted there would run with the session's cookies.
 VELMO_FORENSICS_EXPORT QString ytDlpPath();
+// The application's own program, "YT-DLP/yt-dlp" in the program folder, which
+// "-U" updates; whether it exists or not.
+VELMO_FORENSICS_EXPORT QString bundledYtDlpPath();
 // The folders put in front of the child's search path: the program's own
 // folder and the program folder's "YT-DLP", without duplicates; never the
 // working folder.

@@ -8,7 +8,6 @@
 #include "forensics/tools/UnixToolRuntime.h"
 #include "forensics/tools/YtDlpRules.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -28,13 +27,6 @@
 
 namespace {
 
-// The application's own program, which "-U" updates.
-QString bundledYtDlpProgram()
-{
-    return QDir::toNativeSeparators(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("YT-DLP/yt-dlp")));
-}
-
 // The program that the downloads run.
 QString ytDlpDefaultProgram()
 {
@@ -49,7 +41,8 @@ YtDlpUpdater::YtDlpUpdater(QObject* parent) : QObject(parent), m_ytDlpPath(ytDlp
 {
     if (UnixToolRuntime::enabled())
         return;
-    m_ownProgram = QFileInfo(m_ytDlpPath).absoluteFilePath() == QFileInfo(bundledYtDlpProgram()).absoluteFilePath();
+    m_ownProgram =
+        QFileInfo(m_ytDlpPath).absoluteFilePath() == QFileInfo(YtDlpRules::bundledYtDlpPath()).absoluteFilePath();
     m_statusText = programProblem();
     m_currentVersion = readCachedVersion();
 }

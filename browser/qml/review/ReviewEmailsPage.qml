@@ -17,7 +17,7 @@ Item {
 
     readonly property alias list: emailList
     readonly property alias bar: emailBar
-    readonly property alias source: emailSourceText
+    readonly property alias source: emailSourcePane.textView
     readonly property alias preview: mailView
     readonly property alias html: mailViewHtml
 
@@ -248,45 +248,15 @@ Item {
                             color: window.reviewMutedText
                         }
 
-                        Text {
-                            objectName: "emailSourceNotice"
-                            Layout.fillWidth: true
-                            visible: text !== ""
-                            text: !page.sourceShown ? ""
-                                  : page.sourceModel.error !== "" ? page.sourceModel.error
-                                  : page.sourceModel.truncated
-                                    ? qsTranslate("SummaryPreviewPane",
-                                                  "Preview limited to the first 1 MiB. The original file is unchanged.")
-                                    : ""
-                            color: "#F9C712"
-                            font.pixelSize: 11
-                            wrapMode: Text.Wrap
-                        }
-
-                        Item {
+                        MailTextPane {
+                            id: emailSourcePane
                             Layout.fillWidth: true
                             Layout.fillHeight: true
-
-                            PlainTextPreview {
-                                id: emailSourceText
-                                objectName: "emailSourceText"
-                                anchors.fill: parent
-                                anchors.rightMargin: 12
-                                wrap: true
-                                lineDirections: true
-                                textColor: window.reviewText
-                                text: page.sourceShown && page.sourceModel.error === "" ? page.sourceModel.text : ""
-                                onTextChanged: positionViewAtBeginning()
-                            }
-
-                            ReviewFlickScrollBar {
-                                objectName: "emailSourceScrollBar"
-                                target: emailSourceText
-                                width: 12
-                                anchors.top: parent.top
-                                anchors.right: parent.right
-                                anchors.bottom: parent.bottom
-                            }
+                            textName: "emailSourceText"
+                            barName: "emailSourceScrollBar"
+                            error: page.sourceShown ? page.sourceModel.error : ""
+                            truncated: page.sourceShown && page.sourceModel.truncated
+                            text: page.sourceShown && page.sourceModel.error === "" ? page.sourceModel.text : ""
                         }
                     }
                 }
@@ -308,46 +278,13 @@ Item {
                         border.width: 1
                         border.color: window.reviewBorder
 
-                        ColumnLayout {
+                        MailTextPane {
+                            id: mailTextPane
                             anchors.fill: parent
                             anchors.margins: 8
-                            spacing: 6
-
-                            Text {
-                                objectName: "mailTextTruncationNotice"
-                                Layout.fillWidth: true
-                                visible: page.textShown && page.textModel.truncated
-                                text: qsTranslate("SummaryPreviewPane",
-                                                  "Preview limited to the first 1 MiB. The original file is unchanged.")
-                                color: "#F9C712"
-                                font.pixelSize: 11
-                                wrapMode: Text.Wrap
-                            }
-
-                            Item {
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-
-                                PlainTextPreview {
-                                    id: mailTextView
-                                    objectName: "mailTextView"
-                                    anchors.fill: parent
-                                    anchors.rightMargin: 12
-                                    wrap: true
-                                    lineDirections: true
-                                    textColor: window.reviewText
-                                    text: page.textShown ? page.textModel.text : ""
-                                    onTextChanged: positionViewAtBeginning()
-                                }
-
-                                ReviewFlickScrollBar {
-                                    target: mailTextView
-                                    width: 12
-                                    anchors.top: parent.top
-                                    anchors.right: parent.right
-                                    anchors.bottom: parent.bottom
-                                }
-                            }
+                            textName: "mailTextView"
+                            truncated: page.textShown && page.textModel.truncated
+                            text: page.textShown ? page.textModel.text : ""
                         }
                     }
                 }

@@ -277,8 +277,12 @@ Item {
         const run = copyRun
         if (!run)
             return
-        if (!reviewModel || !modelAvailable) {
+        // A record that cannot be read ends the copy before the clipboard is written.
+        const unread = function () {
             endCopyAll(qsTr("Nothing was copied: %1 of %2 records could be read.").arg(run.row).arg(run.total))
+        }
+        if (!reviewModel || !modelAvailable) {
+            unread()
             return
         }
         const until = Date.now() + 25
@@ -289,13 +293,13 @@ Item {
                 if (reviewModel.canFetchMore(parent))
                     reviewModel.fetchMore(parent)
                 if (modelNumber("count", 0) <= loaded || !modelAvailable) {
-                    endCopyAll(qsTr("Nothing was copied: %1 of %2 records could be read.").arg(run.row).arg(run.total))
+                    unread()
                     return
                 }
             }
             const record = reviewModel.get(run.row)
             if (record === undefined || record === null) {
-                endCopyAll(qsTr("Nothing was copied: %1 of %2 records could be read.").arg(run.row).arg(run.total))
+                unread()
                 return
             }
             let text = copyTextOf(record)
