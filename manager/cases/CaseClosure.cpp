@@ -44,6 +44,8 @@ void closureFail(const CaseClosureView& view, const QString& status)
         view.status(status);
     if (view.closeSpinner)
         view.closeSpinner();
+    if (view.failed)
+        view.failed(status);
 }
 
 } // namespace

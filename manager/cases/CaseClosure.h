@@ -22,6 +22,8 @@ struct CaseClosureView
 {
     std::function<void(const QString&)> status;
     std::function<void()> closeSpinner;
+    // The closure stopped: the reason, for the person who asked for it.
+    std::function<void(const QString&)> failed;
 };
 
 // The files of one closure, fixed when it starts so that no later change of the

@@ -47,6 +47,8 @@ CasePackageResult packageFail(const CaseClosureView& view, CasePackageResult res
         view.status(status);
     if (view.closeSpinner)
         view.closeSpinner();
+    if (view.failed)
+        view.failed(status);
     return result;
 }
 

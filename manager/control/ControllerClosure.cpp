@@ -26,6 +26,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStorageInfo>
@@ -33,6 +34,7 @@
 #include <QtConcurrentRun>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -59,6 +61,13 @@ int closureViewerTimeoutMs()
     const int value = ServiceSettings::value(ServiceSettings::CaseViewerDownloadTimeoutMs).toInt(&ok);
     return ok && value > 0 ? value : 300000;
 }
+
+// What stopped a closure on the pool, read once the closure's steps have ended.
+struct ClosureStop
+{
+    QMutex lock;
+    QString reason;
+};
 
 } // namespace
 
@@ -205,6 +214,14 @@ void KalventController::closeCase(const QString& password, bool addViewer)
                 },
                 Qt::QueuedConnection);
         };
+        // A step on the pool that stops the closure names why; it is told once
+        // the closure has ended (after the roll-back), below.
+        const auto stop = std::make_shared<ClosureStop>();
+        view.failed = [stop](const QString& reason) {
+            const QMutexLocker locker(&stop->lock);
+            if (stop->reason.isEmpty())
+                stop->reason = reason;
+        };
 
         // The folder walk of a large case runs on the pool too, with the removal of
         // what earlier attempts of this open case left.
@@ -234,11 +251,26 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         record.metadata.caseId = caseId;
         record.metadata.creationDate = closing->creationDate();
         CaseClosure::countPayload(closing, &record.metadata);
+        // The missing report is the reason, not the package it left incomplete.
+        const auto toldStop = qScopeGuard([this, stop, &record] {
+            if (record.committed)
+                return;
+            QString reason;
+            if (!record.reportFailure.isEmpty()) {
+                reason = tr("The case report could not be made: %1. The case was not closed; original files were "
+                            "preserved.")
+                             .arg(record.reportFailure);
+            } else {
+                const QMutexLocker locker(&stop->lock);
+                reason = stop->reason;
+            }
+            if (!reason.isEmpty())
+                tellClosureFailure(reason);
+        });
 
         if (!QDir().mkpath(paths.tempFolder)) {
             qCritical().noquote() << "Case archive temporary root could not be created" << paths.tempFolder;
-            setStatus(tr("Case archive creation failed. Original files were preserved."));
-            callView("closeSpinner");
+            tellClosureFailure(tr("Case archive creation failed. Original files were preserved."));
             return;
         }
 
@@ -253,8 +285,7 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         QString journalError;
         if (!CaseClosureJournal::write(paths.journal, journal, &journalError)) {
             qCritical().noquote() << "Case closure could not be recorded before it started" << journalError;
-            setStatus(tr("Case archive creation failed. Original files were preserved."));
-            callView("closeSpinner");
+            tellClosureFailure(tr("Case archive creation failed. Original files were preserved."));
             return;
         }
         bool journalKept = false;
@@ -264,8 +295,7 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         });
         if (!CaseClosure::makeStagingFolder(paths)) {
             qCritical().noquote() << "Case archive working directory could not be created" << paths.tempFolder;
-            setStatus(tr("Case archive creation failed. Original files were preserved."));
-            callView("closeSpinner");
+            tellClosureFailure(tr("Case archive creation failed. Original files were preserved."));
             return;
         }
         // Kept with a journal that stays: the folder tells the next start that the
@@ -303,8 +333,7 @@ void KalventController::closeCase(const QString& password, bool addViewer)
                                                        closedAt.toMSecsSinceEpoch(), &error);
         if (!record.persisted) {
             qCritical().noquote() << "Case closure could not be persisted before packaging" << error;
-            setStatus(tr("Case archive creation failed. Original files were preserved."));
-            callView("closeSpinner");
+            tellClosureFailure(tr("Case archive creation failed. Original files were preserved."));
             return;
         }
 
@@ -431,11 +460,6 @@ void KalventController::closeCase(const QString& password, bool addViewer)
             closing->setSummary(record.previousSummary);
             archiveRecord->deleteLater();
             summaryRecord->deleteLater();
-            // The missing report is the reason, not the package it left incomplete.
-            if (!record.reportFailure.isEmpty())
-                setStatus(tr("The case report could not be made: %1. The case was not closed; original files were "
-                             "preserved.")
-                              .arg(record.reportFailure));
         }
     }
 
@@ -541,4 +565,11 @@ void KalventController::openBchain(BlockChainInfo* item)
 {
     if (item)
         qDebug().noquote() << item->url() + item->id();
+}
+
+void KalventController::tellClosureFailure(const QString& reason)
+{
+    setStatus(reason);
+    callView("closeSpinner");
+    callView("showMessage", tr("ERROR"), reason);
 }

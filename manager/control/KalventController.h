@@ -529,6 +529,9 @@ private:
     // Tells the user which cases an interrupted closure left for a person to look
     // at, and offers to set aside a record that cannot be read.
     void showUnresolvedClosures(const QList<CaseClosureRecovery::Outcome>& outcomes);
+    // A closure that stopped before its package was committed: the reason in the
+    // status and in a message box, the spinner closed.
+    void tellClosureFailure(const QString& reason);
     // Calls a function of the main window by name.
     void callView(const char* function, const QVariant& first = QVariant(), const QVariant& second = QVariant(),
                   const QVariant& third = QVariant());

@@ -462,7 +462,8 @@ private slots:
         QVERIFY(QDir(m_userFolder).entryList({QStringLiteral("*.creating-*")}, QDir::AllEntries).isEmpty());
         QCOMPARE(QDir(dataFolder() + QStringLiteral("/Temp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
-        QCOMPARE(takeMessage(), QStringList());
+        // The person who asked is told why the case stayed open.
+        QCOMPARE(takeMessage(), (QStringList{QStringLiteral("ERROR"), m_host->status()}));
 
         // With the folder gone the same case closes, and the configured copy
         // folder receives the same package.
@@ -601,7 +602,13 @@ private slots:
         QVERIFY(!QFileInfo::exists(caseFolder(id) + QStringLiteral("-report.pdf")));
         QVERIFY(filesOf(m_userFolder).filter(QStringLiteral("-report.pdf")).isEmpty());
         QVERIFY(logText(from).contains(QStringLiteral("Report: cloud report not kept:")));
-        takeMessage();
+        // Told to the person who asked, once: the report is the reason.
+        const QStringList told = takeMessage();
+        QCOMPARE(told.value(0), QStringLiteral("ERROR"));
+        QVERIFY2(told.value(1).startsWith(QStringLiteral("The case report could not be made:")) &&
+                     told.value(1).contains(QStringLiteral("The case was not closed")),
+                 qPrintable(told.join(QLatin1Char('|'))));
+        QCOMPARE(takeMessage(), QStringList());
     }
 
     // One of two acquisitions deleted, then the case closed: neither the package
