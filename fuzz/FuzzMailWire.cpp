@@ -4,17 +4,29 @@
 // the pieces the server sends in; the rest is what the server sends. Every
 // response with its literals and every multi-line answer stays within its
 // bound, a decoded mailbox name encodes back to a name that decodes to
-// itself, and every header value read is one line.
+// itself, and every header value read is text of one line: no control
+// character and no line or paragraph separator.
 
 #include "fuzz/FuzzTarget.h"
 
 #include "shared/mailaccount/MailContent.h"
 #include "shared/mailaccount/MailWire.h"
 
+#include <algorithm>
+
 namespace {
 
 // Small bounds, so that the fuzzer reaches them.
 constexpr qsizetype Bound = 4096;
+
+// A character that a decoded value never holds: a control (C0, DEL, C1),
+// which ends a line or cuts the text where a view elides it, or a line or
+// paragraph separator.
+bool breaksLine(QChar c)
+{
+    const char16_t code = c.unicode();
+    return code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029;
+}
 
 } // namespace
 
@@ -65,9 +77,10 @@ QUORVEX_FUZZ_TARGET(fuzzMailWire)
     } else {
         const MailContent::HeaderFields fields = MailContent::parseHeader(bytes);
         FUZZ_CHECK(!fields.date.isValid() || fields.date.timeSpec() == Qt::UTC, "a date not in UTC");
-        for (const QString& value : QStringList{fields.subject, fields.from} + fields.to)
-            FUZZ_CHECK(!value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')),
-                       "a header value of more than one line");
+        for (const QString& value : QStringList{fields.subject, fields.from, fields.fromAddress} + fields.to) {
+            FUZZ_CHECK(QStringView(value).isValidUtf16(), "a header value that is not text");
+            FUZZ_CHECK(std::none_of(value.cbegin(), value.cend(), breaksLine), "a header value of more than one line");
+        }
         MailContent::htmlBody(bytes);
     }
     return 0;

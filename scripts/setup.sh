@@ -51,8 +51,8 @@ packages=(
   wmctrl
   x11-xserver-utils
   dovecot-imapd dovecot-pop3d
-  # mail headers and bodies of the mail acquisition
-  libgmime-3.0-dev
+  # mail headers and bodies of the mail acquisition, the charsets of header words
+  libgmime-3.0-dev libicu-dev
   yt-dlp curl procps
   # the tools of a session's system information ("systeminfo.txt")
   lsb-release pciutils usbutils iproute2 util-linux

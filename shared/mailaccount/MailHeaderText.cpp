@@ -1,8 +1,10 @@
 #include "shared/mailaccount/MailHeaderText.h"
 
-#include <QStringDecoder>
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 
 #include <cctype>
+#include <memory>
 
 namespace {
 
@@ -30,12 +32,101 @@ QByteArrayView lineAt(const QByteArray& header, qsizetype at, qsizetype* next)
     return line;
 }
 
-// Text outside encoded words: UTF-8 where it is, else Latin-1.
+// A converter from one charset's bytes to text (ICU's: Qt's decoders drop the
+// bytes of a character cut short at the end and give U+001A for some bad
+// bytes). A byte that is no character of the charset reads as U+FFFD, a bad
+// UTF-8 sequence as one U+FFFD for each maximal part of it.
+class CharsetReader
+{
+public:
+    // False where the charset is unknown.
+    bool open(const QByteArray& charset)
+    {
+        UErrorCode error = U_ZERO_ERROR;
+        UConverter* converter = ucnv_open(charset.constData(), &error);
+        if (U_FAILURE(error))
+            return false;
+        const QByteArrayView name(ucnv_getName(converter, &error));
+        // Mailers label windows-1252 text ISO-8859-1, whose 0x80-0x9f are
+        // controls that no text holds: read it as windows-1252, as web
+        // browsers read that label. US-ASCII words with 8-bit bytes are read
+        // as UTF-8, as the text outside encoded words is.
+        const char* instead = name == "ISO-8859-1" ? "windows-1252" : name == "US-ASCII" ? "UTF-8" : nullptr;
+        if (instead) {
+            ucnv_close(converter);
+            error = U_ZERO_ERROR;
+            converter = ucnv_open(instead, &error);
+            if (U_FAILURE(error))
+                return false;
+        }
+        m_converter.reset(converter);
+        ucnv_setToUCallBack(m_converter.get(), replaceBadBytes, nullptr, nullptr, nullptr, &error);
+        return U_SUCCESS(error);
+    }
+
+    // The bytes read on from where the last ended: a character begun at the
+    // end of the last is completed by these.
+    void read(QByteArrayView bytes, bool last)
+    {
+        const char* source = bytes.constData();
+        const char* const sourceEnd = source + bytes.size();
+        do {
+            const qsizetype written = m_text.size();
+            m_text.resize(written + bytes.size() + 16);
+            UChar* target = reinterpret_cast<UChar*>(m_text.data()) + written;
+            UChar* const targetStart = target;
+            UErrorCode error = U_ZERO_ERROR;
+            ucnv_toUnicode(m_converter.get(), &target, reinterpret_cast<UChar*>(m_text.data()) + m_text.size(), &source,
+                           sourceEnd, nullptr, last, &error);
+            m_text.resize(written + (target - targetStart));
+            if (error == U_BUFFER_OVERFLOW_ERROR)
+                continue;
+            // A character still cut short at the end.
+            if (error == U_TRUNCATED_CHAR_FOUND)
+                m_text.append(QChar::ReplacementCharacter);
+            break;
+        } while (true);
+    }
+
+    // Whether the bytes read so far end within a character.
+    bool withinCharacter() const
+    {
+        UErrorCode error = U_ZERO_ERROR;
+        return ucnv_toUCountPending(m_converter.get(), &error) > 0;
+    }
+
+    // The next bytes read as a text of their own, from the charset's start state.
+    void restart() { ucnv_resetToUnicode(m_converter.get()); }
+
+    QString text() const { return m_text; }
+
+private:
+    static void replaceBadBytes(const void*, UConverterToUnicodeArgs* arguments, const char*, int32_t,
+                                UConverterCallbackReason reason, UErrorCode* error)
+    {
+        if (reason > UCNV_IRREGULAR)
+            return;
+        static const UChar replacement = 0xfffd;
+        *error = U_ZERO_ERROR;
+        ucnv_cbToUWriteUChars(arguments, &replacement, 1, 0, error);
+    }
+
+    struct Close
+    {
+        void operator()(UConverter* converter) const { ucnv_close(converter); }
+    };
+    std::unique_ptr<UConverter, Close> m_converter;
+    QString m_text;
+};
+
+// Text outside encoded words, as UTF-8.
 QString eightBit(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    CharsetReader reader;
+    if (!reader.open("UTF-8"))
+        return QString::fromUtf8(bytes);
+    reader.read(bytes, true);
+    return reader.text();
 }
 
 // One piece of a value: text as written, or the bytes of an encoded word in
@@ -105,6 +196,14 @@ bool encodedWordAt(QByteArrayView value, qsizetype at, Piece* piece, qsizetype* 
     return true;
 }
 
+// The end of the encoded word that starts at `at`; 0 where none does.
+qsizetype encodedWordEnd(QByteArrayView value, qsizetype at)
+{
+    Piece word;
+    qsizetype end = 0;
+    return value.sliced(at).startsWith("=?") && encodedWordAt(value, at, &word, &end) ? end : 0;
+}
+
 // A value's pieces in order; the white space between two encoded words is
 // left out.
 QList<Piece> piecesOf(QByteArrayView value)
@@ -139,38 +238,33 @@ QList<Piece> piecesOf(QByteArrayView value)
     return pieces;
 }
 
-// The bytes of a charset as text; false where the charset is unknown.
-bool fromCharset(const QByteArray& charset, const QByteArray& bytes, QString* text)
-{
-    if (charset == "utf-8" || charset == "utf8" || charset == "us-ascii") {
-        *text = eightBit(bytes);
-        return true;
-    }
-    QStringDecoder decoder(charset.constData(), QStringDecoder::Flag::Stateless);
-    if (!decoder.isValid())
-        return false;
-    *text = decoder.decode(bytes);
-    return true;
-}
-
-// The text with every control character read as a space: a value is one line.
+// The text as one line: a line break (U+0085, U+2028 and U+2029 among them)
+// or another control character reads as a space, a C1 control, which no
+// text holds (a byte that the charset leaves without a character), as U+FFFD.
 QString oneLine(QString text)
 {
     for (QChar& c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        const char16_t code = c.unicode();
+        if (code < 0x20 || code == 0x7f || code == 0x85 || code == 0x2028 || code == 0x2029)
             c = QLatin1Char(' ');
+        else if (code >= 0x80 && code <= 0x9f)
+            c = QChar::ReplacementCharacter;
     }
     return text;
 }
 
-// The bytes without their quotes and escapes, white space runs as one space.
+// The bytes without their quotes and escapes, white space runs as one space;
+// an encoded word outside quotes as written, whatever it holds.
 QByteArray unquoted(QByteArrayView raw)
 {
     QByteArray bytes;
     bool quoted = false;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const char c = raw.at(i);
-        if (c == '"') {
+        if (const qsizetype wordEnd = quoted ? 0 : encodedWordEnd(raw, i); wordEnd > 0) {
+            bytes.append(raw.sliced(i, wordEnd - i));
+            i = wordEnd - 1;
+        } else if (c == '"') {
             quoted = !quoted;
         } else if (c == '\\' && quoted && i + 1 < raw.size()) {
             bytes.append(raw.at(++i));
@@ -275,15 +369,21 @@ QString decodeText(QByteArrayView value)
             text += eightBit(piece.bytes);
             continue;
         }
-        // The words of one charset in a row are one text: a character may
-        // have been split between them.
-        QByteArray bytes = piece.bytes;
+        // The words of one charset in a row: each read by itself, from the
+        // charset's start state (each word of a stateful charset such as
+        // ISO-2022-JP starts and ends with its own escapes), except where a
+        // mailer split a character between two words.
         qsizetype last = i;
         while (last + 1 < pieces.size() && pieces.at(last + 1).encoded && pieces.at(last + 1).charset == piece.charset)
-            bytes += pieces.at(++last).bytes;
-        QString decoded;
-        if (fromCharset(piece.charset, bytes, &decoded)) {
-            text += decoded;
+            ++last;
+        CharsetReader reader;
+        if (reader.open(piece.charset)) {
+            for (qsizetype word = i; word <= last; ++word) {
+                if (!reader.withinCharacter())
+                    reader.restart();
+                reader.read(pieces.at(word).bytes, word == last);
+            }
+            text += reader.text();
         } else {
             for (qsizetype word = i; word <= last; ++word)
                 text += eightBit(pieces.at(word).written);
@@ -334,6 +434,11 @@ QList<Mailbox> mailboxes(QByteArrayView value)
             if (!hasAngle)
                 comment = value.sliced(i, end - i).toByteArray();
             i = end;
+        } else if (const qsizetype wordEnd = hasAngle ? 0 : encodedWordEnd(value, i); wordEnd > 0) {
+            // An encoded word is one word of the name, whatever it holds (the
+            // comma of "Müller, Hans").
+            raw += value.sliced(i, wordEnd - i);
+            i = wordEnd;
         } else if (c == '<' && !hasAngle) {
             hasAngle = true;
             qsizetype end = i + 1;

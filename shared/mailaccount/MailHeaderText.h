@@ -9,12 +9,16 @@
 // GMime, whose version of the system joins adjacent encoded words before it
 // decodes them and so loses the words after one that ends in base64 padding.
 // Every value is read whole, its folded lines joined, and decoded as RFC 2047
-// says: each encoded word (B or Q, any charset) decoded by itself, adjacent
-// ones joined without the white space between them, the bytes of adjacent
-// words of one charset converted together (a character that a mailer split
-// between two words stays whole); text outside encoded words as UTF-8, or
-// Latin-1 where it is not UTF-8. A decoded value is one line: a line break or
-// another control character in it reads as a space.
+// says: each encoded word (B or Q, any charset) decoded by itself from its
+// charset's start state (the escapes of ISO-2022-JP and its kin are each
+// word's own), adjacent ones joined without the white space between them;
+// only the bytes of a character that a mailer split between two words of one
+// charset are read together. ISO-8859-1 is read as windows-1252, which
+// mailers label so. Text outside encoded words is read as UTF-8. A byte that
+// is no character of its charset reads as U+FFFD (one for each maximal part of
+// a bad UTF-8 sequence), as Python's email package reads it. A decoded value
+// is one line: a line break (U+0085, U+2028 and U+2029 among them) or another
+// control character reads as a space, a C1 control as U+FFFD.
 namespace MailHeaderText {
 
 // The value of the header's first field of that name (letter case aside), its
@@ -33,7 +37,8 @@ struct Mailbox
 
 // The mailboxes of an address list (From, To) in order, the members of a
 // group among them; an entry without an address is left out. A display name
-// is a phrase, a quoted string or an old-style comment after the address.
+// is a phrase, a quoted string or an old-style comment after the address; an
+// encoded word is one word of it, whatever it holds (a comma, a quote).
 QList<Mailbox> mailboxes(QByteArrayView value);
 
 // The mailbox as a list shows it: "Name <address>", the name in quotes where

@@ -1,10 +1,12 @@
 // The mail kit's readers of a server's bytes, on bytes alone: IMAP responses
 // with literals and POP3 multi-line answers, each within its bound whatever
 // the pieces they arrive in; mailbox names in modified UTF-7; server ids as
-// text; the reason of a refused login by its response code; the fields, HTML
-// body and plain text GMime reads from the test mails; and the download of a
-// listed mail on a scripted server, which takes the folder and id the listing
-// named, byte for byte, and nothing that changes the mailbox.
+// text; the reason of a refused login by its response code; a header's
+// subject and senders in each charset that mailers write, as Python's email
+// package reads them; the fields, HTML body and plain text GMime reads from
+// the test mails; and the download of a listed mail on a scripted server,
+// which takes the folder and id the listing named, byte for byte, and nothing
+// that changes the mailbox.
 
 #include "shared/mailaccount/MailClient.h"
 #include "shared/mailaccount/MailContent.h"
@@ -13,6 +15,9 @@
 #include "shared/mailaccount/MailWire.h"
 #include "tests/support/TestSupport.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 Q_DECLARE_METATYPE(MailRefusal::Reason)
@@ -70,6 +75,149 @@ QList<MailClient::MailId> listedIds(const QString& type, const QByteArray& listi
         }
     }
     return ids;
+}
+
+// A header value in a charset and how it reads: a subject's text, or a
+// sender's mailboxes as "name|address". `python` is how Python's email
+// package reads it where that differs (empty where it reads alike).
+struct HeaderCase
+{
+    const char* name;
+    QByteArray field; // "Subject" or "From"
+    QByteArray value;
+    QStringList read;
+    QStringList python;
+};
+
+QStringList readAsField(const QByteArray& field, const QByteArray& value)
+{
+    const QByteArray header = field + ": " + value + "\r\n\r\n";
+    if (field == "Subject")
+        return {MailHeaderText::decodeText(MailHeaderText::fieldValue(header, "Subject"))};
+    QStringList read;
+    for (const MailHeaderText::Mailbox& mailbox : MailHeaderText::mailboxes(MailHeaderText::fieldValue(header, "From")))
+        read.append(mailbox.name + QLatin1Char('|') + mailbox.address);
+    return read;
+}
+
+// Written as mailers write them, in the charsets they use, with their faults:
+// a bad byte, a character cut short or split between two words, windows-1252
+// text labelled ISO-8859-1, 8-bit bytes without a charset, controls and line
+// separators, and the comma of a display name inside an encoded word.
+const QList<HeaderCase>& headerCases()
+{
+    static const QList<HeaderCase> cases{
+        {"UTF-8: one bad byte", "Subject", "=?utf-8?q?Gr=C3=BC=C3=9Fe=FFK=C3=B6ln?=", {u"Grüße\uFFFDKöln"_qs}, {}},
+        {"UTF-8: cut short at the end", "Subject", "=?utf-8?q?ab=E2=82?=", {u"ab\uFFFD"_qs}, {}},
+        {"UTF-8: line and paragraph separators",
+         "Subject",
+         "=?utf-8?q?a=E2=80=A8b=E2=80=A9c=C2=85d?=",
+         {u"a b c d"_qs},
+         {u"a\u2028b\u2029c\u0085d"_qs}},
+        {"UTF-8: a C1 control", "Subject", "=?utf-8?q?a=C2=9Cb?=", {u"a\uFFFDb"_qs}, {u"a\u009Cb"_qs}},
+        {"ISO-8859-1", "Subject", "=?iso-8859-1?q?Gr=FC=DFe?=", {u"Grüße"_qs}, {}},
+        {"ISO-8859-1: windows-1252 text",
+         "Subject",
+         "=?ISO-8859-1?Q?=93=9Cuvre=94_=80_5?=",
+         {u"“œuvre” € 5"_qs},
+         {u"\u0093\u009Cuvre\u0094 \u0080 5"_qs}},
+        {"ISO-8859-1: a byte that windows-1252 leaves out",
+         "Subject",
+         "=?iso-8859-1?q?a=81b?=",
+         {u"a\uFFFDb"_qs},
+         {u"a\u0081b"_qs}},
+        {"ISO-8859-2", "Subject", "=?iso-8859-2?q?=A3=F3d=BC?=", {u"Łódź"_qs}, {}},
+        {"ISO-8859-15", "Subject", "=?iso-8859-15?q?=A4_=BD_=BE?=", {u"€ œ Ÿ"_qs}, {}},
+        {"windows-1252", "Subject", "=?windows-1252?q?=93Hi=94_=80?=", {u"“Hi” €"_qs}, {}},
+        {"windows-1252: a byte without a character", "Subject", "=?windows-1252?q?a=81b?=", {u"a\uFFFDb"_qs}, {}},
+        {"windows-1251", "Subject", "=?windows-1251?b?z/Do4uXyLCDs6PA=?=", {u"Привет, мир"_qs}, {}},
+        {"windows-1251: a byte without a character", "Subject", "=?windows-1251?q?=CF=F0=98?=", {u"Пр\uFFFD"_qs}, {}},
+        {"KOI8-R, folded", "Subject", "=?koi8-r?b?8NLJ18XUIA==?=\r\n =?koi8-r?b?zcnS?=", {u"Привет мир"_qs}, {}},
+        // Each word ends with its escape back to ASCII, the next begins with
+        // its own: read together, the converter put U+FFFD between them.
+        {"ISO-2022-JP: two words",
+         "Subject",
+         "=?iso-2022-jp?B?GyRCJCIbKEI=?= =?iso-2022-jp?B?GyRCJCQbKEI=?=",
+         {u"あい"_qs},
+         {}},
+        {"ISO-2022-JP: folded by Python",
+         "Subject",
+         "=?iso-2022-jp?b?GyRCMnE1RCRONUQbKEI=?=\r\n =?iso-2022-jp?b?GyRCO3ZPPyRLJEQbKEI=?=\r\n "
+         "=?iso-2022-jp?b?GyRCJCQkRhsoQg==?=",
+         {u"会議の議事録について"_qs},
+         {}},
+        {"ISO-2022-JP: a word left in its double-byte set",
+         "Subject",
+         "=?iso-2022-jp?b?GyRCJCI=?= =?iso-2022-jp?b?JCQbKEI=?=",
+         {u"あ$$"_qs},
+         {}},
+        {"ISO-2022-JP: a character split between words",
+         "Subject",
+         "=?iso-2022-jp?b?GyRCJA==?= =?iso-2022-jp?b?IhsoQg==?=",
+         {u"あ"_qs},
+         {u"=?iso-2022-jp?b?GyRCJA==?= \""_qs}},
+        {"ISO-2022-KR: two words",
+         "Subject",
+         "=?iso-2022-kr?b?GyQpQw5HUTFbDw==?= =?iso-2022-kr?b?IBskKUMOOF5ATw8=?=",
+         {u"한글 메일"_qs},
+         {}},
+        {"Shift_JIS", "Subject", "=?shift_jis?b?k/qWe4zqgsyDgYFbg4s=?=", {u"日本語のメール"_qs}, {}},
+        {"Shift_JIS: a character split between words",
+         "Subject",
+         "=?shift_jis?b?kw==?= =?shift_jis?b?+pZ7?=",
+         {u"日本"_qs},
+         {u"\uFFFD\uFFFD本"_qs}},
+        {"EUC-JP: two words",
+         "Subject",
+         "=?euc-jp?b?xvzL3LjspM4=?=\r\n =?euc-jp?b?peGhvKXrpMekuQ==?=",
+         {u"日本語のメールです"_qs},
+         {}},
+        {"GB2312", "Subject", "=?gb2312?b?xOO6w6OsysC95w==?=", {u"你好，世界"_qs}, {}},
+        {"GB2312: a character split between words",
+         "Subject",
+         "=?gb2312?b?xA==?= =?gb2312?b?47rD?=",
+         {u"你好"_qs},
+         {u"\uFFFD愫\uFFFD"_qs}},
+        {"GBK", "Subject", "=?gbk?b?gUDE47rD?=", {u"丂你好"_qs}, {}},
+        {"Big5: two words", "Subject", "=?big5?b?pKSk5Q==?= =?big5?b?tmyl8w==?=", {u"中文郵件"_qs}, {}},
+        {"EUC-KR: folded by Python",
+         "Subject",
+         "=?euc-kr?b?x9Gx2yC43sDPIMGm?=\r\n =?euc-kr?b?uPHA1LTPtNk=?=",
+         {u"한글 메일 제목입니다"_qs},
+         {}},
+        {"8-bit: windows-1252 bytes", "Subject", "\x9cuvre", {u"\uFFFDuvre"_qs}, {}},
+        {"8-bit: UTF-8 with one bad byte", "Subject", "caf\xc3\xa9 \xff", {u"café \uFFFD"_qs}, {}},
+        {"8-bit: a line separator", "Subject", "a\xe2\x80\xa8z", {u"a z"_qs}, {u"a\u2028z"_qs}},
+        {"sender: a comma in a Q word",
+         "From",
+         "=?utf-8?q?M=C3=BCller,_Hans?= <a@b.example>",
+         {u"Müller, Hans|a@b.example"_qs},
+         {}},
+        {"sender: a comma in a B word, a second mailbox",
+         "From",
+         "=?utf-8?b?TcO8bGxlciwgSGFucw==?= <a@b.example>, c@d.example",
+         {u"Müller, Hans|a@b.example"_qs, u"|c@d.example"_qs},
+         {}},
+        {"sender: specials in a Q word", "From", "=?utf-8?q?a<b>\"c?= <x@y.example>", {u"a<b>\"c|x@y.example"_qs}, {}},
+        {"sender: a Q word in quotes",
+         "From",
+         "\"=?utf-8?q?M=C3=BCller,_Hans?=\" <a@b.example>",
+         {u"Müller, Hans|a@b.example"_qs},
+         {}},
+        // Python keeps the blank between two encoded words of a name, which
+        // the words' own rules leave out.
+        {"sender: ISO-2022-JP words",
+         "From",
+         "=?iso-2022-jp?b?GyRCOzNFRBsoQg==?= =?iso-2022-jp?b?GyRCQkBPOhsoQg==?= <yamada@mail.test>",
+         {u"山田太郎|yamada@mail.test"_qs},
+         {u"山田 太郎|yamada@mail.test"_qs}},
+        {"sender: windows-1252 name labelled ISO-8859-1",
+         "From",
+         "=?iso-8859-1?q?Fran=E7ois_=9Cuvre?= <f@x.example>",
+         {u"François œuvre|f@x.example"_qs},
+         {u"François \u009Cuvre|f@x.example"_qs}},
+    };
+    return cases;
 }
 
 const QByteArray ImapGreeting("* OK ready\r\nq1 OK logged in\r\n");
@@ -566,12 +714,12 @@ private slots:
         QTest::newRow("not encoded words")
             << QByteArray("Subject: 2+2=?  =?utf-8?x?abc?= =?utf-8?q?a b?= =?unknown-set?q?abc?=\r\n")
             << QStringLiteral("2+2=?  =?utf-8?x?abc?= =?utf-8?q?a b?= =?unknown-set?q?abc?=");
-        QTest::newRow("raw UTF-8 and Latin-1") << QByteArray("Subject: Gr\xc3\xbc\xc3\x9f"
-                                                             "e\r\nX: y\r\n")
-                                               << QStringLiteral("Grüße");
-        QTest::newRow("Latin-1 bytes") << QByteArray("Subject: Gr\xfc\xdf"
-                                                     "e\r\n")
-                                       << QStringLiteral("Grüße");
+        QTest::newRow("raw UTF-8") << QByteArray("Subject: Gr\xc3\xbc\xc3\x9f"
+                                                 "e\r\nX: y\r\n")
+                                   << QStringLiteral("Grüße");
+        QTest::newRow("8-bit bytes that are not UTF-8") << QByteArray("Subject: Gr\xfc\xdf"
+                                                                      "e\r\n")
+                                                        << QStringLiteral("Gr\uFFFD\uFFFDe");
         QTest::newRow("line breaks in a word")
             << QByteArray("Subject: =?utf-8?q?one=0D=0Atwo?=\r\n") << QStringLiteral("one  two");
         QTest::newRow("no subject") << QByteArray("From: a@b\r\n\r\nSubject: in the body\r\n") << QString();
@@ -617,6 +765,53 @@ private slots:
         QCOMPARE(fields.to, shown);
         QCOMPARE(fields.from, shown.first());
         QCOMPARE(fields.fromAddress, MailHeaderText::mailboxes(value).first().address);
+    }
+
+    // Each charset's words read as their sender wrote them, whole, one line.
+    void headerCharsets_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QStringList>("read");
+        for (const HeaderCase& row : headerCases())
+            QTest::newRow(row.name) << row.field << row.value << row.read;
+    }
+
+    void headerCharsets()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, value);
+        QFETCH(QStringList, read);
+        QCOMPARE(readAsField(field, value), read);
+    }
+
+    // The same values as Python's email package reads them: alike, except
+    // where a row says how Python reads it (a control or a line separator
+    // that it keeps, a character split between words that it loses).
+    void headerCharsetsReadAsPython()
+    {
+        QByteArray input;
+        for (const HeaderCase& row : headerCases())
+            input += row.field.toLower() + ' ' + row.value.toBase64() + '\n';
+        int exitCode = -1;
+        const QByteArray output = TestSupport::runWithInput(
+            QStringLiteral("python3"), {TestSupport::fixture(QStringLiteral("mail/header_oracle.py"))}, input,
+            &exitCode);
+        QCOMPARE(exitCode, 0);
+        const QList<QByteArray> answers = output.trimmed().split('\n');
+        QCOMPARE(answers.size(), headerCases().size());
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            const HeaderCase& row = headerCases().at(i);
+            const QJsonObject answer = QJsonDocument::fromJson(answers.at(i)).object();
+            QStringList python;
+            if (answer.contains(QLatin1String("subject")))
+                python.append(answer.value(QLatin1String("subject")).toString());
+            for (const QJsonValue mailbox : answer.value(QLatin1String("from")).toArray())
+                python.append(mailbox[0].toString() + QLatin1Char('|') + mailbox[1].toString());
+            if (!QTest::qCompare(python, row.python.isEmpty() ? row.read : row.python, row.name, "expected", __FILE__,
+                                 __LINE__))
+                return;
+        }
     }
 
     void headerFieldsAndHtml()
