@@ -1,8 +1,11 @@
 #include "shared/mailaccount/MailHeaderText.h"
 
+#include <QStringDecoder>
+
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 
@@ -119,11 +122,35 @@ private:
     QString m_text;
 };
 
-// Text outside encoded words, as UTF-8.
+// Whether the bytes hold one whole UTF-8 sequence of two bytes or more.
+bool holdsUtf8Sequence(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto lead = uchar(bytes.at(i));
+        const qsizetype length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                                 : lead >= 0xe0 && lead <= 0xef ? 3
+                                 : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                                : 0;
+        if (length == 0 || i + length > bytes.size())
+            continue;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString character = utf8.decode(bytes.sliced(i, length));
+        if (!utf8.hasError() && character.size() >= 1)
+            return true;
+    }
+    return false;
+}
+
+// Text outside encoded words: UTF-8 where it holds a UTF-8 character beyond
+// ASCII (a bad byte in it as U+FFFD); 8-bit bytes of no UTF-8 character at all
+// as the windows-1252 that a legacy Western mailer writes (its Latin-1 read so
+// too), never as C1 controls.
 QString eightBit(QByteArrayView bytes)
 {
+    const bool legacy =
+        !holdsUtf8Sequence(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; });
     CharsetReader reader;
-    if (!reader.open("UTF-8"))
+    if (!reader.open(legacy ? "windows-1252" : "UTF-8"))
         return QString::fromUtf8(bytes);
     reader.read(bytes, true);
     return reader.text();

@@ -14,9 +14,11 @@
 // word's own), adjacent ones joined without the white space between them;
 // only the bytes of a character that a mailer split between two words of one
 // charset are read together. ISO-8859-1 is read as windows-1252, which
-// mailers label so. Text outside encoded words is read as UTF-8. A byte that
-// is no character of its charset reads as U+FFFD (one for each maximal part of
-// a bad UTF-8 sequence), as Python's email package reads it. A decoded value
+// mailers label so. Text outside encoded words is read as UTF-8 where it holds
+// a UTF-8 character beyond ASCII, else as the windows-1252 of a legacy Western
+// mailer. A byte that is no character of its charset reads as U+FFFD (one for
+// each maximal part of a bad UTF-8 sequence), as Python's email package reads
+// it. A decoded value
 // is one line: a line break (U+0085, U+2028 and U+2029 among them) or another
 // control character reads as a space, a C1 control as U+FFFD.
 namespace MailHeaderText {

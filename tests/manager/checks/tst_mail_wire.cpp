@@ -185,7 +185,7 @@ const QList<HeaderCase>& headerCases()
          "=?euc-kr?b?x9Gx2yC43sDPIMGm?=\r\n =?euc-kr?b?uPHA1LTPtNk=?=",
          {u"한글 메일 제목입니다"_qs},
          {}},
-        {"8-bit: windows-1252 bytes", "Subject", "\x9cuvre", {u"\uFFFDuvre"_qs}, {}},
+        {"8-bit: windows-1252 bytes", "Subject", "\x9cuvre \x80", {u"œuvre €"_qs}, {u"\uFFFDuvre \uFFFD"_qs}},
         {"8-bit: UTF-8 with one bad byte", "Subject", "caf\xc3\xa9 \xff", {u"café \uFFFD"_qs}, {}},
         {"8-bit: a line separator", "Subject", "a\xe2\x80\xa8z", {u"a z"_qs}, {u"a\u2028z"_qs}},
         {"sender: a comma in a Q word",
@@ -719,7 +719,7 @@ private slots:
                                    << QStringLiteral("Grüße");
         QTest::newRow("8-bit bytes that are not UTF-8") << QByteArray("Subject: Gr\xfc\xdf"
                                                                       "e\r\n")
-                                                        << QStringLiteral("Gr\uFFFD\uFFFDe");
+                                                        << QStringLiteral("Grüße");
         QTest::newRow("line breaks in a word")
             << QByteArray("Subject: =?utf-8?q?one=0D=0Atwo?=\r\n") << QStringLiteral("one  two");
         QTest::newRow("no subject") << QByteArray("From: a@b\r\n\r\nSubject: in the body\r\n") << QString();
