@@ -24,6 +24,7 @@
 #include "manager/cases/CaseClosure.h"
 #include "manager/cases/CasePackage.h"
 #include "manager/control/KalventController.h"
+#include "manager/integrity/IntegrityVerifier.h"
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
@@ -646,6 +647,45 @@ private slots:
                      told.value(1).contains(QStringLiteral("The case was not closed")),
                  qPrintable(told.join(QLatin1Char('|'))));
         QCOMPARE(takeMessage(), QStringList());
+    }
+
+    // A check of the closed case without its password, or with a wrong one,
+    // finds nothing of the package: one line at Info says what it asks for or
+    // refused, and no warning of the check is written.
+    void checkWithoutTheRightPasswordWarnsOfNothing_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no password") << ""
+                                     << "Integrity verification asks for the password of ";
+        QTest::newRow("a wrong password") << "not the password"
+                                          << "Integrity verification refused the password given for ";
+    }
+
+    void checkWithoutTheRightPasswordWarnsOfNothing()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, told);
+        const QString id = QStringLiteral("C-20261113-080000000UTC");
+        if (!QFileInfo::exists(package(id))) {
+            makeFixtureCase(id);
+            selectCase(id);
+            m_host->closeCase(CasePassword, false);
+            QCOMPARE(takeMessage(), QStringList());
+        }
+        selectCase(id);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+        QSignalSpy finished(m_host->integrity(), &IntegrityVerifier::finished);
+        const qint64 from = logSize();
+        QVERIFY(m_host->verifyIntegrity(true, password));
+        QVERIFY(finished.wait(120000));
+        const QStringList logged = logText(from).split(QLatin1Char('\n'));
+        const QStringList lines = logged.filter(told);
+        QVERIFY2(lines.size() == 1 && lines.first().startsWith(QLatin1String("Info: ")) &&
+                     lines.first().contains(id + QStringLiteral(".zip")),
+                 qPrintable(logged.join(QLatin1Char('\n'))));
+        QVERIFY2(logged.filter(QRegularExpression(QStringLiteral("^Warning: .*Integrity verification"))).isEmpty(),
+                 qPrintable(logged.join(QLatin1Char('\n'))));
     }
 
     // One of two acquisitions deleted, then the case closed: neither the package
