@@ -318,6 +318,56 @@ private slots:
         for (const QString& path : {QStringLiteral("/next?n=2"), QStringLiteral("/next?n=3")})
             QCOMPARE(pages.count(QStringLiteral("alpha.co.uk %1\n").arg(path)), 1);
     }
+
+    // Alt+F4 while the page autoscroll runs: the session ends in order, its
+    // cut capture told, and the progress pop-up goes with the view before the
+    // engine takes the view apart (its handlers once read the view's
+    // properties of null then). The harness fails on a script error of the log.
+    void windowClosedDuringAnAutoscroll()
+    {
+        BrowserHarness browser;
+        const auto keepLog = qScopeGuard([&] {
+            TestSupport::writeBytes(m_output + QStringLiteral("/closed-during-autoscroll-browser-log.txt"),
+                                    browser.log());
+        });
+        browser.writeSessionConfiguration(QStringLiteral("http://alpha.co.uk/long"), false);
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        browser.environment.insert(
+            QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+            QStringLiteral("--disable-gpu \"--host-resolver-rules=MAP alpha.co.uk 127.0.0.1:%1\"").arg(m_site.port()));
+        TestSupport::useSoftwareSceneGraph(browser.environment);
+        browser.useDisplay(m_display.name());
+        browser.start();
+        QVERIFY2(browser.continueStartup(), browser.log().constData());
+        QUORVEX_POLL_VERIFY(!browser.acquisitionFolder().isEmpty(), 60000);
+        const QString database = browser.acquisitionDatabase();
+        const auto rows = [&database](const QString& where) {
+            return SqliteProgram::runAfterWrites(
+                       database,
+                       QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE %1 ORDER BY ID;").arg(where))
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        QUORVEX_POLL_VERIFY(!rows(QStringLiteral("Event_Description = 'Page load succeeded'")).isEmpty(), 90000);
+        QString window;
+        QUORVEX_POLL_VERIFY(
+            !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(), 20000);
+        QUORVEX_POLL_VERIFY(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
+
+        m_display.keys({QStringLiteral("ctrl+alt+a")}, 80);
+        QVERIFY(clickPrimary(window, QStringLiteral("autoscroll-to-close-options")));
+        QUORVEX_POLL_VERIFY(browser.log().contains("ElementAutoscroll stage progress-opened"), 60000);
+        saveScreenshot(window, QStringLiteral("autoscroll-to-close-running"));
+        m_display.keys({QStringLiteral("alt+F4")}, 80);
+        QCOMPARE(browser.waitForExit(120000), 0);
+        const QByteArray log = browser.log();
+        QVERIFY2(log.contains("ElementAutoscroll stage progress-closed"), log.right(6000).constData());
+        // Cut off by the window's close, and told so before the session's last row.
+        QCOMPARE(rows(QStringLiteral("Event_Description LIKE 'Capture Error:%acquisition window was closed%'")).size(),
+                 1);
+        QCOMPARE(rows(QStringLiteral("1 = 1")).value(rows(QStringLiteral("1 = 1")).size() - 1),
+                 QStringLiteral("Session Closed"));
+    }
 };
 
 QTEST_MAIN(TestAutoscrollProgram)
