@@ -10,7 +10,9 @@
 // panel's STOP ends at its next page, tells it in a notice and names it in the
 // chain of custody and the errors file; the multipage crawler follows a picked
 // link whose classes and text hold a carriage return through three pages.
-// A click on empty space instead says that nothing was found there.
+// A click on empty space instead says that nothing was found there, and the
+// chain of custody that no crawl began. Alt+F4 during an autoscroll ends the
+// session in order.
 // The capture engine's pauses run at the engine tests' pace (a setting); the
 // browser is drawn by the software scene graph.
 // Screenshots of each state go to test-output/ for a person to look at.
@@ -304,6 +306,17 @@ private slots:
         multipageCrawl(QStringLiteral("crawler-options-multipage"));
         m_display.clickAt(window, QPoint(1200, 600));
         QVERIFY(clickPrimary(window, QStringLiteral("picker-found-nothing")));
+        // The custody says that no crawl began, right after the button's row.
+        QUORVEX_POLL_COMPARE(rows(QStringLiteral("Event_Description LIKE 'Web crawl not started:%'")),
+                             QStringList{QStringLiteral("Web crawl not started: no element to click was found under "
+                                                        "the mouse pointer.")},
+                             20000);
+        const QStringList lastTwo = rows(QStringLiteral("Event_Description IN ('User pressed Web Crawler', "
+                                                        "'Web crawl not started: no element to click was found under "
+                                                        "the mouse pointer.')"));
+        QVERIFY2(lastTwo.size() >= 2 && lastTwo.last().startsWith(QLatin1String("Web crawl not started")) &&
+                     lastTwo.at(lastTwo.size() - 2) == QLatin1String("User pressed Web Crawler"),
+                 qPrintable(lastTwo.join(QLatin1Char('\n'))));
         multipageCrawl(QStringLiteral("crawler-options-multipage-again"));
         const int sealedBefore = sealed();
         m_display.clickAt(window, pageLink());
