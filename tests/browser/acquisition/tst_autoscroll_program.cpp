@@ -126,6 +126,36 @@ class TestAutoscrollProgram : public QObject
             30000);
     }
 
+    // Starts the browser's session on alpha.co.uk/long, the site reached under
+    // its three names, with the capture engine's pauses at the engine tests'
+    // pace; returns once the acquisition has its folder.
+    void startSession(BrowserHarness& browser)
+    {
+        browser.writeSessionConfiguration(QStringLiteral("http://alpha.co.uk/long"), false);
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.addServiceSettings(
+            {{QLatin1String(ServiceSettings::CapturePauseDivisor), QString::number(CapturePace::Pace)}}));
+        QVERIFY(browser.listen());
+        const QString port = QString::number(m_site.port());
+        browser.environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+                                   QStringLiteral("--disable-gpu \"--host-resolver-rules=MAP alpha.co.uk 127.0.0.1:%1,"
+                                                  "MAP beta.co.uk 127.0.0.1:%1,MAP other.test 127.0.0.1:%1\"")
+                                       .arg(port));
+        TestSupport::useSoftwareSceneGraph(browser.environment);
+        browser.useDisplay(m_display.name());
+        browser.start();
+        QVERIFY2(browser.continueStartup(), browser.log().constData());
+        QUORVEX_POLL_VERIFY(!browser.acquisitionFolder().isEmpty(), 60000);
+    }
+
+    // The browser's window, once it is full screen.
+    void fullScreenWindow(BrowserHarness& browser, QString* window)
+    {
+        QUORVEX_POLL_VERIFY(
+            !(*window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(), 20000);
+        QUORVEX_POLL_VERIFY(m_display.windowState(*window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
+    }
+
     // Clicks the link at the top of the page until the page it leads to has
     // loaded (a click while the window is busy does nothing).
     template <typename Loaded> bool followPageLink(const QString& window, const Loaded& loaded, const QString& path)
@@ -153,22 +183,9 @@ private slots:
         const auto keepLog = qScopeGuard([&] {
             TestSupport::writeBytes(m_output + QStringLiteral("/autoscroll-session-browser-log.txt"), browser.log());
         });
-        browser.writeSessionConfiguration(QStringLiteral("http://alpha.co.uk/long"), false);
-        QVERIFY(browser.startServices());
-        QVERIFY(browser.addServiceSettings(
-            {{QLatin1String(ServiceSettings::CapturePauseDivisor), QString::number(CapturePace::Pace)}}));
-        QVERIFY(browser.listen());
-        const QString port = QString::number(m_site.port());
-        browser.environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
-                                   QStringLiteral("--disable-gpu \"--host-resolver-rules=MAP alpha.co.uk 127.0.0.1:%1,"
-                                                  "MAP beta.co.uk 127.0.0.1:%1,MAP other.test 127.0.0.1:%1\"")
-                                       .arg(port));
-        TestSupport::useSoftwareSceneGraph(browser.environment);
-        browser.useDisplay(m_display.name());
-        browser.start();
-        QVERIFY2(browser.continueStartup(), browser.log().constData());
-
-        QUORVEX_POLL_VERIFY(!browser.acquisitionFolder().isEmpty(), 60000);
+        startSession(browser);
+        if (QTest::currentTestFailed())
+            return;
         const QString database = browser.acquisitionDatabase();
         const auto count = [&database](const QString& table, const QString& where) {
             return SqliteProgram::runAfterWrites(database,
@@ -188,9 +205,9 @@ private slots:
         };
         QUORVEX_POLL_VERIFY(loaded(QStringLiteral("/long")) >= 1, 90000);
         QString window;
-        QUORVEX_POLL_VERIFY(
-            !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(), 20000);
-        QUORVEX_POLL_VERIFY(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
+        fullScreenWindow(browser, &window);
+        if (QTest::currentTestFailed())
+            return;
 
         // Ctrl+Alt+A: the options, then one evidence and the recorded options.
         m_display.keys({QStringLiteral("ctrl+alt+a")}, 80);
@@ -343,17 +360,9 @@ private slots:
             TestSupport::writeBytes(m_output + QStringLiteral("/closed-during-autoscroll-browser-log.txt"),
                                     browser.log());
         });
-        browser.writeSessionConfiguration(QStringLiteral("http://alpha.co.uk/long"), false);
-        QVERIFY(browser.startServices());
-        QVERIFY(browser.listen());
-        browser.environment.insert(
-            QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
-            QStringLiteral("--disable-gpu \"--host-resolver-rules=MAP alpha.co.uk 127.0.0.1:%1\"").arg(m_site.port()));
-        TestSupport::useSoftwareSceneGraph(browser.environment);
-        browser.useDisplay(m_display.name());
-        browser.start();
-        QVERIFY2(browser.continueStartup(), browser.log().constData());
-        QUORVEX_POLL_VERIFY(!browser.acquisitionFolder().isEmpty(), 60000);
+        startSession(browser);
+        if (QTest::currentTestFailed())
+            return;
         const QString database = browser.acquisitionDatabase();
         const auto rows = [&database](const QString& where) {
             return SqliteProgram::runAfterWrites(
@@ -363,9 +372,9 @@ private slots:
         };
         QUORVEX_POLL_VERIFY(!rows(QStringLiteral("Event_Description = 'Page load succeeded'")).isEmpty(), 90000);
         QString window;
-        QUORVEX_POLL_VERIFY(
-            !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(), 20000);
-        QUORVEX_POLL_VERIFY(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
+        fullScreenWindow(browser, &window);
+        if (QTest::currentTestFailed())
+            return;
 
         m_display.keys({QStringLiteral("ctrl+alt+a")}, 80);
         QVERIFY(clickPrimary(window, QStringLiteral("autoscroll-to-close-options")));
