@@ -128,10 +128,11 @@ class TestAutoscrollProgram : public QObject
 
     // Starts the browser's session on alpha.co.uk/long, the site reached under
     // its three names, with the capture engine's pauses at the engine tests'
-    // pace; returns once the acquisition has its folder.
-    void startSession(BrowserHarness& browser)
+    // pace, asking for evidence comments or not; returns once the acquisition
+    // has its folder.
+    void startSession(BrowserHarness& browser, bool askForComment = false)
     {
-        browser.writeSessionConfiguration(QStringLiteral("http://alpha.co.uk/long"), false);
+        browser.writeSessionConfiguration(QStringLiteral("http://alpha.co.uk/long"), askForComment);
         QVERIFY(browser.startServices());
         QVERIFY(browser.addServiceSettings(
             {{QLatin1String(ServiceSettings::CapturePauseDivisor), QString::number(CapturePace::Pace)}}));
@@ -349,18 +350,27 @@ private slots:
             QCOMPARE(pages.count(QStringLiteral("alpha.co.uk %1\n").arg(path)), 1);
     }
 
-    // Alt+F4 while the page autoscroll runs: the session ends in order, its
-    // cut capture told, and the progress pop-up goes with the view before the
-    // engine takes the view apart (its handlers once read the view's
-    // properties of null then). The harness fails on a script error of the log.
-    void windowClosedDuringAnAutoscroll()
+    // Alt+F4 while the page autoscroll runs, or while its evidence comment is
+    // asked for: the session ends in order, a cut capture told, and every
+    // pop-up of the view (the capture's progress, the comment) goes while the
+    // view is whole, before the engine takes it apart (their handlers once
+    // read the view's names of null then). The harness fails on a script
+    // error of the log.
+    void windowClosedDuringACapture_data()
     {
+        QTest::addColumn<bool>("askForComment");
+        QTest::newRow("the autoscroll runs") << false;
+        QTest::newRow("its comment is asked for") << true;
+    }
+
+    void windowClosedDuringACapture()
+    {
+        QFETCH(bool, askForComment);
         BrowserHarness browser;
         const auto keepLog = qScopeGuard([&] {
-            TestSupport::writeBytes(m_output + QStringLiteral("/closed-during-autoscroll-browser-log.txt"),
-                                    browser.log());
+            TestSupport::writeBytes(m_output + QStringLiteral("/closed-during-capture-browser-log.txt"), browser.log());
         });
-        startSession(browser);
+        startSession(browser, askForComment);
         if (QTest::currentTestFailed())
             return;
         const QString database = browser.acquisitionDatabase();
@@ -376,19 +386,28 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
+        // The pointer off the dialogs' buttons: a hovered one is drawn lighter.
+        m_display.moveTo(window, besideThePage());
         m_display.keys({QStringLiteral("ctrl+alt+a")}, 80);
-        QVERIFY(clickPrimary(window, QStringLiteral("autoscroll-to-close-options")));
-        QUORVEX_POLL_VERIFY(browser.log().contains("ElementAutoscroll stage progress-opened"), 60000);
-        saveScreenshot(window, QStringLiteral("autoscroll-to-close-running"));
+        QVERIFY(clickPrimary(window, QStringLiteral("capture-to-close-options")));
+        m_display.moveTo(window, besideThePage());
+        if (askForComment)
+            QVERIFY2(!settledPrimaryButton(window).isNull(), "the evidence comment was not asked for");
+        else
+            QUORVEX_POLL_VERIFY(browser.log().contains("ElementAutoscroll stage progress-opened"), 60000);
+        saveScreenshot(window,
+                       askForComment ? QStringLiteral("comment-to-close") : QStringLiteral("autoscroll-to-close"));
         m_display.keys({QStringLiteral("alt+F4")}, 80);
         QCOMPARE(browser.waitForExit(120000), 0);
-        const QByteArray log = browser.log();
-        QVERIFY2(log.contains("ElementAutoscroll stage progress-closed"), log.right(6000).constData());
-        // Cut off by the window's close, and told so before the session's last row.
+        const QStringList all = rows(QStringLiteral("1 = 1"));
+        QCOMPARE(all.value(all.size() - 1), QStringLiteral("Session Closed"));
+        // A capture cut off by the window's close is told before the session's last row.
         QCOMPARE(rows(QStringLiteral("Event_Description LIKE 'Capture Error:%acquisition window was closed%'")).size(),
-                 1);
-        QCOMPARE(rows(QStringLiteral("1 = 1")).value(rows(QStringLiteral("1 = 1")).size() - 1),
-                 QStringLiteral("Session Closed"));
+                 askForComment ? 0 : 1);
+        if (!askForComment) {
+            const QByteArray log = browser.log();
+            QVERIFY2(log.contains("ElementAutoscroll stage progress-closed"), log.right(6000).constData());
+        }
     }
 };
 
