@@ -47,6 +47,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <limits>
 #include <stdexcept>
@@ -98,6 +99,26 @@ void releaseLoadedWebViews(QObject* root)
             continue;
         loader->setProperty("active", false);
         delete item.data();
+    }
+}
+
+// A pop-up still open as the views go (a dialog that the session's end left
+// open, the evidence comment's) would close while they are taken apart, its
+// handlers running once the view's names are gone: it goes with them without
+// a signal, its handlers being for a session that has ended.
+void silenceOpenPopups(QQmlApplicationEngine& engine)
+{
+    QList<QObject*> owners = engine.rootObjects();
+    for (QObject* child : engine.children()) {
+        if (qobject_cast<QWindow*>(child))
+            owners.append(child);
+    }
+    for (QObject* owner : std::as_const(owners)) {
+        const QList<QObject*> objects = owner->findChildren<QObject*>();
+        for (QObject* object : objects) {
+            if (object->inherits("QQuickPopup") && object->property("opened").toBool())
+                object->blockSignals(true);
+        }
     }
 }
 
@@ -205,6 +226,8 @@ Kalvent::~Kalvent()
         m_interceptor->detach();
     // The writer ends before the window and its views: its activity log writes its page.
     m_chainOfCustody.reset();
+    if (m_engine)
+        silenceOpenPopups(*m_engine);
     // The web views go before their windows: a window taken apart shows each
     // page of a stack that takes the place of a page gone, and a view shown
     // for the first time navigates, asking the engine of its context, which is
@@ -505,9 +528,10 @@ void Kalvent::connectCaptureObjects()
     connect(m_forensics, &Forensics::pageShotCancelledChanged, this, &Kalvent::captureCancelledByEngine);
     connect(m_scrapper, &Scrapper::metadataUnavailable, this, &Kalvent::socialMetadataUnavailable);
     connect(m_crawler, &Crawler::onNext, this, [this](const QString& url) { callView("go2Url", {url}); });
-    connect(m_crawler, &Crawler::onClick, this, [this](const QString& className, const QString& text) {
-        callView("crawlClicker", {className, text});
-    });
+    connect(m_crawler, &Crawler::onClick, this,
+            [this](const QString& className, const QString& text, const QString& tagName) {
+                callView("crawlClicker", {className, text, tagName});
+            });
     connect(m_crawler, &Crawler::isCrawlingChanged, this, &Kalvent::crawlingChanged);
 }
 

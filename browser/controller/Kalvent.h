@@ -253,6 +253,11 @@ public:
     Q_INVOKABLE void recordAutoscrollOptions(const QVariant& webLeft, const QVariant& webRight, bool elementScroll,
                                              bool scrollOnly, bool pageshot, bool source, bool expand, bool download,
                                              int scrollDir);
+    // After the web crawler's button, a crawl that did not begin: why, by its
+    // key ("nothing-picked", "options-cancelled", "options-unavailable",
+    // "comment-cancelled", "no-page", "other-capture"), and the page it was
+    // asked on (the current tab, or nothing).
+    Q_INVOKABLE void crawlNotStarted(const QString& reason, const QVariant& web);
     // A navigation and a load of a tab's view (`view`, when given, writes its
     // rows after the row of the tab's opening). Neither is recorded for an
     // empty address or the capture layer's marker page: no page of the

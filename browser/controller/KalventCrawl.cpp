@@ -1,15 +1,19 @@
-// The course of a web crawl in the chain of custody: its start with its mode,
-// each page it captured as an evidence of its own, and its end with the pages
-// it captured and why it ended. An end before its last page (the person's
-// stop, a page that did not come or could not be captured, the session's end)
-// also goes to the errors file, and is told in the window unless the session
-// ends.
+// The course of a web crawl in the chain of custody: its start with its mode
+// (or why, once asked for, it did not begin), each page it captured as an
+// evidence of its own, and its end with the pages it captured and why it
+// ended. An end before its last page (the person's stop, a page that did not
+// come or could not be captured, the session's end) also goes to the errors
+// file, and is told in the window unless the session ends.
 
 #include "browser/controller/Kalvent.h"
 
 #include "browser/controller/CaptureProblemNotices.h"
 #include "core/records/Event.h"
 #include "core/records/RecordTexts.h"
+
+#include <QtWebEngineQuick/private/qquickwebengineview_p.h>
+
+#include <QHash>
 
 namespace {
 
@@ -21,7 +25,35 @@ QString crawlMode(const Crawler& crawler)
     return QLatin1String(crawler.collectUrls() ? CustodyText::CrawlModeProducts : CustodyText::CrawlModeMultipage);
 }
 
+// Why a crawl did not begin, by the key the view names it with.
+const char* crawlNotStartedReason(const QString& key)
+{
+    static const QHash<QString, const char*> reasons{
+        {QStringLiteral("nothing-picked"), CustodyText::CrawlNothingPicked},
+        {QStringLiteral("options-cancelled"), CustodyText::CrawlOptionsCancelled},
+        {QStringLiteral("options-unavailable"), CustodyText::CrawlOptionsUnavailable},
+        {QStringLiteral("comment-cancelled"), CustodyText::CrawlCommentCancelled},
+        {QStringLiteral("no-page"), CustodyText::CrawlNoPage},
+        {QStringLiteral("other-capture"), CustodyText::CrawlOtherCapture}};
+    return reasons.value(key, nullptr);
+}
+
 } // namespace
+
+void Kalvent::crawlNotStarted(const QString& reason, const QVariant& web)
+{
+    const char* why = crawlNotStartedReason(reason);
+    if (!why) {
+        qWarning().noquote() << "A crawl that did not begin names no known reason:" << reason;
+        return;
+    }
+    const auto* view = qobject_cast<const QQuickWebEngineView*>(web.value<QObject*>());
+    const QString url = view ? view->url().toString() : QString();
+    recordEvent(new Event(Enums::EventType::System,
+                          QString::fromLatin1(CustodyText::CrawlNotStarted).arg(QLatin1String(why)), url, QString(),
+                          QString(), QString(), QString(), QString(), Enums::EvidenceType::Unknown),
+                false);
+}
 
 void Kalvent::crawlingChanged()
 {
@@ -41,11 +73,15 @@ void Kalvent::recordCrawlStart()
     m_crawlPages = 0;
     m_crawlStopReason.clear();
     const QString start = m_crawler->currentUrl();
+    // An element without a class is named by its tag.
+    const bool byTag = m_crawler->clickClassName().trimmed().isEmpty() && !m_crawler->clickTagName().isEmpty();
     const QString description =
-        m_crawler->isClicker()
-            ? QString::fromLatin1(CustodyText::CrawlStartedClicking)
-                  .arg(m_crawlMode, start, m_crawler->clickClassName(), m_crawler->clickText())
-            : QString::fromLatin1(CustodyText::CrawlStarted).arg(m_crawlMode, start).arg(m_crawler->total() - 1);
+        !m_crawler->isClicker()
+            ? QString::fromLatin1(CustodyText::CrawlStarted).arg(m_crawlMode, start).arg(m_crawler->total() - 1)
+        : byTag ? QString::fromLatin1(CustodyText::CrawlStartedClickingTag)
+                      .arg(m_crawlMode, start, m_crawler->clickTagName(), m_crawler->clickText())
+                : QString::fromLatin1(CustodyText::CrawlStartedClicking)
+                      .arg(m_crawlMode, start, m_crawler->clickClassName(), m_crawler->clickText());
     recordEvent(new Event(Enums::EventType::System, description, start, QString(), QString(), QString(), QString(),
                           QString(), Enums::EvidenceType::Unknown),
                 false);

@@ -126,6 +126,9 @@ void Kalvent::endSession(int reason)
         endReviewSession();
         return;
     }
+    // What the end cut off lets its progress go while the view is whole.
+    if (m_config->isWeb())
+        callView("closeProgress");
     setIsBusy(true);
     setBusyText(tr("Closing Session"));
     if (m_config->isVideoEnabled() && m_recorder) {

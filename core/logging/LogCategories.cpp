@@ -3,6 +3,7 @@
 Q_LOGGING_CATEGORY(applicationStartupLog, LogCategories::Startup, QtDebugMsg)
 Q_LOGGING_CATEGORY(passwordRefusalLog, LogCategories::PasswordRefusal, QtInfoMsg)
 Q_LOGGING_CATEGORY(userCopiesLog, LogCategories::UserCopies, QtInfoMsg)
+Q_LOGGING_CATEGORY(actionAuditLog, LogCategories::ActionAudit, QtInfoMsg)
 
 void logPasswordRefused(const QString& asker, const QString& target)
 {

@@ -15,11 +15,15 @@ VELMO_LIB_EXPORT const QLoggingCategory& passwordRefusalLog();
 // saved or decrypted): always written too, one record at info level for each
 // file, as each refusal of one has its warning.
 VELMO_LIB_EXPORT const QLoggingCategory& userCopiesLog();
+// The audit records ("ActionAudit"): always written too, whatever the log
+// switch says, as a removal or a command leaves its trace only there.
+VELMO_LIB_EXPORT const QLoggingCategory& actionAuditLog();
 
 namespace LogCategories {
 inline constexpr const char* Startup = "quorvex.startup";
 inline constexpr const char* PasswordRefusal = "quorvex.password";
 inline constexpr const char* UserCopies = "quorvex.copies";
+inline constexpr const char* ActionAudit = "quorvex.audit";
 } // namespace LogCategories
 
 // Writes "<asker> refused the password given for <target>" at info level on the

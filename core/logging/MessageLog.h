@@ -22,11 +22,11 @@ public:
     struct Policy
     {
         // Records of these categories (exact names) are always written; the
-        // start-up, password refusal and user copies categories are among them
-        // unless a program removes them.
-        QStringList alwaysWrittenCategories{QString::fromLatin1(LogCategories::Startup),
-                                            QString::fromLatin1(LogCategories::PasswordRefusal),
-                                            QString::fromLatin1(LogCategories::UserCopies)};
+        // start-up, password refusal, user copies and audit categories are
+        // among them unless a program removes them.
+        QStringList alwaysWrittenCategories{
+            QString::fromLatin1(LogCategories::Startup), QString::fromLatin1(LogCategories::PasswordRefusal),
+            QString::fromLatin1(LogCategories::UserCopies), QString::fromLatin1(LogCategories::ActionAudit)};
         // Prefix each message with the raw UTC time ("yyyyMMdd-HHmmsszzz ").
         bool stampTime = true;
         // With the log switch off, drop debug and info messages of other categories.

@@ -1,6 +1,7 @@
 #include "core/sealing/ActionAudit.h"
 #include "core/sealing/SealingPaths.h"
 
+#include "core/logging/LogCategories.h"
 #include "core/records/NamespaceStep.h"
 
 #include <QCoreApplication>
@@ -27,8 +28,8 @@ void ActionAudit::write(const QString& event, QJsonObject details)
     details.insert(QStringLiteral("event"), event);
     details.insert(QStringLiteral("utc"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     details.insert(QStringLiteral("pid"), QCoreApplication::applicationPid());
-    qInfo().noquote() << QStringLiteral("ActionAudit")
-                      << QString::fromUtf8(QJsonDocument(details).toJson(QJsonDocument::Compact));
+    qCInfo(actionAuditLog).noquote() << QStringLiteral("ActionAudit")
+                                     << QString::fromUtf8(QJsonDocument(details).toJson(QJsonDocument::Compact));
 }
 
 QJsonObject ActionAudit::ids(const QString& path)

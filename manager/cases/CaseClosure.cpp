@@ -320,6 +320,13 @@ void sealCase(const CaseClosurePaths& paths, Case* closedCase, FileInfo* archive
             paths.reportPdf, paths.reportJson, closedCase, CaseFileReport::attached(CaseFileStore::listFiles(files)),
             CaseFileReport::removed(CaseFileRemovals::read(paths.caseDatabase)));
     }
+    // Without its report the case is not closed: nothing of it is summarised
+    // or stamped, and the log names the report's own cause.
+    if (!record->reportFailure.isEmpty()) {
+        qCritical().noquote() << "Case closure stopped because the case report could not be made:"
+                              << record->reportFailure;
+        return;
+    }
 
     const QString summary = archiveRecord->saveSummaryJson(paths.caseFolder, paths.reportPdf, session, false, QString(),
                                                            QString(), QString(), QString(), false);

@@ -125,7 +125,9 @@ QString endPageAddress(const QString& endPage, const QString& sessionId, const Q
 // status set, spinner closed) when either fails.
 bool archiveCase(const CaseClosurePaths& paths, const CaseClosureView& view);
 // Archive hashes, case report, summary and RFC 3161 time stamp. The archive
-// record's hashes are filled; the record's summary fields are set.
+// record's hashes are filled; the record's summary fields are set. A report
+// that could not be made (its cause in the record's reportFailure, logged)
+// stops it before the summary.
 void sealCase(const CaseClosurePaths& paths, Case* closedCase, FileInfo* archiveRecord, Storage* storage,
               SessionInfo* session, CaseClosureRecord* record, const CaseClosureView& view);
 

@@ -104,29 +104,21 @@ QString importFailureReason(const ArchiveReadError& failure, const QString& arch
 }
 
 // The entries of an archive as listed, vetted for unsafe paths, links and
-// letter-case twins; false (logged) when it cannot be listed or one is refused,
-// the reason in *refusal when given (a listing needs no password: what stops it
-// is in the archive).
+// letter-case twins; false when it cannot be listed or one is refused, the
+// reason in *refusal (a listing needs no password: what stops it is in the
+// archive), which the caller tells once; none for a wrong password.
 bool importVetted(Bit7zWrapper& wrapper, const QString& archive, const QString& password, QList<ArchiveItem>* items,
-                  QString* refusal = nullptr)
+                  QString* refusal)
 {
     bool encrypted = false;
     ArchiveReadError error;
     if (!wrapper.listItems(archive, password, items, &encrypted, &error)) {
-        qCritical().noquote() << "Case import could not list" << logName(archive) << logName(error.message);
-        if (refusal && error.kind != ArchiveReadError::WrongPassword)
+        if (error.kind != ArchiveReadError::WrongPassword)
             *refusal = QStringLiteral("%1 cannot be read: %2")
                            .arg(logName(QFileInfo(archive).fileName()), logName(error.message));
         return false;
     }
-    QString why;
-    if (!CaseImportChecks::entriesSafe(*items, &why)) {
-        qCritical().noquote() << "Case import refused" << logName(archive) << why;
-        if (refusal)
-            *refusal = why;
-        return false;
-    }
-    return true;
+    return CaseImportChecks::entriesSafe(*items, refusal);
 }
 
 } // namespace
@@ -161,8 +153,8 @@ CaseImport::Plan CaseImport::plan(const QString& packagePath, const QString& use
 
 bool CaseImport::checkPackage(const Plan& plan, const QString& password, QList<quint32>* taken, QString* refusal)
 {
+    // The caller tells a refusal, once, with the package it refused.
     const auto refuse = [refusal](const QString& why) {
-        qCritical().noquote() << "Case package refused" << why;
         if (refusal)
             *refusal = why;
         return false;
@@ -292,7 +284,8 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         outcome.errorTitle = title;
         return outcome;
     };
-    // Refused for what the package holds: the reason goes to the user.
+    // Refused for what the package holds: the reason goes to the user, and to
+    // the log by the caller.
     const auto refuse = [&](const QString& why) {
         outcome.refusal = why;
         return fail(invalid);
@@ -358,10 +351,8 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
                                   << logName(dbName);
             return refuse(importFailureReason(wrapper.lastError(), plan.caseArchive));
         }
-        if (!CaseImportChecks::caseDatabaseOwnOnly(stagedDb, plan.caseId, &why)) {
-            qCritical().noquote() << "Case import refused" << logName(plan.caseId) << why;
+        if (!CaseImportChecks::caseDatabaseOwnOnly(stagedDb, plan.caseId, &why))
             return refuse(why);
-        }
         if (!CaseFileArchive::restoreCaseFiles(&wrapper, plan.caseArchive, staged, &filesError)) {
             qCritical().noquote() << "Case attachment import failed" << logName(plan.caseArchive)
                                   << logName(filesError);
@@ -379,10 +370,8 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
             // from its archive.
             if (kind == CaseImportChecks::CaseArchiveEntry::Copy)
                 qInfo().noquote() << "Case import skipped a copy in a sealed acquisition's folder" << logName(path);
-            if (kind == CaseImportChecks::CaseArchiveEntry::Refused) {
-                qCritical().noquote() << "Case import refused an acquisition entry" << logName(path);
+            if (kind == CaseImportChecks::CaseArchiveEntry::Refused)
                 return refuse(why);
-            }
             if (kind != CaseImportChecks::CaseArchiveEntry::Acquisition) {
                 // An acquisition's report is compared with its summary, then
                 // removed with its archive.
@@ -419,9 +408,11 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         for (const QFileInfo& entry : std::as_const(noted)) {
             QString nested;
             if (!processImport(&wrapper, staged, entry, stamps, &stampFindings, &nested, &unmatched, &differing)) {
+                if (!nested.isEmpty())
+                    return refuse(nested);
                 qCritical().noquote() << "Case import stopped because a nested archive could not be extracted"
                                       << logName(entry.fileName());
-                return nested.isEmpty() ? fail(invalid) : refuse(nested);
+                return fail(invalid);
             }
         }
         const QStringList& stampProblems = stampFindings.problems;
@@ -556,10 +547,8 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
     if (!wrapper->extractFiles(package, taken, acquisitionFolder, QString(), {}))
         return refuse(importFailureReason(wrapper->lastError(), package));
     const QString database = acquisitionFolder + QLatin1Char('/') + acquisitionId + QStringLiteral("-DB.sqlite");
-    if (QFileInfo(database).isFile() && !CaseImportChecks::acquisitionDatabaseOwnOnly(database, acquisitionId, &why)) {
-        qCritical().noquote() << "Case import refused the acquisition" << logName(acquisitionId) << why;
+    if (QFileInfo(database).isFile() && !CaseImportChecks::acquisitionDatabaseOwnOnly(database, acquisitionId, &why))
         return refuse(why);
-    }
     for (const QString& evidence : std::as_const(evidencePackages)) {
         const QString empty =
             QStringLiteral("an empty evidence package: %1").arg(logName(QFileInfo(evidence).fileName()));

@@ -66,8 +66,8 @@ public:
     // file name names the case, its entries are safe, the case's own names (or
     // names of no case), every required one there and not empty. A listing
     // needs no password; an empty one is fine. The indices of the required and
-    // optional entries go to *taken. False (logged) with the reason in *refusal,
-    // empty when only the password is at fault. Stage one and the export share it.
+    // optional entries go to *taken. False with the reason in *refusal, which the
+    // caller logs once, empty when only the password is at fault. Stage one and the export share it.
     static bool checkPackage(const Plan& plan, const QString& password, QList<quint32>* taken, QString* refusal);
 
     // Stage one: the required and optional entries into the working folder (which

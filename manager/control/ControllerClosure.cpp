@@ -350,6 +350,13 @@ void KalventController::closeCase(const QString& password, bool addViewer)
             CaseClosure::sealCase(paths, closing, archiveRecord, storage, session, &record, view);
             return true;
         });
+        // No report, no closure: told with its cause once the closure has rolled back.
+        if (!record.reportFailure.isEmpty()) {
+            closing->setArchive(record.previousArchive);
+            archiveRecord->deleteLater();
+            callView("closeSpinner");
+            return;
+        }
         auto* summaryRecord = new FileInfo(record.summaryFile, closing, false);
         closing->setSummary(summaryRecord);
 

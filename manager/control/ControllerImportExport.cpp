@@ -143,9 +143,10 @@ bool KalventController::importCase(const QString& password)
         return CaseImport::extractPackage(plan, password, percent, refusal.get());
     });
     callView("closeSpinner");
+    // The one record of a refusal: the package, not the program, is at fault.
     const auto refuse = [this](const QString& reason) {
         setImportNeedPassword(false);
-        qCritical().noquote() << "Case package refused" << logName(m_importFilePath) << reason;
+        qWarning().noquote() << "Case package refused" << logName(m_importFilePath) << reason;
         setImportError(tr("The case package was refused and nothing of it was imported: %1").arg(reason));
         auditAction(QStringLiteral("importCase"), QStringLiteral("failed"));
         return false;

@@ -259,16 +259,25 @@ void IntegrityVerifier::finishRun()
     // severity).
     Status worst = Status::Verified;
     QString refusedFor;
+    QString askedFor;
     for (const IntegrityCheck::Record& record : result.records) {
         const QVariantMap map = recordResult(record);
         worst = std::max(worst, record.status);
-        // A typed password that was wrong is no finding: its refusal is told once, below.
+        // A typed password that was wrong is no finding, nor is a package that
+        // asks for the password none was given for: each is told once, below.
         for (const IntegrityCheck::Issue& issue : record.issues) {
-            if (issue.code == IntegrityCheck::WrongPasswordCode)
+            if (issue.code == IntegrityCheck::WrongPasswordCode) {
                 refusedFor = issue.path;
-            else
-                qWarning().noquote() << "Integrity verification" << record.name << issue.code << logName(issue.path)
-                                     << logName(issue.detail);
+                continue;
+            }
+            if (issue.code == IntegrityCheck::PasswordCode && issue.detail.isEmpty()) {
+                askedFor = issue.path;
+                continue;
+            }
+            QDebug line = qWarning().noquote();
+            line << "Integrity verification" << record.name << issue.code << logName(issue.path);
+            if (!issue.detail.isEmpty())
+                line << logName(issue.detail);
         }
         m_results.append(map);
         m_resultModel->update(map);
@@ -307,6 +316,8 @@ void IntegrityVerifier::finishRun()
     m_passwordRequired = result.passwordRequired && !result.cancelled;
     if (!refusedFor.isEmpty())
         logPasswordRefused(QStringLiteral("Integrity verification"), logName(refusedFor));
+    else if (!askedFor.isEmpty())
+        qInfo().noquote() << "Integrity verification asks for the password of" << logName(askedFor);
     m_request.password.clear();
     m_busy = false;
     emit busyChanged();

@@ -56,7 +56,12 @@ void LateCustodyRows::addFinishedFile(const QString& path, const char* descripti
     auto event =
         std::make_unique<Event>(Enums::EventType::System, QString::fromLatin1(description).arg(info.fileName()),
                                 file.get(), Enums::EvidenceType::Log);
-    if (finishedAt.isValid())
+    // The chain keeps the order of time: a file whose writer ended before the
+    // chain's last row (tshark, ended with its case manager while the browser
+    // went on) is named when it is recorded; the capture's own end is in the
+    // words of its failure row.
+    const QDateTime lastRow = m_database->GetLastEventTimeStamp();
+    if (finishedAt.isValid() && (!lastRow.isValid() || finishedAt >= lastRow))
         event->setTime(finishedAt);
     add(std::move(event), std::move(file));
 }

@@ -38,8 +38,8 @@ public:
     // problem, and the event goes to no log.
     void add(std::unique_ptr<Event> event, std::unique_ptr<EvidenceFile> file = {});
     // Names a file of the acquisition (the description's %1 is its name) with
-    // its hashes, as finished at that time (an invalid one: now); nothing for a
-    // file that is missing. An empty file is named too: it is sealed with the
+    // its hashes, as finished at that time (an invalid one, or one before the
+    // chain's last row: now); nothing for a file that is missing. An empty file is named too: it is sealed with the
     // rest. The hashes are taken off this thread while its events go on.
     void addFinishedFile(const QString& path, const char* description, const QDateTime& finishedAt);
     // Continues both logs with the rows recorded so far, off this thread while

@@ -189,6 +189,16 @@ Item {
             crawlerProgress.close()
     }
 
+    // The session ends: the progress pop-ups of what it cut off close while the
+    // view is whole, before the engine takes it apart (a pop-up still open then
+    // would close after the view's names are gone).
+    function closeProgress() {
+        for (const popup of [pageShotProgress, videoProgress, crawlerProgress]) {
+            if (popup)
+                popup.close()
+        }
+    }
+
     // --- Dialogs ---
 
     function showMessage(text) {
@@ -372,8 +382,8 @@ Item {
     function collectUrls(done) {
         crawlerFlow.collectUrls(done)
     }
-    function crawlClicker(className, text) {
-        crawlerFlow.crawlClicker(className, text)
+    function crawlClicker(className, text, tagName) {
+        crawlerFlow.crawlClicker(className, text, tagName)
     }
 
     function captureFailed(message) {

@@ -1,4 +1,5 @@
 import QtQml
+import "CrawlTargets.js" as CrawlTargets
 
 // The web crawler of the acquisition view: the mode dialog, the start through
 // the point picker or the page's same-site links, and the click step of the
@@ -30,6 +31,11 @@ QtObject {
         return kalvent.isDualShown ? (splitBrowser.currentTab() || null) : null
     }
 
+    // After the button's row, a crawl that does not begin says why.
+    function notStarted(reason) {
+        kalvent.crawlNotStarted(reason, browser.currentTab() || null)
+    }
+
     function crawl() {
         if (kalvent.isBusy || captureOptions.inAction)
             return
@@ -40,6 +46,7 @@ QtObject {
         if (!dialog) {
             console.warn("Cannot open the crawler options:", component.errorString())
             captureOptions.inAction = false
+            notStarted("options-unavailable")
             return
         }
         const pageRequest = window.pageAutoscrollRequest
@@ -54,10 +61,13 @@ QtObject {
         })
         dialog.closed.connect(function () {
             dialog.destroy()
-            if (outdated())
+            if (outdated()) {
+                notStarted("other-capture")
                 return
+            }
             if (!accepted) {
                 captureOptions.inAction = false
+                notStarted("options-cancelled")
                 return
             }
             captureOptions.askForEvidenceComment(function () {
@@ -65,6 +75,7 @@ QtObject {
                 if (!current) {
                     captureOptions.inAction = false
                     captureOptions.setEvidenceComment("")
+                    notStarted("no-page")
                     return
                 }
                 const timer = captureOptions.crawlTimer
@@ -78,6 +89,8 @@ QtObject {
                     timer.canceled = false
                     timer.start()
                 })
+            }, 0, function () {
+                notStarted("comment-cancelled")
             })
         })
         dialog.open()
@@ -90,13 +103,14 @@ QtObject {
         if (timer.canceled || !current) {
             captureOptions.inAction = false
             captureOptions.setEvidenceComment("")
+            notStarted(timer.canceled ? "nothing-picked" : "no-page")
             return
         }
         const address = String(current.url)
         kalvent.crawler.currentUrl = address
         kalvent.crawler.addVisitedUrl(address)
         if (kalvent.crawler.isClicker)
-            kalvent.crawler.click(address, timer.className, timer.text)
+            kalvent.crawler.click(address, timer.className, timer.text, timer.tagName)
         else
             kalvent.crawler.crawl(address)
         const right = secondView()
@@ -129,18 +143,25 @@ QtObject {
     }
 
     // Clicks every element carrying all the picked classes whose trimmed text
-    // is the picked text; true when it clicked one. The texts are embedded as
-    // JSON string literals, whatever they hold.
-    function clickScript(className, text) {
+    // is the picked text, or, without classes, every link or button of the
+    // picked tag without a class whose trimmed text is the picked text; true
+    // when it clicked one. The texts are embedded as JSON string literals,
+    // whatever they hold.
+    function clickScript(className, text, tagName) {
         return "(function () {\n"
                 + "  try {\n"
                 + "    var classes = " + JSON.stringify(String(className)) + ".trim().split(/\\s+/);\n"
                 + "    var text = " + JSON.stringify(String(text)) + ";\n"
+                + "    var tag = " + JSON.stringify(String(tagName || "")) + ";\n"
                 + "    var selector = classes.filter(function (c) { return c !== ''; })"
                 + ".map(function (c) { return '.' + c; }).join('');\n"
-                + "    var elements = document.querySelectorAll(selector);\n"
+                + "    var byTag = selector === '' && tag !== '';\n"
+                + "    var elements = document.querySelectorAll(byTag ? "
+                + JSON.stringify(CrawlTargets.withoutClass) + " : selector);\n"
                 + "    var clicked = false;\n"
                 + "    for (var i = 0; i < elements.length; ++i) {\n"
+                + "      if (byTag && (elements[i].localName !== tag"
+                + " || String(elements[i].getAttribute('class') || '').trim() !== '')) continue;\n"
                 + "      var shown = typeof elements[i].innerText === 'string' ? elements[i].innerText.trim() : '';\n"
                 + "      if (shown === text) { elements[i].click(); clicked = true; }\n"
                 + "    }\n"
@@ -149,8 +170,8 @@ QtObject {
                 + "})()"
     }
 
-    function crawlClicker(className, text) {
-        const script = clickScript(className, text)
+    function crawlClicker(className, text, tagName) {
+        const script = clickScript(className, text, tagName)
         collectUrls(function () {
             kalvent.crawler.isWaiting = true
             const view = browser.currentTab()

@@ -19,6 +19,7 @@ CaptureOptions {
 
         property string className: ""
         property string text: ""
+        property string tagName: ""
         property bool canceled: false
 
         interval: 100
@@ -43,7 +44,8 @@ CaptureOptions {
         kalvent.evidenceComment = pendingEvidenceComment
     }
 
-    function askForEvidenceComment(continueAction, diagnosticAttempt) {
+    // whenCancelled, when given, runs once the person cancelled the comment.
+    function askForEvidenceComment(continueAction, diagnosticAttempt, whenCancelled) {
         const attempt = diagnosticAttempt || 0
         const trace = function (stage) {
             if (attempt !== 0)
@@ -82,6 +84,8 @@ CaptureOptions {
             if (!accepted) {
                 captureOptions.setEvidenceComment("")
                 captureOptions.inAction = false
+                if (whenCancelled)
+                    whenCancelled()
                 return
             }
             captureOptions.setEvidenceComment(accepted.comment)

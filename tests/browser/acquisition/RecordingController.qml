@@ -134,8 +134,8 @@ ControllerStandInBase {
         function crawl(url) {
             controller.record("crawler.crawl", [url])
         }
-        function click(url, className, text) {
-            controller.record("crawler.click", [url, className, text])
+        function click(url, className, text, tagName) {
+            controller.record("crawler.click", [url, className, text, tagName])
         }
         function finishClicker() {
             controller.record("crawler.finishClicker", [])
@@ -185,6 +185,9 @@ ControllerStandInBase {
 
     function userAction(text, web, web2) {
         record("userAction", [text, web, web2])
+    }
+    function crawlNotStarted(reason, web) {
+        record("crawlNotStarted", [reason, web])
     }
     // The agent of a view's requests to a site: its address, marked.
     function siteUserAgent(view, url) {

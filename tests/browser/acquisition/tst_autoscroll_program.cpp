@@ -10,7 +10,9 @@
 // panel's STOP ends at its next page, tells it in a notice and names it in the
 // chain of custody and the errors file; the multipage crawler follows a picked
 // link whose classes and text hold a carriage return through three pages.
-// A click on empty space instead says that nothing was found there.
+// A click on empty space instead says that nothing was found there, and the
+// chain of custody that no crawl began. Alt+F4 during an autoscroll ends the
+// session in order.
 // The capture engine's pauses run at the engine tests' pace (a setting); the
 // browser is drawn by the software scene graph.
 // Screenshots of each state go to test-output/ for a person to look at.
@@ -124,6 +126,37 @@ class TestAutoscrollProgram : public QObject
             30000);
     }
 
+    // Starts the browser's session on alpha.co.uk/long, the site reached under
+    // its three names, with the capture engine's pauses at the engine tests'
+    // pace, asking for evidence comments or not; returns once the acquisition
+    // has its folder.
+    void startSession(BrowserHarness& browser, bool askForComment = false)
+    {
+        browser.writeSessionConfiguration(QStringLiteral("http://alpha.co.uk/long"), askForComment);
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.addServiceSettings(
+            {{QLatin1String(ServiceSettings::CapturePauseDivisor), QString::number(CapturePace::Pace)}}));
+        QVERIFY(browser.listen());
+        const QString port = QString::number(m_site.port());
+        browser.environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+                                   QStringLiteral("--disable-gpu \"--host-resolver-rules=MAP alpha.co.uk 127.0.0.1:%1,"
+                                                  "MAP beta.co.uk 127.0.0.1:%1,MAP other.test 127.0.0.1:%1\"")
+                                       .arg(port));
+        TestSupport::useSoftwareSceneGraph(browser.environment);
+        browser.useDisplay(m_display.name());
+        browser.start();
+        QVERIFY2(browser.continueStartup(), browser.log().constData());
+        QUORVEX_POLL_VERIFY(!browser.acquisitionFolder().isEmpty(), 60000);
+    }
+
+    // The browser's window, once it is full screen.
+    void fullScreenWindow(BrowserHarness& browser, QString* window)
+    {
+        QUORVEX_POLL_VERIFY(
+            !(*window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(), 20000);
+        QUORVEX_POLL_VERIFY(m_display.windowState(*window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
+    }
+
     // Clicks the link at the top of the page until the page it leads to has
     // loaded (a click while the window is busy does nothing).
     template <typename Loaded> bool followPageLink(const QString& window, const Loaded& loaded, const QString& path)
@@ -151,22 +184,9 @@ private slots:
         const auto keepLog = qScopeGuard([&] {
             TestSupport::writeBytes(m_output + QStringLiteral("/autoscroll-session-browser-log.txt"), browser.log());
         });
-        browser.writeSessionConfiguration(QStringLiteral("http://alpha.co.uk/long"), false);
-        QVERIFY(browser.startServices());
-        QVERIFY(browser.addServiceSettings(
-            {{QLatin1String(ServiceSettings::CapturePauseDivisor), QString::number(CapturePace::Pace)}}));
-        QVERIFY(browser.listen());
-        const QString port = QString::number(m_site.port());
-        browser.environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
-                                   QStringLiteral("--disable-gpu \"--host-resolver-rules=MAP alpha.co.uk 127.0.0.1:%1,"
-                                                  "MAP beta.co.uk 127.0.0.1:%1,MAP other.test 127.0.0.1:%1\"")
-                                       .arg(port));
-        TestSupport::useSoftwareSceneGraph(browser.environment);
-        browser.useDisplay(m_display.name());
-        browser.start();
-        QVERIFY2(browser.continueStartup(), browser.log().constData());
-
-        QUORVEX_POLL_VERIFY(!browser.acquisitionFolder().isEmpty(), 60000);
+        startSession(browser);
+        if (QTest::currentTestFailed())
+            return;
         const QString database = browser.acquisitionDatabase();
         const auto count = [&database](const QString& table, const QString& where) {
             return SqliteProgram::runAfterWrites(database,
@@ -186,9 +206,9 @@ private slots:
         };
         QUORVEX_POLL_VERIFY(loaded(QStringLiteral("/long")) >= 1, 90000);
         QString window;
-        QUORVEX_POLL_VERIFY(
-            !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$"))).isEmpty(), 20000);
-        QUORVEX_POLL_VERIFY(m_display.windowState(window).contains("_NET_WM_STATE_FULLSCREEN"), 20000);
+        fullScreenWindow(browser, &window);
+        if (QTest::currentTestFailed())
+            return;
 
         // Ctrl+Alt+A: the options, then one evidence and the recorded options.
         m_display.keys({QStringLiteral("ctrl+alt+a")}, 80);
@@ -304,6 +324,17 @@ private slots:
         multipageCrawl(QStringLiteral("crawler-options-multipage"));
         m_display.clickAt(window, QPoint(1200, 600));
         QVERIFY(clickPrimary(window, QStringLiteral("picker-found-nothing")));
+        // The custody says that no crawl began, right after the button's row.
+        QUORVEX_POLL_COMPARE(rows(QStringLiteral("Event_Description LIKE 'Web crawl not started:%'")),
+                             QStringList{QStringLiteral("Web crawl not started: no element to click was found under "
+                                                        "the mouse pointer.")},
+                             20000);
+        const QStringList lastTwo = rows(QStringLiteral("Event_Description IN ('User pressed Web Crawler', "
+                                                        "'Web crawl not started: no element to click was found under "
+                                                        "the mouse pointer.')"));
+        QVERIFY2(lastTwo.size() >= 2 && lastTwo.last().startsWith(QLatin1String("Web crawl not started")) &&
+                     lastTwo.at(lastTwo.size() - 2) == QLatin1String("User pressed Web Crawler"),
+                 qPrintable(lastTwo.join(QLatin1Char('\n'))));
         multipageCrawl(QStringLiteral("crawler-options-multipage-again"));
         const int sealedBefore = sealed();
         m_display.clickAt(window, pageLink());
@@ -317,6 +348,66 @@ private slots:
         const QString pages = requestLog();
         for (const QString& path : {QStringLiteral("/next?n=2"), QStringLiteral("/next?n=3")})
             QCOMPARE(pages.count(QStringLiteral("alpha.co.uk %1\n").arg(path)), 1);
+    }
+
+    // Alt+F4 while the page autoscroll runs, or while its evidence comment is
+    // asked for: the session ends in order, a cut capture told, and every
+    // pop-up of the view (the capture's progress, the comment) goes while the
+    // view is whole, before the engine takes it apart (their handlers once
+    // read the view's names of null then). The harness fails on a script
+    // error of the log.
+    void windowClosedDuringACapture_data()
+    {
+        QTest::addColumn<bool>("askForComment");
+        QTest::newRow("the autoscroll runs") << false;
+        QTest::newRow("its comment is asked for") << true;
+    }
+
+    void windowClosedDuringACapture()
+    {
+        QFETCH(bool, askForComment);
+        BrowserHarness browser;
+        const auto keepLog = qScopeGuard([&] {
+            TestSupport::writeBytes(m_output + QStringLiteral("/closed-during-capture-browser-log.txt"), browser.log());
+        });
+        startSession(browser, askForComment);
+        if (QTest::currentTestFailed())
+            return;
+        const QString database = browser.acquisitionDatabase();
+        const auto rows = [&database](const QString& where) {
+            return SqliteProgram::runAfterWrites(
+                       database,
+                       QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE %1 ORDER BY ID;").arg(where))
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        QUORVEX_POLL_VERIFY(!rows(QStringLiteral("Event_Description = 'Page load succeeded'")).isEmpty(), 90000);
+        QString window;
+        fullScreenWindow(browser, &window);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The pointer off the dialogs' buttons: a hovered one is drawn lighter.
+        m_display.moveTo(window, besideThePage());
+        m_display.keys({QStringLiteral("ctrl+alt+a")}, 80);
+        QVERIFY(clickPrimary(window, QStringLiteral("capture-to-close-options")));
+        m_display.moveTo(window, besideThePage());
+        if (askForComment)
+            QVERIFY2(!settledPrimaryButton(window).isNull(), "the evidence comment was not asked for");
+        else
+            QUORVEX_POLL_VERIFY(browser.log().contains("ElementAutoscroll stage progress-opened"), 60000);
+        saveScreenshot(window,
+                       askForComment ? QStringLiteral("comment-to-close") : QStringLiteral("autoscroll-to-close"));
+        m_display.keys({QStringLiteral("alt+F4")}, 80);
+        QCOMPARE(browser.waitForExit(120000), 0);
+        const QStringList all = rows(QStringLiteral("1 = 1"));
+        QCOMPARE(all.value(all.size() - 1), QStringLiteral("Session Closed"));
+        // A capture cut off by the window's close is told before the session's last row.
+        QCOMPARE(rows(QStringLiteral("Event_Description LIKE 'Capture Error:%acquisition window was closed%'")).size(),
+                 askForComment ? 0 : 1);
+        if (!askForComment) {
+            const QByteArray log = browser.log();
+            QVERIFY2(log.contains("ElementAutoscroll stage progress-closed"), log.right(6000).constData());
+        }
     }
 };
 

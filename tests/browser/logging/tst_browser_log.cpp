@@ -33,6 +33,7 @@ private slots:
         QTest::newRow("evidence timing") << "quorvex.evidence.timing" << QByteArray(evidenceTimingLog().categoryName());
         QTest::newRow("user copies") << "quorvex.copies" << QByteArray(userCopiesLog().categoryName());
         QTest::newRow("password refusals") << "quorvex.password" << QByteArray(passwordRefusalLog().categoryName());
+        QTest::newRow("audit records") << "quorvex.audit" << QByteArray(actionAuditLog().categoryName());
     }
 
     void alwaysWritten()

@@ -1,5 +1,6 @@
 // Audit records: format, identifiers and the audited removal.
 
+#include "core/logging/MessageLog.h"
 #include "core/sealing/ActionAudit.h"
 #include "tests/core/archive/ArchiveTestUtil.h"
 
@@ -20,6 +21,16 @@ void capture(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtInfoMsg && message.startsWith(QLatin1String("ActionAudit ")))
         captured << message;
+}
+
+// The lines that a program's message handler writes, with the log switch off.
+QList<QByteArray> handled;
+
+void handleAsAProgram(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QByteArray line = MessageLog::line(type, context, message);
+    if (!line.isEmpty())
+        handled << line;
 }
 
 QList<QJsonObject> records()
@@ -67,6 +78,24 @@ private slots:
         QVERIFY(json.indexOf("\"alpha\"") < json.indexOf("\"event\""));
         QVERIFY(json.indexOf("\"pid\"") < json.indexOf("\"utc\"") &&
                 json.indexOf("\"utc\"") < json.indexOf("\"zeta\""));
+    }
+
+    // The log switch drops information of the program's other categories; a
+    // removal's or a command's audit line is its only trace, so it is written
+    // whatever the switch says.
+    void writtenWithTheLogSwitchOff()
+    {
+        MessageLog::setPolicy(MessageLog::Policy{});
+        MessageLog::setLogging(false);
+        handled.clear();
+        qInstallMessageHandler(handleAsAProgram);
+        qInfo() << "dropped with the switch off";
+        ActionAudit::write(QStringLiteral("case_file_removed"), QJsonObject{{"fileName", "a.pdf"}});
+        qInstallMessageHandler(capture);
+        QCOMPARE(handled.size(), 1);
+        QVERIFY2(handled.first().startsWith("Info: ") && handled.first().contains(" ActionAudit {") &&
+                     handled.first().contains("\"event\":\"case_file_removed\""),
+                 handled.first().constData());
     }
 
     void ids_data()

@@ -24,6 +24,7 @@
 #include "manager/cases/CaseClosure.h"
 #include "manager/cases/CasePackage.h"
 #include "manager/control/KalventController.h"
+#include "manager/integrity/IntegrityVerifier.h"
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -581,14 +584,41 @@ private slots:
         QVERIFY(packageEntries(held).filter(QStringLiteral("viewer/")).isEmpty());
     }
 
-    // A case report service that answers with an error gives no report: the
-    // case is not closed and no package is made; the reason is in the log.
+    // A case report service that answers with an error, or refuses the
+    // connection, gives no report: the case is not closed, nothing of it is
+    // summarised or packed, and the log names the report's own cause.
+    void failedCaseReportKeepsTheCaseOpen_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("the service answers 500") << "500"
+                                                 << "500"
+                                                 << "C-20261110-080000000UTC";
+        QTest::newRow("the service refuses the connection") << "refused"
+                                                            << "Connection refused"
+                                                            << "C-20261110-080000001UTC";
+    }
+
     void failedCaseReportKeepsTheCaseOpen()
     {
+        QFETCH(QString, failure);
+        QFETCH(QString, cause);
+        QFETCH(QString, id);
         const QString mode = standinData() + QStringLiteral("/report-service-mode");
-        QVERIFY(ManagerTestHost::writeFile(mode, "500"));
-        const auto normal = qScopeGuard([&mode] { QFile::remove(mode); });
-        const QString id = QStringLiteral("C-20261110-080000000UTC");
+        SystemVars* vars = SystemVars::GetInstance();
+        const QString endpoint = vars->caseReportEndpoint;
+        if (failure == QLatin1String("refused")) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            vars->caseReportEndpoint = QStringLiteral("http://127.0.0.1:%1/reports/case").arg(closed.serverPort());
+        } else {
+            QVERIFY(ManagerTestHost::writeFile(mode, failure.toUtf8()));
+        }
+        const auto normal = qScopeGuard([&mode, vars, endpoint] {
+            QFile::remove(mode);
+            vars->caseReportEndpoint = endpoint;
+        });
         makeFixtureCase(id);
         selectCase(id);
         const QString statusBefore =
@@ -601,7 +631,15 @@ private slots:
         QVERIFY(!QFileInfo::exists(package(id)));
         QVERIFY(!QFileInfo::exists(caseFolder(id) + QStringLiteral("-report.pdf")));
         QVERIFY(filesOf(m_userFolder).filter(QStringLiteral("-report.pdf")).isEmpty());
-        QVERIFY(logText(from).contains(QStringLiteral("Report: cloud report not kept:")));
+        QVERIFY(!QFileInfo::exists(caseFolder(id) + QStringLiteral("-summary.json")));
+        const QStringList logged = logText(from).split(QLatin1Char('\n'));
+        QVERIFY(!logged.filter(QStringLiteral("Report: cloud report not kept:")).isEmpty());
+        const QStringList stopped =
+            logged.filter(QStringLiteral("Case closure stopped because the case report could not be made:"));
+        QVERIFY2(stopped.size() == 1 && stopped.first().startsWith(QLatin1String("Critical: ")) &&
+                     stopped.first().contains(cause),
+                 qPrintable(logged.join(QLatin1Char('\n'))));
+        QVERIFY(logged.filter(QStringLiteral("required file is missing")).isEmpty());
         // Told to the person who asked, once: the report is the reason.
         const QStringList told = takeMessage();
         QCOMPARE(told.value(0), QStringLiteral("ERROR"));
@@ -609,6 +647,45 @@ private slots:
                      told.value(1).contains(QStringLiteral("The case was not closed")),
                  qPrintable(told.join(QLatin1Char('|'))));
         QCOMPARE(takeMessage(), QStringList());
+    }
+
+    // A check of the closed case without its password, or with a wrong one,
+    // finds nothing of the package: one line at Info says what it asks for or
+    // refused, and no warning of the check is written.
+    void checkWithoutTheRightPasswordWarnsOfNothing_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no password") << ""
+                                     << "Integrity verification asks for the password of ";
+        QTest::newRow("a wrong password") << "not the password"
+                                          << "Integrity verification refused the password given for ";
+    }
+
+    void checkWithoutTheRightPasswordWarnsOfNothing()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, told);
+        const QString id = QStringLiteral("C-20261113-080000000UTC");
+        if (!QFileInfo::exists(package(id))) {
+            makeFixtureCase(id);
+            selectCase(id);
+            m_host->closeCase(CasePassword, false);
+            QCOMPARE(takeMessage(), QStringList());
+        }
+        selectCase(id);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+        QSignalSpy finished(m_host->integrity(), &IntegrityVerifier::finished);
+        const qint64 from = logSize();
+        QVERIFY(m_host->verifyIntegrity(true, password));
+        QVERIFY(finished.wait(120000));
+        const QStringList logged = logText(from).split(QLatin1Char('\n'));
+        const QStringList lines = logged.filter(told);
+        QVERIFY2(lines.size() == 1 && lines.first().startsWith(QLatin1String("Info: ")) &&
+                     lines.first().contains(id + QStringLiteral(".zip")),
+                 qPrintable(logged.join(QLatin1Char('\n'))));
+        QVERIFY2(logged.filter(QRegularExpression(QStringLiteral("^Warning: .*Integrity verification"))).isEmpty(),
+                 qPrintable(logged.join(QLatin1Char('\n'))));
     }
 
     // One of two acquisitions deleted, then the case closed: neither the package

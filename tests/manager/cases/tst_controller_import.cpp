@@ -134,6 +134,12 @@ private slots:
         QCOMPARE(caseState(Imported), QString());
         QVERIFY(ManagerTestHost::commands(from, QStringLiteral("importCase"))
                     .contains(QStringLiteral("importCase failed")));
+        // One refusal, one record: a warning that names the package and why.
+        const QStringList told =
+            ManagerTestHost::logText(from).split(QLatin1Char('\n')).filter(QRegularExpression(reason));
+        QVERIFY2(told.size() == 1 && told.first().startsWith(QLatin1String("Warning: ")) &&
+                     told.first().contains(QLatin1String("Case package refused")) && told.first().contains(package),
+                 qPrintable(told.join(QLatin1Char('\n'))));
         // Each record of the main log stays one line, whatever the names.
         for (const QString& line : ManagerTestHost::logText(from).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             QVERIFY2(

@@ -479,6 +479,12 @@ private slots:
         const Sealed sealed = unpackSealed(run.home.path(), folder, running.acquisitionId);
         QVERIFY(!sealed.database.isEmpty());
         const QStringList rows = custodyRows(sealed.database);
+        // Two programs wrote it, the browser until its session's end and the
+        // case manager at its next start: its rows keep the order of time (the
+        // packet capture, which ended with the killed case manager, included).
+        for (qsizetype row = 1; row < rows.size(); ++row)
+            QVERIFY2(rowTime(rows.at(row)) >= rowTime(rows.at(row - 1)),
+                     qPrintable(rows.at(row - 1) + QLatin1Char('\n') + rows.at(row)));
         const QString why = QStringLiteral("Interrupted Acquisition: the case manager ended before it sealed the "
                                            "acquisition: it ended while the browser ran, and the browser ended the "
                                            "session in order. The acquisition was sealed as interrupted when the "

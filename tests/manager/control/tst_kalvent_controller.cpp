@@ -301,7 +301,9 @@ private slots:
         QCOMPARE(record.value("component").toString(), QStringLiteral("Welcome.qml"));
     }
 
-    void nothingIsAuditedWithLoggingOff()
+    // The audit trail is the log's record of what was done: the log switch,
+    // which drops the other debug and info lines, keeps it.
+    void auditedWithLoggingOff()
     {
         MessageLog::setLogging(false);
         const qint64 from = logSize();
@@ -310,8 +312,8 @@ private slots:
         QVERIFY(window);
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &key);
-        QVERIFY(auditRecords(from, QStringLiteral("manager_command")).isEmpty());
-        QVERIFY(auditRecords(from, QStringLiteral("ui_action")).isEmpty());
+        QCOMPARE(auditRecords(from, QStringLiteral("manager_command")).size(), 1);
+        QCOMPARE(auditRecords(from, QStringLiteral("ui_action")).size(), 1);
     }
 
     void desktopHelpers()
