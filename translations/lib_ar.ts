@@ -1558,19 +1558,9 @@
         <translation>الشاشة المسجّلة لم تعد متاحة: تعذّر مواصلة تسجيل الشاشة %1 في %2؛ وأنهى ذلك التسجيل والاستحواذ.</translation>
     </message>
     <message>
-        <source>Web crawl started: mode: %1; start page: %2; next-page element: &lt;%3&gt; without a class, text &quot;%4&quot;</source>
-        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the tag (as &quot;a&quot;) and %4 the text of the page&apos;s element without a class that leads to the next page.</extracomment>
-        <translation>بدأ الزحف على الويب: الوضع: %1؛ صفحة البداية: %2؛ عنصر الصفحة التالية: &lt;%3&gt; بلا فئة، النص «%4»</translation>
-    </message>
-    <message>
         <source>Web crawl not started: %1</source>
         <extracomment>%1 is why (one of the texts that follow).</extracomment>
         <translation>لم يبدأ الزحف على الويب: %1</translation>
-    </message>
-    <message>
-        <source>no element to click was found under the mouse pointer.</source>
-        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
-        <translation>لم يُعثر تحت مؤشر الفأرة على عنصر يمكن النقر عليه.</translation>
     </message>
     <message>
         <source>the crawler options were cancelled.</source>
@@ -1596,6 +1586,11 @@
         <source>another capture began meanwhile.</source>
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>بدأ التقاط آخر في أثناء ذلك.</translation>
+    </message>
+    <message>
+        <source>no element with a class to click was found under the mouse pointer.</source>
+        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
+        <translation>لم يُعثر تحت مؤشر الفأرة على عنصر ذي فئة يمكن النقر عليه.</translation>
     </message>
 </context>
 <context>

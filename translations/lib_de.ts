@@ -1558,19 +1558,9 @@
         <translation>Aufgezeichneter Bildschirm nicht mehr verfügbar: Der aufgezeichnete Monitor %1 konnte ab %2 nicht mehr aufgezeichnet werden; dies beendete die Aufzeichnung und die Sicherung.</translation>
     </message>
     <message>
-        <source>Web crawl started: mode: %1; start page: %2; next-page element: &lt;%3&gt; without a class, text &quot;%4&quot;</source>
-        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the tag (as &quot;a&quot;) and %4 the text of the page&apos;s element without a class that leads to the next page.</extracomment>
-        <translation>Crawlen gestartet: Modus: %1; Startseite: %2; Element zur nächsten Seite: &lt;%3&gt; ohne Klasse, Text „%4“</translation>
-    </message>
-    <message>
         <source>Web crawl not started: %1</source>
         <extracomment>%1 is why (one of the texts that follow).</extracomment>
         <translation>Crawlen nicht gestartet: %1</translation>
-    </message>
-    <message>
-        <source>no element to click was found under the mouse pointer.</source>
-        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
-        <translation>unter dem Mauszeiger wurde kein Element zum Anklicken gefunden.</translation>
     </message>
     <message>
         <source>the crawler options were cancelled.</source>
@@ -1596,6 +1586,11 @@
         <source>another capture began meanwhile.</source>
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>inzwischen hatte eine andere Erfassung begonnen.</translation>
+    </message>
+    <message>
+        <source>no element with a class to click was found under the mouse pointer.</source>
+        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
+        <translation>unter dem Mauszeiger wurde kein Element mit einer Klasse zum Anklicken gefunden.</translation>
     </message>
 </context>
 <context>

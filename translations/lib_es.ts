@@ -1558,19 +1558,9 @@
         <translation>Pantalla grabada no disponible: el monitor grabado %1 ya no pudo grabarse a las %2; esto terminó la grabación y la adquisición.</translation>
     </message>
     <message>
-        <source>Web crawl started: mode: %1; start page: %2; next-page element: &lt;%3&gt; without a class, text &quot;%4&quot;</source>
-        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the tag (as &quot;a&quot;) and %4 the text of the page&apos;s element without a class that leads to the next page.</extracomment>
-        <translation>Rastreo iniciado: modo: %1; página inicial: %2; elemento de la página siguiente: &lt;%3&gt; sin clase, texto «%4»</translation>
-    </message>
-    <message>
         <source>Web crawl not started: %1</source>
         <extracomment>%1 is why (one of the texts that follow).</extracomment>
         <translation>Rastreo no iniciado: %1</translation>
-    </message>
-    <message>
-        <source>no element to click was found under the mouse pointer.</source>
-        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
-        <translation>no se encontró bajo el puntero del ratón ningún elemento en el que hacer clic.</translation>
     </message>
     <message>
         <source>the crawler options were cancelled.</source>
@@ -1596,6 +1586,11 @@
         <source>another capture began meanwhile.</source>
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>mientras tanto comenzó otra captura.</translation>
+    </message>
+    <message>
+        <source>no element with a class to click was found under the mouse pointer.</source>
+        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
+        <translation>no se encontró bajo el puntero del ratón ningún elemento con una clase en el que hacer clic.</translation>
     </message>
 </context>
 <context>

@@ -1558,19 +1558,9 @@
         <translation>Écran enregistré indisponible : l’écran enregistré %1 ne pouvait plus être enregistré à %2 ; cela a mis fin à l’enregistrement et à l’acquisition.</translation>
     </message>
     <message>
-        <source>Web crawl started: mode: %1; start page: %2; next-page element: &lt;%3&gt; without a class, text &quot;%4&quot;</source>
-        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the tag (as &quot;a&quot;) and %4 the text of the page&apos;s element without a class that leads to the next page.</extracomment>
-        <translation>Exploration démarrée : mode : %1 ; page de départ : %2 ; élément vers la page suivante : &lt;%3&gt; sans classe, texte « %4 »</translation>
-    </message>
-    <message>
         <source>Web crawl not started: %1</source>
         <extracomment>%1 is why (one of the texts that follow).</extracomment>
         <translation>Exploration non démarrée : %1</translation>
-    </message>
-    <message>
-        <source>no element to click was found under the mouse pointer.</source>
-        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
-        <translation>aucun élément sur lequel cliquer n’a été trouvé sous le pointeur de la souris.</translation>
     </message>
     <message>
         <source>the crawler options were cancelled.</source>
@@ -1596,6 +1586,11 @@
         <source>another capture began meanwhile.</source>
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>une autre capture a commencé entre-temps.</translation>
+    </message>
+    <message>
+        <source>no element with a class to click was found under the mouse pointer.</source>
+        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
+        <translation>aucun élément avec une classe sur lequel cliquer n’a été trouvé sous le pointeur de la souris.</translation>
     </message>
 </context>
 <context>

@@ -1558,19 +1558,9 @@
         <translation>रिकॉर्ड की गई स्क्रीन उपलब्ध नहीं: रिकॉर्ड किया गया मॉनिटर %1, %2 पर और रिकॉर्ड नहीं किया जा सका; इससे रिकॉर्डिंग और अधिग्रहण समाप्त हुए।</translation>
     </message>
     <message>
-        <source>Web crawl started: mode: %1; start page: %2; next-page element: &lt;%3&gt; without a class, text &quot;%4&quot;</source>
-        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the tag (as &quot;a&quot;) and %4 the text of the page&apos;s element without a class that leads to the next page.</extracomment>
-        <translation>वेब क्रॉल शुरू हुआ: मोड: %1; प्रारंभ पेज: %2; अगले पेज का तत्व: बिना क्लास वाला &lt;%3&gt;, पाठ &quot;%4&quot;</translation>
-    </message>
-    <message>
         <source>Web crawl not started: %1</source>
         <extracomment>%1 is why (one of the texts that follow).</extracomment>
         <translation>वेब क्रॉल शुरू नहीं हुआ: %1</translation>
-    </message>
-    <message>
-        <source>no element to click was found under the mouse pointer.</source>
-        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
-        <translation>माउस पॉइंटर के नीचे क्लिक करने योग्य कोई तत्व नहीं मिला।</translation>
     </message>
     <message>
         <source>the crawler options were cancelled.</source>
@@ -1596,6 +1586,11 @@
         <source>another capture began meanwhile.</source>
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>इस बीच एक अन्य कैप्चर शुरू हो गया।</translation>
+    </message>
+    <message>
+        <source>no element with a class to click was found under the mouse pointer.</source>
+        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
+        <translation>माउस पॉइंटर के नीचे क्लास वाला क्लिक करने योग्य कोई तत्व नहीं मिला।</translation>
     </message>
 </context>
 <context>

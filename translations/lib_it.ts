@@ -1558,19 +1558,9 @@
         <translation>Schermo registrato non disponibile: il monitor registrato %1 non poteva più essere registrato alle %2; ciò ha terminato la registrazione e l&apos;acquisizione.</translation>
     </message>
     <message>
-        <source>Web crawl started: mode: %1; start page: %2; next-page element: &lt;%3&gt; without a class, text &quot;%4&quot;</source>
-        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the tag (as &quot;a&quot;) and %4 the text of the page&apos;s element without a class that leads to the next page.</extracomment>
-        <translation>Crawling avviato: modalità: %1; pagina iniziale: %2; elemento della pagina successiva: &lt;%3&gt; senza classe, testo «%4»</translation>
-    </message>
-    <message>
         <source>Web crawl not started: %1</source>
         <extracomment>%1 is why (one of the texts that follow).</extracomment>
         <translation>Crawling non avviato: %1</translation>
-    </message>
-    <message>
-        <source>no element to click was found under the mouse pointer.</source>
-        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
-        <translation>sotto il puntatore del mouse non è stato trovato nessun elemento da cliccare.</translation>
     </message>
     <message>
         <source>the crawler options were cancelled.</source>
@@ -1596,6 +1586,11 @@
         <source>another capture began meanwhile.</source>
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>nel frattempo è iniziata un&apos;altra cattura.</translation>
+    </message>
+    <message>
+        <source>no element with a class to click was found under the mouse pointer.</source>
+        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
+        <translation>sotto il puntatore del mouse non è stato trovato nessun elemento con una classe da cliccare.</translation>
     </message>
 </context>
 <context>

@@ -1558,19 +1558,9 @@
         <translation>Įrašomas ekranas nebepasiekiamas: įrašomo monitoriaus %1 nebepavyko įrašyti %2; tai baigė įrašymą ir fiksavimą.</translation>
     </message>
     <message>
-        <source>Web crawl started: mode: %1; start page: %2; next-page element: &lt;%3&gt; without a class, text &quot;%4&quot;</source>
-        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the tag (as &quot;a&quot;) and %4 the text of the page&apos;s element without a class that leads to the next page.</extracomment>
-        <translation>Naršymas pradėtas: režimas: %1; pradinis puslapis: %2; kito puslapio elementas: &lt;%3&gt; be klasės, tekstas „%4“</translation>
-    </message>
-    <message>
         <source>Web crawl not started: %1</source>
         <extracomment>%1 is why (one of the texts that follow).</extracomment>
         <translation>Naršymas nepradėtas: %1</translation>
-    </message>
-    <message>
-        <source>no element to click was found under the mouse pointer.</source>
-        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
-        <translation>po pelės žymekliu nerasta elemento, kurį būtų galima spustelėti.</translation>
     </message>
     <message>
         <source>the crawler options were cancelled.</source>
@@ -1596,6 +1586,11 @@
         <source>another capture began meanwhile.</source>
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>tuo metu prasidėjo kitas fiksavimas.</translation>
+    </message>
+    <message>
+        <source>no element with a class to click was found under the mouse pointer.</source>
+        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
+        <translation>po pelės žymekliu nerasta elemento su klase, kurį būtų galima spustelėti.</translation>
     </message>
 </context>
 <context>

@@ -1558,19 +1558,9 @@
         <translation>Ecrã gravado indisponível: o monitor gravado %1 já não pôde ser gravado às %2; isto terminou a gravação e a aquisição.</translation>
     </message>
     <message>
-        <source>Web crawl started: mode: %1; start page: %2; next-page element: &lt;%3&gt; without a class, text &quot;%4&quot;</source>
-        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the tag (as &quot;a&quot;) and %4 the text of the page&apos;s element without a class that leads to the next page.</extracomment>
-        <translation>Rastreio iniciado: modo: %1; página inicial: %2; elemento da página seguinte: &lt;%3&gt; sem classe, texto «%4»</translation>
-    </message>
-    <message>
         <source>Web crawl not started: %1</source>
         <extracomment>%1 is why (one of the texts that follow).</extracomment>
         <translation>Rastreio não iniciado: %1</translation>
-    </message>
-    <message>
-        <source>no element to click was found under the mouse pointer.</source>
-        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
-        <translation>não foi encontrado sob o ponteiro do rato nenhum elemento em que clicar.</translation>
     </message>
     <message>
         <source>the crawler options were cancelled.</source>
@@ -1596,6 +1586,11 @@
         <source>another capture began meanwhile.</source>
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>entretanto começou outra captura.</translation>
+    </message>
+    <message>
+        <source>no element with a class to click was found under the mouse pointer.</source>
+        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
+        <translation>não foi encontrado sob o ponteiro do rato nenhum elemento com uma classe em que clicar.</translation>
     </message>
 </context>
 <context>

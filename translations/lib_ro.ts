@@ -1558,19 +1558,9 @@
         <translation>Ecranul înregistrat indisponibil: monitorul înregistrat %1 nu a mai putut fi înregistrat la %2; aceasta a încheiat înregistrarea și achiziția.</translation>
     </message>
     <message>
-        <source>Web crawl started: mode: %1; start page: %2; next-page element: &lt;%3&gt; without a class, text &quot;%4&quot;</source>
-        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the tag (as &quot;a&quot;) and %4 the text of the page&apos;s element without a class that leads to the next page.</extracomment>
-        <translation>Explorare pornită: mod: %1; pagina de start: %2; elementul spre pagina următoare: &lt;%3&gt; fără clasă, textul „%4”</translation>
-    </message>
-    <message>
         <source>Web crawl not started: %1</source>
         <extracomment>%1 is why (one of the texts that follow).</extracomment>
         <translation>Explorare nepornită: %1</translation>
-    </message>
-    <message>
-        <source>no element to click was found under the mouse pointer.</source>
-        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
-        <translation>sub cursorul mouse-ului nu a fost găsit niciun element pe care să se poată face clic.</translation>
     </message>
     <message>
         <source>the crawler options were cancelled.</source>
@@ -1596,6 +1586,11 @@
         <source>another capture began meanwhile.</source>
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>între timp a început o altă captură.</translation>
+    </message>
+    <message>
+        <source>no element with a class to click was found under the mouse pointer.</source>
+        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
+        <translation>sub cursorul mouse-ului nu a fost găsit niciun element cu o clasă pe care să se poată face clic.</translation>
     </message>
 </context>
 <context>

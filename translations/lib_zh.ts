@@ -1558,19 +1558,9 @@
         <translation>录制的屏幕已不可用：录制的显示器 %1 于 %2 起无法继续录制；这结束了录制和采集。</translation>
     </message>
     <message>
-        <source>Web crawl started: mode: %1; start page: %2; next-page element: &lt;%3&gt; without a class, text &quot;%4&quot;</source>
-        <extracomment>%1 is the crawl&apos;s mode, %2 the start page, %3 the tag (as &quot;a&quot;) and %4 the text of the page&apos;s element without a class that leads to the next page.</extracomment>
-        <translation>网页爬取已开始：模式：%1；起始页面：%2；下一页元素：无类的 &lt;%3&gt;，文本“%4”</translation>
-    </message>
-    <message>
         <source>Web crawl not started: %1</source>
         <extracomment>%1 is why (one of the texts that follow).</extracomment>
         <translation>网页爬取未开始：%1</translation>
-    </message>
-    <message>
-        <source>no element to click was found under the mouse pointer.</source>
-        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
-        <translation>鼠标指针下未找到可点击的元素。</translation>
     </message>
     <message>
         <source>the crawler options were cancelled.</source>
@@ -1596,6 +1586,11 @@
         <source>another capture began meanwhile.</source>
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>在此期间另一项捕获已开始。</translation>
+    </message>
+    <message>
+        <source>no element with a class to click was found under the mouse pointer.</source>
+        <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
+        <translation>鼠标指针下未找到带有类名的可点击元素。</translation>
     </message>
 </context>
 <context>

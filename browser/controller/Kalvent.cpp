@@ -528,10 +528,9 @@ void Kalvent::connectCaptureObjects()
     connect(m_forensics, &Forensics::pageShotCancelledChanged, this, &Kalvent::captureCancelledByEngine);
     connect(m_scrapper, &Scrapper::metadataUnavailable, this, &Kalvent::socialMetadataUnavailable);
     connect(m_crawler, &Crawler::onNext, this, [this](const QString& url) { callView("go2Url", {url}); });
-    connect(m_crawler, &Crawler::onClick, this,
-            [this](const QString& className, const QString& text, const QString& tagName) {
-                callView("crawlClicker", {className, text, tagName});
-            });
+    connect(m_crawler, &Crawler::onClick, this, [this](const QString& className, const QString& text) {
+        callView("crawlClicker", {className, text});
+    });
     connect(m_crawler, &Crawler::isCrawlingChanged, this, &Kalvent::crawlingChanged);
 }
 

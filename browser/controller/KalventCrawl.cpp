@@ -73,15 +73,11 @@ void Kalvent::recordCrawlStart()
     m_crawlPages = 0;
     m_crawlStopReason.clear();
     const QString start = m_crawler->currentUrl();
-    // An element without a class is named by its tag.
-    const bool byTag = m_crawler->clickClassName().trimmed().isEmpty() && !m_crawler->clickTagName().isEmpty();
     const QString description =
-        !m_crawler->isClicker()
-            ? QString::fromLatin1(CustodyText::CrawlStarted).arg(m_crawlMode, start).arg(m_crawler->total() - 1)
-        : byTag ? QString::fromLatin1(CustodyText::CrawlStartedClickingTag)
-                      .arg(m_crawlMode, start, m_crawler->clickTagName(), m_crawler->clickText())
-                : QString::fromLatin1(CustodyText::CrawlStartedClicking)
-                      .arg(m_crawlMode, start, m_crawler->clickClassName(), m_crawler->clickText());
+        m_crawler->isClicker()
+            ? QString::fromLatin1(CustodyText::CrawlStartedClicking)
+                  .arg(m_crawlMode, start, m_crawler->clickClassName(), m_crawler->clickText())
+            : QString::fromLatin1(CustodyText::CrawlStarted).arg(m_crawlMode, start).arg(m_crawler->total() - 1);
     recordEvent(new Event(Enums::EventType::System, description, start, QString(), QString(), QString(), QString(),
                           QString(), Enums::EvidenceType::Unknown),
                 false);

@@ -216,7 +216,6 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::CrawlModeProducts, 0},
     {CustodyText::Context, CustodyText::CrawlStarted, value(1)},
     {CustodyText::Context, CustodyText::CrawlStartedClicking, value(1)},
-    {CustodyText::Context, CustodyText::CrawlStartedClickingTag, value(1)},
     {CustodyText::Context, CustodyText::CrawlNotStarted, value(1)},
     {CustodyText::Context, CustodyText::CrawlNothingPicked, 0},
     {CustodyText::Context, CustodyText::CrawlOptionsCancelled, 0},

@@ -265,17 +265,12 @@ inline constexpr const char* CrawlStarted = QT_TRANSLATE_NOOP(
 //: text of the page's element that leads to the next page.
 inline constexpr const char* CrawlStartedClicking = QT_TRANSLATE_NOOP(
     "CustodyEvent", "Web crawl started: mode: %1; start page: %2; next-page element: class \"%3\", text \"%4\"");
-//: %1 is the crawl's mode, %2 the start page, %3 the tag (as "a") and %4 the
-//: text of the page's element without a class that leads to the next page.
-inline constexpr const char* CrawlStartedClickingTag = QT_TRANSLATE_NOOP(
-    "CustodyEvent",
-    "Web crawl started: mode: %1; start page: %2; next-page element: <%3> without a class, text \"%4\"");
 // After "User pressed Web Crawler", a crawl that did not begin, and why.
 //: %1 is why (one of the texts that follow).
 inline constexpr const char* CrawlNotStarted = QT_TRANSLATE_NOOP("CustodyEvent", "Web crawl not started: %1");
 //: Stands for %1 of "Web crawl not started: ...".
 inline constexpr const char* CrawlNothingPicked =
-    QT_TRANSLATE_NOOP("CustodyEvent", "no element to click was found under the mouse pointer.");
+    QT_TRANSLATE_NOOP("CustodyEvent", "no element with a class to click was found under the mouse pointer.");
 //: Stands for %1 of "Web crawl not started: ...".
 inline constexpr const char* CrawlOptionsCancelled =
     QT_TRANSLATE_NOOP("CustodyEvent", "the crawler options were cancelled.");

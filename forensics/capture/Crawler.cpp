@@ -112,11 +112,10 @@ void Crawler::finishClicker()
     stop(End::NoNextPage);
 }
 
-void Crawler::click(QString url, QString className, QString innerText, QString tagName)
+void Crawler::click(QString url, QString className, QString innerText)
 {
     m_clickText = innerText;
     m_clickClassName = className;
-    m_clickTagName = className.trimmed().isEmpty() ? tagName : QString();
     // Its course is set before it turns crawling: its start is recorded then.
     setIsCanceled(false);
     setCurrentUrl(url);
@@ -160,7 +159,7 @@ void Crawler::next()
 {
     if (!m_isCanceled) {
         if (m_isClicker) {
-            emit onClick(m_clickClassName, m_clickText, m_clickTagName);
+            emit onClick(m_clickClassName, m_clickText);
             return;
         }
         if (!m_urlQueue.isEmpty()) {

@@ -67,11 +67,9 @@ public:
     // The wait for a page, 10,000 ms unless set.
     void setWaitLimit(int milliseconds) { m_waitLimitMs = milliseconds; }
     int waitLimit() const { return m_waitLimitMs; }
-    // The class list and text of the next-page element of a multipage crawl;
-    // an element without a class is named by its tag.
+    // The class list and text of the next-page element of a multipage crawl.
     QString clickClassName() const { return m_clickClassName; }
     QString clickText() const { return m_clickText; }
-    QString clickTagName() const { return m_clickTagName; }
     // How the last crawl ended; None while one runs.
     End endReason() const { return m_endReason; }
     // Ends a running crawl for the reason; one that the person cancelled
@@ -80,9 +78,8 @@ public:
 
     // Clicking found nothing more, or its wait expired.
     Q_INVOKABLE void finishClicker();
-    // Starts clicker mode on the element with this class list and text, or,
-    // without a class list, on the element of this tag without a class.
-    Q_INVOKABLE void click(QString url, QString className, QString innerText, QString tagName = QString());
+    // Starts clicker mode on the element with this class list and text.
+    Q_INVOKABLE void click(QString url, QString className, QString innerText);
     // Starts a one-level crawl over the queued addresses.
     Q_INVOKABLE void crawl(QString url);
     // Queues addresses without their fragments, each once.
@@ -110,7 +107,7 @@ signals:
     void currentChanged();
     void collectUrlsChanged();
     void onNext(QString url);
-    void onClick(QString className, QString text, QString tagName);
+    void onClick(QString className, QString text);
     void totalChanged();
 
 private:
@@ -129,7 +126,6 @@ private:
     QString m_currentUrl;
     QString m_clickClassName;
     QString m_clickText;
-    QString m_clickTagName;
     int m_waitLimitMs = 10000;
     End m_endReason = End::None;
 };

@@ -382,8 +382,8 @@ Item {
     function collectUrls(done) {
         crawlerFlow.collectUrls(done)
     }
-    function crawlClicker(className, text, tagName) {
-        crawlerFlow.crawlClicker(className, text, tagName)
+    function crawlClicker(className, text) {
+        crawlerFlow.crawlClicker(className, text)
     }
 
     function captureFailed(message) {

@@ -1,5 +1,4 @@
 import QtQml
-import "CrawlTargets.js" as CrawlTargets
 
 // The web crawler of the acquisition view: the mode dialog, the start through
 // the point picker or the page's same-site links, and the click step of the
@@ -110,7 +109,7 @@ QtObject {
         kalvent.crawler.currentUrl = address
         kalvent.crawler.addVisitedUrl(address)
         if (kalvent.crawler.isClicker)
-            kalvent.crawler.click(address, timer.className, timer.text, timer.tagName)
+            kalvent.crawler.click(address, timer.className, timer.text)
         else
             kalvent.crawler.crawl(address)
         const right = secondView()
@@ -143,25 +142,18 @@ QtObject {
     }
 
     // Clicks every element carrying all the picked classes whose trimmed text
-    // is the picked text, or, without classes, every link or button of the
-    // picked tag without a class whose trimmed text is the picked text; true
-    // when it clicked one. The texts are embedded as JSON string literals,
-    // whatever they hold.
-    function clickScript(className, text, tagName) {
+    // is the picked text; true when it clicked one. The texts are embedded as
+    // JSON string literals, whatever they hold.
+    function clickScript(className, text) {
         return "(function () {\n"
                 + "  try {\n"
                 + "    var classes = " + JSON.stringify(String(className)) + ".trim().split(/\\s+/);\n"
                 + "    var text = " + JSON.stringify(String(text)) + ";\n"
-                + "    var tag = " + JSON.stringify(String(tagName || "")) + ";\n"
                 + "    var selector = classes.filter(function (c) { return c !== ''; })"
                 + ".map(function (c) { return '.' + c; }).join('');\n"
-                + "    var byTag = selector === '' && tag !== '';\n"
-                + "    var elements = document.querySelectorAll(byTag ? "
-                + JSON.stringify(CrawlTargets.withoutClass) + " : selector);\n"
+                + "    var elements = document.querySelectorAll(selector);\n"
                 + "    var clicked = false;\n"
                 + "    for (var i = 0; i < elements.length; ++i) {\n"
-                + "      if (byTag && (elements[i].localName !== tag"
-                + " || String(elements[i].getAttribute('class') || '').trim() !== '')) continue;\n"
                 + "      var shown = typeof elements[i].innerText === 'string' ? elements[i].innerText.trim() : '';\n"
                 + "      if (shown === text) { elements[i].click(); clicked = true; }\n"
                 + "    }\n"
@@ -170,8 +162,8 @@ QtObject {
                 + "})()"
     }
 
-    function crawlClicker(className, text, tagName) {
-        const script = clickScript(className, text, tagName)
+    function crawlClicker(className, text) {
+        const script = clickScript(className, text)
         collectUrls(function () {
             kalvent.crawler.isWaiting = true
             const view = browser.currentTab()

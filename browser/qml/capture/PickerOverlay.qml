@@ -1,12 +1,11 @@
 import QtQuick
-import "CrawlTargets.js" as CrawlTargets
 
 // The point picker of the multipage crawls: one click names the clickable
-// element under the pointer by its class list and visible text (one without a
-// class by its tag and text), written into the host's crawl timer, which it
-// then starts; nothing usable found marks the timer cancelled and says so. The
-// texts are handed over as the page holds them: the click script embeds them
-// as JSON string literals. The host's timer hides the overlay.
+// element under the pointer by its class list and visible text, written into
+// the host's crawl timer, which it then starts; nothing usable found marks the
+// timer cancelled and says so. The texts are handed over as the page holds
+// them: the click script embeds them as JSON string literals. The host's timer
+// hides the overlay.
 Rectangle {
     id: picker
     objectName: "elementPicker"
@@ -16,8 +15,6 @@ Rectangle {
 
     // Finds the element at the point (viewport coordinates) or its nearest
     // ancestor that can be clicked; its class text and trimmed visible text.
-    // Without a class, the link or button at the point or around it, by its
-    // tag; none there gives neither class nor tag.
     function lookupScript(x, y) {
         return "(function () {\n"
                 + "  function classText(node) {\n"
@@ -34,14 +31,8 @@ Rectangle {
                 + "  if (name === 'comet-pagination-item-link') name = parent ? classText(parent) : '';\n"
                 + "  else if (parent && classText(parent) === 'comet-pagination-item-link')\n"
                 + "    name = parent.parentElement ? classText(parent.parentElement) : '';\n"
-                + "  var tag = '';\n"
-                + "  if (name.trim() === '') {\n"
-                + "    element = element.closest(" + JSON.stringify(CrawlTargets.withoutClass) + ");\n"
-                + "    if (!element) return { className: '', innerText: '', tagName: '' };\n"
-                + "    tag = String(element.localName || '');\n"
-                + "  }\n"
                 + "  var text = typeof element.innerText === 'string' ? element.innerText.trim() : '';\n"
-                + "  return { className: name, innerText: text, tagName: tag };\n"
+                + "  return { className: name, innerText: text };\n"
                 + "})()"
     }
 
@@ -56,22 +47,16 @@ Rectangle {
         box.open()
     }
 
-    // An element is found again on the next pages by its classes, or, without
-    // a class, by its tag and text; one with neither a class nor a text is not.
     function answered(result) {
         if (!crawlTimer)
             return
-        const text = result && typeof result.innerText === "string" ? result.innerText : ""
-        const className = result && typeof result.className === "string" ? result.className : ""
-        const tagName = result && typeof result.tagName === "string" ? result.tagName : ""
-        const found = className.trim() !== "" || (tagName !== "" && text !== "")
+        const found = result && typeof result.className === "string" && result.className !== ""
         if (!found) {
             crawlTimer.canceled = true
             notFound()
         } else {
-            crawlTimer.className = className
-            crawlTimer.text = text
-            crawlTimer.tagName = className.trim() !== "" ? "" : tagName
+            crawlTimer.className = result.className
+            crawlTimer.text = typeof result.innerText === "string" ? result.innerText : ""
             crawlTimer.canceled = false
         }
         crawlTimer.start()

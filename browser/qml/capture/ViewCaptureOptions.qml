@@ -19,7 +19,6 @@ CaptureOptions {
 
         property string className: ""
         property string text: ""
-        property string tagName: ""
         property bool canceled: false
 
         interval: 100

@@ -134,8 +134,8 @@ ControllerStandInBase {
         function crawl(url) {
             controller.record("crawler.crawl", [url])
         }
-        function click(url, className, text, tagName) {
-            controller.record("crawler.click", [url, className, text, tagName])
+        function click(url, className, text) {
+            controller.record("crawler.click", [url, className, text])
         }
         function finishClicker() {
             controller.record("crawler.finishClicker", [])

@@ -326,12 +326,12 @@ private slots:
         QVERIFY(clickPrimary(window, QStringLiteral("picker-found-nothing")));
         // The custody says that no crawl began, right after the button's row.
         QUORVEX_POLL_COMPARE(rows(QStringLiteral("Event_Description LIKE 'Web crawl not started:%'")),
-                             QStringList{QStringLiteral("Web crawl not started: no element to click was found under "
-                                                        "the mouse pointer.")},
+                             QStringList{QStringLiteral("Web crawl not started: no element with a class to click was "
+                                                        "found under the mouse pointer.")},
                              20000);
         const QStringList lastTwo = rows(QStringLiteral("Event_Description IN ('User pressed Web Crawler', "
-                                                        "'Web crawl not started: no element to click was found under "
-                                                        "the mouse pointer.')"));
+                                                        "'Web crawl not started: no element with a class to click was "
+                                                        "found under the mouse pointer.')"));
         QVERIFY2(lastTwo.size() >= 2 && lastTwo.last().startsWith(QLatin1String("Web crawl not started")) &&
                      lastTwo.at(lastTwo.size() - 2) == QLatin1String("User pressed Web Crawler"),
                  qPrintable(lastTwo.join(QLatin1Char('\n'))));

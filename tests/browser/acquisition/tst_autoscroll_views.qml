@@ -596,43 +596,16 @@ Item {
             compare(kalvent.callsOf("crawler.finishClicker").length, 0)
         }
 
-        // A link without a class is picked by its tag and text, and the click
-        // step follows it by them, never another link of that tag.
-        function test_multipageCrawlerPicksALinkWithoutAClass() {
-            const tab = makeView("/bare?n=1", "bare 1")
-            capture().crawl()
-            crawlerOptions("crawlerOptionsClicker")
-            const picker = findChild(view, "elementPicker")
-            tryVerify(function () {
-                return picker.visible
-            })
-            const origin = tab.mapToItem(picker, 0, 0)
-            mouseClick(picker, origin.x + 20, origin.y + 60)
-            tryVerify(function () {
-                return kalvent.callsOf("crawler.click").length === 1
-            }, 5000)
-            compare(argsOf("crawler.click").slice(1), ["", "Next page", "a"])
-            compare(kalvent.callsOf("crawlNotStarted").length, 0)
-            verify(openMessage() === null, "no message: the link was found")
-            view.crawlClicker("", "Next page", "a")
-            tryVerify(function () {
-                return tab.title === "bare 2"
-            }, 10000)
-            compare(kalvent.callsOf("crawler.finishClicker").length, 0)
-        }
-
         function test_clickStepThatFindsNothingFinishes_data() {
-            return [{tag: "no-such-text", className: "next\rpager", text: "elsewhere", tagName: ""},
-                    {tag: "invalid-selector", className: "a[b", text: "x", tagName: ""},
-                    {tag: "carriage-return-and-quotes", className: "next\r'pager\\", text: "\r'\"\\", tagName: ""},
-                    {tag: "a tag without a class, no such text", className: "", text: "elsewhere", tagName: "a"},
-                    {tag: "no class and no tag", className: "", text: "x", tagName: ""}]
+            return [{tag: "no-such-text", className: "next\rpager", text: "elsewhere"},
+                    {tag: "invalid-selector", className: "a[b", text: "x"},
+                    {tag: "carriage-return-and-quotes", className: "next\r'pager\\", text: "\r'\"\\"}]
         }
 
         function test_clickStepThatFindsNothingFinishes(data) {
             makeView("/next?n=1", "next 1")
             kalvent.crawler.isClicker = true
-            view.crawlClicker(data.className, data.text, data.tagName)
+            view.crawlClicker(data.className, data.text)
             tryVerify(function () {
                 return kalvent.callsOf("crawler.finishClicker").length === 1
             }, 5000)

@@ -144,7 +144,7 @@ void TestForensicsCrawler::clickerThenCollectedLinks()
     crawler.addUrls({PageA, Start});
     crawler.next();
     QCOMPARE(clicks.size(), 1);
-    QCOMPARE(clicks.first(), QVariantList({QStringLiteral("pager next"), QStringLiteral("Next"), QString()}));
+    QCOMPARE(clicks.first(), QVariantList({QStringLiteral("pager next"), QStringLiteral("Next")}));
     QVERIFY(driver.loaded.isEmpty());
 
     // The click led nowhere: the wait expires and the collected links follow.
