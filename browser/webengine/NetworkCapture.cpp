@@ -637,6 +637,9 @@ void NetworkCapture::reportRequest(Tracked& tracked, Hop& hop)
     info.m_captureId = tracked.captureId;
     info.m_redirectIndex = hop.redirectIndex;
     info.m_headersRaw = requestHeadersRaw(hop.request, hop.requestExtra);
+    // Without the extra information the headers are the page's view of them,
+    // unless the engine said that none comes (an answer from its cache).
+    info.m_headersAsSent = !hop.requestExtra.isEmpty() || (hop.hasResponse && !hop.extraInfoExpected);
     info.m_browserTabId = m_browserTabId;
     {
         QReadLocker locker(&m_interceptor->lock);

@@ -68,7 +68,9 @@ void NetworkCapture::recordFrameDownload(const QJsonObject& params)
     info.m_requestId = requestId;
     info.m_captureId = captureId;
     info.m_redirectIndex = 0;
+    // The hold sees the request before the engine's network layer adds its own headers.
     info.m_headersRaw = requestHeadersRaw(request, {});
+    info.m_headersAsSent = false;
     info.m_browserTabId = m_browserTabId;
     interceptor->interceptRequest(info);
 

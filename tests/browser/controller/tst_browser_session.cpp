@@ -929,12 +929,34 @@ private slots:
                          QStringLiteral("[.log.entries[] | select(.request.url == $link) | "
                                         "{status: .response.status, incomplete: ._quorvex.incomplete, "
                                         "error: (.response._error // \"\"), download: .response.content._download, "
-                                        "size: .response.content.size}]"),
+                                        "size: .response.content.size, comment: (.request.comment // \"\"), "
+                                        "agent: ([.request.headers[] | select(.name | ascii_downcase == "
+                                        "\"user-agent\") | .value] | first // \"\")}]"),
                          har})
                     .toUtf8())
                 .array();
         // One entry for each request that the site received.
         QCOMPARE(entries.size(), received);
+        // Each with the headers it was sent with, or saying which of them the
+        // browser cannot know: a plain link is the page's navigation, whose
+        // headers the engine reports as sent; the engine's download manager
+        // sends a link with the download attribute past the page's traffic,
+        // and a request sent again unseen.
+        const QStringList agents = fetch(QStringLiteral("/agents?path=/slow-file")).split(QLatin1Char('\n'));
+        QCOMPARE(agents.size(), received);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QJsonObject entry = entries.at(i).toObject();
+            const QString comment = entry.value(QStringLiteral("comment")).toString();
+            if (i > 0) {
+                QVERIFY2(comment.startsWith(QLatin1String("Sent by the web engine by itself")), qPrintable(comment));
+            } else if (offer.contains(QLatin1String("plain=1"))) {
+                QCOMPARE(entry.value(QStringLiteral("agent")).toString(), agents.first());
+                QCOMPARE(comment, QString());
+            } else {
+                QVERIFY2(comment.startsWith(QLatin1String("Only the headers that the web engine gave this request")),
+                         qPrintable(comment));
+            }
+        }
 
         // The answer that the engine took as a download: what arrived of it,
         // and where it is kept.
