@@ -35,7 +35,8 @@ QJsonObject headerObject(const QJsonArray& list)
 
 bool NetworkCapture::isFrameDownloadHold(const QJsonObject& params)
 {
-    return params.value(QStringLiteral("networkId")).toString().isEmpty() &&
+    return params.value(QStringLiteral("resourceType")).toString() == QLatin1String("Document") &&
+           params.value(QStringLiteral("networkId")).toString().isEmpty() &&
            params.contains(QStringLiteral("responseStatusCode")) &&
            !params.contains(QStringLiteral("responseErrorReason"));
 }
