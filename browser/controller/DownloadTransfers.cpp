@@ -108,20 +108,7 @@ void DownloadTransfers::offered(QQuickWebEngineDownloadRequest* request, quint64
             const auto it = m_transfers.find(transfer);
             if (it == m_transfers.end() || !it->request || it->restarting != Restarting::No)
                 return;
-            // The engine counts what it wrote only every half second or so:
-            // what is in the file of a running transfer yet (its target, or
-            // the name with ".download" added beside it), before the engine
-            // removes it, arrived too.
-            QQuickWebEngineDownloadRequest* request = it->request;
-            it->receivedBytes = qMax(it->receivedBytes, request->receivedBytes());
-            if (request->state() == QWebEngineDownloadRequest::DownloadInProgress) {
-                const QString target = QDir(request->downloadDirectory()).filePath(request->downloadFileName());
-                for (const QString& path : {target, target + QStringLiteral(".download")}) {
-                    const QFileInfo written(path);
-                    if (written.isFile())
-                        it->receivedBytes = qMax(it->receivedBytes, written.size());
-                }
-            }
+            noteArrived(*it);
             if (!it->admitted)
                 return;
             const qint64 noticedMs = QDateTime::currentMSecsSinceEpoch();
@@ -136,6 +123,32 @@ void DownloadTransfers::offered(QQuickWebEngineDownloadRequest* request, quint64
                 Qt::QueuedConnection);
         },
         Qt::DirectConnection);
+}
+
+void DownloadTransfers::noteArrived(Transfer& entry)
+{
+    QQuickWebEngineDownloadRequest* request = entry.request;
+    if (!request)
+        return;
+    // The engine counts what it wrote only every half second or so: what is
+    // in the file of a running transfer yet (its target, or the name with
+    // ".download" added beside it), before the engine removes it, arrived too.
+    entry.receivedBytes = qMax(entry.receivedBytes, request->receivedBytes());
+    if (request->state() != QWebEngineDownloadRequest::DownloadInProgress)
+        return;
+    const QString target = QDir(request->downloadDirectory()).filePath(request->downloadFileName());
+    for (const QString& path : {target, target + QStringLiteral(".download")}) {
+        const QFileInfo written(path);
+        if (written.isFile())
+            entry.receivedBytes = qMax(entry.receivedBytes, written.size());
+    }
+}
+
+void DownloadTransfers::stopping(quint64 transfer)
+{
+    const auto it = m_transfers.find(transfer);
+    if (it != m_transfers.end() && it->restarting == Restarting::No)
+        noteArrived(*it);
 }
 
 void DownloadTransfers::judgeEnd(quint64 transfer)

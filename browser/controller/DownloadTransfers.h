@@ -68,6 +68,11 @@ public:
     // kept: the session's temporary folder, a memory download's own).
     void offered(QQuickWebEngineDownloadRequest* request, quint64 transfer, bool admitted,
                  const QString& scratchFolder = QString());
+    // The browser is about to stop the transfer (the session ends, its page
+    // was left, its capture was cut off): what its file holds now arrived,
+    // though the engine may not have counted it yet and removes the file once
+    // stopped.
+    void stopping(quint64 transfer);
     // Its file was kept whole as a file of the evidence (its path as the chain
     // of custody names it).
     void kept(quint64 transfer, const QString& evidenceId, const QString& file);
@@ -111,6 +116,9 @@ private:
         QTimer* bound = nullptr;
     };
 
+    // What the engine counted of the transfer and, while it runs, what its
+    // file holds.
+    static void noteArrived(Transfer& entry);
     // The engine's notice of the end has returned: a transfer still in
     // progress after an end of the engine's rule is being taken again.
     void judgeEnd(quint64 transfer);

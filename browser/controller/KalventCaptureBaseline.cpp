@@ -59,6 +59,8 @@ void Kalvent::prepareEvidenceBaseline(QQuickItem* item, QQuickWebEngineView* vie
     const bool crawlerConsent =
         !downloadCapture && m_crawler && m_crawler->isCrawling() && m_cookieConsent && consentAction;
     baseline.followNavigation = (crawlerConsent || m_config->isBatch()) && !downloadCapture;
+    // A download's page may still wind down the load that became the download.
+    baseline.awaitLoadEnd = downloadCapture;
     baseline.socialRules = m_evidence->frozenSocialRules();
 
     const auto record = [this, &baseline](QQuickWebEngineView* recorded, const QString& side, const QString& agent) {

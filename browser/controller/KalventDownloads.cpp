@@ -215,6 +215,9 @@ void Kalvent::doDownload(QQuickWebEngineDownloadRequest* request, QQuickWebEngin
         if (!baselineOwns(context->baseline->evidenceId, context->baseline->sequence) ||
             !m_pendingDownloads.contains(context->key) || m_pendingDownloads.value(context->key).second)
             return;
+        // What has arrived, before the notice and the stop below.
+        if (m_transfers && context->request)
+            m_transfers->stopping(context->transferKey);
         // Once: the cancel below may tell the engine's request sent again, which gives the transfer up.
         m_downloadGiveUps.remove(context->transferKey);
         downloadNotStored(context->baseline->evidenceId, context->proposedName, context->url, told, advice);

@@ -281,6 +281,9 @@ void Kalvent::doStandaloneDownload(QQuickWebEngineDownloadRequest* request, QQui
         if (!self || d->finished)
             return;
         Kalvent* k = self;
+        // What has arrived, before the notice and the stop below.
+        if (k->m_transfers && d->request && !d->request->isFinished())
+            k->m_transfers->stopping(d->transferKey);
         if (!told.isEmpty() && k->baselineOwns(d->evidenceId, d->generation))
             k->downloadNotStored(d->evidenceId, d->proposedName, d->downloadUrl, told, advice);
         d->finished = true;

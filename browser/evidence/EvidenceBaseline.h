@@ -38,6 +38,11 @@ struct EvidenceBaseline
     Enums::EvidenceType evidenceType = Enums::EvidenceType::Screenshot;
     bool imageCaptured = false;
     bool followNavigation = false;
+    // A view still loading at its address is waited for (up to
+    // EvidenceBaselinePreparation::LoadEndWaitMs) instead of refused: a link
+    // to an attachment offers its file while its view winds down the load
+    // that became the download.
+    bool awaitLoadEnd = false;
     bool consentWaited = false;
     SocialPostCapture::FrozenRules socialRules;
     QList<SocialPostCapture::Evaluation> socialEvaluations;

@@ -16,6 +16,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -61,7 +62,8 @@ EvidenceBaselinePreparation::start(QObject* parent, EvidenceBaseline baseline, c
         QQuickWebEngineView* view = page.view.data();
         if (!view)
             continue;
-        if (!self->baseline.followNavigation && (view->url() != page.url || view->isLoading())) {
+        if (!self->baseline.followNavigation &&
+            (view->url() != page.url || (view->isLoading() && !self->baseline.awaitLoadEnd))) {
             QTimer::singleShot(0, self, [self] { self->cancel(QStringLiteral("document_unavailable")); });
             return self;
         }
@@ -71,6 +73,8 @@ EvidenceBaselinePreparation::start(QObject* parent, EvidenceBaseline baseline, c
                                      [self](const QWebEngineLoadingInfo& info) {
                                          if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
                                              self->documentChanged(QStringLiteral("document_reload"));
+                                         else
+                                             self->loadEnded();
                                      });
         self->connections << connect(view, &QObject::destroyed, self,
                                      [self] { self->cancel(QStringLiteral("document_changed")); });
@@ -162,17 +166,35 @@ void EvidenceBaselinePreparation::capture(const Items& captureItems, const QRect
         cancel(QStringLiteral("evidence_replaced"));
         return;
     }
-    for (EvidenceBaseline::Page& page : baseline.pages) {
-        QQuickWebEngineView* view = page.view.data();
-        if (!view)
-            continue;
-        if (!baseline.followNavigation && (view->url() != page.url || view->isLoading())) {
-            cancel(QStringLiteral("document_unavailable"));
-            return;
+    bool waiting = false;
+    if (!pagesShown(&waiting)) {
+        cancel(QStringLiteral("document_unavailable"));
+        return;
+    }
+    if (waiting) {
+        // Taken again once the load has ended; a page that is still loading
+        // when the wait is over is not pictured.
+        captureAgain = [this, captureItems, region, targetSize, readerFactory] {
+            capture(captureItems, region, targetSize, readerFactory);
+        };
+        if (!loadEndBound) {
+            qInfo() << "Evidence baseline" << baseline.evidenceId << "awaiting_load_end";
+            loadEndBound = new QTimer(this);
+            loadEndBound->setSingleShot(true);
+            connect(loadEndBound, &QTimer::timeout, this, [this] { cancel(QStringLiteral("document_loading")); });
+            loadEndBound->start(LoadEndWaitMs);
         }
-        if (baseline.followNavigation) {
-            page.url = view->url();
-            page.title = view->title();
+        return;
+    }
+    if (loadEndBound)
+        loadEndBound->stop();
+    captureAgain = nullptr;
+    if (baseline.followNavigation) {
+        for (EvidenceBaseline::Page& page : baseline.pages) {
+            if (QQuickWebEngineView* view = page.view.data()) {
+                page.url = view->url();
+                page.title = view->title();
+            }
         }
     }
     captureStarted = true;
@@ -249,6 +271,37 @@ void EvidenceBaselinePreparation::capture(const Items& captureItems, const QRect
                 grabCompleted(region);
         });
     }
+}
+
+bool EvidenceBaselinePreparation::pagesShown(bool* waiting) const
+{
+    *waiting = false;
+    if (baseline.followNavigation)
+        return true;
+    for (const EvidenceBaseline::Page& page : baseline.pages) {
+        const QQuickWebEngineView* view = page.view.data();
+        if (!view)
+            continue;
+        if (view->url() != page.url)
+            return false;
+        if (view->isLoading()) {
+            if (!baseline.awaitLoadEnd)
+                return false;
+            *waiting = true;
+        }
+    }
+    return true;
+}
+
+void EvidenceBaselinePreparation::loadEnded()
+{
+    if (finished || !captureAgain)
+        return;
+    // Once the view has taken the load's end as its state.
+    QTimer::singleShot(0, this, [this] {
+        if (!finished && captureAgain)
+            std::exchange(captureAgain, nullptr)();
+    });
 }
 
 QImage EvidenceBaselinePreparation::picture(QPoint* origin) const

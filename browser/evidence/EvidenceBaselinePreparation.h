@@ -41,6 +41,8 @@ public:
     static constexpr int ImageTimeoutMs = 5000;
     static constexpr int SocialTimeoutMs = 60000;
     static constexpr int SnapshotTimeoutMs = 2500;
+    // The longest wait for a view's load to end where the baseline awaits it.
+    static constexpr int LoadEndWaitMs = 30000;
 
     // The picture is of the capture items alone, each grabbed in device pixels
     // and placed where the window shows it, on white between them: nothing that
@@ -80,6 +82,10 @@ private:
 
     void capture(const Items& captureItems, const QRect& region, const QSize& targetSize,
                  const ResponseReaderFactory& readerFactory);
+    // The recorded views still show their pages; a view still loading its
+    // page, where the baseline awaits that, leaves `waiting` set.
+    bool pagesShown(bool* waiting) const;
+    void loadEnded();
     void advance();
     void unavailableSocial(const QString& reason);
     void documentChanged(const QString& reason);
@@ -111,6 +117,9 @@ private:
     bool captureStarted = false;
     bool navigatedDuringCapture = false;
     QElapsedTimer settleTimer;
+    // The capture step, taken again once a view's awaited load has ended.
+    std::function<void()> captureAgain;
+    QTimer* loadEndBound = nullptr;
 
     ConsentCheck consentReady;
     int settlingMs = 0;

@@ -19,6 +19,15 @@ extern const char* const DownloadRequestedAgainError;
 // (it failed before any answer came, it was stopped first).
 extern const char* const DownloadRestartUnansweredError;
 
+// The comment of a request whose headers are only those that the engine gave
+// it, without the ones its network layer added as it sent it.
+extern const char* const HeadersBeforeNetworkLayerComment;
+// The comment of a request that the engine sent by itself, outside the page:
+// none of its headers were seen.
+extern const char* const HeadersUnknownComment;
+// The request's comment, or an empty text where its headers are as sent.
+QString requestComment(bool headersAsSent, bool unobserved);
+
 // The "_download" member of the content of an answer that the engine took as
 // a download: what arrived, how the transfer ended and where the file is kept.
 QJsonObject downloadAnswerObject(const HarRecorder::DownloadAnswer& answer);

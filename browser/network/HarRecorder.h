@@ -55,6 +55,9 @@ public:
         QString method;
         QUrl url;
         QString headersRaw;
+        // False when headersRaw lacks the headers that the engine's network
+        // layer added as it sent the request (WebEngineUrlRequestInfo::headersAsSent).
+        bool headersAsSent = true;
         int resourceType = -1;
         int navigationType = -1;
         QUrl firstPartyUrl;

@@ -22,7 +22,8 @@ bool harValidRequiredFields(const HarStreamEntry& entry)
 
 qint64 harTransferSize(const HarStreamEntry& entry)
 {
-    for (const HarStreamInteger* size : {&entry.capturedSize, &entry.size, &entry.bodySize}) {
+    // A downloaded file's body is in the file, not in the entry: its size is what arrived of it.
+    for (const HarStreamInteger* size : {&entry.downloadedBytes, &entry.capturedSize, &entry.size, &entry.bodySize}) {
         if (size->present && size->valid && size->value >= 0)
             return size->value;
     }

@@ -31,6 +31,7 @@ enum HarFrameKind : int {
     HarRequestFrame,
     HarResponseFrame,
     HarContentFrame,
+    HarDownloadFrame,
     HarTimingsFrame,
     HarCustomFrame,
     HarRequestHeaderFrame,
@@ -184,6 +185,10 @@ public:
                 if (isTargetEntry())
                     m_target.contentSeen = true;
             }
+            break;
+        case HarContentFrame:
+            if (key == QLatin1String("_download"))
+                kind = HarDownloadFrame;
             break;
         case HarEntriesFrame:
             if (m_collect && m_entriesBegun >= HarStreamReader::MaximumEntries)
@@ -546,6 +551,8 @@ private:
                 entry.size = integer;
             } else if (top.kind == HarContentFrame && key == QLatin1String("_omittedBytes")) {
                 entry.omittedBytes = integer;
+            } else if (top.kind == HarDownloadFrame && key == QLatin1String("receivedBytes")) {
+                entry.downloadedBytes = integer;
             } else if (top.kind == HarTimingsFrame) {
                 static const QList<QLatin1String> names{
                     QLatin1String("blocked"), QLatin1String("dns"),     QLatin1String("connect"), QLatin1String("send"),

@@ -44,6 +44,9 @@ struct HarStreamEntry
     HarStreamInteger size;
     HarStreamInteger bodySize;
     HarStreamInteger omittedBytes;
+    // What arrived of an answer that the engine took as a download
+    // (content._download.receivedBytes): its body went to the downloaded file.
+    HarStreamInteger downloadedBytes;
     // blocked, dns, connect, send, wait, receive, ssl
     std::array<double, 7> timings{-1, -1, -1, -1, -1, -1, -1};
     double time = -1;

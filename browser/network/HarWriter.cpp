@@ -144,11 +144,25 @@ const char* const DownloadRequestedAgainError =
 const char* const DownloadRestartUnansweredError =
     "Begun by the web engine by itself to take the file again after its transfer ended (%1), outside the page, where "
     "its headers cannot be observed; %2, so whether it reached the server is not known; the download was given up.";
+const char* const HeadersBeforeNetworkLayerComment =
+    "Only the headers that the web engine gave this request are known: the ones its network layer adds as it sends "
+    "it (such as User-Agent, Accept-Language, Accept-Encoding, Cookie, Host and Connection) were not reported to the "
+    "browser.";
+const char* const HeadersUnknownComment =
+    "Sent by the web engine by itself, outside the page: none of the headers it was sent with are known to the "
+    "browser.";
 const char* const DownloadAnswerText =
     "Taken by the web engine as a download: the body went to the downloaded file, not to the page's traffic; %1 "
     "bytes of it arrived.";
 const char* const DownloadAnswerKeptText = " They are kept whole as the file %1 of evidence %2.";
 const char* const DownloadAnswerNotKeptText = " The file was not kept (the transfer %1).";
+
+QString requestComment(bool headersAsSent, bool unobserved)
+{
+    if (unobserved)
+        return QLatin1String(HeadersUnknownComment);
+    return headersAsSent ? QString() : QLatin1String(HeadersBeforeNetworkLayerComment);
+}
 
 QJsonObject downloadAnswerObject(const HarRecorder::DownloadAnswer& answer)
 {
@@ -308,7 +322,7 @@ bool HarRecorder::Private::writeEntry(AtomicJsonOutput* output, const Entry& ent
     const BodyReference* responseBody = downloadBody ? &*downloadBody : nullptr;
     const QString method = entry.request.method.isEmpty() ? QStringLiteral("GET") : entry.request.method;
 
-    const QJsonObject requestObject{
+    QJsonObject requestObject{
         {QStringLiteral("bodySize"), bodySize(requestBody)},
         {QStringLiteral("cookies"), HarConversion::requestCookiesToJson(request.headers)},
         {QStringLiteral("headers"), HarConversion::headersToJson(request.headers)},
@@ -317,6 +331,8 @@ bool HarRecorder::Private::writeEntry(AtomicJsonOutput* output, const Entry& ent
         {QStringLiteral("method"), method},
         {QStringLiteral("queryString"), HarConversion::queryToJson(entry.request.url)},
         {QStringLiteral("url"), QString::fromUtf8(entry.request.url.toEncoded(QUrl::FullyEncoded))}};
+    if (const QString comment = requestComment(entry.request.headersAsSent, entry.unobserved); !comment.isEmpty())
+        requestObject.insert(QStringLiteral("comment"), comment);
     const QString requestType = HarConversion::headerValue(request.headers, QStringLiteral("Content-Type"));
     const QJsonObject postDataBase{{QStringLiteral("mimeType"), requestType.isNull() ? QString() : requestType}};
 

@@ -218,6 +218,7 @@ void WebUrlRequestInterceptor::interceptRequest(WebEngineUrlRequestInfo& info)
         request.method = QString::fromLatin1(info.requestMethod());
         request.url = info.requestUrl();
         request.headersRaw = info.headersRaw();
+        request.headersAsSent = info.headersAsSent();
         request.resourceType = int(info.resourceType());
         request.navigationType = int(info.navigationType());
         request.firstPartyUrl = info.firstPartyUrl();

@@ -3,6 +3,7 @@
 #include "core/db/AcquisitionDatabase.h"
 #include "core/records/RequestResponse.h"
 #include "core/records/TimeStamp.h"
+#include "core/util/DisplayText.h"
 
 #include <QCoreApplication>
 
@@ -36,7 +37,9 @@ QString RRTableModel::GetData(const int& column, QObject* row) const
     case 3:
         return exchange->responseMimeType();
     case 4:
-        return QString::number(exchange->responseBodySize());
+        // In the binary units of every shown size; an unknown size is left blank.
+        return exchange->responseBodySize() < 0 ? QString()
+                                                : DisplayText::shortBinarySize(exchange->responseBodySize(), 1);
     case 5:
         return exchange->requestUrl().toString();
     case RequestHeadersColumn:

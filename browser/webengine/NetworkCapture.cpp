@@ -406,6 +406,14 @@ void NetworkCapture::onResponseReceived(const QJsonObject& params)
     tracked.hop.extraInfoExpected = params.value(QStringLiteral("hasExtraInfo")).toBool();
     if (tracked.hop.responseExtra.isEmpty())
         tracked.hop.responseExtra = takeResponseExtraFor(tracked.earlyResponseExtras, tracked.hop.response);
+    // A document that the engine plays in its own player never ends loading
+    // in the page; the body the server sent was read as it was held.
+    const QString mimeType = tracked.hop.response.value(QStringLiteral("mimeType")).toString();
+    const bool played = mimeType.startsWith(QLatin1String("video/")) || mimeType.startsWith(QLatin1String("audio/"));
+    if (played && tracked.type == QLatin1String("Document") && m_viewerBodies->has(networkId)) {
+        onLoadingFinished({{kNetId, networkId}});
+        return;
+    }
     advance(networkId);
 }
 
@@ -467,6 +475,12 @@ void NetworkCapture::onLoadingFailed(const QJsonObject& params)
     auto it = m_requests.find(networkId);
     if (it == m_requests.end() || it->captureId == 0 || it->end != End::Open || it->cut)
         return;
+    // Given up by the page once the whole answer had come (the engine's player
+    // drops an error answer): the body the server sent was read as it was held.
+    if (it->hop.hasResponse && m_viewerBodies->has(networkId)) {
+        onLoadingFinished(params);
+        return;
+    }
     it->end = End::Failed;
     it->failureText = params.value(QStringLiteral("errorText")).toString();
     it->failureCanceled = params.value(QStringLiteral("canceled")).toBool();
@@ -637,6 +651,9 @@ void NetworkCapture::reportRequest(Tracked& tracked, Hop& hop)
     info.m_captureId = tracked.captureId;
     info.m_redirectIndex = hop.redirectIndex;
     info.m_headersRaw = requestHeadersRaw(hop.request, hop.requestExtra);
+    // Without the extra information the headers are the page's view of them,
+    // unless the engine said that none comes (an answer from its cache).
+    info.m_headersAsSent = !hop.requestExtra.isEmpty() || (hop.hasResponse && !hop.extraInfoExpected);
     info.m_browserTabId = m_browserTabId;
     {
         QReadLocker locker(&m_interceptor->lock);

@@ -35,7 +35,8 @@ QJsonObject headerObject(const QJsonArray& list)
 
 bool NetworkCapture::isFrameDownloadHold(const QJsonObject& params)
 {
-    return params.value(QStringLiteral("networkId")).toString().isEmpty() &&
+    return params.value(QStringLiteral("resourceType")).toString() == QLatin1String("Document") &&
+           params.value(QStringLiteral("networkId")).toString().isEmpty() &&
            params.contains(QStringLiteral("responseStatusCode")) &&
            !params.contains(QStringLiteral("responseErrorReason"));
 }
@@ -68,7 +69,9 @@ void NetworkCapture::recordFrameDownload(const QJsonObject& params)
     info.m_requestId = requestId;
     info.m_captureId = captureId;
     info.m_redirectIndex = 0;
+    // The hold sees the request before the engine's network layer adds its own headers.
     info.m_headersRaw = requestHeadersRaw(request, {});
+    info.m_headersAsSent = false;
     info.m_browserTabId = m_browserTabId;
     interceptor->interceptRequest(info);
 

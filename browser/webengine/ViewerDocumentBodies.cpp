@@ -37,10 +37,14 @@ void ViewerDocumentBodies::start()
 {
     if (!m_target)
         return;
-    const QJsonObject pattern{{QStringLiteral("urlPattern"), QStringLiteral("*")},
-                              {QStringLiteral("resourceType"), QStringLiteral("Document")},
-                              {QStringLiteral("requestStage"), QStringLiteral("Response")}};
-    m_target->send(QStringLiteral("Fetch.enable"), {{QStringLiteral("patterns"), QJsonArray{pattern}}},
+    const auto pattern = [](const QString& type) {
+        return QJsonObject{{QStringLiteral("urlPattern"), QStringLiteral("*")},
+                           {QStringLiteral("resourceType"), type},
+                           {QStringLiteral("requestStage"), QStringLiteral("Response")}};
+    };
+    m_target->send(QStringLiteral("Fetch.enable"),
+                   {{QStringLiteral("patterns"),
+                     QJsonArray{pattern(QStringLiteral("Document")), pattern(QStringLiteral("Media"))}}},
                    [](const QJsonObject&, const QString& error) {
                        if (!error.isEmpty() && !DevToolsTarget::closedWithItsPage(error))
                            qCWarning(lcViewerDocuments)
@@ -57,6 +61,13 @@ void ViewerDocumentBodies::stop()
     m_readOrder.clear();
     if (m_target)
         m_target->send(QStringLiteral("Fetch.disable"));
+}
+
+bool ViewerDocumentBodies::playedByEngine(const QJsonArray& responseHeaders)
+{
+    const QString mimeType =
+        headerOf(responseHeaders, QLatin1String("Content-Type")).section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+    return mimeType.startsWith(QLatin1String("video/")) || mimeType.startsWith(QLatin1String("audio/"));
 }
 
 bool ViewerDocumentBodies::shownByViewer(const QJsonArray& responseHeaders)
@@ -76,13 +87,25 @@ void ViewerDocumentBodies::onRequestPaused(const QJsonObject& params)
     const QString networkId = params.value(QStringLiteral("networkId")).toString();
     const int status = params.value(QStringLiteral("responseStatusCode")).toInt();
     const QJsonArray headers = params.value(QStringLiteral("responseHeaders")).toArray();
-    const bool viewer = shownByViewer(headers);
-    const bool read = !m_stopped && m_target && !networkId.isEmpty() && status >= 200 && status < 300 &&
-                      !params.contains(QStringLiteral("responseErrorReason")) && (viewer || m_everyDocument) &&
+    const bool media = params.value(QStringLiteral("resourceType")).toString() == QLatin1String("Media");
+    const bool viewer = !media && shownByViewer(headers);
+    // The engine's player drops the body of an error answer to a media
+    // request, and of a document that it plays, unread: the server's words of
+    // why (a missing video's "Not Found") are kept here.
+    const bool mediaError = status >= 400 && (media || playedByEngine(headers));
+    const bool read = !m_stopped && m_target && !networkId.isEmpty() &&
+                      !params.contains(QStringLiteral("responseErrorReason")) &&
+                      ((status >= 200 && status < 300 && (viewer || (!media && m_everyDocument))) || mediaError) &&
                       m_wanted && m_wanted();
     QPointer<ViewerDocumentBodies> self(this);
     const int connection = m_target ? m_target->connection() : 0;
-    const auto goOn = [self, fetchId, connection, before = std::exchange(m_beforeNext, {})] {
+    if (media && !read) {
+        release(fetchId, connection);
+        return;
+    }
+    // Only a document's hold waits for what the next document's going on needs.
+    const auto goOn = [self, fetchId, connection,
+                       before = media ? BeforeNextGoesOn() : std::exchange(m_beforeNext, {})] {
         const auto release = [self, fetchId, connection] {
             if (self)
                 self->release(fetchId, connection);
@@ -97,19 +120,20 @@ void ViewerDocumentBodies::onRequestPaused(const QJsonObject& params)
         return;
     }
     // The page's agent keeps the bodies of what the first document loads.
-    if (!viewer)
+    if (!viewer && !media)
         m_everyDocument = false;
     bool sized = false;
     const qint64 declared = headerOf(headers, QLatin1String("Content-Length")).trimmed().toLongLong(&sized);
     if (sized && declared > kLargestBodyBytes) {
-        keep(
-            networkId, params,
-            {{},
-             QStringLiteral("it declares %1 bytes, more than the %2 read from %3")
-                 .arg(declared)
-                 .arg(kLargestBodyBytes)
-                 .arg(viewer ? QStringLiteral("a viewer's document") : QStringLiteral("a document held for its body"))},
-            viewer);
+        keep(networkId, params,
+             {{},
+              QStringLiteral("it declares %1 bytes, more than the %2 read from %3")
+                  .arg(declared)
+                  .arg(kLargestBodyBytes)
+                  .arg(viewer  ? QStringLiteral("a viewer's document")
+                       : media ? QStringLiteral("a media answer held for its body")
+                               : QStringLiteral("a document held for its body"))},
+             viewer);
         goOn();
         return;
     }

@@ -17,11 +17,13 @@ class DevToolsTarget;
 // The bodies of documents that the engine shows in a viewer (a PDF) rather than
 // in the page. The page's Network domain then reads the viewer's own small page
 // as the document's body, and the served bytes reach only the cache. The Fetch
-// domain holds each document response once its headers are in; for a viewer's
-// document it reads the body the server sent, then every held response goes on.
-// The same is done for the first document of a page whose own agent cannot
-// keep its body (a new window whose page does not exist before its first
-// navigation). Lives on the capture thread, next to its NetworkCapture.
+// domain holds each document and media response once its headers are in; for a
+// viewer's document it reads the body the server sent, then every held response
+// goes on. The same is done for the first document of a page whose own agent
+// cannot keep its body (a new window whose page does not exist before its first
+// navigation), and for an error answer to a media request or to a document
+// that the engine plays (a video's address that answers 404): its player drops
+// that body unread. Lives on the capture thread, next to its NetworkCapture.
 class ViewerDocumentBodies : public QObject
 {
     Q_OBJECT
@@ -51,6 +53,9 @@ public:
     // Whether the engine hands a document with these response headers (Fetch's
     // name/value list) to a viewer.
     static bool shownByViewer(const QJsonArray& responseHeaders);
+    // Whether the engine plays a document with these response headers in its
+    // own player (a video or a sound).
+    static bool playedByEngine(const QJsonArray& responseHeaders);
 
 signals:
     // A viewer's document of the frame was read: its served body, or the

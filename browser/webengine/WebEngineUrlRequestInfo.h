@@ -25,6 +25,10 @@ public:
     qint64 redirectIndex() const { return m_redirectIndex; }
     // The request line and headers as the engine sent them, CRLF separated.
     QString headersRaw() const { return m_headersRaw; }
+    // False when they are only what the engine gave the request: the headers
+    // that its network layer adds as it sends it (its agent, languages,
+    // encodings, cookies, host) were not reported.
+    bool headersAsSent() const { return m_headersAsSent; }
     qint64 rendererId() const { return m_rendererId; }
     qint64 browserTabId() const { return m_browserTabId; }
 
@@ -51,6 +55,7 @@ private:
     quint64 m_captureId = 0;
     qint64 m_redirectIndex = -1;
     QString m_headersRaw;
+    bool m_headersAsSent = true;
     qint64 m_rendererId = 0;
     qint64 m_browserTabId = 0;
     bool m_blocked = false;

@@ -796,7 +796,8 @@ private slots:
             << QRegularExpression::escape(QString::fromLatin1(StoredReason::TransferEnded).arg(none)) +
                    QStringLiteral(".+")
             << "interrupted";
-        QTest::newRow("full disk") << "name=full.bin&size=50000000&pace=20" << none << "full"
+        // The file fills the disk once the page's picture is kept.
+        QTest::newRow("full disk") << "name=full.bin&size=50000000&pace=20&gate=16384" << none << "full"
                                    << "engine" << 1 << false
                                    << QStringLiteral(".+") +
                                           QRegularExpression::escape(QString::fromLocal8Bit(std::strerror(ENOSPC)))
@@ -812,7 +813,7 @@ private slots:
                                        << closed << "cancelled";
         QTest::newRow("page left, which cancels it")
             << "name=left.bin&size=8388608"
-            << "&leave=3000" << none << "engine" << 1 << false
+            << "&leave=1" << none << "engine" << 1 << false
             << QRegularExpression::escape(QString::fromLatin1(StoredReason::PageLeft)) << "cancelled";
         QTest::newRow("stalled server") << "name=stalled.bin&size=5000000&stall=100000"
                                         << "&plain=1" << none << "session" << 1 << false << closed << "cancelled";
@@ -867,6 +868,36 @@ private slots:
                                            .arg(start))
                 .toInt();
         };
+        const auto pictureKept = [&database] {
+            return liveQuery(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
+                                                      "'Evidence summary saved (JSON)' AND Evidence_Filename LIKE "
+                                                      "'%-Screenshot%';"))
+                       .toInt() > 0;
+        };
+        const auto fetch = [&site](const QString& path) {
+            return runTool(QStringLiteral("python3"),
+                           {QStringLiteral("-c"),
+                            QStringLiteral("import sys, urllib.request; "
+                                           "print(urllib.request.urlopen(sys.argv[1]).read().decode())"),
+                            site.url(path).toString()});
+        };
+        const auto arriving = [&evidences] {
+            QDirIterator files(evidences, {QStringLiteral("*.bin"), QStringLiteral("*.bin.download")}, QDir::Files,
+                               QDirIterator::Subdirectories);
+            return files.hasNext() && QFileInfo(files.next()).size() > 0;
+        };
+        const QString release =
+            QStringLiteral("/release?name=") + QUrlQuery(file).queryItemValue(QStringLiteral("name"));
+        // A gated file goes on once the evidence has its page's picture; a
+        // page leaves once bytes of its file arrived.
+        if (file.contains(QLatin1String("gate="))) {
+            QTRY_VERIFY_WITH_TIMEOUT(pictureKept(), 120000);
+            QCOMPARE(fetch(release), QStringLiteral("released"));
+        }
+        if (offer.contains(QLatin1String("leave="))) {
+            QTRY_VERIFY_WITH_TIMEOUT(arriving(), 120000);
+            QCOMPARE(fetch(release), QStringLiteral("released"));
+        }
         if (end == QLatin1String("engine")) {
             QTRY_VERIFY_WITH_TIMEOUT(rowsLike(QStringLiteral("Capture Error:")) > 0, 120000);
         } else if (end == QLatin1String("kept")) {
@@ -877,29 +908,14 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(sealed(), 120000);
         } else {
             // Once the file arrives and its evidence has its page's picture.
-            QTRY_VERIFY_WITH_TIMEOUT(
-                liveQuery(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description = "
-                                                   "'Evidence summary saved (JSON)' AND Evidence_Filename LIKE "
-                                                   "'%-Screenshot%';"))
-                        .toInt() > 0,
-                120000);
-            const auto arriving = [&evidences] {
-                QDirIterator files(evidences, {QStringLiteral("*.bin"), QStringLiteral("*.bin.download")}, QDir::Files,
-                                   QDirIterator::Subdirectories);
-                return files.hasNext() && QFileInfo(files.next()).size() > 0;
-            };
+            QTRY_VERIFY_WITH_TIMEOUT(pictureKept(), 120000);
             QTRY_VERIFY_WITH_TIMEOUT(arriving(), 60000);
             QCOMPARE(rowsLike(QStringLiteral("Capture Error:")), 0);
         }
         QCOMPARE(TestSupport::closeWindowUntilExit(browser.process), 0);
         closed.reset();
 
-        const int received = runTool(QStringLiteral("python3"),
-                                     {QStringLiteral("-c"),
-                                      QStringLiteral("import sys, urllib.request; "
-                                                     "print(urllib.request.urlopen(sys.argv[1]).read().decode())"),
-                                      site.url(QStringLiteral("/requests?path=/slow-file")).toString()})
-                                 .toInt();
+        const int received = fetch(QStringLiteral("/requests?path=/slow-file")).toInt();
         if (served > 0)
             QCOMPARE(received, served);
         else
@@ -913,12 +929,34 @@ private slots:
                          QStringLiteral("[.log.entries[] | select(.request.url == $link) | "
                                         "{status: .response.status, incomplete: ._quorvex.incomplete, "
                                         "error: (.response._error // \"\"), download: .response.content._download, "
-                                        "size: .response.content.size}]"),
+                                        "size: .response.content.size, comment: (.request.comment // \"\"), "
+                                        "agent: ([.request.headers[] | select(.name | ascii_downcase == "
+                                        "\"user-agent\") | .value] | first // \"\")}]"),
                          har})
                     .toUtf8())
                 .array();
         // One entry for each request that the site received.
         QCOMPARE(entries.size(), received);
+        // Each with the headers it was sent with, or saying which of them the
+        // browser cannot know: a plain link is the page's navigation, whose
+        // headers the engine reports as sent; the engine's download manager
+        // sends a link with the download attribute past the page's traffic,
+        // and a request sent again unseen.
+        const QStringList agents = fetch(QStringLiteral("/agents?path=/slow-file")).split(QLatin1Char('\n'));
+        QCOMPARE(agents.size(), received);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QJsonObject entry = entries.at(i).toObject();
+            const QString comment = entry.value(QStringLiteral("comment")).toString();
+            if (i > 0) {
+                QVERIFY2(comment.startsWith(QLatin1String("Sent by the web engine by itself")), qPrintable(comment));
+            } else if (offer.contains(QLatin1String("plain=1"))) {
+                QCOMPARE(entry.value(QStringLiteral("agent")).toString(), agents.first());
+                QCOMPARE(comment, QString());
+            } else {
+                QVERIFY2(comment.startsWith(QLatin1String("Only the headers that the web engine gave this request")),
+                         qPrintable(comment));
+            }
+        }
 
         // The answer that the engine took as a download: what arrived of it,
         // and where it is kept.

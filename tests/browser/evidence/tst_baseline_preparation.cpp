@@ -254,6 +254,43 @@ private slots:
         QCOMPARE(m_stored, 0);
     }
 
+    // A link to an attachment that the page follows leaves its address as it
+    // was, the view loading until the answer turns out to be a download: a
+    // download's capture pictures the page once that load has ended; any other
+    // capture refuses a page that is still loading.
+    void awaitsTheLoadThatBecameADownload_data()
+    {
+        QTest::addColumn<bool>("awaitLoadEnd");
+        QTest::newRow("a download's capture") << true;
+        QTest::newRow("any other capture") << false;
+    }
+
+    void awaitsTheLoadThatBecameADownload()
+    {
+        QFETCH(bool, awaitLoadEnd);
+        const QUrl offer = m_site.url(QStringLiteral("/page?title=Offer"));
+        QVERIFY(load(m_left, offer));
+        m_left->runJavaScript(QStringLiteral("location.href = '/download?name=file.bin&delay=1500'"));
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(m_left->isLoading(), 10000);
+        QCOMPARE(m_left->url(), offer);
+        EvidenceBaseline baseline = baselineOf({m_left});
+        baseline.awaitLoadEnd = awaitLoadEnd;
+        Outcome outcome;
+        start(outcome, baseline, {m_left});
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 30000);
+        if (!awaitLoadEnd) {
+            QCOMPARE(outcome.reason, QStringLiteral("document_unavailable"));
+            QCOMPARE(m_stored, 0);
+            QUORVEX_TRY_VERIFY_WITH_TIMEOUT(!m_left->isLoading(), 30000);
+            return;
+        }
+        QVERIFY2(outcome.reason.isEmpty(), qPrintable(outcome.reason));
+        QVERIFY(outcome.baseline && outcome.baseline->imageCaptured);
+        QVERIFY(!m_left->isLoading());
+        QCOMPARE(outcome.baseline->url(QStringLiteral("left")), offer.toString());
+        QCOMPARE(m_stored, 1);
+    }
+
     void regions_data()
     {
         QTest::addColumn<QRect>("region");

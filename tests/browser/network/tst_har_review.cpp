@@ -575,11 +575,16 @@ void TestHarReview::entryValues()
         "," + harEntry(R"("method":"GET","url":"https://b.test/")", R"("status":399,"bodySize":9)") + "," +
         harEntry(R"("method":"GET","url":"https://c.test/")", R"("status":0)") + "," +
         harEntry(R"("method":"GET","url":"https://d.test/")", R"("status":200)",
-                 R"("startedDateTime":"2026-01-02T03:04:05.000Z","time":1,"_quorvex":{"incomplete":true})"));
+                 R"("startedDateTime":"2026-01-02T03:04:05.000Z","time":1,"_quorvex":{"incomplete":true})") +
+        // A downloaded file: none of its body is in the entry, its size is what arrived.
+        "," +
+        harEntry(R"("method":"GET","url":"https://e.test/file.bin")",
+                 R"("status":200,"content":{"size":3000,"_capturedSize":0,)"
+                 R"("_download":{"receivedBytes":3000,"ended":"completed"},"_captureState":"complete"})"));
     const HarReviewModel::ParseResult result =
         HarReviewModel::parseFile(harFile(dir, QStringLiteral("values.har"), text), {});
     QVERIFY2(result.errorString.isEmpty(), qPrintable(result.errorString));
-    QCOMPARE(result.entries.size(), 4);
+    QCOMPARE(result.entries.size(), 5);
     const HarReviewModel::Entry& first = result.entries.at(0);
     QCOMPARE(first.url, QString::fromLatin1(longUrl.left(8191)) + QChar(0x2026));
     QCOMPARE(first.method, QString(63, QLatin1Char('M')) + QChar(0x2026));
@@ -588,11 +593,12 @@ void TestHarReview::entryValues()
     QCOMPARE(first.requestHeaders, QStringLiteral("X-Note: a\\nb\\rc"));
     QVERIFY(result.truncated);
     QCOMPARE(result.entries.at(1).transferSize, 9);
+    QCOMPARE(result.entries.at(4).transferSize, 3000);
     QCOMPARE(QList<bool>({result.entries.at(0).failed, result.entries.at(1).failed, result.entries.at(2).failed,
-                          result.entries.at(3).failed}),
-             QList<bool>({true, false, true, true}));
+                          result.entries.at(3).failed, result.entries.at(4).failed}),
+             QList<bool>({true, false, true, true, false}));
     QCOMPARE(result.errorCount, 3);
-    QCOMPARE(result.totalTransferredBytes, 12);
+    QCOMPARE(result.totalTransferredBytes, 3012);
 }
 
 void TestHarReview::largeBodyExport()

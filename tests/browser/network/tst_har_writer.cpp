@@ -379,6 +379,20 @@ private slots:
                    "[{\"_maxAge\":\"3600\",\"_sameSite\":\"Lax\",\"name\":\"a\",\"secure\":true,\"value\":\"1\"},"
                    "{\"domain\":\".example.test\",\"expires\":\"2015-10-21T07:28:00.000Z\",\"name\":\"b\","
                    "\"value\":\"2\"}]");
+        // A request whose headers lack what the engine's network layer added
+        // says so; one that the engine sent unseen says that none is known.
+        QTest::newRow("headers as sent") << withResponse([](HarRecorder::ResponseMetadata&) {})
+                                         << ".log.entries[0].request | has(\"comment\")" << QByteArray("false");
+        QTest::newRow("headers before the network layer")
+            << withRequest([](HarRecorder::RequestMetadata& r) { r.headersAsSent = false; }, emptyRequestBody)
+            << ".log.entries[0].request.comment | startswith(\"Only the headers that the web engine gave\")"
+            << QByteArray("true");
+        QTest::newRow("sent by the engine unseen") << Script([](Session& s) {
+            HarRecorder::RequestMetadata again = request(QString(), -1);
+            again.headersRaw.clear();
+            s.recorder.recordUnobservedRequest(again, QStringLiteral("asked again by itself"));
+        }) << ".log.entries[0].request | [.headers, (.comment | startswith(\"Sent by the web engine by itself\"))]"
+                                                   << QByteArray("[[],true]");
         QTest::newRow("URL fully encoded")
             << Script([](Session& s) {
                    s.recorder.recordRequest(

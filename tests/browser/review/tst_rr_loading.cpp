@@ -162,7 +162,7 @@ private slots:
         while ((newest * 7919) % Exchanges != Exchanges - 1)
             ++newest;
         QCOMPARE(exchangeOf(review.rows, 0)->id(), quint32(newest + 1));
-        QCOMPARE(review.view.getProperty(0, 4), QString::number(newest * 31 % 1000));
+        QCOMPARE(review.view.getProperty(0, 4), QString::number(newest * 31 % 1000) + QStringLiteral(" B"));
     }
 
     // A list sorted by another column while the rows come keeps that order.

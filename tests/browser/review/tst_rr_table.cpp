@@ -116,14 +116,15 @@ private slots:
     }
 
     // Newest first once built; sorting a column toggles it, the first sort of a
-    // column is descending, sizes compare as numbers and methods by code unit.
+    // column is descending, sizes (shown with their unit, as every list shows
+    // them) compare as numbers and methods by code unit.
     void sorting()
     {
         fill();
         RRTableModel model(&m_rows, nullptr, &m_owner);
         TableViewModel view(&model, nullptr);
         QCOMPARE(model.ColumnCount(), 6);
-        QCOMPARE(column(view, 4), (QStringList{"5", "200", "4000", "30"}));
+        QCOMPARE(column(view, 4), (QStringList{"5 B", "200 B", "3.9 KiB", "30 B"}));
         QCOMPARE(view.headerData(0, Qt::Horizontal, Qt::DecorationRole).toString(),
                  QStringLiteral("qrc:/svg/order_descending"));
         QCOMPARE(view.headerData(1, Qt::Horizontal, Qt::DecorationRole).toString(),
@@ -137,11 +138,11 @@ private slots:
         QVERIFY(view.data(view.index(0, 1), TableViewModel::ShorterFormsRole).toStringList().isEmpty());
 
         view.sort(0);
-        QCOMPARE(column(view, 4), (QStringList{"30", "4000", "200", "5"}));
+        QCOMPARE(column(view, 4), (QStringList{"30 B", "3.9 KiB", "200 B", "5 B"}));
         view.sort(4);
-        QCOMPARE(column(view, 4), (QStringList{"4000", "200", "30", "5"}));
+        QCOMPARE(column(view, 4), (QStringList{"3.9 KiB", "200 B", "30 B", "5 B"}));
         view.sort(4);
-        QCOMPARE(column(view, 4), (QStringList{"5", "30", "200", "4000"}));
+        QCOMPARE(column(view, 4), (QStringList{"5 B", "30 B", "200 B", "3.9 KiB"}));
         view.sort(1);
         view.sort(1);
         QCOMPARE(column(view, 1), (QStringList{"GET", "GET", "POST", "get"}));
@@ -184,10 +185,11 @@ private slots:
 
         view.setFilter(QStringLiteral("   "));
         QCOMPARE(view.rowCountReal(), 4);
-        view.setFilter(QStringLiteral("b"));
+        // Not "b", which every size's unit holds.
+        view.setFilter(QStringLiteral("b.ex"));
         const QStringList withB = column(view, 5);
         QCOMPARE(withB, (QStringList{"https://b.example/two"}));
-        view.setFilter(QStringLiteral("b "));
+        view.setFilter(QStringLiteral("b.ex "));
         QCOMPARE(filterChanges.size(), 3);
         QCOMPARE(column(view, 5), withB);
         view.setFilter(QStringLiteral("POST"));

@@ -86,11 +86,12 @@ int columnNamed(const QAbstractItemModel* model, const QString& header)
 }
 
 // The visible row of the exchange whose stored body has that size, or -1.
+// The row whose Size column shows that size (in the unit of every shown size).
 int rowWithBodySize(const TableViewModel* model, qint64 size)
 {
     const int column = columnNamed(model, QStringLiteral("Size"));
     for (int row = 0; column >= 0 && row < model->rowCountReal(); ++row) {
-        if (model->data(model->index(row, column), Qt::DisplayRole).toLongLong() == size)
+        if (model->data(model->index(row, column), Qt::DisplayRole).toString() == DisplayText::shortBinarySize(size, 1))
             return row;
     }
     return -1;

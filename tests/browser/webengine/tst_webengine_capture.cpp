@@ -33,6 +33,7 @@ private slots:
     void documentTlsHoldsTheChain();
     void htmlSnapshotIsTheLiveDocument();
     void viewerDocumentBodyIsTheServedFile();
+    void mediaErrorAnswerKeepsItsBody();
     void reloadCarriesTheHeadersSent();
     void newWindowsAreCapturedFromTheirFirstRequest();
     void newWindowOfAPageNotObservedFails();
@@ -319,6 +320,45 @@ void TestWebEngineCapture::viewerDocumentBodyIsTheServedFile()
     const Request request = m_interceptor->request(QStringLiteral("/report.pdf"));
     QCOMPARE(request.resourceType, QWebEngineUrlRequestInfo::ResourceTypeMainFrame);
     QCOMPARE(m_interceptor->responseOf(request.captureId, 0).mimeType, QStringLiteral("application/pdf"));
+}
+
+// A video's address that the site answers with 404, labelled as the video,
+// and a short body: the engine plays the document in its own player, whose
+// load never ends in the page, and its player asks for the address again and
+// gives that answer up once it has come. Neither body reaches the page, so
+// both answers were recorded as cut or failed, without their bodies. Each is
+// the served answer: its status and its 9 bytes.
+void TestWebEngineCapture::mediaErrorAnswerKeepsItsBody()
+{
+    const QUrl address = m_site.url(QStringLiteral("/missing.mp4"));
+    m_page->load(address);
+    const auto answers = [this, &address] {
+        QList<Body> found;
+        for (const Body& body : m_interceptor->bodies()) {
+            if (body.direction && body.url == address && body.finishCount > 0)
+                found.append(body);
+        }
+        return found;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(answers().size(), 2, 30000);
+    const QByteArray served = QCryptographicHash::hash("Not Found", QCryptographicHash::Sha256).toHex();
+    QSet<int> types;
+    const QList<Request> requests = m_interceptor->requests();
+    for (const Body& body : answers()) {
+        for (const Request& request : requests) {
+            if (request.captureId == body.captureId)
+                types.insert(int(request.resourceType));
+        }
+        QVERIFY2(m_interceptor->responseOf(body.captureId, 0).headersRaw.startsWith(QLatin1String("HTTP/1.1 404")),
+                 qPrintable(m_interceptor->responseOf(body.captureId, 0).headersRaw));
+        QCOMPARE(body.finishCount, 1);
+        QVERIFY2(body.complete, qPrintable(body.errorText));
+        QCOMPARE(body.status, WebEngineBodyCaptureSink::Completed);
+        QCOMPARE(body.size, 9);
+        QCOMPARE(body.sha256, served);
+    }
+    QCOMPARE(types,
+             (QSet<int>{QWebEngineUrlRequestInfo::ResourceTypeMainFrame, QWebEngineUrlRequestInfo::ResourceTypeMedia}));
 }
 
 namespace {
