@@ -446,6 +446,7 @@ constexpr Row RecordTextRows[] = {
     {MailFailureText::Context, MailFailureText::ConnectionLost, value(1)},
     {MailFailureText::Context, MailFailureText::NotSent, value(1)},
     {MailFailureText::Context, MailFailureText::NoAnswer, 0},
+    {MailFailureText::Context, MailFailureText::Stopped, 0},
     {MailFailureText::Context, MailFailureText::AnswerTooLong, 0},
     {MailFailureText::Context, MailFailureText::InvalidAddress, 0},
     {MailFailureText::Context, MailFailureText::LineBreak, 0},

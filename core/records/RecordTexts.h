@@ -904,6 +904,8 @@ inline constexpr const char* ConnectionLost =
 //: %1 is the reason, a text of its own.
 inline constexpr const char* NotSent = QT_TRANSLATE_NOOP("MailFailure", "The command could not be sent: %1.");
 inline constexpr const char* NoAnswer = QT_TRANSLATE_NOOP("MailFailure", "The server did not answer in time.");
+inline constexpr const char* Stopped =
+    QT_TRANSLATE_NOOP("MailFailure", "The session with the server was stopped before its answer came.");
 inline constexpr const char* AnswerTooLong = QT_TRANSLATE_NOOP("MailFailure", "The server's answer is too long.");
 inline constexpr const char* InvalidAddress = QT_TRANSLATE_NOOP("MailFailure", "The server or port is not valid.");
 inline constexpr const char* LineBreak =
