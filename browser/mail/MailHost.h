@@ -36,6 +36,12 @@ public:
     virtual void mailNoted(const QString& note, bool errorsFile) = 0;
     // A notice in the window's language; nothing is recorded.
     virtual void tellMail(const QString& message) = 0;
+    // A line of the errors file alone, its row recorded already (the stored words).
+    virtual void mailErrorsFileLine(const QString& line) = 0;
+    // The evidence of a mail that could not be stored goes: its files, each
+    // that a row named with a row of its removal (why: the stored words),
+    // and its entry of the evidence list.
+    virtual void mailEvidenceNotStored(const QString& evidenceId, const QString& why) = 0;
 
 protected:
     MailHost() = default;
