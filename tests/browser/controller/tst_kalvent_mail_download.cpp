@@ -11,13 +11,14 @@
 // package folds are read whole over IMAP and POP3. The session's end (the
 // window's close, the time limit) during a large mail on a slow link stops
 // the download at once, every marked mail's fate recorded before the session
-// closes.
+// closes. A mail that the disk cannot take leaves no file that no row names.
 
 #include "tests/browser/controller/KalventMailFixture.h"
 
 #include "core/records/TimeStamp.h"
 #include "tests/support/CustodyRows.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/FullFileSystem.h"
 #include "tests/support/MessageCapture.h"
 
 #include <QAbstractItemModel>
@@ -84,6 +85,29 @@ class TestKalventMailDownload : public KalventMailFixture
 
     // The sessions that the session-ending cases began.
     int m_endedSessions = 0;
+
+    // Each file below the evidence folder that no row names with its SHA-256
+    // ("<path> <SHA-256>"), but the time stamps of a summary that a row names.
+    QStringList unnamedEvidenceFiles() const
+    {
+        const TestSupport::NamedFiles named = TestSupport::namedFiles(TestSupport::custodyDatabaseRows(database()));
+        QStringList unnamed;
+        QDirIterator it(m_storage->EvidenceRootDirectory(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(QLatin1String("-summary-json-timestamp.json")) ||
+                path.contains(QLatin1String("-summary.json.ts")))
+                continue;
+            QFile file(path);
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            const QString entry =
+                path.mid(m_storage->AcquisitionDirecotry().size()) + QLatin1Char(' ') +
+                QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+            if (!named.kept.contains(entry))
+                unnamed.append(entry);
+        }
+        return unnamed;
+    }
 
 private slots:
     void initTestCase()
@@ -497,22 +521,29 @@ private slots:
         const QStringList errors = errorsFileLines();
         for (const QString& fate : std::as_const(fates))
             QVERIFY2(errors.contains(fate), qPrintable(errors.join(QLatin1Char('\n'))));
-        // Every file the acquisition keeps of its evidence is named by a row
-        // with its digest, but the time stamps of a summary that a row names.
-        const TestSupport::NamedFiles named = TestSupport::namedFiles(TestSupport::custodyDatabaseRows(database()));
-        QDirIterator it(m_storage->EvidenceRootDirectory(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (path.endsWith(QLatin1String("-summary-json-timestamp.json")) ||
-                path.contains(QLatin1String("-summary.json.ts")))
-                continue;
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QString entry =
-                path.mid(m_storage->AcquisitionDirecotry().size()) + QLatin1Char(' ') +
-                QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
-            QVERIFY2(named.kept.contains(entry), qPrintable(entry + QLatin1Char('\n') + named.kept.join('\n')));
-        }
+        // Every file the acquisition keeps of its evidence is named by a row with its digest.
+        QCOMPARE(unnamedEvidenceFiles(), QStringList());
+    }
+
+    // A mail whose file the disk cannot take (a full file system) is not
+    // acquired, with why, and leaves nothing in the evidence folder: the part
+    // that was written goes.
+    void unstoredMailLeavesNoFile()
+    {
+        TestSupport::FullFileSystem small(m_storage->EvidenceRootDirectory(), 2);
+        if (!small.unavailable().isEmpty())
+            QSKIP(qPrintable(small.unavailable()));
+        const QStringList subjects{QStringLiteral("Small before the full disk"),
+                                   QStringLiteral("Too large for the disk")};
+        const QList<MailMessage*> mails = deliverAndList(subjects, QString(), 40000);
+        QCOMPARE(mails.size(), 2);
+        download(positionsOf(mails));
+        QVERIFY(mails.first()->acquired());
+        QCOMPARE(rowCount(QStringLiteral("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: The mail "
+                                         "file could not be written")
+                              .arg(mails.at(1)->uid, subjects.at(1))),
+                 1);
+        QCOMPARE(unnamedEvidenceFiles(), QStringList());
     }
 
     // A subject and a sender's name that Python's email package folds into
