@@ -86,27 +86,10 @@ class TestKalventMailDownload : public KalventMailFixture
     // The sessions that the session-ending cases began.
     int m_endedSessions = 0;
 
-    // Each file below the evidence folder that no row names with its SHA-256
-    // ("<path> <SHA-256>"), but the time stamps of a summary that a row names.
     QStringList unnamedEvidenceFiles() const
     {
-        const TestSupport::NamedFiles named = TestSupport::namedFiles(TestSupport::custodyDatabaseRows(database()));
-        QStringList unnamed;
-        QDirIterator it(m_storage->EvidenceRootDirectory(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (path.endsWith(QLatin1String("-summary-json-timestamp.json")) ||
-                path.contains(QLatin1String("-summary.json.ts")))
-                continue;
-            QFile file(path);
-            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            const QString entry =
-                path.mid(m_storage->AcquisitionDirecotry().size()) + QLatin1Char(' ') +
-                QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-            if (!named.kept.contains(entry))
-                unnamed.append(entry);
-        }
-        return unnamed;
+        return TestSupport::unnamedEvidenceFiles(m_storage->AcquisitionDirecotry(),
+                                                 TestSupport::custodyDatabaseRows(database()));
     }
 
 private slots:
