@@ -114,8 +114,14 @@ void Kalvent::endSession(int reason)
     // A capture still taking its evidence (its first picture kept, its seal
     // not begun, as a seal under way is waited for) is cut off: told as one
     // that could not be stored, of its pages as a whole.
-    if (m_evidence && m_evidence->baseline(m_session->evidenceId()))
+    // The engine stops it at its next step; what it still hands back is not
+    // stored (Kalvent::finalize), so that nothing of it comes after the
+    // session's last row.
+    if (m_evidence && m_evidence->baseline(m_session->evidenceId())) {
         captureNotStored(m_session->evidenceId(), sessionEndedReason(SessionEndCut::Capture), true);
+        if (m_forensics)
+            m_forensics->setPageShotCancelled(true);
+    }
     if (m_baselinePreparation)
         m_baselinePreparation->cancel(QStringLiteral("session_ending"));
     m_autoscrollBaselineArmed = false;
