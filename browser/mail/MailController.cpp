@@ -90,11 +90,11 @@ bool MailController::runTask(const std::function<void()>& work, QThreadPool* poo
     }));
     if (!watcher.isFinished())
         loop.exec();
-    // The application is quitting: no loop runs any more, and the work is
-    // stopped and left to end on its worker.
+    // The application is quitting (its session's end ran out of time): no
+    // loop runs any more, and the work ends as at the session's end, on its worker.
     if (!done->tryAcquire()) {
         if (self)
-            m_stop->store(true);
+            endWithSession(m_sessionEndCause);
         done->acquire();
     }
     return bool(self);

@@ -11,7 +11,8 @@
 // package folds are read whole over IMAP and POP3. The session's end (the
 // window's close, the time limit) during a large mail on a slow link stops
 // the download at once, every marked mail's fate recorded before the session
-// closes. A mail that the disk cannot take leaves no file that no row names.
+// closes, and a search whose server holds its answers at once, not told as
+// failed. A mail that the disk cannot take leaves no file that no row names.
 
 #include "tests/browser/controller/KalventMailFixture.h"
 
@@ -85,6 +86,14 @@ class TestKalventMailDownload : public KalventMailFixture
 
     // The sessions that the session-ending cases began.
     int m_endedSessions = 0;
+
+    // A session of its own, its account reached through the relay.
+    void startSessionThrough(const CuttingRelay& relay)
+    {
+        startSession(QStringLiteral("A-20261218-10000000%1UTC").arg(++m_endedSessions));
+        m_config->setMail(QStringLiteral("IMAP"), QStringLiteral("localhost"), relay.port(), QStringLiteral("ada"),
+                          LoopbackDovecotSupport::MailPassword);
+    }
 
     QStringList unnamedEvidenceFiles() const
     {
@@ -422,9 +431,7 @@ private slots:
         QFETCH(QString, ending);
         CuttingRelay relay(quint16(m_dovecot.imapPort()));
         QVERIFY(relay.start());
-        startSession(QStringLiteral("A-20261218-10000000%1UTC").arg(++m_endedSessions));
-        m_config->setMail(QStringLiteral("IMAP"), QStringLiteral("localhost"), relay.port(), QStringLiteral("ada"),
-                          LoopbackDovecotSupport::MailPassword);
+        startSessionThrough(relay);
         MailController* mail = m_controller->mailController();
         QTRY_VERIFY_WITH_TIMEOUT(mail->connected(), 30000);
         const QStringList subjects = numberedSubjects(QStringLiteral("%1, ended mail %2"));
@@ -506,6 +513,52 @@ private slots:
             QVERIFY2(errors.contains(fate), qPrintable(errors.join(QLatin1Char('\n'))));
         // Every file the acquisition keeps of its evidence is named by a row with its digest.
         QCOMPARE(unnamedEvidenceFiles(), QStringList());
+    }
+
+    // A search whose server holds its answers when the window's close ends
+    // the session: the search stops at once, is not told as failed, and the
+    // chain of custody ends with the session's close.
+    void sessionEndStopsTheSearch()
+    {
+        if (qEnvironmentVariable("MAIL_TEST_SESSION_END").isEmpty())
+            QSKIP("Ends sessions: run alone with MAIL_TEST_SESSION_END=1");
+        CuttingRelay relay(quint16(m_dovecot.imapPort()));
+        QVERIFY(relay.start());
+        startSessionThrough(relay);
+        MailController* mail = m_controller->mailController();
+        QTRY_VERIFY_WITH_TIMEOUT(mail->connected(), 30000);
+        const MessageCapture messages;
+        relay.hold();
+        QElapsedTimer clock;
+        qint64 endedAt = -1;
+        qint64 stoppedAt = -1;
+        QTimer held;
+        held.setInterval(20);
+        connect(&held, &QTimer::timeout, this, [&] {
+            if (endedAt >= 0 || !relay.holding())
+                return;
+            endedAt = clock.elapsed();
+            m_controller->endSessionByWindowClose();
+        });
+        const QMetaObject::Connection stopped =
+            connect(mail, &MailController::workEnded, this, [&] { stoppedAt = clock.elapsed(); });
+        clock.start();
+        held.start();
+        mail->search(QVariant());
+        held.stop();
+        disconnect(stopped);
+        QVERIFY2(endedAt >= 0, "the server was never held");
+        QVERIFY2(stoppedAt - endedAt < 5000, qPrintable(QString::number(stoppedAt - endedAt)));
+        const auto last = [this] {
+            return SqliteProgram::run(database(),
+                                      QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID DESC "
+                                                     "LIMIT 1;"));
+        };
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(last(), QStringLiteral("Session Closed"), 60000);
+        QCOMPARE(rowCount(QStringLiteral("Mail search on%")), 0);
+        QCOMPARE(rowCount(QStringLiteral("Mail connection to%")), 0);
+        QVERIFY2(messages.lines().filter(QStringLiteral("Event not recorded")).isEmpty(),
+                 qPrintable(messages.lines().filter(QStringLiteral("Event not recorded")).join(QLatin1Char('\n'))));
     }
 
     // A mail whose file the disk cannot take (a full file system) is not
