@@ -468,6 +468,7 @@ public:
     bool recordMailEvent(Event* event, bool history) override { return recordEvent(event, history); }
     void mailSessionFailed(const QString& note) override;
     void mailDownloadEndedEarly(const QString& note) override;
+    void mailDownloadEndedWithSession(const QString& note) override;
     void mailNoted(const QString& note, bool errorsFile) override;
     void tellMail(const QString& message) override;
     void mailErrorsFileLine(const QString& line) override { appendAcquisitionError(line); }

@@ -260,6 +260,14 @@ void Kalvent::mailDownloadEndedEarly(const QString& note)
         qWarning().noquote() << note;
 }
 
+void Kalvent::mailDownloadEndedWithSession(const QString& note)
+{
+    if (m_captureProblems)
+        m_captureProblems->mailDownloadEndedWithSession(note, userActionUrlWithoutView());
+    else
+        qWarning().noquote() << note;
+}
+
 void Kalvent::mailNoted(const QString& note, bool errorsFile)
 {
     if (m_captureProblems)

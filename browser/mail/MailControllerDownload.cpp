@@ -123,7 +123,7 @@ void MailController::downloadEndedWithSession(int notAcquired, int marked)
         QString::fromLatin1(CustodyText::MailDownloadLost)
             .arg(accountName(), QString::number(notAcquired), QString::number(marked), sessionEndReason(true));
     if (MailHost* const controller = host())
-        controller->mailDownloadEndedEarly(note);
+        controller->mailDownloadEndedWithSession(note);
     else
         qWarning().noquote() << note;
 }

@@ -31,6 +31,9 @@ public:
     // stored note, with how many marked mails were not acquired): recorded
     // and told as a failed session is.
     virtual void mailDownloadEndedEarly(const QString& note) = 0;
+    // A download that the session's end cut off (the stored note): recorded
+    // and told so, the notice saying that the session ends.
+    virtual void mailDownloadEndedWithSession(const QString& note) = 0;
     // A note of the download that needs no notice (the stored words): in the
     // chain of custody, and in the errors file where it amends a line there.
     virtual void mailNoted(const QString& note, bool errorsFile) = 0;

@@ -443,6 +443,7 @@ private slots:
         // 3.6 MB at 100 kB/s: more than 30 s on the link.
         relay.slow(100 * 1000);
         const MessageCapture messages;
+        QSignalSpy notices(m_controller->captureProblemNotices(), &CaptureProblemNotices::messageRequested);
         // The end once 300 kB of the large mail have come, from within the
         // download's own waits, as the window's events come.
         QElapsedTimer clock;
@@ -507,6 +508,12 @@ private slots:
         QCOMPARE(rows.filter(QStringLiteral("Mail not acquired")).size(), 3);
         QVERIFY2(messages.lines().filter(QStringLiteral("Event not recorded")).isEmpty(),
                  qPrintable(messages.lines().filter(QStringLiteral("Event not recorded")).join(QLatin1Char('\n'))));
+        // Told in the window as an end with the session, which does not go on.
+        QStringList told;
+        for (const QList<QVariant>& notice : std::as_const(notices))
+            told.append(notice.value(0).toString());
+        QCOMPARE(told.filter(QStringLiteral("marked mails not acquired")),
+                 QStringList{CaptureProblemNotices::mailDownloadEndedWithSessionText(note)});
         // The errors file names the end and each mail, as nothing can acquire them later.
         const QStringList errors = errorsFileLines();
         for (const QString& fate : std::as_const(fates))
