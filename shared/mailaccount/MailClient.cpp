@@ -84,8 +84,11 @@ std::unique_ptr<QSslSocket> MailClient::connectSecure(const QString& host, int p
     bool encrypted = socket->waitForConnected(timeoutMs);
     while (encrypted && !socket->waitForEncrypted(
                             int(qBound<qint64>(1, deadline.remainingTime(), qint64(MailDialogue::StopPollMs))))) {
-        encrypted = !deadline.hasExpired() && socket->error() == QAbstractSocket::SocketTimeoutError &&
-                    socket->state() == QAbstractSocket::ConnectedState && !MailDialogue::stopped(stop);
+        // A piece that ran out leaves the socket connected (its error is not
+        // always set: the server's part of the handshake may have come in
+        // part); a refused handshake closes it.
+        encrypted = !deadline.hasExpired() && socket->state() == QAbstractSocket::ConnectedState &&
+                    socket->sslHandshakeErrors().isEmpty() && !MailDialogue::stopped(stop);
     }
     if (MailDialogue::stopped(stop)) {
         socket->abort();
@@ -94,7 +97,10 @@ std::unique_ptr<QSslSocket> MailClient::connectSecure(const QString& host, int p
     }
     if (encrypted)
         return socket;
-    *error = MailDialogue::socketError(*socket, MailFailureText::SecureConnection);
+    // Its pieces' time-outs leave the socket's error unset.
+    *error = deadline.hasExpired() && socket->state() == QAbstractSocket::ConnectedState
+                 ? QString::fromLatin1(MailFailureText::SecureConnection).arg(QLatin1String(MailFailureText::TimedOut))
+                 : MailDialogue::socketError(*socket, MailFailureText::SecureConnection);
     return nullptr;
 }
 

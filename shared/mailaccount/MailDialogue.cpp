@@ -205,9 +205,9 @@ int SocketTransport::waitMs() const
 
 bool SocketTransport::onlyPieceEnded() const
 {
-    // A wait's time-out leaves the socket as it was; any other failure closes it.
-    return m_stop && !m_deadline.hasExpired() && m_socket.error() == QAbstractSocket::SocketTimeoutError &&
-           m_socket.state() == QAbstractSocket::ConnectedState;
+    // A piece that ran out leaves the socket connected (its error is not
+    // always set: a TLS record may have come in part); a failure closes it.
+    return m_stop && !m_deadline.hasExpired() && m_socket.state() == QAbstractSocket::ConnectedState;
 }
 
 bool SocketTransport::receive(QByteArray* buffer, qsizetype maxBytes, QString* error)
@@ -244,7 +244,9 @@ bool SocketTransport::send(const QByteArray& bytes, QString* error)
         if (m_deadline.hasExpired() || !m_socket.waitForBytesWritten(waitMs())) {
             if (onlyPieceEnded())
                 continue;
-            *error = socketError(m_socket, MailFailureText::NotSent);
+            *error = m_deadline.hasExpired() && m_socket.state() == QAbstractSocket::ConnectedState
+                         ? QString::fromLatin1(MailFailureText::NotSent).arg(QLatin1String(MailFailureText::TimedOut))
+                         : socketError(m_socket, MailFailureText::NotSent);
             return false;
         }
     }

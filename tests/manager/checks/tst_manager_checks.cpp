@@ -3,7 +3,8 @@
 // on a host name mapped to 127.0.0.1, and the configured proxy in the
 // configuration file. A server whose line never ends meets the dialogue over
 // plain TCP; a stop asked from another thread ends every wait of a session at
-// once, whatever the server does not answer.
+// once, whatever the server does not answer, and one not asked changes
+// nothing on a slow link.
 
 #include "manager/control/KalventController.h"
 
@@ -17,6 +18,7 @@
 #include "shared/mailaccount/MailDialogue.h"
 #include "tests/manager/checks/LoopbackDovecot.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/CuttingRelay.h"
 #include "tests/support/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -313,6 +315,28 @@ private slots:
         stopper.join();
         QCOMPARE(error, QString::fromLatin1(MailFailureText::Stopped));
         QVERIFY2(elapsedMs >= StopAfterMs && elapsedMs < StopAfterMs + 2000, qPrintable(QString::number(elapsedMs)));
+    }
+
+    // A stop flag that is not set changes nothing on a slow link, whose
+    // handshake and answers come in pieces of TLS records across the waits'
+    // pieces: the session opens, lists and logs out.
+    void slowLinkUnderAStopFlag()
+    {
+        if (!m_dovecotRunning)
+            QSKIP(qPrintable(m_dovecotError));
+        CuttingRelay relay(quint16(m_dovecot.imapPort()));
+        QVERIFY(relay.start());
+        relay.slow(2000);
+        MailClient client({QStringLiteral("IMAP"), QStringLiteral("127.0.0.1"), relay.port(), QStringLiteral("ada"),
+                           MailPassword, QSslCertificate::fromPath(m_dovecot.caFile())},
+                          MailClient::CommandTimeoutMs, std::make_shared<std::atomic_bool>(false));
+        QString error;
+        QVERIFY2(client.open(&error), qPrintable(error));
+        QList<MailClient::Folder> folders;
+        QVERIFY2(client.listFolders(&folders, &error), qPrintable(error));
+        QVERIFY(!folders.isEmpty());
+        client.close();
+        QVERIFY2(!client.sessionLost(), qPrintable(client.lossReason()));
     }
 
     void endlessLineFailsWithinTheBound_data()
