@@ -1557,6 +1557,24 @@
         <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
         <translation>Pantalla grabada no disponible: el monitor grabado %1 ya no pudo grabarse a las %2; esto terminó la grabación y la adquisición.</translation>
     </message>
+    <message>
+        <source>The session ended before the mail was downloaded.</source>
+        <translation>La sesión terminó antes de que se descargara el correo.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mail was downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>La sesión terminó antes de que se descargara el correo; causa: %1.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded.</source>
+        <translation>La sesión terminó antes de que se descargaran los correos.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>La sesión terminó antes de que se descargaran los correos; causa: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1959,6 +1977,10 @@
     <message>
         <source>Not connected</source>
         <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>The session with the server was stopped before its answer came.</source>
+        <translation>La sesión con el servidor se detuvo antes de que llegara su respuesta.</translation>
     </message>
 </context>
 <context>

@@ -1557,6 +1557,24 @@
         <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
         <translation>रिकॉर्ड की गई स्क्रीन उपलब्ध नहीं: रिकॉर्ड किया गया मॉनिटर %1, %2 पर और रिकॉर्ड नहीं किया जा सका; इससे रिकॉर्डिंग और अधिग्रहण समाप्त हुए।</translation>
     </message>
+    <message>
+        <source>The session ended before the mail was downloaded.</source>
+        <translation>मेल डाउनलोड होने से पहले सत्र समाप्त हो गया।</translation>
+    </message>
+    <message>
+        <source>The session ended before the mail was downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>मेल डाउनलोड होने से पहले सत्र समाप्त हो गया; कारण: %1।</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded.</source>
+        <translation>मेल डाउनलोड होने से पहले सत्र समाप्त हो गया।</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>मेल डाउनलोड होने से पहले सत्र समाप्त हो गया; कारण: %1।</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1959,6 +1977,10 @@
     <message>
         <source>Not connected</source>
         <translation>कनेक्ट नहीं है</translation>
+    </message>
+    <message>
+        <source>The session with the server was stopped before its answer came.</source>
+        <translation>सर्वर का उत्तर आने से पहले उसके साथ सत्र रोक दिया गया।</translation>
     </message>
 </context>
 <context>

@@ -1557,6 +1557,24 @@
         <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
         <translation>Ecranul înregistrat indisponibil: monitorul înregistrat %1 nu a mai putut fi înregistrat la %2; aceasta a încheiat înregistrarea și achiziția.</translation>
     </message>
+    <message>
+        <source>The session ended before the mail was downloaded.</source>
+        <translation>Sesiunea s-a încheiat înainte ca e-mailul să fie descărcat.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mail was downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>Sesiunea s-a încheiat înainte ca e-mailul să fie descărcat; cauza: %1.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded.</source>
+        <translation>Sesiunea s-a încheiat înainte ca e-mailurile să fie descărcate.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>Sesiunea s-a încheiat înainte ca e-mailurile să fie descărcate; cauza: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1960,6 +1978,10 @@
     <message>
         <source>Not connected</source>
         <translation>Neconectat</translation>
+    </message>
+    <message>
+        <source>The session with the server was stopped before its answer came.</source>
+        <translation>Sesiunea cu serverul a fost oprită înainte să sosească răspunsul său.</translation>
     </message>
 </context>
 <context>

@@ -1557,6 +1557,24 @@
         <extracomment>%1 is the recorded monitor&apos;s name, %2 the time.</extracomment>
         <translation>录制的屏幕已不可用：录制的显示器 %1 于 %2 起无法继续录制；这结束了录制和采集。</translation>
     </message>
+    <message>
+        <source>The session ended before the mail was downloaded.</source>
+        <translation>邮件下载完成之前会话已结束。</translation>
+    </message>
+    <message>
+        <source>The session ended before the mail was downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>邮件下载完成之前会话已结束；原因：%1。</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded.</source>
+        <translation>邮件下载完成之前会话已结束。</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>邮件下载完成之前会话已结束；原因：%1。</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1958,6 +1976,10 @@
     <message>
         <source>Not connected</source>
         <translation>未连接</translation>
+    </message>
+    <message>
+        <source>The session with the server was stopped before its answer came.</source>
+        <translation>服务器的应答到达之前，与其的会话已被停止。</translation>
     </message>
 </context>
 <context>
