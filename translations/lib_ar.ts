@@ -1592,6 +1592,24 @@
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>لم يُعثر تحت مؤشر الفأرة على عنصر ذي فئة يمكن النقر عليه.</translation>
     </message>
+    <message>
+        <source>The session ended before the mail was downloaded.</source>
+        <translation>انتهت الجلسة قبل تنزيل الرسالة.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mail was downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>انتهت الجلسة قبل تنزيل الرسالة؛ السبب: %1.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded.</source>
+        <translation>انتهت الجلسة قبل تنزيل الرسائل.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>انتهت الجلسة قبل تنزيل الرسائل؛ السبب: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1998,6 +2016,10 @@
     <message>
         <source>Not connected</source>
         <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>The session with the server was stopped before its answer came.</source>
+        <translation>أُوقفت الجلسة مع الخادم قبل أن يصل ردّه.</translation>
     </message>
 </context>
 <context>

@@ -1592,6 +1592,24 @@
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>aucun élément avec une classe sur lequel cliquer n’a été trouvé sous le pointeur de la souris.</translation>
     </message>
+    <message>
+        <source>The session ended before the mail was downloaded.</source>
+        <translation>La session s’est terminée avant le téléchargement de l’e-mail.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mail was downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>La session s’est terminée avant le téléchargement de l’e-mail ; cause : %1.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded.</source>
+        <translation>La session s’est terminée avant le téléchargement des e-mails.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>La session s’est terminée avant le téléchargement des e-mails ; cause : %1.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1994,6 +2012,10 @@
     <message>
         <source>Not connected</source>
         <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>The session with the server was stopped before its answer came.</source>
+        <translation>La session avec le serveur a été arrêtée avant l’arrivée de sa réponse.</translation>
     </message>
 </context>
 <context>

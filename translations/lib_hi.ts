@@ -1592,6 +1592,24 @@
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>माउस पॉइंटर के नीचे क्लास वाला क्लिक करने योग्य कोई तत्व नहीं मिला।</translation>
     </message>
+    <message>
+        <source>The session ended before the mail was downloaded.</source>
+        <translation>मेल डाउनलोड होने से पहले सत्र समाप्त हो गया।</translation>
+    </message>
+    <message>
+        <source>The session ended before the mail was downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>मेल डाउनलोड होने से पहले सत्र समाप्त हो गया; कारण: %1।</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded.</source>
+        <translation>मेल डाउनलोड होने से पहले सत्र समाप्त हो गया।</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>मेल डाउनलोड होने से पहले सत्र समाप्त हो गया; कारण: %1।</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1994,6 +2012,10 @@
     <message>
         <source>Not connected</source>
         <translation>कनेक्ट नहीं है</translation>
+    </message>
+    <message>
+        <source>The session with the server was stopped before its answer came.</source>
+        <translation>सर्वर का उत्तर आने से पहले उसके साथ सत्र रोक दिया गया।</translation>
     </message>
 </context>
 <context>

@@ -1592,6 +1592,24 @@
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>sotto il puntatore del mouse non è stato trovato nessun elemento con una classe da cliccare.</translation>
     </message>
+    <message>
+        <source>The session ended before the mail was downloaded.</source>
+        <translation>La sessione è terminata prima che l’email fosse scaricata.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mail was downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>La sessione è terminata prima che l’email fosse scaricata; causa: %1.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded.</source>
+        <translation>La sessione è terminata prima che le email fossero scaricate.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>La sessione è terminata prima che le email fossero scaricate; causa: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1994,6 +2012,10 @@
     <message>
         <source>Not connected</source>
         <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>The session with the server was stopped before its answer came.</source>
+        <translation>La sessione con il server è stata interrotta prima che arrivasse la sua risposta.</translation>
     </message>
 </context>
 <context>

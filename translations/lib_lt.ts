@@ -1592,6 +1592,24 @@
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>po pelės žymekliu nerasta elemento su klase, kurį būtų galima spustelėti.</translation>
     </message>
+    <message>
+        <source>The session ended before the mail was downloaded.</source>
+        <translation>Seansas baigėsi anksčiau, nei laiškas buvo atsisiųstas.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mail was downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>Seansas baigėsi anksčiau, nei laiškas buvo atsisiųstas; priežastis: %1.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded.</source>
+        <translation>Seansas baigėsi anksčiau, nei laiškai buvo atsisiųsti.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>Seansas baigėsi anksčiau, nei laiškai buvo atsisiųsti; priežastis: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1995,6 +2013,10 @@
     <message>
         <source>Not connected</source>
         <translation>Neprisijungta</translation>
+    </message>
+    <message>
+        <source>The session with the server was stopped before its answer came.</source>
+        <translation>Seansas su serveriu buvo sustabdytas anksčiau, nei atėjo jo atsakymas.</translation>
     </message>
 </context>
 <context>

@@ -1592,6 +1592,24 @@
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>não foi encontrado sob o ponteiro do rato nenhum elemento com uma classe em que clicar.</translation>
     </message>
+    <message>
+        <source>The session ended before the mail was downloaded.</source>
+        <translation>A sessão terminou antes de o e-mail ser transferido.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mail was downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>A sessão terminou antes de o e-mail ser transferido; causa: %1.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded.</source>
+        <translation>A sessão terminou antes de os e-mails serem transferidos.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>A sessão terminou antes de os e-mails serem transferidos; causa: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1994,6 +2012,10 @@
     <message>
         <source>Not connected</source>
         <translation>Não ligado</translation>
+    </message>
+    <message>
+        <source>The session with the server was stopped before its answer came.</source>
+        <translation>A sessão com o servidor foi parada antes de chegar a sua resposta.</translation>
     </message>
 </context>
 <context>

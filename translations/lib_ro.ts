@@ -1592,6 +1592,24 @@
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>sub cursorul mouse-ului nu a fost găsit niciun element cu o clasă pe care să se poată face clic.</translation>
     </message>
+    <message>
+        <source>The session ended before the mail was downloaded.</source>
+        <translation>Sesiunea s-a încheiat înainte ca e-mailul să fie descărcat.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mail was downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>Sesiunea s-a încheiat înainte ca e-mailul să fie descărcat; cauza: %1.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded.</source>
+        <translation>Sesiunea s-a încheiat înainte ca e-mailurile să fie descărcate.</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>Sesiunea s-a încheiat înainte ca e-mailurile să fie descărcate; cauza: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1995,6 +2013,10 @@
     <message>
         <source>Not connected</source>
         <translation>Neconectat</translation>
+    </message>
+    <message>
+        <source>The session with the server was stopped before its answer came.</source>
+        <translation>Sesiunea cu serverul a fost oprită înainte să sosească răspunsul său.</translation>
     </message>
 </context>
 <context>

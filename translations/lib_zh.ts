@@ -1592,6 +1592,24 @@
         <extracomment>Stands for %1 of &quot;Web crawl not started: ...&quot;.</extracomment>
         <translation>鼠标指针下未找到带有类名的可点击元素。</translation>
     </message>
+    <message>
+        <source>The session ended before the mail was downloaded.</source>
+        <translation>邮件下载完成之前会话已结束。</translation>
+    </message>
+    <message>
+        <source>The session ended before the mail was downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>邮件下载完成之前会话已结束；原因：%1。</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded.</source>
+        <translation>邮件下载完成之前会话已结束。</translation>
+    </message>
+    <message>
+        <source>The session ended before the mails were downloaded; cause: %1.</source>
+        <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
+        <translation>邮件下载完成之前会话已结束；原因：%1。</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1993,6 +2011,10 @@
     <message>
         <source>Not connected</source>
         <translation>未连接</translation>
+    </message>
+    <message>
+        <source>The session with the server was stopped before its answer came.</source>
+        <translation>服务器的应答到达之前，与其的会话已被停止。</translation>
     </message>
 </context>
 <context>

@@ -878,6 +878,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
         <translation>تُحفظ الصفحات الملتقطة من قبل، كل منها دليل قائم بذاته؛ وتذكر سلسلة الحيازة مسار الزحف. لالتقاط الصفحات التي لم تُزر، افتحها والتقطها، أو ابدأ الزحف من جديد.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody and the errors file name each marked mail that was not acquired. The session ends: to acquire those mails, start a new acquisition and download them there.</source>
+        <translation>تُحفظ الرسائل التي استُحوذ عليها قبل ذلك، وتذكر سلسلة الحيازة وسجل أخطاء الاستحواذ كل رسالة محددة لم يُستحوذ عليها. تنتهي الجلسة: للاستحواذ على تلك الرسائل، ابدأ استحواذًا جديدًا ونزّلها فيه.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -858,6 +858,10 @@ Was erfasst wurde, bleibt erhalten: Die Fallverwaltung versiegelt es als unterbr
         <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
         <translation>Die zuvor erfassten Seiten bleiben erhalten, jede als eigenes Beweismittel; die Beweismittelkette nennt den Verlauf des Crawlens. Um die nicht besuchten Seiten zu erfassen, öffnen Sie sie und erfassen Sie sie, oder starten Sie das Crawlen erneut.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody and the errors file name each marked mail that was not acquired. The session ends: to acquire those mails, start a new acquisition and download them there.</source>
+        <translation>Die zuvor gesicherten E-Mails bleiben erhalten, und die Beweismittelkette und das Fehlerprotokoll der Sicherung nennen jede markierte E-Mail, die nicht gesichert wurde. Die Sitzung endet: Um diese E-Mails zu sichern, starten Sie eine neue Sicherung und laden Sie sie dort herunter.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

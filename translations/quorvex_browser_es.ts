@@ -858,6 +858,10 @@ Lo capturado se conserva: el gestor de casos lo sella como una adquisición inte
         <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
         <translation>Las páginas capturadas antes se conservan, cada una como una evidencia propia; la cadena de custodia indica el curso del rastreo. Para capturar las páginas no visitadas, ábralas y capture cada una, o inicie el rastreo de nuevo.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody and the errors file name each marked mail that was not acquired. The session ends: to acquire those mails, start a new acquisition and download them there.</source>
+        <translation>Los correos adquiridos antes se conservan, y la cadena de custodia y el registro de errores de la adquisición nombran cada correo marcado que no se adquirió. La sesión termina: para adquirir esos correos, inicie una nueva adquisición y descárguelos en ella.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

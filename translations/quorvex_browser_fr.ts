@@ -858,6 +858,10 @@ Ce qui a été capturé est conservé : le gestionnaire d’affaires le scelle c
         <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
         <translation>Les pages capturées auparavant sont conservées, chacune comme une preuve à part entière ; la traçabilité indique le déroulement de l’exploration. Pour capturer les pages non visitées, ouvrez-les et capturez-les, ou relancez l’exploration.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody and the errors file name each marked mail that was not acquired. The session ends: to acquire those mails, start a new acquisition and download them there.</source>
+        <translation>Les e-mails acquis avant sont conservés, et la traçabilité et le journal des erreurs de l’acquisition nomment chaque e-mail marqué qui n’a pas été acquis. La session se termine : pour acquérir ces e-mails, démarrez une nouvelle acquisition et téléchargez-les dans celle-ci.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -858,6 +858,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
         <translation>पहले कैप्चर किए गए पेज रखे जाते हैं, हर एक अपने अलग साक्ष्य के रूप में; अभिरक्षा श्रृंखला क्रॉल का क्रम बताती है। जिन पेजों पर नहीं जाया गया उन्हें कैप्चर करने के लिए उन्हें खोलें और उनके कैप्चर लें, या क्रॉल फिर से शुरू करें।</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody and the errors file name each marked mail that was not acquired. The session ends: to acquire those mails, start a new acquisition and download them there.</source>
+        <translation>पहले अधिग्रहीत मेल सुरक्षित रहते हैं, और अभिरक्षा शृंखला तथा अधिग्रहण त्रुटि लॉग हर उस चिह्नित मेल का नाम बताते हैं जिसका अधिग्रहण नहीं हुआ। सत्र समाप्त होता है: उन मेल का अधिग्रहण करने के लिए नया अधिग्रहण शुरू करें और उसमें उन्हें डाउनलोड करें।</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

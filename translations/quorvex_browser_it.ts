@@ -858,6 +858,10 @@ Ciò che è stato catturato viene conservato: la gestione casi lo sigilla come a
         <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
         <translation>Le pagine catturate prima sono conservate, ciascuna come un&apos;evidenza a sé; la catena di custodia indica lo svolgimento del crawling. Per catturare le pagine non visitate, aprile ed esegui le loro catture, oppure avvia di nuovo il crawling.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody and the errors file name each marked mail that was not acquired. The session ends: to acquire those mails, start a new acquisition and download them there.</source>
+        <translation>Le email acquisite prima restano, e la catena di custodia e il log degli errori dell’acquisizione nominano ogni email contrassegnata che non è stata acquisita. La sessione termina: per acquisire quelle email, avvia una nuova acquisizione e scaricale lì.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

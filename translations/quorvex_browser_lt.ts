@@ -863,6 +863,10 @@ Tai, kas užfiksuota, išsaugoma: bylų tvarkyklė tai užantspauduos kaip nutra
         <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
         <translation>Anksčiau užfiksuoti puslapiai išsaugomi, kiekvienas kaip atskiras įrodymas; saugojimo grandinė nurodo naršymo eigą. Norėdami užfiksuoti neaplankytus puslapius, atidarykite juos ir užfiksuokite arba vėl paleiskite naršymą.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody and the errors file name each marked mail that was not acquired. The session ends: to acquire those mails, start a new acquisition and download them there.</source>
+        <translation>Anksčiau užfiksuoti laiškai išlieka, o saugojimo grandinė ir fiksavimo klaidų žurnalas nurodo kiekvieną pažymėtą laišką, kuris nebuvo užfiksuotas. Sesija baigiasi: kad užfiksuotumėte tuos laiškus, pradėkite naują fiksavimą ir atsisiųskite juos jame.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

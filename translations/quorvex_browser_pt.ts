@@ -858,6 +858,10 @@ O que foi capturado é mantido: o gestor de casos sela-o como aquisição interr
         <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
         <translation>As páginas capturadas antes são mantidas, cada uma como uma prova própria; a cadeia de custódia indica o decurso do rastreio. Para capturar as páginas não visitadas, abra-as e faça as suas capturas, ou inicie o rastreio de novo.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody and the errors file name each marked mail that was not acquired. The session ends: to acquire those mails, start a new acquisition and download them there.</source>
+        <translation>Os e-mails adquiridos antes são mantidos, e a cadeia de custódia e o registo de erros da aquisição indicam cada e-mail marcado que não foi adquirido. A sessão termina: para adquirir esses e-mails, inicie uma nova aquisição e transfira-os nela.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -863,6 +863,10 @@ Ce a fost capturat se păstrează: managerul de cazuri îl sigilează ca achizi�
         <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
         <translation>Paginile capturate înainte se păstrează, fiecare ca probă separată; lanțul de custodie arată desfășurarea explorării. Pentru a captura paginile nevizitate, deschideți-le și capturați-le, sau porniți din nou explorarea.</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody and the errors file name each marked mail that was not acquired. The session ends: to acquire those mails, start a new acquisition and download them there.</source>
+        <translation>E-mailurile achiziționate înainte se păstrează, iar lanțul de custodie și jurnalul erorilor achiziției numesc fiecare e-mail marcat care nu a fost achiziționat. Sesiunea se încheie: pentru a achiziționa acele e-mailuri, porniți o achiziție nouă și descărcați-le acolo.</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

@@ -853,6 +853,10 @@ What was captured is kept: the case manager seals it as an interrupted acquisiti
         <source>The pages captured before are kept, each as an evidence of its own; the chain of custody names the crawl&apos;s course. To capture the pages that were not visited, open them and take their captures, or start the crawl again.</source>
         <translation>此前捕获的页面均予保留，每页各为一份证据；保管链记录了爬取的过程。要捕获未访问的页面，请打开这些页面并进行捕获，或重新开始爬取。</translation>
     </message>
+    <message>
+        <source>The mails acquired before it are kept, and the chain of custody and the errors file name each marked mail that was not acquired. The session ends: to acquire those mails, start a new acquisition and download them there.</source>
+        <translation>此前已采集的邮件会保留，保管链和采集错误日志会记载每一封未采集的已标记邮件。会话结束：若要采集这些邮件，请开始新的采集并在其中下载。</translation>
+    </message>
 </context>
 <context>
     <name>ChainOfCustodyBox</name>

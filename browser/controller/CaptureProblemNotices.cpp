@@ -155,6 +155,11 @@ void CaptureProblemNotices::mailDownloadEndedEarly(const QString& note, const QS
     noteEverywhere(note, mailDownloadEndedEarlyText(note), account);
 }
 
+void CaptureProblemNotices::mailDownloadEndedWithSession(const QString& note, const QString& account)
+{
+    noteEverywhere(note, mailDownloadEndedWithSessionText(note), account);
+}
+
 void CaptureProblemNotices::mailNoted(const QString& note, const QString& account, bool errorsFile)
 {
     qInfo().noquote() << note;
@@ -207,6 +212,14 @@ QString CaptureProblemNotices::mailDownloadEndedEarlyText(const QString& note)
            tr("The mails acquired before it are kept, and the chain of custody names each marked mail that was not "
               "acquired. The session goes on: once the server can be reached and accepts the login, mark those mails "
               "and download them again.");
+}
+
+QString CaptureProblemNotices::mailDownloadEndedWithSessionText(const QString& note)
+{
+    return RecordTexts::shown(note) + QStringLiteral("\n\n") +
+           tr("The mails acquired before it are kept, and the chain of custody and the errors file name each marked "
+              "mail that was not acquired. The session ends: to acquire those mails, start a new acquisition and "
+              "download them there.");
 }
 
 QString CaptureProblemNotices::caseManagerEndedNote(const QDateTime& time)

@@ -86,6 +86,9 @@ public:
     // A mail download that ended early as its server was lost or refused the
     // next login (the stored note): recorded and told as a failed session.
     void mailDownloadEndedEarly(const QString& note, const QString& account);
+    // The same for a download that the session's end cut off, whose notice
+    // says that the session does not go on.
+    void mailDownloadEndedWithSession(const QString& note, const QString& account);
     // A note of the mail acquisition that needs no notice (the stored words):
     // a System row under the account's address, and a line of the errors file
     // where it amends one there.
@@ -125,6 +128,7 @@ public:
     static QString caseManagerEndedText(const QDateTime& time);
     static QString mailSessionFailedText(const QString& note);
     static QString mailDownloadEndedEarlyText(const QString& note);
+    static QString mailDownloadEndedWithSessionText(const QString& note);
 
 signals:
     void messageRequested(const QString& message);

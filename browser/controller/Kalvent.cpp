@@ -251,14 +251,18 @@ void Kalvent::startAcquisitionTimeLimit()
     auto* limit = new QTimer(this);
     limit->setSingleShot(true);
     limit->setTimerType(Qt::CoarseTimer);
-    connect(limit, &QTimer::timeout, this, [this] {
-        // A running capture ends the session when it is finalised.
-        if (m_isBusy)
-            m_autoclose = true;
-        else
-            endSession(1);
-    });
+    connect(limit, &QTimer::timeout, this, &Kalvent::acquisitionTimeLimitReached);
     limit->start(int(qMin<qint64>(limitMs, std::numeric_limits<int>::max())));
+}
+
+void Kalvent::acquisitionTimeLimitReached()
+{
+    // A running capture ends the session when it is finalised; the mail
+    // controller's work with its server ends with the session.
+    if (m_isBusy && !(m_mailController && m_mailController->working()))
+        m_autoclose = true;
+    else
+        endSession(1);
 }
 
 EventModel* Kalvent::eventModel() const

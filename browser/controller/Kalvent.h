@@ -431,6 +431,9 @@ public:
     // from outside. An attended window stays, once the session has ended, until
     // its notice is closed (BrowserShutdown::ManagerEndedNoticeMs at most).
     void caseManagerEnded();
+    // The acquisition's time limit has passed: the session ends, once a
+    // capture under way is finalised.
+    void acquisitionTimeLimitReached();
     bool isClosing() const { return m_closing; }
     bool screenshotRegionMode() const { return m_screenshotRegionMode; }
     // The text of the session header's DNS row for the mode.
@@ -470,8 +473,11 @@ public:
     bool recordMailEvent(Event* event, bool history) override { return recordEvent(event, history); }
     void mailSessionFailed(const QString& note) override;
     void mailDownloadEndedEarly(const QString& note) override;
+    void mailDownloadEndedWithSession(const QString& note) override;
     void mailNoted(const QString& note, bool errorsFile) override;
     void tellMail(const QString& message) override;
+    void mailErrorsFileLine(const QString& line) override { appendAcquisitionError(line); }
+    void mailEvidenceNotStored(const QString& evidenceId, const QString& why) override;
 
     // --- Members for the session start and the evidence pipeline ---
     QSharedPointer<SessionInfo> session() const { return m_session; }
@@ -728,6 +734,8 @@ private:
     // seal, whose worker still records on this thread, and is asked again
     // once it has ended.
     int m_pendingSealEndReason = -1;
+    // The same for the mail controller's work.
+    int m_pendingMailEndReason = -1;
     bool m_secureExportRunning = false;
     // The secure download archive whose checked place waits for its password.
     QString m_secureDownloadArchive;
@@ -794,6 +802,16 @@ private:
     // A session end asked while an evidence is being sealed waits for it;
     // false when none is being sealed.
     bool deferSessionEndForSeal(int reason);
+    // A session end asked while the mail controller works with its server (a
+    // login, a search, a download) ends that work at once and waits for it:
+    // the download records every marked mail's fate first. False when none runs.
+    bool deferSessionEndForMail(int reason);
+    // The mail controller's work has ended: a session end that waited is asked again.
+    void mailWorkEnded();
+    // What ended the session, in the stored words of a cause ("the case
+    // manager ended", "the acquisition window was closed"); empty where the
+    // session ended of itself or by Stop.
+    QString sessionEndCause() const;
     void connectCaptureObjects();
     void connectReviewRole();
     void listRecordedVideos();

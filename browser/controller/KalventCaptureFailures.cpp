@@ -112,16 +112,21 @@ void Kalvent::downloadNotStored(const QString& evidenceId, const QString& name, 
                   advice);
 }
 
+QString Kalvent::sessionEndCause() const
+{
+    if (!m_outsideEndCause.isEmpty())
+        return m_outsideEndCause;
+    return m_windowClosedEnd ? QString::fromLatin1(CustodyText::AcquisitionWindowClosed) : QString();
+}
+
 QString Kalvent::sessionEndedReason(SessionEndCut cut) const
 {
     const bool download = cut == SessionEndCut::Download;
-    const char* plain = download ? StoredReason::SessionEnded : StoredReason::CaptureCutBySessionEnd;
-    const char* by = download ? StoredReason::SessionEndedBy : StoredReason::CaptureCutBySessionEndBy;
-    if (!m_outsideEndCause.isEmpty())
-        return QString::fromLatin1(by).arg(m_outsideEndCause);
-    if (m_windowClosedEnd)
-        return QString::fromLatin1(by).arg(QLatin1String(CustodyText::AcquisitionWindowClosed));
-    return QString::fromLatin1(plain);
+    const QString cause = sessionEndCause();
+    if (!cause.isEmpty())
+        return QString::fromLatin1(download ? StoredReason::SessionEndedBy : StoredReason::CaptureCutBySessionEndBy)
+            .arg(cause);
+    return QString::fromLatin1(download ? StoredReason::SessionEnded : StoredReason::CaptureCutBySessionEnd);
 }
 
 void Kalvent::tellNotStored(const QString& evidenceId, const QString& what, const QString& reason, const QString& url,
@@ -255,6 +260,14 @@ void Kalvent::mailDownloadEndedEarly(const QString& note)
         qWarning().noquote() << note;
 }
 
+void Kalvent::mailDownloadEndedWithSession(const QString& note)
+{
+    if (m_captureProblems)
+        m_captureProblems->mailDownloadEndedWithSession(note, userActionUrlWithoutView());
+    else
+        qWarning().noquote() << note;
+}
+
 void Kalvent::mailNoted(const QString& note, bool errorsFile)
 {
     if (m_captureProblems)
@@ -267,6 +280,19 @@ void Kalvent::tellMail(const QString& message)
 {
     if (m_captureProblems)
         m_captureProblems->mailTold(message);
+}
+
+void Kalvent::mailEvidenceNotStored(const QString& evidenceId, const QString& why)
+{
+    // A list that keeps the evidence (sealed as far as its archive) keeps its files.
+    if (!m_database || !m_database->DiscardUnsavedCaptureEvidence(evidenceId, Enums::EvidenceType::Mail)) {
+        qCritical().noquote() << "The mail evidence that could not be stored stays listed with its files" << evidenceId
+                              << (m_database ? m_database->lastError() : QString());
+        return;
+    }
+    if (!removeUncompletedEvidence(m_storage->EvidenceRootDirectory(), evidenceId, Enums::EvidenceType::Mail, why))
+        qCritical().noquote() << "The files of the mail evidence that could not be stored were not all removed"
+                              << evidenceId;
 }
 
 bool Kalvent::removeUncompletedEvidence(const QString& evidenceRoot, const QString& evidenceId,

@@ -236,6 +236,10 @@ void Kalvent::finalize(const QString& pageSource)
     const qint64 attempt = m_forensics->isDiv() ? m_runningElementAttempt : 0;
     traceElementAutoscroll(QStringLiteral("native-finalize"), attempt,
                            {{QStringLiteral("justScroll"), m_forensics->justScroll() ? 1 : 0}});
+    // The session's end cut the capture off and told it so: it is neither
+    // sealed nor recorded, also once the chain of custody has closed.
+    if (m_closing)
+        return;
     if (m_forensics->justScroll()) {
         qDebug() << "Kalvent::finalizeJustScroll";
         endJustScroll();

@@ -51,8 +51,8 @@ namespace {
 
 // An end asked from outside names its cause, whatever the code that the
 // window's close passed on, and so does the person's close of the window; an
-// automatic close after a capture that could not be stored does not claim a
-// completed acquisition.
+// automatic close after a capture that could not be stored, or one that left
+// marked mails not acquired, does not claim a completed acquisition.
 QString sessionEndDescription(int reason, const QString& outsideCause, bool windowClosed, bool capturesUnsaved)
 {
     if (!outsideCause.isEmpty())
@@ -92,7 +92,8 @@ void Kalvent::endSession(int reason)
     qDebug() << "ending";
     if (m_closing)
         return;
-    if (deferSessionEndForVideo(reason) || deferSessionEndForDownload(reason) || deferSessionEndForSeal(reason))
+    if (deferSessionEndForMail(reason) || deferSessionEndForVideo(reason) || deferSessionEndForDownload(reason) ||
+        deferSessionEndForSeal(reason))
         return;
     // A crawl ends with the session, before what it waits for is cut off.
     if (m_crawler && !m_session->isAcquisitionReview())
@@ -113,8 +114,14 @@ void Kalvent::endSession(int reason)
     // A capture still taking its evidence (its first picture kept, its seal
     // not begun, as a seal under way is waited for) is cut off: told as one
     // that could not be stored, of its pages as a whole.
-    if (m_evidence && m_evidence->baseline(m_session->evidenceId()))
+    // The engine stops it at its next step; what it still hands back is not
+    // stored (Kalvent::finalize), so that nothing of it comes after the
+    // session's last row.
+    if (m_evidence && m_evidence->baseline(m_session->evidenceId())) {
         captureNotStored(m_session->evidenceId(), sessionEndedReason(SessionEndCut::Capture), true);
+        if (m_forensics)
+            m_forensics->setPageShotCancelled(true);
+    }
     if (m_baselinePreparation)
         m_baselinePreparation->cancel(QStringLiteral("session_ending"));
     m_autoscrollBaselineArmed = false;
@@ -149,10 +156,11 @@ void Kalvent::endSession(int reason)
     // The going of a screen acquisition's target ended it, not a completed
     // acquisition: told where the case manager's notices and the report read it.
     const bool targetGone = reason != 0 && m_outsideEndCause.isEmpty() && !m_screenTargetGoneNote.isEmpty();
-    const QString ending = targetGone
-                               ? m_screenTargetGoneNote
-                               : sessionEndDescription(reason, m_outsideEndCause, m_windowClosedEnd,
-                                                       m_captureProblems && m_captureProblems->unsavedCaptures() > 0);
+    const QString ending =
+        targetGone ? m_screenTargetGoneNote
+                   : sessionEndDescription(reason, m_outsideEndCause, m_windowClosedEnd,
+                                           (m_captureProblems && m_captureProblems->unsavedCaptures() > 0) ||
+                                               (m_mailController && m_mailController->missedAtSessionEnd()));
     recordEvent(new Event(Enums::EventType::System, ending, Enums::EvidenceType::Unknown), false);
     if (targetGone)
         appendAcquisitionError(ending);
@@ -168,6 +176,27 @@ bool Kalvent::deferSessionEndForSeal(int reason)
         m_pendingSealEndReason = reason;
     }
     return true;
+}
+
+bool Kalvent::deferSessionEndForMail(int reason)
+{
+    if (!m_mailController || m_closing || !m_mailController->working())
+        return false;
+    if (m_pendingMailEndReason < 0) {
+        qCInfo(browserShutdownLog) << "The session ends once the mail controller's work with its server has ended";
+        m_pendingMailEndReason = reason;
+    }
+    m_mailController->endWithSession(sessionEndCause());
+    return true;
+}
+
+void Kalvent::mailWorkEnded()
+{
+    if (m_pendingMailEndReason < 0)
+        return;
+    const int reason = std::exchange(m_pendingMailEndReason, -1);
+    // Once the work has returned to the event loop.
+    QTimer::singleShot(0, this, [this, reason] { endSession(reason); });
 }
 
 void Kalvent::evidenceSealEnded()
@@ -190,7 +219,7 @@ void Kalvent::endSessionFromOutside(const QString& cause)
 {
     const auto endBegun = [this] {
         return m_closing || m_pendingScreenEndReason >= 0 || m_pendingVideoEndReason >= 0 ||
-               m_pendingDownloadEndReason >= 0 || m_pendingSealEndReason >= 0;
+               m_pendingDownloadEndReason >= 0 || m_pendingSealEndReason >= 0 || m_pendingMailEndReason >= 0;
     };
     const bool ending = endBegun();
     qCInfo(browserShutdownLog).noquote() << QStringLiteral("Session end asked from outside: %1%2")

@@ -268,6 +268,7 @@ void Kalvent::startAcquisition()
     } else if (m_config->isMail()) {
         m_mailController = new MailController(m_engine.get(), m_config.get(), m_session.data(), this, m_storage.get(),
                                               m_evidence.data(), this);
+        connect(m_mailController, &MailController::workEnded, this, &Kalvent::mailWorkEnded);
         m_engine->load(QUrl(QStringLiteral("qrc:/ContainerMail.qml")));
     } else {
         startWebAcquisition();

@@ -19,6 +19,7 @@
 #include <QFutureWatcher>
 #include <QLocale>
 #include <QQuickWindow>
+#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 #include <QUrl>
@@ -77,16 +78,47 @@ MailClient::Account MailController::account() const
 bool MailController::runTask(const std::function<void()>& work, QThreadPool* pool)
 {
     const QPointer<MailController> self(this);
+    // Told by the work itself: a future's own wait would run a work that has
+    // not begun on this thread, whose objects the work's are not.
+    const auto done = std::make_shared<QSemaphore>();
     QFutureWatcher<void> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(pool ? pool : QThreadPool::globalInstance(), work));
+    watcher.setFuture(QtConcurrent::run(pool ? pool : QThreadPool::globalInstance(), [work, done] {
+        work();
+        done->release();
+    }));
     if (!watcher.isFinished())
         loop.exec();
-    // The application is quitting: the task is left to end on its worker.
-    if (!watcher.isFinished())
-        watcher.waitForFinished();
+    // The application is quitting (its session's end ran out of time): no
+    // loop runs any more, and the work ends as at the session's end, on its worker.
+    if (!done->tryAcquire()) {
+        if (self)
+            endWithSession(m_sessionEndCause);
+        done->acquire();
+    }
     return bool(self);
+}
+
+void MailController::workDone()
+{
+    m_running = false;
+    emit workEnded();
+}
+
+void MailController::endWithSession(const QString& cause)
+{
+    if (!std::exchange(m_sessionEnded, true))
+        m_sessionEndCause = cause;
+    m_stop->store(true);
+}
+
+QString MailController::sessionEndReason(bool download) const
+{
+    if (m_sessionEndCause.isEmpty())
+        return QString::fromLatin1(download ? CustodyText::MailDownloadSessionEnded : CustodyText::MailSessionEnded);
+    return QString::fromLatin1(download ? CustodyText::MailDownloadSessionEndedBy : CustodyText::MailSessionEndedBy)
+        .arg(m_sessionEndCause);
 }
 
 void MailController::setProgress(const QString& text)
@@ -219,7 +251,7 @@ QByteArray MailController::imapCriteria(const QDateTime& since, const QDateTime&
 
 void MailController::login(const QVariant& window)
 {
-    if (m_running || !m_config)
+    if (m_running || !m_config || m_sessionEnded)
         return;
     m_running = true;
     const QPointer<QQuickWindow> mailWindow = qobject_cast<QQuickWindow*>(window.value<QObject*>());
@@ -229,12 +261,14 @@ void MailController::login(const QVariant& window)
     bool loggedIn = false;
     if (!runTask([this, &loggedIn] { loggedIn = loginTask(); }))
         return;
-    m_running = false;
     setBusy(false);
     mailWindowCall(mailWindow, "closeMailProgress");
     m_connected = m_connected || loggedIn;
     if (!loggedIn) {
-        openFailed();
+        // A login that the session's end stopped did not fail.
+        if (!m_sessionEnded)
+            openFailed();
+        workDone();
         return;
     }
     // The status tells how the last login ended.
@@ -244,6 +278,7 @@ void MailController::login(const QVariant& window)
         controller->mailUserAction(
             QString::fromLatin1(CustodyText::MailLoggedIn).arg(m_config->mailType(), serverAddress()), QVariant(0),
             QVariant(0));
+    workDone();
 }
 
 QString MailController::serverAddress() const
@@ -282,7 +317,7 @@ void MailController::openFailed()
 
 bool MailController::loginTask()
 {
-    MailClient client(account());
+    MailClient client(account(), MailClient::CommandTimeoutMs, m_stop);
     QString error;
     const bool opened = client.open(&error);
     m_loginRefusal = client.loginRefusal();
@@ -337,12 +372,12 @@ void MailController::recordSearchPress()
 
 void MailController::search(const QVariant& window)
 {
-    if (m_running || !m_config)
+    if (m_running || !m_config || m_sessionEnded)
         return;
     // No login has worked yet: it is tried again, and told when it fails.
     if (!m_connected) {
         login(window);
-        if (!m_connected)
+        if (!m_connected || m_sessionEnded)
             return;
     }
     // No mail lies in an inverted range: the server is not asked, the list is
@@ -377,6 +412,11 @@ void MailController::search(const QVariant& window)
         Util::freeQObjectList(found);
         return;
     }
+    // A search that the session's end stopped did not fail.
+    if (m_sessionEnded) {
+        m_openFailed = false;
+        m_searchError.clear();
+    }
     // A mail acquired already shows its evidence and is not marked again.
     for (QObject* row : std::as_const(found)) {
         auto* mail = qobject_cast<MailMessage*>(row);
@@ -393,7 +433,6 @@ void MailController::search(const QVariant& window)
     if (m_openFailed || !m_searchError.isEmpty())
         m_keptMarks = marked;
     m_messages = found;
-    m_running = false;
     if (m_openFailed)
         openFailed();
     else
@@ -414,6 +453,7 @@ void MailController::search(const QVariant& window)
     emit selectedChanged();
     setStopRequested(false);
     mailWindowCall(mailWindow, "closeMailProgress");
+    workDone();
 }
 
 void MailController::keepMarks()
@@ -427,9 +467,9 @@ void MailController::keepMarks()
 
 void MailController::searchTask(QList<QObject*>* found)
 {
-    if (m_stopRequested)
+    if (halted())
         return;
-    MailClient client(account());
+    MailClient client(account(), MailClient::CommandTimeoutMs, m_stop);
     QString error;
     const bool opened = client.open(&error);
     m_loginRefusal = client.loginRefusal();
@@ -457,7 +497,7 @@ void MailController::searchImap(MailClient& client, QList<QObject*>* found)
         m_searchError = error;
         return;
     }
-    for (int f = 0; f < folders.size() && !m_stopRequested; ++f) {
+    for (int f = 0; f < folders.size() && !halted(); ++f) {
         const MailClient::Folder& folder = folders.at(f);
         if (!folder.selectable)
             continue;
@@ -472,7 +512,7 @@ void MailController::searchImap(MailClient& client, QList<QObject*>* found)
             continue;
         }
         for (const quint32 uid : uids) {
-            if (m_stopRequested)
+            if (halted())
                 break;
             QByteArray header;
             bool exists = false;
@@ -498,7 +538,7 @@ void MailController::searchPop3(MailClient& client, QList<QObject*>* found)
     }
     m_totalCount = int(uidls.size());
     for (int k = 0; k < uidls.size(); ++k) {
-        if (m_stopRequested)
+        if (halted())
             break;
         QByteArray header;
         if (!client.top(uidls.at(k).number, 0, &header, &error)) {

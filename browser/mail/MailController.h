@@ -33,7 +33,9 @@ class TableViewModel;
 // left as it was, each mail evidence once in the acquisition. The login and
 // the search run on a worker while the interface keeps processing events; a
 // download fetches its mails in one session, on a thread of its own, and
-// stores each on the interface thread.
+// stores each on the interface thread. The session's end stops the work with
+// the server at once: a download then records the fate of every marked mail
+// before it ends, and no work begins after it.
 class MailController : public QObject
 {
     Q_OBJECT
@@ -97,6 +99,17 @@ public:
     // the window tells which evidence it is.
     void markRefused(const MailMessage* mail);
 
+    // A login, a search or a download runs; workEnded() follows its end.
+    bool working() const { return m_running; }
+    // The session ends (`cause`: what ended it, in the stored words, or
+    // empty): the work under way stops its exchange with the server at once
+    // (a mail being stored is stored whole), a download records each marked
+    // mail not acquired with the session's end as its cause, and nothing
+    // later asks the server again.
+    void endWithSession(const QString& cause);
+    // The session's end left marked mails of a download not acquired.
+    bool missedAtSessionEnd() const { return m_missedAtSessionEnd; }
+
 public slots:
     void take(const QVariant& window);
     void search(const QVariant& window);
@@ -117,13 +130,22 @@ signals:
     void downloadReportChanged();
     // The download loop has ended; for tests and the window.
     void downloadFinished();
+    // A login, a search or a download has ended.
+    void workEnded();
 
 private:
     MailClient::Account account() const;
     // Runs the work on the pool (the global one when none is given) and
-    // processes events until it ends; false when the controller was destroyed
-    // meanwhile.
+    // processes events until it ends, never running it on this thread; false
+    // when the controller was destroyed meanwhile. Should the application
+    // quit meanwhile, the work is stopped as at the session's end and waited for.
     bool runTask(const std::function<void()>& work, QThreadPool* pool = nullptr);
+    // Ends a login, a search or a download: not running, workEnded().
+    void workDone();
+    // The person's stop or the session's end: a search lists no more.
+    bool halted() const { return m_stopRequested || m_stop->load(); }
+    // Why a marked mail was not acquired or the download ended at the session's end.
+    QString sessionEndReason(bool download) const;
     void setCanStop(bool value);
     void setStopRequested(bool value);
     void setCancelMode(bool value);
@@ -164,8 +186,9 @@ private:
     // runs the fetch. False when the controller was destroyed meanwhile.
     bool fetchMail(std::unique_ptr<MailClient>* client, QThreadPool* session, const MailMessage* mail,
                    QByteArray* bytes, Fetch* fetch);
-    // Stores a fetched mail as evidence; false with the reason when it is not.
-    bool storeMail(MailMessage* mail, const QByteArray& bytes, QString* reason);
+    // Stores a fetched mail as the evidence of that id; false with the reason
+    // when it is not, its evidence gone.
+    bool storeMail(MailMessage* mail, const QByteArray& bytes, const QString& evidenceId, QString* reason);
     // The mail is evidence now: unmarked, shown as acquired, never acquired again.
     void acquiredNow(MailMessage* mail, const QString& evidenceId);
     // The download acquired `later` mails that earlier downloads had not, of
@@ -180,7 +203,10 @@ private:
     // opened or was lost), `notAcquired` of the `marked` mails not acquired:
     // the window's status says why, and the end is recorded and told.
     void downloadEndedEarly(const Fetch& fetch, int notAcquired, int marked);
-    void recordNotAcquired(const MailMessage* mail, const QString& reason);
+    // The same where the session's end ended it.
+    void downloadEndedWithSession(int notAcquired, int marked);
+    // Its row; the text recorded.
+    QString recordNotAcquired(const MailMessage* mail, const QString& reason);
     // The host while its object lives; null once it is gone.
     MailHost* host() const { return m_hostObject ? m_host : nullptr; }
 
@@ -194,6 +220,12 @@ private:
     bool m_connected = false;
     bool m_loginFailed = false;
     bool m_running = false;
+    // Set once the session ends (or the application quits): every client's
+    // waits end, and no work begins.
+    const std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
+    bool m_sessionEnded = false;
+    QString m_sessionEndCause;
+    bool m_missedAtSessionEnd = false;
     std::atomic_bool m_canStop{false};
     std::atomic_bool m_stopRequested{false};
     bool m_cancelMode = false;

@@ -2,7 +2,10 @@
 // own, fetches each mail whole; its server's bytes are stored unchanged as the
 // evidence file with its HTML body beside it, and handed to the evidence
 // pipeline on the interface thread. A mail acquired once is never acquired
-// again in the acquisition.
+// again in the acquisition. A mail that cannot be stored leaves no file that
+// no row names. The session's end stops the fetch under way: that mail and
+// the later ones are recorded as not acquired for it, in the chain of custody
+// and the errors file, with the download's end, before the session ends.
 
 #include "browser/evidence/AcquisitionEvidence.h"
 #include "browser/evidence/MailMessage.h"
@@ -50,7 +53,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes)
 
 void MailController::take(const QVariant& window)
 {
-    if (m_running)
+    if (m_running || m_sessionEnded)
         return;
     m_running = true;
     const QPointer<QQuickWindow> mailWindow = qobject_cast<QQuickWindow*>(window.value<QObject*>());
@@ -71,7 +74,7 @@ bool MailController::fetchMail(std::unique_ptr<MailClient>* client, QThreadPool*
     const bool alive = runTask(
         [this, client, id, bytes, fetch] {
             if (!*client) {
-                auto opened = std::make_unique<MailClient>(account());
+                auto opened = std::make_unique<MailClient>(account(), MailClient::CommandTimeoutMs, m_stop);
                 QString error;
                 if (!opened->open(&error)) {
                     fetch->refusal = opened->loginRefusal();
@@ -114,16 +117,36 @@ void MailController::downloadEndedEarly(const Fetch& fetch, int notAcquired, int
         qWarning().noquote() << note;
 }
 
-void MailController::recordNotAcquired(const MailMessage* mail, const QString& reason)
+void MailController::downloadEndedWithSession(int notAcquired, int marked)
 {
-    qWarning().noquote() << "Mail not acquired" << mail->uid << reason;
+    const QString note =
+        QString::fromLatin1(CustodyText::MailDownloadLost)
+            .arg(accountName(), QString::number(notAcquired), QString::number(marked), sessionEndReason(true));
     if (MailHost* const controller = host())
-        controller->recordMailEvent(
-            accountRow(QString::fromLatin1(CustodyText::MailNotAcquired).arg(mail->uid, mail->subject, reason)), false);
+        controller->mailDownloadEndedWithSession(note);
+    else
+        qWarning().noquote() << note;
 }
 
-bool MailController::storeMail(MailMessage* mail, const QByteArray& bytes, QString* reason)
+QString MailController::recordNotAcquired(const MailMessage* mail, const QString& reason)
 {
+    qWarning().noquote() << "Mail not acquired" << mail->uid << reason;
+    const QString row = QString::fromLatin1(CustodyText::MailNotAcquired).arg(mail->uid, mail->subject, reason);
+    if (MailHost* const controller = host())
+        controller->recordMailEvent(accountRow(row), false);
+    return row;
+}
+
+bool MailController::storeMail(MailMessage* mail, const QByteArray& bytes, const QString& evidenceId, QString* reason)
+{
+    // What was written of a mail that is not stored goes, each file that a
+    // row named with a row of its removal.
+    const auto notStored = [this, &evidenceId, reason](const char* why) {
+        *reason = QString::fromLatin1(why);
+        if (MailHost* const controller = host())
+            controller->mailEvidenceNotStored(evidenceId, *reason);
+        return false;
+    };
     const QString base = m_storage->EvidencePath(0, Enums::EvidenceType::Mail, QString(), Enums::SideTypes::NoSide,
                                                  true, Enums::AppTypes(SystemVars::GetInstance()->appType));
     const QString emlPath = base + QStringLiteral(".eml");
@@ -138,13 +161,11 @@ bool MailController::storeMail(MailMessage* mail, const QByteArray& bytes, QStri
             qCritical().noquote() << "MailController failed to save a non-empty EML artifact:" << emlPath;
         else
             qCritical().noquote() << "MailController failed to save the mail's HTML body:" << htmlPath << htmlError;
-        *reason = QString::fromLatin1(MailFailureText::FileNotWritten);
-        return false;
+        return notStored(MailFailureText::FileNotWritten);
     }
     if (!m_evidence || !m_evidence->AddMail(emlPath, htmlPath, base, mail)) {
         qCritical().noquote() << "Mail evidence finalization failed" << emlPath;
-        *reason = QString::fromLatin1(MailFailureText::NotRegistered);
-        return false;
+        return notStored(MailFailureText::NotRegistered);
     }
     return true;
 }
@@ -192,11 +213,13 @@ void MailController::download(QPointer<QQuickWindow> window)
     const int pending = int(m_notAcquired.size());
     int later = 0;
     bool laterInErrorsFile = false;
-    // The marked mails of the press that were not acquired, each recorded.
+    // The marked mails of the press that were not acquired, each recorded,
+    // and their rows.
     QList<MailClient::MailId> missed;
-    const auto notAcquiredNow = [this, &missed](const MailMessage* mail, const QString& reason) {
+    QStringList missedRows;
+    const auto notAcquiredNow = [this, &missed, &missedRows](const MailMessage* mail, const QString& reason) {
         missed.append(mail->serverId);
-        recordNotAcquired(mail, reason);
+        missedRows.append(recordNotAcquired(mail, reason));
     };
     // One session for the press, opened by its first fetch and used on its
     // one thread only (its socket belongs to the thread that made it); closed
@@ -216,6 +239,10 @@ void MailController::download(QPointer<QQuickWindow> window)
         auto* mail = qobject_cast<MailMessage*>(mails.at(position));
         if (!mail || !mail->marked || mail->acquired())
             continue;
+        if (m_sessionEnded) {
+            notAcquiredNow(mail, sessionEndReason(false));
+            continue;
+        }
         if (m_stopRequested || ended) {
             notAcquiredNow(
                 mail, QString::fromLatin1(ended ? CustodyText::MailNotAskedEnded : CustodyText::MailNotAskedStopped));
@@ -232,6 +259,11 @@ void MailController::download(QPointer<QQuickWindow> window)
         if (!fetchMail(&client, &session, mail, &bytes, &fetch))
             return;
         if (!fetch.fetched) {
+            // The session's end stopped its fetch.
+            if (m_sessionEnded) {
+                notAcquiredNow(mail, sessionEndReason(false));
+                continue;
+            }
             notAcquiredNow(mail, fetch.reason);
             // A session that the server refuses, that cannot be reached or that
             // is lost ends the download: told once, with every marked mail
@@ -243,8 +275,9 @@ void MailController::download(QPointer<QQuickWindow> window)
             }
             continue;
         }
+        // A mail that arrived whole is stored, also when the session ends meanwhile.
         QString reason;
-        const bool stored = storeMail(mail, bytes, &reason);
+        const bool stored = storeMail(mail, bytes, evidenceId, &reason);
         if (!self)
             return;
         if (!stored) {
@@ -266,18 +299,27 @@ void MailController::download(QPointer<QQuickWindow> window)
     // The session says goodbye off the interface thread.
     if (!runTask([&client] { client.reset(); }, &session))
         return;
-    // An early end's note counts every mail of the press that was not acquired.
+    // An early end's note counts every mail of the press that was not
+    // acquired; so does the session's end, after which no download follows.
     for (const MailClient::MailId& id : std::as_const(missed))
-        m_notAcquired[id] = m_notAcquired.value(id) || endTold;
+        m_notAcquired[id] = m_notAcquired.value(id) || endTold || m_sessionEnded;
     const int notAcquired = int(missed.size());
     if (later > 0)
         noteAcquiredLater(later, pending, laterInErrorsFile);
     const QString report =
         notAcquired > 0 ? tr("%1 of %2 marked mails not acquired").arg(notAcquired).arg(marked) : QString();
     MailHost* const controller = host();
-    if (notAcquired > 0 && !endTold && controller)
+    m_missedAtSessionEnd = m_missedAtSessionEnd || (m_sessionEnded && notAcquired > 0);
+    if (notAcquired > 0 && !endTold && m_sessionEnded)
+        downloadEndedWithSession(notAcquired, marked);
+    else if (notAcquired > 0 && !endTold && controller)
         controller->recordMailEvent(
             accountRow(QString::fromLatin1(CustodyText::MailDownloadEnded).arg(notAcquired).arg(marked)), false);
+    // Nothing can acquire them later: the errors file names each.
+    if (m_sessionEnded && controller) {
+        for (const QString& row : std::as_const(missedRows))
+            controller->mailErrorsFileLine(row);
+    }
     if (report != m_downloadReport) {
         m_downloadReport = report;
         emit downloadReportChanged();
@@ -285,9 +327,9 @@ void MailController::download(QPointer<QQuickWindow> window)
     setCanStop(false);
     setStopRequested(false);
     setCancelMode(false);
-    m_running = false;
     setBusy(false);
     if (window)
         QMetaObject::invokeMethod(window, "closeMailProgress");
     emit downloadFinished();
+    workDone();
 }

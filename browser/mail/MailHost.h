@@ -31,11 +31,20 @@ public:
     // stored note, with how many marked mails were not acquired): recorded
     // and told as a failed session is.
     virtual void mailDownloadEndedEarly(const QString& note) = 0;
+    // A download that the session's end cut off (the stored note): recorded
+    // and told so, the notice saying that the session ends.
+    virtual void mailDownloadEndedWithSession(const QString& note) = 0;
     // A note of the download that needs no notice (the stored words): in the
     // chain of custody, and in the errors file where it amends a line there.
     virtual void mailNoted(const QString& note, bool errorsFile) = 0;
     // A notice in the window's language; nothing is recorded.
     virtual void tellMail(const QString& message) = 0;
+    // A line of the errors file alone, its row recorded already (the stored words).
+    virtual void mailErrorsFileLine(const QString& line) = 0;
+    // The evidence of a mail that could not be stored goes: its files, each
+    // that a row named with a row of its removal (why: the stored words),
+    // and its entry of the evidence list.
+    virtual void mailEvidenceNotStored(const QString& evidenceId, const QString& why) = 0;
 
 protected:
     MailHost() = default;

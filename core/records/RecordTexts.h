@@ -406,6 +406,20 @@ inline constexpr const char* MailAcquiredLater =
 inline constexpr const char* MailNotAskedStopped =
     QT_TRANSLATE_NOOP("CustodyEvent", "The download was stopped before it.");
 inline constexpr const char* MailNotAskedEnded = QT_TRANSLATE_NOOP("CustodyEvent", "The download ended early.");
+// A marked mail that the session's end left without its evidence: the one
+// under way (its fetch stopped) and those after it; and the same as the end
+// of the download ("Mail download from %1 ended early, ...: %4"), with what
+// ended the session where that came from outside or was the window's close.
+inline constexpr const char* MailSessionEnded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "The session ended before the mail was downloaded.");
+//: %1 is what ended the session, in the words listed for "the session ended before the whole file arrived; cause: %1".
+inline constexpr const char* MailSessionEndedBy =
+    QT_TRANSLATE_NOOP("CustodyEvent", "The session ended before the mail was downloaded; cause: %1.");
+inline constexpr const char* MailDownloadSessionEnded =
+    QT_TRANSLATE_NOOP("CustodyEvent", "The session ended before the mails were downloaded.");
+//: %1 is what ended the session, in the words listed for "the session ended before the whole file arrived; cause: %1".
+inline constexpr const char* MailDownloadSessionEndedBy =
+    QT_TRANSLATE_NOOP("CustodyEvent", "The session ended before the mails were downloaded; cause: %1.");
 //: %1 is the end of the searched period, %2 its start.
 inline constexpr const char* PressedMailSearchPeriod =
     QT_TRANSLATE_NOOP("CustodyEvent", "User pressed Search End Date: %1 - Start Date: %2");
@@ -923,6 +937,8 @@ inline constexpr const char* ConnectionLost =
 //: %1 is the reason, a text of its own.
 inline constexpr const char* NotSent = QT_TRANSLATE_NOOP("MailFailure", "The command could not be sent: %1.");
 inline constexpr const char* NoAnswer = QT_TRANSLATE_NOOP("MailFailure", "The server did not answer in time.");
+inline constexpr const char* Stopped =
+    QT_TRANSLATE_NOOP("MailFailure", "The session with the server was stopped before its answer came.");
 inline constexpr const char* AnswerTooLong = QT_TRANSLATE_NOOP("MailFailure", "The server's answer is too long.");
 inline constexpr const char* InvalidAddress = QT_TRANSLATE_NOOP("MailFailure", "The server or port is not valid.");
 inline constexpr const char* LineBreak =

@@ -2,6 +2,7 @@
 
 #include "core/records/RecordTexts.h"
 
+#include <QDeadlineTimer>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QUrl>
@@ -47,8 +48,8 @@ QString MailClient::accountAddress(const QString& type, const QString& host, int
     return address.toString();
 }
 
-MailClient::MailClient(Account account, int commandTimeoutMs)
-    : m_account(std::move(account)), m_commandTimeoutMs(commandTimeoutMs)
+MailClient::MailClient(Account account, int commandTimeoutMs, MailDialogue::StopFlag stop)
+    : m_account(std::move(account)), m_commandTimeoutMs(commandTimeoutMs), m_stop(std::move(stop))
 {}
 
 MailClient::~MailClient()
@@ -58,7 +59,7 @@ MailClient::~MailClient()
 
 std::unique_ptr<QSslSocket> MailClient::connectSecure(const QString& host, int port,
                                                       const QList<QSslCertificate>& extraAuthorities, int timeoutMs,
-                                                      QString* error)
+                                                      QString* error, const MailDialogue::StopFlag& stop)
 {
     if (host.isEmpty() || holdsLineBreak(host) || port <= 0 || port > 65535) {
         *error = QString::fromLatin1(MailFailureText::InvalidAddress);
@@ -71,11 +72,36 @@ std::unique_ptr<QSslSocket> MailClient::connectSecure(const QString& host, int p
     configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
     socket->setSslConfiguration(configuration);
     socket->connectToHostEncrypted(host, quint16(port));
-    if (!socket->waitForEncrypted(timeoutMs)) {
+    if (!stop) {
+        if (socket->waitForEncrypted(timeoutMs))
+            return socket;
         *error = MailDialogue::socketError(*socket, MailFailureText::SecureConnection);
         return nullptr;
     }
-    return socket;
+    // The connection whole (a wait for it that runs out drops it), then the
+    // handshake in pieces, between which a stop is seen.
+    const QDeadlineTimer deadline(timeoutMs);
+    bool encrypted = socket->waitForConnected(timeoutMs);
+    while (encrypted && !socket->waitForEncrypted(
+                            int(qBound<qint64>(1, deadline.remainingTime(), qint64(MailDialogue::StopPollMs))))) {
+        // A piece that ran out leaves the socket connected (its error is not
+        // always set: the server's part of the handshake may have come in
+        // part); a refused handshake closes it.
+        encrypted = !deadline.hasExpired() && socket->state() == QAbstractSocket::ConnectedState &&
+                    socket->sslHandshakeErrors().isEmpty() && !MailDialogue::stopped(stop);
+    }
+    if (MailDialogue::stopped(stop)) {
+        socket->abort();
+        *error = QString::fromLatin1(MailFailureText::Stopped);
+        return nullptr;
+    }
+    if (encrypted)
+        return socket;
+    // Its pieces' time-outs leave the socket's error unset.
+    *error = deadline.hasExpired() && socket->state() == QAbstractSocket::ConnectedState
+                 ? QString::fromLatin1(MailFailureText::SecureConnection).arg(QLatin1String(MailFailureText::TimedOut))
+                 : MailDialogue::socketError(*socket, MailFailureText::SecureConnection);
+    return nullptr;
 }
 
 bool MailClient::credentialsFit(QString* error) const
@@ -101,12 +127,14 @@ bool MailClient::open(QString* error)
     if (!credentialsFit(error))
         return false;
     QString report;
-    m_socket = connectSecure(m_account.host, m_account.port, m_account.extraAuthorities, ConnectTimeoutMs, &report);
+    m_socket =
+        connectSecure(m_account.host, m_account.port, m_account.extraAuthorities, ConnectTimeoutMs, &report, m_stop);
     if (!m_socket) {
         *error = report;
         return false;
     }
-    auto transport = std::make_unique<MailDialogue::SocketTransport>(*m_socket, QDeadlineTimer(m_commandTimeoutMs));
+    auto transport =
+        std::make_unique<MailDialogue::SocketTransport>(*m_socket, QDeadlineTimer(m_commandTimeoutMs), m_stop);
     m_socketTransport = transport.get();
     return begin(std::move(transport), error);
 }
@@ -201,6 +229,9 @@ void MailClient::close()
         }
         m_commandTimeoutMs = commandTimeoutMs;
     }
+    // A stopped session is dropped: its answer may be under way.
+    if (m_socket && MailDialogue::stopped(m_stop))
+        m_socket->abort();
     if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
         m_socket->disconnectFromHost();
         if (m_socket->state() != QAbstractSocket::UnconnectedState)

@@ -18,7 +18,11 @@ class QSslSocket;
 // chain and host name checked against the system's authorities and the
 // caller's extra ones. Blocking: each call waits for its answer within the
 // command time-out, so it runs on a worker, and the object stays on the
-// thread that opened it. The account is only read and its mails keep their
+// thread that opened it. Another thread ends its waits by setting the stop
+// flag it was given: the call under way then fails within
+// MailDialogue::StopPollMs (a connection still being made, within the
+// connect time-out), and the session is lost with the reason
+// MailFailureText::Stopped. The account is only read and its mails keep their
 // state: IMAP folders are opened with EXAMINE and bodies fetched with
 // BODY.PEEK; POP3 reads with TOP (servers mark a mail seen on RETR) and never
 // deletes.
@@ -82,7 +86,7 @@ public:
     // mail within MailWire::MaxMailBytes can have.
     static constexpr qsizetype WholeMailLines = MailWire::MaxMailBytes;
 
-    explicit MailClient(Account account, int commandTimeoutMs = CommandTimeoutMs);
+    explicit MailClient(Account account, int commandTimeoutMs = CommandTimeoutMs, MailDialogue::StopFlag stop = {});
     ~MailClient();
     MailClient(const MailClient&) = delete;
     MailClient& operator=(const MailClient&) = delete;
@@ -138,9 +142,10 @@ public:
 
     // The TLS socket of a session, connected and encrypted, or null with the
     // reason in `error` (a stored text, MailFailureText in RecordTexts.h).
+    // With a stop flag, the handshake gives up once it is set.
     static std::unique_ptr<QSslSocket> connectSecure(const QString& host, int port,
                                                      const QList<QSslCertificate>& extraAuthorities, int timeoutMs,
-                                                     QString* error);
+                                                     QString* error, const MailDialogue::StopFlag& stop = {});
 
 private:
     // `taggedStatus`, when given, receives the tagged answer after its tag.
@@ -154,6 +159,7 @@ private:
 
     Account m_account;
     int m_commandTimeoutMs;
+    const MailDialogue::StopFlag m_stop;
     std::unique_ptr<QSslSocket> m_socket;
     std::unique_ptr<MailDialogue::Transport> m_transport;
     // m_transport when it is the socket's, whose deadline each command renews.

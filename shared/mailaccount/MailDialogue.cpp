@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -189,16 +191,35 @@ QString socketError(const QAbstractSocket& socket, const char* stage)
     return QString::fromLatin1(stage).arg(socketReason(socket));
 }
 
-SocketTransport::SocketTransport(QAbstractSocket& socket, const QDeadlineTimer& deadline)
-    : m_socket(socket), m_deadline(deadline)
+SocketTransport::SocketTransport(QAbstractSocket& socket, const QDeadlineTimer& deadline, StopFlag stop)
+    : m_socket(socket), m_deadline(deadline), m_stop(std::move(stop))
 {
     m_socket.setReadBufferSize(MaxLineBytes);
+}
+
+int SocketTransport::waitMs() const
+{
+    const int left = int(qBound<qint64>(1, m_deadline.remainingTime(), qint64(std::numeric_limits<int>::max())));
+    return m_stop ? qMin(left, StopPollMs) : left;
+}
+
+bool SocketTransport::onlyPieceEnded() const
+{
+    // A piece that ran out leaves the socket connected (its error is not
+    // always set: a TLS record may have come in part); a failure closes it.
+    return m_stop && !m_deadline.hasExpired() && m_socket.state() == QAbstractSocket::ConnectedState;
 }
 
 bool SocketTransport::receive(QByteArray* buffer, qsizetype maxBytes, QString* error)
 {
     while (m_socket.bytesAvailable() <= 0) {
-        if (m_deadline.hasExpired() || !m_socket.waitForReadyRead(int(qMax<qint64>(1, m_deadline.remainingTime())))) {
+        if (stopped(m_stop)) {
+            *error = QString::fromLatin1(MailFailureText::Stopped);
+            return false;
+        }
+        if (m_deadline.hasExpired() || !m_socket.waitForReadyRead(waitMs())) {
+            if (onlyPieceEnded())
+                continue;
             *error = m_deadline.hasExpired() ? QString::fromLatin1(MailFailureText::NoAnswer)
                                              : socketError(m_socket, MailFailureText::ConnectionLost);
             return false;
@@ -210,11 +231,22 @@ bool SocketTransport::receive(QByteArray* buffer, qsizetype maxBytes, QString* e
 
 bool SocketTransport::send(const QByteArray& bytes, QString* error)
 {
+    if (stopped(m_stop)) {
+        *error = QString::fromLatin1(MailFailureText::Stopped);
+        return false;
+    }
     m_socket.write(bytes);
     while (m_socket.bytesToWrite() > 0) {
-        if (m_deadline.hasExpired() ||
-            !m_socket.waitForBytesWritten(int(qMax<qint64>(1, m_deadline.remainingTime())))) {
-            *error = socketError(m_socket, MailFailureText::NotSent);
+        if (stopped(m_stop)) {
+            *error = QString::fromLatin1(MailFailureText::Stopped);
+            return false;
+        }
+        if (m_deadline.hasExpired() || !m_socket.waitForBytesWritten(waitMs())) {
+            if (onlyPieceEnded())
+                continue;
+            *error = m_deadline.hasExpired() && m_socket.state() == QAbstractSocket::ConnectedState
+                         ? QString::fromLatin1(MailFailureText::NotSent).arg(QLatin1String(MailFailureText::TimedOut))
+                         : socketError(m_socket, MailFailureText::NotSent);
             return false;
         }
     }

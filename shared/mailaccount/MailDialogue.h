@@ -4,6 +4,9 @@
 #include <QDeadlineTimer>
 #include <QString>
 
+#include <atomic>
+#include <memory>
+
 class MailRefusal;
 class QAbstractSocket;
 
@@ -38,20 +41,39 @@ public:
     virtual bool send(const QByteArray& bytes, QString* error) = 0;
 };
 
-// A connected socket, plain or TLS, until the deadline. Limits the socket's
-// own read buffer to one line.
+// Set from any thread to end the waits of a transport: each wait looks at it
+// every StopPollMs and then fails with the reason MailFailureText::Stopped.
+using StopFlag = std::shared_ptr<const std::atomic_bool>;
+inline constexpr int StopPollMs = 50;
+
+// Whether the flag is given and set.
+inline bool stopped(const StopFlag& stop)
+{
+    return stop && stop->load();
+}
+
+// A connected socket, plain or TLS, until the deadline or the stop. Limits
+// the socket's own read buffer to one line.
 class SocketTransport : public Transport
 {
 public:
-    SocketTransport(QAbstractSocket& socket, const QDeadlineTimer& deadline);
+    SocketTransport(QAbstractSocket& socket, const QDeadlineTimer& deadline, StopFlag stop = {});
     bool receive(QByteArray* buffer, qsizetype maxBytes, QString* error) override;
     bool send(const QByteArray& bytes, QString* error) override;
     // A new deadline, for the next command of a longer session.
     void setDeadline(const QDeadlineTimer& deadline) { m_deadline = deadline; }
 
 private:
+    // How long the next wait may last: what is left of the deadline, in
+    // pieces of StopPollMs where a stop can be asked.
+    int waitMs() const;
+    // A wait that ended without the event: true where only its piece ran out
+    // and the next may follow.
+    bool onlyPieceEnded() const;
+
     QAbstractSocket& m_socket;
     QDeadlineTimer m_deadline;
+    const StopFlag m_stop;
 };
 
 // The server's bytes from memory, handed out in pieces of at most `piece`

@@ -6,7 +6,9 @@
 
 #include "tests/support/SqliteProgram.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -106,6 +108,33 @@ inline NamedFiles namedFiles(const QList<QStringList>& rows, const QString& part
             files.unmatched.append(file);
     }
     return files;
+}
+
+// Each file below the "Evidences" folder of an acquisition's folder (a live
+// one, or one unpacked from its archive) that no kept row of namedFiles names
+// with its SHA-256, as "<file name> <SHA-256>"; the time stamps of a summary,
+// which come after its row, aside.
+inline QStringList unnamedEvidenceFiles(const QString& acquisitionFolder, const QList<QStringList>& rows)
+{
+    const NamedFiles named = namedFiles(rows);
+    QStringList unnamed;
+    QDirIterator it(acquisitionFolder + QStringLiteral("/Evidences"), QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String("-summary-json-timestamp.json")) ||
+            path.contains(QLatin1String("-summary.json.ts")))
+            continue;
+        QFile file(path);
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        if (file.open(QIODevice::ReadOnly))
+            digest.addData(&file);
+        const QString entry =
+            path.mid(acquisitionFolder.size()) + QLatin1Char(' ') + QString::fromLatin1(digest.result().toHex());
+        if (!named.kept.contains(entry))
+            unnamed.append(entry);
+    }
+    return unnamed;
 }
 
 } // namespace TestSupport

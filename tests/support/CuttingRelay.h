@@ -6,7 +6,8 @@
 // as a server that goes away mid-answer does; from then on it counts what
 // clients still ask (connections and the bytes they send) and answers none,
 // until it is told to pass again. Held, it keeps what the servers send until
-// it is told to pass, as a server that answers late.
+// it is told to pass, as a server that answers late. Slowed, it passes what
+// the servers send at most at a rate, as a slow link does.
 
 #include "tests/support/TestSupport.h"
 
@@ -15,6 +16,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -71,6 +73,14 @@ public:
         m_armed = true;
     }
 
+    // Passes what the servers send at most at that rate from now on; 0 as
+    // fast as it comes.
+    void slow(qint64 bytesPerSecond) { m_rate = bytesPerSecond; }
+    // The bytes passed on to the clients so far.
+    qint64 passed() const { return m_passed; }
+    // The clients connected now.
+    int connected() const { return m_connected; }
+
     // Keeps what the servers send from now on, until pass().
     void hold() { m_held = true; }
     // Whether a server's answer waits in the relay.
@@ -118,7 +128,39 @@ private:
         if (!server->listen(QHostAddress::LocalHost))
             return false;
         m_port = server->serverPort();
+        // The slow link's pace: what each connection may pass per turn.
+        auto* pace = new QTimer(m_context.get());
+        pace->setInterval(PaceMs);
+        QObject::connect(pace, &QTimer::timeout, pace, [this] {
+            for (QTcpSocket* upstream : m_context->findChildren<QTcpSocket*>())
+                passSlowly(upstream);
+        });
+        pace->start();
         return true;
+    }
+
+    // Passes what waits of the server's bytes, within the rate's share of a turn.
+    void passSlowly(QTcpSocket* upstream)
+    {
+        QByteArray waiting = upstream->property("slowed").toByteArray();
+        auto* client = qobject_cast<QTcpSocket*>(upstream->property("client").value<QObject*>());
+        if (!client || client->state() != QAbstractSocket::ConnectedState) {
+            upstream->setProperty("slowed", QVariant());
+            return;
+        }
+        if (!waiting.isEmpty()) {
+            const qint64 rate = m_rate;
+            const qsizetype share = rate > 0 ? qsizetype(qMax<qint64>(1, rate * PaceMs / 1000)) : waiting.size();
+            const QByteArray piece = waiting.first(qMin(share, waiting.size()));
+            waiting.remove(0, piece.size());
+            upstream->setProperty("slowed", waiting);
+            client->write(piece);
+            m_passed += piece.size();
+        }
+        if (waiting.isEmpty() && upstream->property("slowEnded").toBool()) {
+            upstream->setProperty("slowEnded", false);
+            client->disconnectFromHost();
+        }
     }
 
     void relay(QTcpSocket* client)
@@ -130,6 +172,8 @@ private:
             client->deleteLater();
             return;
         }
+        ++m_connected;
+        QObject::connect(client, &QTcpSocket::disconnected, client, [this] { --m_connected; });
         auto* upstream = new QTcpSocket(m_context.get());
         upstream->setProperty("fromServer", 0);
         upstream->setProperty("client", QVariant::fromValue<QObject*>(client));
@@ -166,14 +210,21 @@ private:
                 up->setProperty("held", held + bytes);
                 return;
             }
+            if (m_rate > 0 || !up->property("slowed").toByteArray().isEmpty()) {
+                up->setProperty("slowed", up->property("slowed").toByteArray() + bytes);
+                return;
+            }
             if (down)
                 down->write(bytes);
+            m_passed += bytes.size();
         });
         // A server that closes has its client closed once what it sent has
         // gone on: at once, or after a held answer.
         QObject::connect(upstream, &QTcpSocket::disconnected, upstream, [up, down] {
             if (up && !up->property("held").toByteArray().isEmpty())
                 up->setProperty("ended", true);
+            else if (up && !up->property("slowed").toByteArray().isEmpty())
+                up->setProperty("slowEnded", true);
             else if (down)
                 down->disconnectFromHost();
         });
@@ -186,6 +237,8 @@ private:
         upstream->connectToHost(QHostAddress::LocalHost, m_target);
     }
 
+    static constexpr int PaceMs = 20;
+
     const quint16 m_target;
     QThread m_thread;
     std::unique_ptr<QObject> m_context;
@@ -197,4 +250,7 @@ private:
     std::atomic_int m_heldAnswers{0};
     std::atomic_int m_connectionsAfterCut{0};
     std::atomic<qint64> m_bytesAfterCut{0};
+    std::atomic<qint64> m_rate{0};
+    std::atomic<qint64> m_passed{0};
+    std::atomic_int m_connected{0};
 };

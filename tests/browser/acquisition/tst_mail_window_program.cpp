@@ -14,13 +14,20 @@
 // across the window's margin, then held open and closed by clicks on its
 // button, and the end in order on the window manager's close request; the
 // recorder's start calls nothing the window lacks; the acquisition sealed and
-// read back, every evidence file with its record.
+// read back, every evidence file with its record. The session's end from
+// outside (the case manager's end, as its kill closes the start-up channel,
+// and SIGTERM) while a large mail comes over a slow link: the fetch stops at
+// once, every marked mail's fate and the download's end are recorded before
+// the session closes, the program ends and leaves nothing running, and the
+// acquisition and its sealed archive hold no file that no row names.
 // Screenshots of each state go to test-output/ for a person to look at.
 
+#include "core/records/RecordTexts.h"
 #include "tests/browser/acquisition/DeviceCaptureMenu.h"
 #include "tests/browser/acquisition/RailClicks.h"
 #include "tests/browser/startup/BrowserHarness.h"
 #include "tests/manager/checks/LoopbackDovecot.h"
+#include "tests/support/CustodyRows.h"
 #include "tests/support/CuttingRelay.h"
 #include "tests/support/OwnDisplay.h"
 #include "tests/support/SealedRecords.h"
@@ -29,6 +36,7 @@
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLocale>
@@ -40,15 +48,24 @@ namespace {
 const QPoint DownloadButton(249, 508);
 const QPoint SelectAllButton(332, 41);
 const QPoint SearchButton(746, 41);
-// The Mark cells of the table's first and second rows.
+// The Mark cells of the table's first and second rows; each row is 25 px high.
 const QPoint FirstRowMark(394, 94);
 const QPoint SecondRowMark(394, 119);
+constexpr int RowHeight = 25;
 // The header rows, with the ticking time.
 constexpr int HeaderRows = 20;
 
 QString sql(const QString& database, const QString& statement)
 {
     return SqliteProgram::runAfterWrites(database, statement);
+}
+
+// The chain-of-custody rows whose text is like the pattern.
+int rowsLike(const QString& database, const QString& pattern)
+{
+    return sql(database,
+               QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE '%1';").arg(pattern))
+        .toInt();
 }
 
 // ImageMagick's mean of a picture, 0 (black) to 1 (white).
@@ -102,6 +119,33 @@ class TestMailWindowProgram : public QObject
 
     void shot(const QString& window, const QString& name) { m_display.saveScreenshot(window, m_output, name); }
 
+    // The browser's mail session on the display over IMAP at the port (a
+    // relay's), the test CA trusted for the loopback host only, through the
+    // setting; with the other service settings and environment given, up to
+    // its start-up's end and its acquisition folder.
+    void startMailSession(BrowserHarness& browser, quint16 port, const QJsonObject& settings = {},
+                          const QProcessEnvironment& environment = {})
+    {
+        browser.writeConfiguration(QJsonObject{{QStringLiteral("general"), QJsonObject{{"logEnabled", true}}}});
+        QVERIFY(browser.startServices());
+        QVERIFY(browser.listen());
+        QJsonObject services = settings;
+        services.insert(QStringLiteral("loopbackCaFile"), m_dovecot.caFile());
+        QVERIFY(browser.addServiceSettings(services));
+        browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
+        browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        browser.secrets.insert("VELMO_TOKEN", "token-5c20e7");
+        browser.environment.insert(QStringLiteral("MAIL_SERVER"), QStringLiteral("127.0.0.1"));
+        browser.environment.insert(QStringLiteral("MAIL_PORT"), QString::number(port));
+        browser.environment.insert(QStringLiteral("MAIL_USER"), QStringLiteral("ada"));
+        browser.environment.insert(QStringLiteral("MAIL_PASSWORD"), LoopbackDovecotSupport::MailPassword);
+        browser.environment.insert(QStringLiteral("MAIL_TYPE"), QStringLiteral("IMAP"));
+        browser.environment.insert(environment);
+        browser.start({QStringLiteral("MAIL=IMAP")});
+        QVERIFY(browser.continueStartup());
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -116,35 +160,17 @@ private slots:
     void searchDownloadAndScreenshot()
     {
         BrowserHarness browser;
-        browser.writeConfiguration(QJsonObject{{QStringLiteral("general"), QJsonObject{{"logEnabled", true}}}});
-        QVERIFY(browser.startServices());
-        QVERIFY(browser.listen());
-        // The test CA is trusted for the loopback host only, through the setting.
-        QVERIFY(browser.addServiceSettings({{QStringLiteral("loopbackCaFile"), m_dovecot.caFile()}}));
-        browser.environment.insert(QStringLiteral("DISPLAY"), m_display.name());
-        browser.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        browser.secrets.insert("VELMO_TOKEN", "token-5c20e7");
-        browser.environment.insert(QStringLiteral("MAIL_SERVER"), QStringLiteral("127.0.0.1"));
         // Every session through a relay that can cut one.
         CuttingRelay relay(quint16(m_dovecot.imapPort()));
         QVERIFY(relay.start());
-        browser.environment.insert(QStringLiteral("MAIL_PORT"), QString::number(relay.port()));
-        browser.environment.insert(QStringLiteral("MAIL_USER"), QStringLiteral("ada"));
-        browser.environment.insert(QStringLiteral("MAIL_PASSWORD"), LoopbackDovecotSupport::MailPassword);
-        browser.environment.insert(QStringLiteral("MAIL_TYPE"), QStringLiteral("IMAP"));
         // The session's video: the mail window waits for no recorder.
-        browser.environment.insert(QStringLiteral("VELMO_DOVIDEO"), QStringLiteral("1"));
-        browser.start({QStringLiteral("MAIL=IMAP")});
-        QVERIFY(browser.continueStartup());
-
-        QTRY_VERIFY_WITH_TIMEOUT(!browser.acquisitionFolder().isEmpty(), 60000);
+        QProcessEnvironment video;
+        video.insert(QStringLiteral("VELMO_DOVIDEO"), QStringLiteral("1"));
+        startMailSession(browser, relay.port(), {}, video);
+        if (QTest::currentTestFailed())
+            return;
         const QString database = browser.acquisitionDatabase();
-        const auto rows = [&database](const QString& pattern) {
-            return sql(database, QStringLiteral("SELECT count(*) FROM ChainOfCustody WHERE Event_Description LIKE "
-                                                "'%1';")
-                                     .arg(pattern))
-                .toInt();
-        };
+        const auto rows = [&database](const QString& pattern) { return rowsLike(database, pattern); };
         QStringList windows;
         const bool shown = QTest::qWaitFor(
             [&] {
@@ -342,6 +368,147 @@ private slots:
         const QStringList disagree = SealedRecords::sealAndReadBack(
             browser.acquisitionFolder(), QStringLiteral("investigator@example.test"), scratch.path());
         QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1Char('\n'))));
+    }
+
+    // Four mails listed first, the second of 3.6 MB, marked and downloaded
+    // over a link of 100 kB/s; the session ended from outside while that
+    // mail comes.
+    void sessionEndDuringALargeMail_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("cause"); // as the records name it
+        QTest::newRow("the case manager's end") << "manager" << QString::fromLatin1(CustodyText::CaseManagerGone);
+        QTest::newRow("SIGTERM") << "SIGTERM" << QStringLiteral("SIGTERM");
+    }
+
+    void sessionEndDuringALargeMail()
+    {
+        if (qEnvironmentVariable("MAIL_WINDOW_TEST_SESSION_END").isEmpty())
+            QSKIP("Ends sessions from outside: run alone with MAIL_WINDOW_TEST_SESSION_END=1");
+        QFETCH(QString, end);
+        QFETCH(QString, cause);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        // The newest of the mailbox, so the list's first rows: dated in the
+        // last seconds, after those of an earlier session.
+        QStringList subjects;
+        for (int i = 0; i < 4; ++i) {
+            subjects.append(QStringLiteral("%1, mail %2").arg(tag).arg(i + 1));
+            QByteArray mail =
+                "From: ada@mail.test\r\nTo: charles@mail.test\r\nSubject: " + subjects.last().toUtf8() + "\r\nDate: " +
+                QLocale::c()
+                    .toString(QDateTime::currentDateTimeUtc().addSecs(-i), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"))
+                    .toLatin1() +
+                " +0000\r\n\r\n";
+            for (int line = 0; line < (i == 1 ? 40000 : 3); ++line)
+                mail += "Line " + QByteArray::number(line) + " of the body, " + QByteArray(60, 'x') + "\r\n";
+            QVERIFY(m_dovecot.deliver(QString(), mail, QDateTime::currentDateTime()));
+        }
+        BrowserHarness browser;
+        CuttingRelay relay(quint16(m_dovecot.imapPort()));
+        QVERIFY(relay.start());
+        relay.slow(100 * 1000);
+        startMailSession(browser, relay.port(), {{QStringLiteral("managerEndedNoticeMs"), QStringLiteral("1000")}});
+        if (QTest::currentTestFailed())
+            return;
+        const QString folder = browser.acquisitionFolder();
+        const QString database = browser.acquisitionDatabase();
+        const auto rows = [&database](const QString& pattern) { return rowsLike(database, pattern); };
+        QString window;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return !(window = m_display.window(browser.process.processId(), QStringLiteral("^QUORVEX$")))
+                                     .isEmpty();
+                     },
+                     180000),
+                 "no window");
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("Logged in to IMAP 127.0.0.1:%1").arg(relay.port())), 1, 60000);
+        m_display.clickAt(window, SearchButton);
+        QTRY_VERIFY_WITH_TIMEOUT(browser.logContains("mails count"), 60000);
+        QVERIFY(!TestSupport::stillImage([&] { return m_display.grab(window); }, HeaderRows).isNull());
+        for (int row = 0; row < 4; ++row)
+            m_display.clickAt(window, FirstRowMark + QPoint(0, row * RowHeight));
+        QVERIFY(!TestSupport::stillImage([&] { return m_display.grab(window); }, HeaderRows).isNull());
+        shot(window, QStringLiteral("end-%1-1-marked").arg(end));
+        m_display.clickAt(window, DownloadButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("User pressed Download")), 1, 20000);
+        // The first is stored; then 300 kB of the large mail come.
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("Mail downloaded")), 1, 120000);
+        const qint64 stored = relay.passed();
+        QVERIFY2(QTest::qWaitFor([&] { return relay.passed() > stored + 300 * 1000; }, 60000),
+                 "the large mail does not come");
+        shot(window, QStringLiteral("end-%1-2-downloading").arg(end));
+        QElapsedTimer clock;
+        clock.start();
+        if (end == QLatin1String("SIGTERM")) {
+            QCOMPARE(::kill(pid_t(browser.process.processId()), SIGTERM), 0);
+        } else {
+            auto* channel = browser.server.findChild<QLocalSocket*>();
+            QVERIFY(channel);
+            channel->abort();
+        }
+        // The fetch stops at once; the program ends long before the mail
+        // (some 30 s more on the link) could have come, and nothing it
+        // started runs on.
+        QTRY_COMPARE_WITH_TIMEOUT(relay.connected(), 0, 10000);
+        const qint64 stoppedMs = clock.elapsed();
+        QCOMPARE(browser.waitForExit(60000), 0);
+        const qint64 endedMs = clock.elapsed();
+        QVERIFY2(endedMs < 25000,
+                 qPrintable(QStringLiteral("stopped after %1 ms, ended after %2 ms").arg(stoppedMs).arg(endedMs)));
+        QTRY_VERIFY_WITH_TIMEOUT(browser.processesOfHome().isEmpty(), 10000);
+
+        // Every marked mail's fate and the download's end, before the session's end.
+        const QList<QStringList> custody = TestSupport::custodyDatabaseRows(database);
+        QStringList descriptions;
+        for (const QStringList& row : custody)
+            descriptions.append(row.value(2));
+        QCOMPARE(descriptions.constLast(), QStringLiteral("Session Closed"));
+        QCOMPARE(descriptions.count(QStringLiteral("Mail downloaded")), 1);
+        QStringList fates{
+            QStringLiteral("Mail download from IMAP 127.0.0.1:%1 ended early, 3 of 4 marked mails not acquired: The "
+                           "session ended before the mails were downloaded; cause: %2.")
+                .arg(relay.port())
+                .arg(cause)};
+        const QStringList uids =
+            sql(database, QStringLiteral("SELECT Event_Description FROM ChainOfCustody WHERE Event_Description LIKE "
+                                         "'Mail not acquired:%' ORDER BY ID;"))
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(uids.size(), 3);
+        for (int i = 1; i < 4; ++i)
+            fates.append(QStringLiteral("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: The session "
+                                        "ended before the mail was downloaded; cause: %3.")
+                             .arg(uids.at(i - 1).section(QLatin1Char(' '), 6, 6), subjects.at(i), cause));
+        const qsizetype ended = descriptions.indexOf(
+            QRegularExpression(QStringLiteral("Termination from Outside: .*cause: %1\\.").arg(cause)));
+        QVERIFY2(ended > 0, qPrintable(descriptions.join(QLatin1Char('\n'))));
+        for (const QString& fate : std::as_const(fates)) {
+            QCOMPARE(descriptions.count(fate), 1);
+            QVERIFY2(descriptions.indexOf(fate) < ended, qPrintable(fate));
+        }
+        const QStringList errors =
+            QString::fromUtf8(TestSupport::readBytes(folder + QLatin1Char('/') + QFileInfo(folder).fileName() +
+                                                     QStringLiteral(".errors.txt")))
+                .split(QLatin1Char('\n'));
+        for (const QString& fate : std::as_const(fates))
+            QVERIFY2(errors.contains(fate), qPrintable(errors.join(QLatin1Char('\n'))));
+        const QByteArray said = browser.log() + browser.process.readAll();
+        for (const char* fault : {"Event not recorded", "Socket notifiers cannot be enabled or disabled from another "
+                                                        "thread"})
+            QVERIFY2(!said.contains(fault), fault);
+
+        // Every file the acquisition keeps is named by a row; so is every file
+        // of its sealed archive, and each row's file is there with its digest.
+        QCOMPARE(TestSupport::unnamedEvidenceFiles(folder, custody), QStringList());
+        QTemporaryDir scratch;
+        const QStringList disagree =
+            SealedRecords::sealAndReadBack(folder, QStringLiteral("investigator@example.test"), scratch.path());
+        QVERIFY2(disagree.isEmpty(), qPrintable(disagree.join(QLatin1Char('\n'))));
+        const QString unpacked = scratch.filePath(QStringLiteral("records/sealed"));
+        QCOMPARE(
+            TestSupport::unnamedEvidenceFiles(unpacked, TestSupport::custodyDatabaseRows(unpacked + QLatin1Char('/') +
+                                                                                         QFileInfo(folder).fileName() +
+                                                                                         QStringLiteral("-DB.sqlite"))),
+            QStringList());
     }
 };
 

@@ -286,10 +286,18 @@ protected:
 
         FileSystemUtil::AppDataDir = m_home.path();
         FileSystemUtil::UserDataDir = m_home.path();
+        startSession(QStringLiteral("A-20261217-100000000UTC"));
+    }
+
+    // The controller of a new session of the acquisition over IMAP, the one
+    // before it gone.
+    void startSession(const QString& acquisitionId)
+    {
+        m_controller.reset();
         m_session.reset(new SessionInfo(QStringLiteral("D6.4.6110.4"), QStringLiteral("2026.11.21")));
         m_session->setUserEmail(QStringLiteral("investigator@example.test"));
         m_session->setCaseId(QStringLiteral("C-20261217-100000000UTC"));
-        m_session->setAcquisitionId(QStringLiteral("A-20261217-100000000UTC"));
+        m_session->setAcquisitionId(acquisitionId);
         m_session->setToken(QStringLiteral("token-of-the-investigator"));
         m_storage = std::make_shared<Storage>(m_session.get(), m_home.filePath(QStringLiteral("data")), true);
         m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));

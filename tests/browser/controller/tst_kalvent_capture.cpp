@@ -3,7 +3,8 @@
 // at a changed zoom, page sources as evidence and as browsing records, region
 // shots in device pixels, the autoscroll preparation, video downloads with
 // yt-dlp and their cancel, and the free-space prompt of long captures. Every
-// capture ends with its rows in the acquisition database and the window idle.
+// capture ends with its rows in the acquisition database and the window idle;
+// one that the session's end cuts off records nothing after the session's close.
 
 #include "browser/controller/Kalvent.h"
 #include "browser/controller/SocialCollectionDiagnostics.h"
@@ -29,6 +30,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LoopbackSite.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/support/QuickViewLoad.h"
 #include "tests/support/SealedEvidence.h"
 #include "tests/support/SqliteProgram.h"
@@ -1208,6 +1210,7 @@ private slots:
     {
         if (!endsSession("video"))
             QSKIP("Ends the session: run alone with CAPTURE_TEST_SESSION_END=video");
+        const MessageCapture messages;
         QVERIFY(load(m_site.url(QStringLiteral("/video.html?pause=400"))));
         const QString before = lastCustodyId();
         bool asked = false;
@@ -1244,6 +1247,10 @@ private slots:
             QStringList{QStringLiteral("Capture Error: the video of evidence %1 could not be saved: %2|%3|")
                             .arg(evidenceId, cut, m_site.url(QStringLiteral("/video.html?pause=400")).toString())});
         QVERIFY(removedWithRows(evidenceId, cut) >= 2);
+        // All of it before the session's close, after which nothing comes.
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(descriptions(custodyAfter(before)).constLast(),
+                                         QStringLiteral("Session Closed"), 60000);
+        QVERIFY(messages.lines().filter(QStringLiteral("Event not recorded")).isEmpty());
     }
 
     // The removal of a cancelled evidence touches only that evidence's entries
@@ -1435,6 +1442,90 @@ private slots:
                  QStringLiteral("0"));
         QVERIFY(!QFileInfo::exists(SealedEvidence::packagePath(m_storage->EvidenceRootDirectory(), evidenceId)));
         QVERIFY(!evidenceFile(evidenceId, QStringLiteral(".png")).isEmpty());
+    }
+
+    // The session's end while a long capture of the engine runs (a page
+    // shot's tiles, an autoscroll's bands), once its first image is recorded:
+    // the capture is told as cut off before the session's end row; what the
+    // engine still hands back is neither sealed nor recorded, so the chain of
+    // custody ends with the session's close and nothing reaches it after; an
+    // autoscroll stops at its next step instead of running the page to its
+    // end (and then sealing it after the close).
+    void longCaptureCutBySessionEnd_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("what"); // as the capture's error names it
+        QTest::newRow("pageshot") << "pageshot" << QString::fromLatin1(CustodyText::PageshotCapture);
+        QTest::newRow("autoscroll") << "autoscroll" << QString::fromLatin1(CustodyText::AutoscrollCapture);
+    }
+
+    void longCaptureCutBySessionEnd()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, what);
+        if (!endsSession(("long:" + kind.toLatin1()).constData()))
+            QSKIP("Ends the session: run alone with CAPTURE_TEST_SESSION_END=long:<kind>");
+        const MessageCapture messages;
+        // Ten tiles or bands and more.
+        QVERIFY(load(m_site.url(QStringLiteral("/page?title=Long&height=36000"))));
+        const QString before = lastCustodyId();
+        QObject ending;
+        bool asked = false;
+        int imagesAtEnd = -1;
+        connect(m_controller->eventModel(), &QAbstractItemModel::rowsInserted, &ending,
+                [&](const QModelIndex&, int first, int last) {
+                    for (int row = first; row <= last && !asked; ++row) {
+                        const Event* event = m_controller->eventModel()->eventAt(row);
+                        if (!event || event->description != QLatin1String("PageShot taken (PNG)"))
+                            continue;
+                        asked = true;
+                        QTimer::singleShot(0, &ending, [&] {
+                            imagesAtEnd = m_controller->forensics()->imagesTaken();
+                            m_controller->endSession(0);
+                        });
+                    }
+                });
+        g_captureTraces.clear();
+        const auto handedBack = [] {
+            return !g_captureTraces.filter(QStringLiteral("stage native-finalize ")).isEmpty();
+        };
+        if (kind == QLatin1String("pageshot")) {
+            m_controller->pageshot(viewVariant(), QVariant::fromValue(0), contentVariant(), 2, false);
+        } else {
+            const QJSValue prepared = recorder();
+            m_controller->forensics()->setAutoScrollParameters(true, false, false, false, false, 0);
+            m_controller->forensics()->setJustScroll(0);
+            m_controller->prepareAutoscrollCapture(viewVariant(), QVariant::fromValue(0), contentVariant(), prepared);
+            QUORVEX_TRY_COMPARE_WITH_TIMEOUT(results(prepared), QList<bool>{true}, 60000);
+            m_controller->forensics()->fullPageshot(viewVariant(), QVariant::fromValue(0), contentVariant());
+        }
+        const QString evidenceId = m_session->evidenceId();
+        QUORVEX_TRY_VERIFY_WITH_TIMEOUT(m_controller->isClosing(), 120000);
+        // The engine is done with the page: the page shot has scrolled the
+        // view back to the top, the autoscroll has handed its capture back.
+        if (kind == QLatin1String("pageshot"))
+            QUORVEX_TRY_VERIFY_WITH_TIMEOUT(view()->scrollPosition().y() == 0, 120000);
+        else
+            QUORVEX_TRY_VERIFY_WITH_TIMEOUT(handedBack(), 120000);
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(descriptions(custodyAfter(before)).constLast(),
+                                         QStringLiteral("Session Closed"), 60000);
+        if (kind == QLatin1String("autoscroll"))
+            QVERIFY2(m_controller->forensics()->imagesTaken() <= imagesAtEnd + 1,
+                     qPrintable(QStringLiteral("%1 bands at the end, %2 at the hand-back")
+                                    .arg(imagesAtEnd)
+                                    .arg(m_controller->forensics()->imagesTaken())));
+        const QStringList rows = descriptions(custodyAfter(before));
+        const QString told =
+            QString::fromLatin1(CustodyText::CaptureNotSaved)
+                .arg(what, evidenceId, QLatin1String(StoredReason::CaptureCutBySessionEnd) + QLatin1Char('.'));
+        QCOMPARE(rows.filter(QStringLiteral("Capture Error:")), QStringList{told});
+        QVERIFY2(rows.indexOf(told) < rows.indexOf(QStringLiteral("User-Initiated Termination: The user manually "
+                                                                  "ended the acquisition process.")),
+                 qPrintable(rows.join(QLatin1Char('\n'))));
+        QVERIFY(!rows.contains(QStringLiteral("Evidence package saved")));
+        for (const char* unrecorded : {"Event not recorded", "could not be persisted"})
+            QVERIFY2(messages.lines().filter(QLatin1String(unrecorded)).isEmpty(),
+                     qPrintable(messages.lines().filter(QLatin1String(unrecorded)).join(QLatin1Char('\n'))));
     }
 
     void diskSpacePromptEndsTheSession()

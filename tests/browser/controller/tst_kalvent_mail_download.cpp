@@ -8,13 +8,23 @@
 // refused and told, and the warnings say what was acquired later and when;
 // every row of the mails names the account and the server; the progress names
 // the mail that arrives; subjects and sender names that Python's email
-// package folds are read whole over IMAP and POP3.
+// package folds are read whole over IMAP and POP3. The session's end (the
+// window's close, the time limit) during a large mail on a slow link stops
+// the download at once, every marked mail's fate recorded before the session
+// closes, and a search whose server holds its answers at once, not told as
+// failed. A mail that the disk cannot take leaves no file that no row names.
 
 #include "tests/browser/controller/KalventMailFixture.h"
 
 #include "core/records/TimeStamp.h"
+#include "tests/support/CustodyRows.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/FullFileSystem.h"
+#include "tests/support/MessageCapture.h"
 
 #include <QAbstractItemModel>
+#include <QElapsedTimer>
+#include <QTimer>
 
 class TestKalventMailDownload : public KalventMailFixture
 {
@@ -63,6 +73,32 @@ class TestKalventMailDownload : public KalventMailFixture
     QStringList errorsFileLines() const
     {
         return QString::fromUtf8(TestSupport::readBytes(m_storage->AcquisitionErrorsFile())).split(QLatin1Char('\n'));
+    }
+
+    // Four subjects of the pattern: %1 the data row's tag, %2 from 1 to 4.
+    static QStringList numberedSubjects(const QString& pattern)
+    {
+        QStringList subjects;
+        for (int i = 0; i < 4; ++i)
+            subjects.append(pattern.arg(QString::fromLatin1(QTest::currentDataTag())).arg(i + 1));
+        return subjects;
+    }
+
+    // The sessions that the session-ending cases began.
+    int m_endedSessions = 0;
+
+    // A session of its own, its account reached through the relay.
+    void startSessionThrough(const CuttingRelay& relay)
+    {
+        startSession(QStringLiteral("A-20261218-10000000%1UTC").arg(++m_endedSessions));
+        m_config->setMail(QStringLiteral("IMAP"), QStringLiteral("localhost"), relay.port(), QStringLiteral("ada"),
+                          LoopbackDovecotSupport::MailPassword);
+    }
+
+    QStringList unnamedEvidenceFiles() const
+    {
+        return TestSupport::unnamedEvidenceFiles(m_storage->AcquisitionDirecotry(),
+                                                 TestSupport::custodyDatabaseRows(database()));
     }
 
 private slots:
@@ -193,10 +229,7 @@ private slots:
         mail->login(QVariant());
         QVERIFY2(mail->lastError().isEmpty(), qPrintable(mail->lastError()));
         // Newest first in the list: the second holds 2 MB.
-        const QString tag = QString::fromLatin1(QTest::currentDataTag());
-        QStringList subjects;
-        for (int i = 0; i < 4; ++i)
-            subjects.append(QStringLiteral("%1 cut mail %2").arg(tag).arg(i + 1));
+        const QStringList subjects = numberedSubjects(QStringLiteral("%1 cut mail %2"));
         const QList<MailMessage*> marked = deliverAndList(subjects, QString(), 25000);
         QCOMPARE(marked.size(), 4);
 
@@ -368,6 +401,192 @@ private slots:
                                                                "Page_Title LIKE 'Email Subject: Again %' AND URL LIKE "
                                                                "'Email Server ID: % Email Timestamp: %';")),
                  QStringLiteral("4"));
+    }
+
+    // The session's end while the second of four marked mails (3.6 MB) comes
+    // over a slow link, as the window's close or the time limit ends it: the
+    // fetch stops at once, long before the mail could have arrived; the mail
+    // acquired before keeps its evidence; the one under way and the two after
+    // it are each recorded as not acquired with the session's end as the
+    // cause, in the chain of custody and the errors file, with the download's
+    // end; all of it before the session's end row, nothing reaches the chain
+    // of custody after its close, and every file of the evidence folder is
+    // named by a row.
+    void sessionEndStopsTheDownload_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("cause");  // as the reasons name it; empty: none
+        QTest::addColumn<QString>("ending"); // the start of the session's end row
+        QTest::newRow("the window's close")
+            << "window" << QString::fromLatin1(CustodyText::AcquisitionWindowClosed) << "User-Initiated Termination:";
+        QTest::newRow("the time limit") << "limit" << QString() << "Auto-Close After Failed Capture:";
+    }
+
+    void sessionEndStopsTheDownload()
+    {
+        if (qEnvironmentVariable("MAIL_TEST_SESSION_END").isEmpty())
+            QSKIP("Ends sessions: run alone with MAIL_TEST_SESSION_END=1");
+        QFETCH(QString, end);
+        QFETCH(QString, cause);
+        QFETCH(QString, ending);
+        CuttingRelay relay(quint16(m_dovecot.imapPort()));
+        QVERIFY(relay.start());
+        startSessionThrough(relay);
+        MailController* mail = m_controller->mailController();
+        QTRY_VERIFY_WITH_TIMEOUT(mail->connected(), 30000);
+        const QStringList subjects = numberedSubjects(QStringLiteral("%1, ended mail %2"));
+        const QList<MailMessage*> marked = deliverAndList(subjects, QString(), 40000);
+        QCOMPARE(marked.size(), 4);
+        const QList<int> positions = positionsOf(marked);
+        for (int position = 0; position < mail->messages().size(); ++position)
+            mail->model()->setData(mail->model()->index(position, 0), positions.contains(position));
+        // 3.6 MB at 100 kB/s: more than 30 s on the link.
+        relay.slow(100 * 1000);
+        const MessageCapture messages;
+        QSignalSpy notices(m_controller->captureProblemNotices(), &CaptureProblemNotices::messageRequested);
+        // The end once 300 kB of the large mail have come, from within the
+        // download's own waits, as the window's events come.
+        QElapsedTimer clock;
+        qint64 endedAt = -1;
+        qint64 stoppedAt = -1;
+        bool firstAcquired = false;
+        QTimer arrival;
+        arrival.setInterval(20);
+        connect(&arrival, &QTimer::timeout, this, [&] {
+            if (endedAt >= 0 || relay.passed() <= 300 * 1000)
+                return;
+            endedAt = clock.elapsed();
+            firstAcquired = marked.first()->acquired();
+            if (end == QLatin1String("window"))
+                m_controller->endSessionByWindowClose();
+            else
+                m_controller->acquisitionTimeLimitReached();
+        });
+        const QMetaObject::Connection stopped =
+            connect(mail, &MailController::workEnded, this, [&] { stoppedAt = clock.elapsed(); });
+        QSignalSpy finished(mail, &MailController::downloadFinished);
+        clock.start();
+        arrival.start();
+        mail->take(QVariant());
+        QVERIFY(finished.wait(180000));
+        arrival.stop();
+        disconnect(stopped);
+        QVERIFY2(endedAt >= 0, "the large mail never came");
+        QVERIFY(firstAcquired);
+        QVERIFY2(stoppedAt - endedAt < 15000, qPrintable(QString::number(stoppedAt - endedAt)));
+        QTRY_COMPARE_WITH_TIMEOUT(relay.connected(), 0, 10000);
+        const auto descriptions = [this] {
+            return SqliteProgram::run(database(),
+                                      QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID;"))
+                .split(QLatin1Char('\n'));
+        };
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(descriptions().constLast(), QStringLiteral("Session Closed"), 60000);
+
+        const QStringList rows = descriptions();
+        QCOMPARE(rows.count(QStringLiteral("Mail downloaded")), 1);
+        const QString reason =
+            cause.isEmpty() ? QStringLiteral("The session ended before the mail was downloaded.")
+                            : QStringLiteral("The session ended before the mail was downloaded; cause: %1.").arg(cause);
+        const QString note =
+            QStringLiteral("Mail download from IMAP localhost:%1 ended early, 3 of 4 marked mails not acquired: %2")
+                .arg(relay.port())
+                .arg(cause.isEmpty()
+                         ? QStringLiteral("The session ended before the mails were downloaded.")
+                         : QStringLiteral("The session ended before the mails were downloaded; cause: %1.").arg(cause));
+        QStringList fates{note};
+        for (int i = 1; i < 4; ++i)
+            fates.append(QStringLiteral("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: %3")
+                             .arg(marked.at(i)->uid, subjects.at(i), reason));
+        // A whole row that the pattern matches.
+        const qsizetype ended =
+            rows.indexOf(QRegularExpression(QRegularExpression::escape(ending) + QStringLiteral(".*")));
+        QVERIFY2(ended > 0, qPrintable(rows.join(QLatin1Char('\n'))));
+        for (const QString& fate : std::as_const(fates)) {
+            QCOMPARE(rows.count(fate), 1);
+            QVERIFY2(rows.indexOf(fate) < ended, qPrintable(fate));
+        }
+        QCOMPARE(rows.filter(QStringLiteral("Mail not acquired")).size(), 3);
+        QVERIFY2(messages.lines().filter(QStringLiteral("Event not recorded")).isEmpty(),
+                 qPrintable(messages.lines().filter(QStringLiteral("Event not recorded")).join(QLatin1Char('\n'))));
+        // Told in the window as an end with the session, which does not go on.
+        QStringList told;
+        for (const QList<QVariant>& notice : std::as_const(notices))
+            told.append(notice.value(0).toString());
+        QCOMPARE(told.filter(QStringLiteral("marked mails not acquired")),
+                 QStringList{CaptureProblemNotices::mailDownloadEndedWithSessionText(note)});
+        // The errors file names the end and each mail, as nothing can acquire them later.
+        const QStringList errors = errorsFileLines();
+        for (const QString& fate : std::as_const(fates))
+            QVERIFY2(errors.contains(fate), qPrintable(errors.join(QLatin1Char('\n'))));
+        // Every file the acquisition keeps of its evidence is named by a row with its digest.
+        QCOMPARE(unnamedEvidenceFiles(), QStringList());
+    }
+
+    // A search whose server holds its answers when the window's close ends
+    // the session: the search stops at once, is not told as failed, and the
+    // chain of custody ends with the session's close.
+    void sessionEndStopsTheSearch()
+    {
+        if (qEnvironmentVariable("MAIL_TEST_SESSION_END").isEmpty())
+            QSKIP("Ends sessions: run alone with MAIL_TEST_SESSION_END=1");
+        CuttingRelay relay(quint16(m_dovecot.imapPort()));
+        QVERIFY(relay.start());
+        startSessionThrough(relay);
+        MailController* mail = m_controller->mailController();
+        QTRY_VERIFY_WITH_TIMEOUT(mail->connected(), 30000);
+        const MessageCapture messages;
+        relay.hold();
+        QElapsedTimer clock;
+        qint64 endedAt = -1;
+        qint64 stoppedAt = -1;
+        QTimer held;
+        held.setInterval(20);
+        connect(&held, &QTimer::timeout, this, [&] {
+            if (endedAt >= 0 || !relay.holding())
+                return;
+            endedAt = clock.elapsed();
+            m_controller->endSessionByWindowClose();
+        });
+        const QMetaObject::Connection stopped =
+            connect(mail, &MailController::workEnded, this, [&] { stoppedAt = clock.elapsed(); });
+        clock.start();
+        held.start();
+        mail->search(QVariant());
+        held.stop();
+        disconnect(stopped);
+        QVERIFY2(endedAt >= 0, "the server was never held");
+        QVERIFY2(stoppedAt - endedAt < 5000, qPrintable(QString::number(stoppedAt - endedAt)));
+        const auto last = [this] {
+            return SqliteProgram::run(database(),
+                                      QStringLiteral("SELECT Event_Description FROM ChainOfCustody ORDER BY ID DESC "
+                                                     "LIMIT 1;"));
+        };
+        QUORVEX_TRY_COMPARE_WITH_TIMEOUT(last(), QStringLiteral("Session Closed"), 60000);
+        QCOMPARE(rowCount(QStringLiteral("Mail search on%")), 0);
+        QCOMPARE(rowCount(QStringLiteral("Mail connection to%")), 0);
+        QVERIFY2(messages.lines().filter(QStringLiteral("Event not recorded")).isEmpty(),
+                 qPrintable(messages.lines().filter(QStringLiteral("Event not recorded")).join(QLatin1Char('\n'))));
+    }
+
+    // A mail whose file the disk cannot take (a full file system) is not
+    // acquired, with why, and leaves nothing in the evidence folder: the part
+    // that was written goes.
+    void unstoredMailLeavesNoFile()
+    {
+        TestSupport::FullFileSystem small(m_storage->EvidenceRootDirectory(), 2);
+        if (!small.unavailable().isEmpty())
+            QSKIP(qPrintable(small.unavailable()));
+        const QStringList subjects{QStringLiteral("Small before the full disk"),
+                                   QStringLiteral("Too large for the disk")};
+        const QList<MailMessage*> mails = deliverAndList(subjects, QString(), 40000);
+        QCOMPARE(mails.size(), 2);
+        download(positionsOf(mails));
+        QVERIFY(mails.first()->acquired());
+        QCOMPARE(rowCount(QStringLiteral("Mail not acquired: Email Server ID: %1 Email Subject: %2 Reason: The mail "
+                                         "file could not be written")
+                              .arg(mails.at(1)->uid, subjects.at(1))),
+                 1);
+        QCOMPARE(unnamedEvidenceFiles(), QStringList());
     }
 
     // A subject and a sender's name that Python's email package folds into

@@ -2,24 +2,30 @@
 // against Dovecot over IMAPS and POP3S (test CA), proxy checks through tinyproxy
 // on a host name mapped to 127.0.0.1, and the configured proxy in the
 // configuration file. A server whose line never ends meets the dialogue over
-// plain TCP.
+// plain TCP; a stop asked from another thread ends every wait of a session at
+// once, whatever the server does not answer, and one not asked changes
+// nothing on a slow link.
 
 #include "manager/control/KalventController.h"
 
 #include "core/library/Catalogues.h"
 #include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTexts.h"
 #include "core/sealing/Telemetry.h"
 #include "manager/settings/Configuration.h"
 #include "shared/mailaccount/MailAccountCheck.h"
+#include "shared/mailaccount/MailClient.h"
 #include "shared/mailaccount/MailDialogue.h"
 #include "tests/manager/checks/LoopbackDovecot.h"
 #include "tests/manager/common/ManagerTestHost.h"
+#include "tests/support/CuttingRelay.h"
 #include "tests/support/TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkProxy>
 #include <QQmlApplicationEngine>
+#include <QSslSocket>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -30,6 +36,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 using LoopbackDovecotSupport::MailPassword;
@@ -253,6 +261,82 @@ private slots:
         QVERIFY(MailAccountCheck::run(QStringLiteral("localhost"), QStringLiteral("ada"),
                                       QStringLiteral("x\r\naaac LOGOUT"), QStringLiteral("IMAP"), 993)
                     .startsWith(QLatin1String("<error>")));
+    }
+
+    // A server that takes the connection and never answers: the wait for
+    // its greeting, for the TLS handshake and for a login each end once a
+    // stop is asked from another thread, in a fraction of their bounds, as
+    // stopped; the socket is used by its own thread alone.
+    void stopEndsTheWaitsAtOnce_data()
+    {
+        QTest::addColumn<QString>("wait");
+        QTest::newRow("an answer") << "answer";
+        QTest::newRow("the TLS handshake") << "handshake";
+        QTest::newRow("a login") << "login";
+    }
+
+    void stopEndsTheWaitsAtOnce()
+    {
+        QFETCH(QString, wait);
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const auto stop = std::make_shared<std::atomic_bool>(false);
+        static constexpr int StopAfterMs = 300;
+        constexpr int BoundMs = 20000;
+        std::thread stopper([stop] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(StopAfterMs));
+            stop->store(true);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        if (wait == QLatin1String("answer")) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, silent.serverPort());
+            QVERIFY(socket.waitForConnected(5000));
+            MailDialogue::SocketTransport transport(socket, QDeadlineTimer(BoundMs), stop);
+            QByteArray received;
+            QVERIFY(!transport.receive(&received, 1024, &error));
+            QVERIFY(!transport.send("a LOGOUT\r\n", &error));
+        } else if (wait == QLatin1String("handshake")) {
+            QVERIFY(!MailClient::connectSecure(QStringLiteral("127.0.0.1"), silent.serverPort(), {}, BoundMs, &error,
+                                               stop));
+        } else {
+            MailClient client({QStringLiteral("IMAP"),
+                               QStringLiteral("127.0.0.1"),
+                               silent.serverPort(),
+                               QStringLiteral("ada"),
+                               MailPassword,
+                               {}},
+                              BoundMs, stop);
+            QVERIFY(!client.open(&error));
+        }
+        const qint64 elapsedMs = clock.elapsed();
+        stopper.join();
+        QCOMPARE(error, QString::fromLatin1(MailFailureText::Stopped));
+        QVERIFY2(elapsedMs >= StopAfterMs && elapsedMs < StopAfterMs + 2000, qPrintable(QString::number(elapsedMs)));
+    }
+
+    // A stop flag that is not set changes nothing on a slow link, whose
+    // handshake and answers come in pieces of TLS records across the waits'
+    // pieces: the session opens, lists and logs out.
+    void slowLinkUnderAStopFlag()
+    {
+        if (!m_dovecotRunning)
+            QSKIP(qPrintable(m_dovecotError));
+        CuttingRelay relay(quint16(m_dovecot.imapPort()));
+        QVERIFY(relay.start());
+        relay.slow(2000);
+        MailClient client({QStringLiteral("IMAP"), QStringLiteral("127.0.0.1"), relay.port(), QStringLiteral("ada"),
+                           MailPassword, QSslCertificate::fromPath(m_dovecot.caFile())},
+                          MailClient::CommandTimeoutMs, std::make_shared<std::atomic_bool>(false));
+        QString error;
+        QVERIFY2(client.open(&error), qPrintable(error));
+        QList<MailClient::Folder> folders;
+        QVERIFY2(client.listFolders(&folders, &error), qPrintable(error));
+        QVERIFY(!folders.isEmpty());
+        client.close();
+        QVERIFY2(!client.sessionLost(), qPrintable(client.lossReason()));
     }
 
     void endlessLineFailsWithinTheBound_data()
