@@ -220,7 +220,8 @@ class TestCaseClosureFaults : public QObject
     // its state and the codes and paths of its issues as the verifier logs them;
     // a refused password, logged once at Info, as "password-refused" and the
     // package's name under the case.
-    QMap<QString, QStringList> verifyWholeCase(const QString& password)
+    // The details that the dialog shows of each record go to *details.
+    QMap<QString, QStringList> verifyWholeCase(const QString& password, QMap<QString, QString>* details = nullptr)
     {
         QMap<QString, QStringList> found;
         QSignalSpy finished(m_host->integrity(), &IntegrityVerifier::finished);
@@ -230,6 +231,9 @@ class TestCaseClosureFaults : public QObject
         for (const QVariant& result : m_host->integrity()->results()) {
             const QVariantMap map = result.toMap();
             found[map.value(QStringLiteral("id")).toString()].append(map.value(QStringLiteral("state")).toString());
+            if (details)
+                details->insert(map.value(QStringLiteral("id")).toString(),
+                                DisplayText::withoutIsolates(map.value(QStringLiteral("details")).toString()));
         }
         const QString refusal = QStringLiteral("Integrity verification refused the password given for ");
         for (const QString& line : ManagerTestHost::logText(from).split(QLatin1Char('\n'))) {
@@ -575,6 +579,24 @@ private slots:
                      qPrintable(mode + ": " + found.join(", ")));
             QVERIFY2(found.contains(packageChanged), qPrintable(found.join(", ")));
             QCOMPARE(unstamped.value(CaseId).value(0), QStringLiteral("altered"));
+        }
+
+        // One byte of an acquisition's report, or of its archive, changed inside
+        // the case archive and its case hash-list line rewritten to match: the
+        // check names each by its path in the package, never by the path of its
+        // own copy, which is gone once it ends.
+        for (const QString& changed : {AcquisitionIds.first() + QStringLiteral("-report.pdf"),
+                                       AcquisitionIds.first() + QStringLiteral("-archive.zip")}) {
+            QVERIFY(restoreClosed());
+            QVERIFY(rewrite(data, QStringLiteral("report"), AcquisitionIds.first() + QLatin1Char(':') + changed));
+            QMap<QString, QString> details;
+            const QMap<QString, QStringList> found = verifyWholeCase(CasePassword, &details);
+            QCOMPARE(found.value(AcquisitionIds.first()).value(0), QStringLiteral("altered"));
+            const QString named = details.value(AcquisitionIds.first());
+            QVERIFY2(named.contains(QStringLiteral("Hash mismatch (recorded / actual): ") + CaseId +
+                                    QStringLiteral("-archive.zip/") + changed + QLatin1Char('\n')),
+                     qPrintable(named));
+            QVERIFY2(!named.contains(QStringLiteral("integrity-")) && !named.contains(data), qPrintable(named));
         }
 
         // One byte of the package's central directory, which no extraction notices.
