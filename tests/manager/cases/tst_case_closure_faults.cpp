@@ -36,9 +36,11 @@
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -275,8 +277,13 @@ class TestCaseClosureFaults : public QObject
         return IntegrityCheck::run(request, std::make_shared<std::atomic_bool>(false), {}, {}, {}, {});
     }
 
+    QString acquisitionMark(const QString& id) const
+    {
+        return SealedCaseFixture::acquisitionMark(m_host.controller.get(), id);
+    }
+
     // The package imported into a fresh data folder of that name; whether the
-    // import said it holds.
+    // case was imported.
     bool importInto(const QString& name, const QString& file)
     {
         const QString target = m_home.filePath(name);
@@ -637,6 +644,95 @@ private slots:
                  (QStringList{QStringLiteral("incomplete"), QStringLiteral("password-refused ") + packageName}));
         QVERIFY(m_host->integrity()->passwordRefused());
         MessageLog::setLogging(true);
+    }
+
+    // One byte of a sealed acquisition's archive, or of its report, changed in
+    // the open case after its sealing: the closure compares each acquisition
+    // with its summary first, and stops before anything is written, the case
+    // open, its files as they were; it names the acquisition, the file and both
+    // digests, audits the refusal and marks the acquisition and the case as a
+    // check marks them. Put back, the case closes and verifies.
+    void changedAcquisitionFileStopsTheClosure_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("archive") << QStringLiteral("-archive.zip");
+        QTest::newRow("report") << QStringLiteral("-report.pdf");
+    }
+
+    void changedAcquisitionFileStopsTheClosure()
+    {
+        QFETCH(QString, suffix);
+        const QString data = freshData(QStringLiteral("changed") + suffix);
+        QVERIFY(showData(data));
+        const QString id = AcquisitionIds.at(1);
+        const QString file = userFolderOf(data) + QLatin1Char('/') + CaseId + QLatin1Char('/') + id + suffix;
+        QFile original(file);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray sealed = original.readAll();
+        original.close();
+        QVERIFY(sealed.size() > 1000);
+        QByteArray changed = sealed;
+        changed[changed.size() / 2] = char(changed.at(changed.size() / 2) ^ 0x01);
+        QVERIFY(ManagerTestHost::writeFile(file, changed));
+        const QMap<QString, QByteArray> before = dataSnapshot(data);
+        const QString row = QStringLiteral("SELECT Status, ClosureDate FROM Cases;");
+        const QString stored = SqliteProgram::run(databaseOf(data), row);
+        const qint64 from = ManagerTestHost::logSize();
+
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Open"));
+        QCOMPARE(SqliteProgram::run(databaseOf(data), row), stored);
+        QCOMPARE(dataSnapshot(data), before);
+        QCOMPARE(takeMessage(), QStringList());
+        const QStringList told = ManagerTestHost::takeWarnings(m_host->mainWindowObject());
+        QCOMPARE(told.value(0), QStringLiteral("CASE NOT CLOSED"));
+        const QString text = DisplayText::withoutIsolates(told.value(1));
+        QVERIFY2(text.contains(QStringLiteral("Acquisition ") + id + QStringLiteral(":\n")), qPrintable(text));
+        const QList<std::pair<QString, QCryptographicHash::Algorithm>> digests{
+            {QStringLiteral("MD5"), QCryptographicHash::Md5},
+            {QStringLiteral("SHA2_256"), QCryptographicHash::Sha256},
+            {QStringLiteral("SHA3_256"), QCryptographicHash::Sha3_256}};
+        for (const auto& [name, algorithm] : digests) {
+            const auto hex = [algorithm = algorithm](const QByteArray& bytes) {
+                return QString::fromLatin1(QCryptographicHash::hash(bytes, algorithm).toHex());
+            };
+            const QString lines =
+                QStringLiteral("Hash mismatch (recorded / actual): %1\n%2 recorded: %3\n%2 actual: %4")
+                    .arg(file, name, hex(sealed), hex(changed));
+            QVERIFY2(text.contains(lines), qPrintable(name + QLatin1Char('\n') + text));
+        }
+        QVERIFY2(!text.contains(AcquisitionIds.first()), qPrintable(text));
+
+        // The refusal in the case's records: the audit names the acquisition and
+        // the file, and the rows are marked as the acquisition's check marks them.
+        QCOMPARE(ManagerTestHost::commands(from, QStringLiteral("closeCase")),
+                 (QStringList{QStringLiteral("closeCase requested"),
+                              QStringLiteral("closeCase blocked_altered_acquisition")}));
+        const QList<QJsonObject> refusals = ManagerTestHost::auditRecords(from, QStringLiteral("case_closure_refused"));
+        QCOMPARE(refusals.size(), 1);
+        const QJsonObject& refused = refusals.first();
+        QCOMPARE(refused.value(QStringLiteral("caseId")).toString(), CaseId);
+        const QJsonArray acquisitions = refused.value(QStringLiteral("acquisitions")).toArray();
+        QCOMPARE(acquisitions.size(), 1);
+        QCOMPARE(acquisitions.first().toObject().value(QStringLiteral("acquisitionId")).toString(), id);
+        QCOMPARE(acquisitions.first().toObject().value(QStringLiteral("files")).toArray(), QJsonArray{file});
+        QCOMPARE(listedState(), QStringLiteral("Open (Content altered)"));
+        QCOMPARE(acquisitionMark(id), QStringLiteral(" (Altered)"));
+        QCOMPARE(acquisitionMark(AcquisitionIds.first()), QString());
+        const QString caseFolder = userFolderOf(data) + QLatin1Char('/') + CaseId;
+        QCOMPARE(m_host->integrity()->alteredFiles(caseFolder, id), QStringList{file});
+
+        // Put back as sealed: the case closes, and its check clears the mark.
+        QVERIFY(ManagerTestHost::writeFile(file, sealed));
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+        QCOMPARE(takeMessage(), QStringList());
+        const QMap<QString, QStringList> verified = verifyWholeCase(CasePassword);
+        QCOMPARE(verified.keys(), (QStringList{AcquisitionIds.at(0), AcquisitionIds.at(1), CaseId}));
+        for (auto it = verified.cbegin(); it != verified.cend(); ++it)
+            QVERIFY2(it.value() == QStringList{QStringLiteral("verified")}, qPrintable(it.value().join(", ")));
+        QCOMPARE(acquisitionMark(id), QString());
+        QCOMPARE(listedState(), QStringLiteral("Closed"));
     }
 
     // The package that the closure made, imported on another machine: it imports

@@ -122,14 +122,9 @@ class TestCaseReportStamps : public QObject
         return model->data(model->index(caseRow(m_host.controller.get(), CaseId), 2), Qt::DisplayRole).toString();
     }
 
-    // The mark that ends the name of the listed acquisition.
     QString acquisitionMark(const QString& id) const
     {
-        TableViewModel* acquisitions = m_host->acquisitionTable();
-        for (int row = 0; row < acquisitions->rowCountReal(); ++row)
-            if (acquisitions->data(acquisitions->index(row, 0), Qt::DisplayRole).toString() == id)
-                return acquisitions->data(acquisitions->index(row, 2), TableViewModel::IntegrityMarkRole).toString();
-        return QStringLiteral("not listed");
+        return SealedCaseFixture::acquisitionMark(m_host.controller.get(), id);
     }
 
     bool rewrite(const QString& package, const QString& mode) const
