@@ -333,6 +333,9 @@ public:
                                                const QString& proxyType);
     Q_INVOKABLE void continueBatch(const QVariant& acquisition);
     Q_INVOKABLE void continueBatchNext();
+    // True when the case was imported and listed (importError then holds
+    // what the import warned of, if anything) or a password is to be asked
+    // for (importNeedPassword); false when nothing was imported.
     Q_INVOKABLE bool importCase(const QString& password);
     Q_INVOKABLE bool selectImportCase(const QString& file);
     Q_INVOKABLE bool checkDoH(const QString& servers);

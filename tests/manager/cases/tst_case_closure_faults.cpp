@@ -778,8 +778,15 @@ private slots:
         QVERIFY(rewrite(reportSource, QStringLiteral("report"), AcquisitionIds.first()));
         const QString reported = packages + QStringLiteral("/report/") + CaseId + QStringLiteral(".zip");
         QVERIFY(QDir().mkpath(QFileInfo(reported).path()) && QFile::copy(packageOf(reportSource), reported));
-        QVERIFY(!importInto(QStringLiteral("import-report-target"), reported));
+        // Imported, with its warning: the case is listed.
+        QVERIFY(importInto(QStringLiteral("import-report-target"), reported));
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
+        // The acquisition's report differs from its summary: the acquisition is
+        // found altered, with the file that its review names.
+        QCOMPARE(m_host->integrity()->alteredFiles(
+                     userFolderOf(m_home.filePath(QStringLiteral("import-report-target"))) + QLatin1Char('/') + CaseId,
+                     AcquisitionIds.first()),
+                 QStringList{AcquisitionIds.first() + QStringLiteral("-report.pdf")});
         const QString caseSummaryRequest =
             QStringLiteral("the case summary (%1)").arg(isolated(CaseId + QStringLiteral("-summary.json.tsq")));
         for (const QString& missing : {caseSummaryRequest, caseSummaryStamp})
@@ -798,7 +805,7 @@ private slots:
         QVERIFY(rewrite(unstampedSource, QStringLiteral("unstamp"), AcquisitionIds.first()));
         const QString unstamped = packages + QStringLiteral("/unstamped/") + CaseId + QStringLiteral(".zip");
         QVERIFY(QDir().mkpath(QFileInfo(unstamped).path()) && QFile::copy(packageOf(unstampedSource), unstamped));
-        QVERIFY(!importInto(QStringLiteral("import-unstamped-target"), unstamped));
+        QVERIFY(importInto(QStringLiteral("import-unstamped-target"), unstamped));
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
         QVERIFY2(m_host->importError().contains(QStringLiteral("RFC 3161 time stamp missing: ") + stampsOf),
                  qPrintable(m_host->importError()));
@@ -808,7 +815,7 @@ private slots:
         QVERIFY(rewrite(source, QStringLiteral("file"), AcquisitionIds.first() + QLatin1Char(':') + ChangedFile));
         const QString rewritten = packages + QStringLiteral("/rewritten/") + CaseId + QStringLiteral(".zip");
         QVERIFY(QDir().mkpath(QFileInfo(rewritten).path()) && QFile::copy(packageOf(source), rewritten));
-        QVERIFY(!importInto(QStringLiteral("import-rewritten"), rewritten));
+        QVERIFY(importInto(QStringLiteral("import-rewritten"), rewritten));
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
         QVERIFY2(m_host->importError().contains(QStringLiteral("RFC 3161 time stamp does not verify: ") + stampsOf),
                  qPrintable(m_host->importError()));
@@ -915,7 +922,7 @@ private slots:
 
         {
             const MessageCapture log;
-            QVERIFY(!importInto(QStringLiteral("authority-carried"), carried));
+            QVERIFY(importInto(QStringLiteral("authority-carried"), carried));
             // Each stamp of the other authority is logged once, as the import's warning.
             for (const QString& id : records) {
                 const QStringList told =
@@ -949,7 +956,7 @@ private slots:
             const ManagerTestHost::InterfaceLanguage arabic(m_host.engine.get(), QStringLiteral("ar"));
             QVERIFY(arabic.loaded());
             QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-            QVERIFY(!importInto(QStringLiteral("authority-carried-ar"), carried));
+            QVERIFY(importInto(QStringLiteral("authority-carried-ar"), carried));
             QVERIFY(!m_host->importError().contains(QStringLiteral("time stamp")));
             apart = shownApart(whole);
             QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1Char('\n'))));
@@ -984,7 +991,7 @@ private slots:
         for (const QString& package : {unsigned_, restamped}) {
             const QString name = QFileInfo(QFileInfo(package).path()).fileName();
             QVERIFY(SealingTest::trustAuthority(other, runtime));
-            QVERIFY(!importInto(QStringLiteral("authority-") + name, package));
+            QVERIFY(importInto(QStringLiteral("authority-") + name, package));
             QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
             const QString broken = m_host->importError();
             QVERIFY2(broken.contains(QStringLiteral("RFC 3161 time stamp does not verify: the case summary (%1)")

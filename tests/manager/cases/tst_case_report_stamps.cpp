@@ -248,7 +248,8 @@ private slots:
         m_host->updateStorage();
         QVERIFY(m_host->selectImportCase(QUrl::fromLocalFile(carried).toString()) && m_host->importNeedPassword());
         const qint64 from = ManagerTestHost::logSize();
-        QVERIFY(!m_host->importCase(CasePassword));
+        // Imported, with its warning.
+        QVERIFY(m_host->importCase(CasePassword));
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
         const QString told = DisplayText::withoutIsolates(m_host->importError());
         QVERIFY2(told.startsWith(QStringLiteral("ATTENTION! The case was imported, but files of it differ from what "
