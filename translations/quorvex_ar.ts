@@ -3101,6 +3101,22 @@ Acquisition error log:
         <translation>في هذه القضية استحواذ لم يُختم بعد: لا يزال متصفحه أو ختمه قيد التشغيل، أو انتهى مدير القضايا قبل ختمه وسيختمه عند بدئه التالي. لم تُغلق القضية.
 %1</translation>
     </message>
+    <message>
+        <source>Comparing %1 with its seal
+%2%</source>
+        <translation>جارٍ مقارنة %1 بختمه
+%2%</translation>
+    </message>
+    <message>
+        <source>Acquisition %1:</source>
+        <translation>الاستحواذ %1:</translation>
+    </message>
+    <message>
+        <source>Files of an acquisition of this case differ from what its sealing recorded, or cannot be compared with it. The case has not been closed and nothing of it was changed.
+%1</source>
+        <translation>ملفات استحواذ من هذه القضية تختلف عما سجّله ختمه، أو تتعذّر مقارنتها به. لم تُغلق القضية ولم يتغيّر منها شيء.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -2298,6 +2298,10 @@ the tool will go and collect one by one every product page.</source>
         <source>EMAILS</source>
         <translation>رسائل البريد</translation>
     </message>
+    <message>
+        <source>ACQUISITION ALTERED</source>
+        <translation>استحواذ مُعدَّل</translation>
+    </message>
 </context>
 <context>
     <name>EvidenceReviewModel</name>
@@ -2950,6 +2954,22 @@ Video %1%</source>
     <message>
         <source>The download could not be saved to %1.</source>
         <translation>تعذّر حفظ التنزيل في %1</translation>
+    </message>
+    <message>
+        <source>This acquisition differs from what its sealing recorded: the last check of it found it altered.</source>
+        <translation>هذا الاستحواذ يختلف عما سجّله ختمه: وجده آخر فحص له مُعدَّلًا.</translation>
+    </message>
+    <message>
+        <source>The details of that check name the files that differ.</source>
+        <translation>تذكر تفاصيل ذلك الفحص الملفات المختلفة.</translation>
+    </message>
+    <message>
+        <source>The files that differ:</source>
+        <translation>الملفات المختلفة:</translation>
+    </message>
+    <message>
+        <source>More files that differ: %1</source>
+        <translation>ملفات مختلفة أخرى: %1</translation>
     </message>
 </context>
 <context>

@@ -2262,6 +2262,10 @@ nacheinander jede Produktseite auf und sichert sie.</translation>
         <source>EMAILS</source>
         <translation>E-MAILS</translation>
     </message>
+    <message>
+        <source>ACQUISITION ALTERED</source>
+        <translation>SICHERUNG VERÄNDERT</translation>
+    </message>
 </context>
 <context>
     <name>EvidenceReviewModel</name>
@@ -2914,6 +2918,22 @@ heruntergeladen %1%</translation>
     <message>
         <source>The download could not be saved to %1.</source>
         <translation>Der Download konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>This acquisition differs from what its sealing recorded: the last check of it found it altered.</source>
+        <translation>Diese Sicherung weicht von dem ab, was ihre Versiegelung erfasst hat: Ihre letzte Prüfung hat sie als verändert befunden.</translation>
+    </message>
+    <message>
+        <source>The details of that check name the files that differ.</source>
+        <translation>Die Details dieser Prüfung nennen die abweichenden Dateien.</translation>
+    </message>
+    <message>
+        <source>The files that differ:</source>
+        <translation>Die abweichenden Dateien:</translation>
+    </message>
+    <message>
+        <source>More files that differ: %1</source>
+        <translation>Weitere abweichende Dateien: %1</translation>
     </message>
 </context>
 <context>

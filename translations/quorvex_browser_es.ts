@@ -2262,6 +2262,10 @@ visitará y adquirirá una a una cada página de producto.</translation>
         <source>EMAILS</source>
         <translation>CORREOS</translation>
     </message>
+    <message>
+        <source>ACQUISITION ALTERED</source>
+        <translation>ADQUISICIÓN ALTERADA</translation>
+    </message>
 </context>
 <context>
     <name>EvidenceReviewModel</name>
@@ -2914,6 +2918,22 @@ vídeo %1%</translation>
     <message>
         <source>The download could not be saved to %1.</source>
         <translation>No se pudo guardar la descarga en %1.</translation>
+    </message>
+    <message>
+        <source>This acquisition differs from what its sealing recorded: the last check of it found it altered.</source>
+        <translation>Esta adquisición difiere de lo que registró su sellado: su última comprobación la encontró alterada.</translation>
+    </message>
+    <message>
+        <source>The details of that check name the files that differ.</source>
+        <translation>Los detalles de esa comprobación nombran los archivos que difieren.</translation>
+    </message>
+    <message>
+        <source>The files that differ:</source>
+        <translation>Los archivos que difieren:</translation>
+    </message>
+    <message>
+        <source>More files that differ: %1</source>
+        <translation>Más archivos que difieren: %1</translation>
     </message>
 </context>
 <context>

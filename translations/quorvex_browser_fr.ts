@@ -2262,6 +2262,10 @@ il visite et collecte une à une chaque page de produit.</translation>
         <source>EMAILS</source>
         <translation>E-MAILS</translation>
     </message>
+    <message>
+        <source>ACQUISITION ALTERED</source>
+        <translation>ACQUISITION ALTÉRÉE</translation>
+    </message>
 </context>
 <context>
     <name>EvidenceReviewModel</name>
@@ -2914,6 +2918,22 @@ de la vidéo %1%</translation>
     <message>
         <source>The download could not be saved to %1.</source>
         <translation>Le téléchargement n’a pas pu être enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>This acquisition differs from what its sealing recorded: the last check of it found it altered.</source>
+        <translation>Cette acquisition diffère de ce que son scellement a enregistré&#xa0;: sa dernière vérification l’a trouvée altérée.</translation>
+    </message>
+    <message>
+        <source>The details of that check name the files that differ.</source>
+        <translation>Les détails de cette vérification nomment les fichiers qui diffèrent.</translation>
+    </message>
+    <message>
+        <source>The files that differ:</source>
+        <translation>Les fichiers qui diffèrent&#xa0;:</translation>
+    </message>
+    <message>
+        <source>More files that differ: %1</source>
+        <translation>Autres fichiers qui diffèrent&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -2262,6 +2262,10 @@ the tool will go and collect one by one every product page.</source>
         <source>EMAILS</source>
         <translation>ईमेल</translation>
     </message>
+    <message>
+        <source>ACQUISITION ALTERED</source>
+        <translation>अधिग्रहण परिवर्तित</translation>
+    </message>
 </context>
 <context>
     <name>EvidenceReviewModel</name>
@@ -2914,6 +2918,22 @@ Video %1%</source>
     <message>
         <source>The download could not be saved to %1.</source>
         <translation>डाउनलोड %1 में सहेजा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>This acquisition differs from what its sealing recorded: the last check of it found it altered.</source>
+        <translation>यह अधिग्रहण उसकी सील में दर्ज सामग्री से भिन्न है: उसकी पिछली जाँच ने उसे परिवर्तित पाया।</translation>
+    </message>
+    <message>
+        <source>The details of that check name the files that differ.</source>
+        <translation>उस जाँच का विवरण भिन्न फ़ाइलों के नाम बताता है।</translation>
+    </message>
+    <message>
+        <source>The files that differ:</source>
+        <translation>भिन्न फ़ाइलें:</translation>
+    </message>
+    <message>
+        <source>More files that differ: %1</source>
+        <translation>और भिन्न फ़ाइलें: %1</translation>
     </message>
 </context>
 <context>

@@ -2262,6 +2262,10 @@ visiterà e acquisirà una per una ogni pagina di prodotto.</translation>
         <source>EMAILS</source>
         <translation>EMAIL</translation>
     </message>
+    <message>
+        <source>ACQUISITION ALTERED</source>
+        <translation>ACQUISIZIONE ALTERATA</translation>
+    </message>
 </context>
 <context>
     <name>EvidenceReviewModel</name>
@@ -2914,6 +2918,22 @@ video %1%</translation>
     <message>
         <source>The download could not be saved to %1.</source>
         <translation>Impossibile salvare il download in %1.</translation>
+    </message>
+    <message>
+        <source>This acquisition differs from what its sealing recorded: the last check of it found it altered.</source>
+        <translation>Questa acquisizione differisce da quanto registrato dalla sua sigillatura: il suo ultimo controllo l&apos;ha trovata alterata.</translation>
+    </message>
+    <message>
+        <source>The details of that check name the files that differ.</source>
+        <translation>I dettagli di quel controllo indicano i file che differiscono.</translation>
+    </message>
+    <message>
+        <source>The files that differ:</source>
+        <translation>I file che differiscono:</translation>
+    </message>
+    <message>
+        <source>More files that differ: %1</source>
+        <translation>Altri file che differiscono: %1</translation>
     </message>
 </context>
 <context>

@@ -2271,6 +2271,10 @@ po vieną užfiksuos kiekvieną prekės puslapį.</translation>
         <source>EMAILS</source>
         <translation>EL. LAIŠKAI</translation>
     </message>
+    <message>
+        <source>ACQUISITION ALTERED</source>
+        <translation>FIKSAVIMAS PAKEISTAS</translation>
+    </message>
 </context>
 <context>
     <name>EvidenceReviewModel</name>
@@ -2923,6 +2927,22 @@ vaizdo įrašas %1%</translation>
     <message>
         <source>The download could not be saved to %1.</source>
         <translation>Atsisiųsto failo nepavyko išsaugoti į %1.</translation>
+    </message>
+    <message>
+        <source>This acquisition differs from what its sealing recorded: the last check of it found it altered.</source>
+        <translation>Šis fiksavimas skiriasi nuo to, ką užregistravo jo užantspaudavimas: paskutinis jo patikrinimas rado jį pakeistą.</translation>
+    </message>
+    <message>
+        <source>The details of that check name the files that differ.</source>
+        <translation>To patikrinimo išsami informacija nurodo besiskiriančius failus.</translation>
+    </message>
+    <message>
+        <source>The files that differ:</source>
+        <translation>Besiskiriantys failai:</translation>
+    </message>
+    <message>
+        <source>More files that differ: %1</source>
+        <translation>Daugiau besiskiriančių failų: %1</translation>
     </message>
 </context>
 <context>

@@ -2262,6 +2262,10 @@ recolhe uma a uma cada página de produto.</translation>
         <source>EMAILS</source>
         <translation>E-MAILS</translation>
     </message>
+    <message>
+        <source>ACQUISITION ALTERED</source>
+        <translation>AQUISIÇÃO ALTERADA</translation>
+    </message>
 </context>
 <context>
     <name>EvidenceReviewModel</name>
@@ -2914,6 +2918,22 @@ o vídeo %1%</translation>
     <message>
         <source>The download could not be saved to %1.</source>
         <translation>Não foi possível guardar a transferência em %1.</translation>
+    </message>
+    <message>
+        <source>This acquisition differs from what its sealing recorded: the last check of it found it altered.</source>
+        <translation>Esta aquisição difere do que a sua selagem registou: a sua última verificação encontrou-a alterada.</translation>
+    </message>
+    <message>
+        <source>The details of that check name the files that differ.</source>
+        <translation>Os detalhes dessa verificação indicam os ficheiros que diferem.</translation>
+    </message>
+    <message>
+        <source>The files that differ:</source>
+        <translation>Os ficheiros que diferem:</translation>
+    </message>
+    <message>
+        <source>More files that differ: %1</source>
+        <translation>Mais ficheiros que diferem: %1</translation>
     </message>
 </context>
 <context>

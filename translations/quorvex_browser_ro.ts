@@ -2271,6 +2271,10 @@ colectează pe rând fiecare pagină de produs.</translation>
         <source>EMAILS</source>
         <translation>E-MAILURI</translation>
     </message>
+    <message>
+        <source>ACQUISITION ALTERED</source>
+        <translation>ACHIZIȚIE MODIFICATĂ</translation>
+    </message>
 </context>
 <context>
     <name>EvidenceReviewModel</name>
@@ -2923,6 +2927,22 @@ videoclipul %1%</translation>
     <message>
         <source>The download could not be saved to %1.</source>
         <translation>Descărcarea nu a putut fi salvată în %1.</translation>
+    </message>
+    <message>
+        <source>This acquisition differs from what its sealing recorded: the last check of it found it altered.</source>
+        <translation>Această achiziție diferă de ceea ce a înregistrat sigilarea sa: ultima sa verificare a găsit-o modificată.</translation>
+    </message>
+    <message>
+        <source>The details of that check name the files that differ.</source>
+        <translation>Detaliile acelei verificări numesc fișierele care diferă.</translation>
+    </message>
+    <message>
+        <source>The files that differ:</source>
+        <translation>Fișierele care diferă:</translation>
+    </message>
+    <message>
+        <source>More files that differ: %1</source>
+        <translation>Alte fișiere care diferă: %1</translation>
     </message>
 </context>
 <context>

@@ -2253,6 +2253,10 @@ the tool will go and collect one by one every product page.</source>
         <source>EMAILS</source>
         <translation>电子邮件</translation>
     </message>
+    <message>
+        <source>ACQUISITION ALTERED</source>
+        <translation>采集已篡改</translation>
+    </message>
 </context>
 <context>
     <name>EvidenceReviewModel</name>
@@ -2905,6 +2909,22 @@ Video %1%</source>
     <message>
         <source>The download could not be saved to %1.</source>
         <translation>无法将下载内容保存到 %1。</translation>
+    </message>
+    <message>
+        <source>This acquisition differs from what its sealing recorded: the last check of it found it altered.</source>
+        <translation>此采集与其封存时记录的内容不一致：对它的最近一次检查发现它已被篡改。</translation>
+    </message>
+    <message>
+        <source>The details of that check name the files that differ.</source>
+        <translation>该次检查的详细信息列出了不一致的文件。</translation>
+    </message>
+    <message>
+        <source>The files that differ:</source>
+        <translation>不一致的文件：</translation>
+    </message>
+    <message>
+        <source>More files that differ: %1</source>
+        <translation>其他不一致的文件：%1</translation>
     </message>
 </context>
 <context>

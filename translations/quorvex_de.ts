@@ -3101,6 +3101,22 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
         <translation>Eine Sicherung dieses Falls ist noch nicht versiegelt: Ihr Browser oder ihre Versiegelung läuft noch, oder die Fallverwaltung wurde beendet, bevor sie versiegelt war, und versiegelt sie bei ihrem nächsten Start. Der Fall wurde nicht abgeschlossen.
 %1</translation>
     </message>
+    <message>
+        <source>Comparing %1 with its seal
+%2%</source>
+        <translation>%1 wird mit seiner Versiegelung verglichen
+%2%</translation>
+    </message>
+    <message>
+        <source>Acquisition %1:</source>
+        <translation>Sicherung %1:</translation>
+    </message>
+    <message>
+        <source>Files of an acquisition of this case differ from what its sealing recorded, or cannot be compared with it. The case has not been closed and nothing of it was changed.
+%1</source>
+        <translation>Dateien einer Sicherung dieses Falls weichen von dem ab, was ihre Versiegelung erfasst hat, oder lassen sich nicht damit vergleichen. Der Fall wurde nicht abgeschlossen, und nichts daran wurde verändert.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

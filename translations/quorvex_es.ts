@@ -3101,6 +3101,22 @@ Se produjeron %1 problemas al extraer paquetes. Las rutas exactas y los motivos 
         <translation>Una adquisición de este caso aún no está sellada: su navegador o su sellado siguen en curso, o el gestor de casos terminó antes de sellarla y la sellará en su próximo inicio. El caso no se ha cerrado.
 %1</translation>
     </message>
+    <message>
+        <source>Comparing %1 with its seal
+%2%</source>
+        <translation>Comparando %1 con su sello
+%2%</translation>
+    </message>
+    <message>
+        <source>Acquisition %1:</source>
+        <translation>Adquisición %1:</translation>
+    </message>
+    <message>
+        <source>Files of an acquisition of this case differ from what its sealing recorded, or cannot be compared with it. The case has not been closed and nothing of it was changed.
+%1</source>
+        <translation>Archivos de una adquisición de este caso difieren de lo que registró su sellado, o no se pueden comparar con ello. El caso no se ha cerrado y no se ha cambiado nada de él.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -3101,6 +3101,22 @@ Journal des erreurs de l’acquisition&#xa0;:
         <translation>Une acquisition de cette affaire n’est pas encore scellée : son navigateur ou son scellement est encore en cours, ou le gestionnaire d’affaires s’est arrêté avant de la sceller et la scellera à son prochain démarrage. L’affaire n’a pas été clôturée.
 %1</translation>
     </message>
+    <message>
+        <source>Comparing %1 with its seal
+%2%</source>
+        <translation>Comparaison de %1 avec son scellé
+%2%</translation>
+    </message>
+    <message>
+        <source>Acquisition %1:</source>
+        <translation>Acquisition %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Files of an acquisition of this case differ from what its sealing recorded, or cannot be compared with it. The case has not been closed and nothing of it was changed.
+%1</source>
+        <translation>Des fichiers d’une acquisition de cette affaire diffèrent de ce que son scellement a enregistré, ou ne peuvent pas y être comparés. L’affaire n’a pas été clôturée et rien n’en a été modifié.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -3101,6 +3101,22 @@ Acquisition error log:
         <translation>इस केस का एक अधिग्रहण अभी सील नहीं हुआ है: उसका ब्राउज़र या उसकी सीलिंग अभी चल रही है, या केस मैनेजर उसे सील करने से पहले बंद हो गया और अगली बार शुरू होने पर उसे सील करेगा। केस बंद नहीं किया गया।
 %1</translation>
     </message>
+    <message>
+        <source>Comparing %1 with its seal
+%2%</source>
+        <translation>%1 की उसकी सील से तुलना हो रही है
+%2%</translation>
+    </message>
+    <message>
+        <source>Acquisition %1:</source>
+        <translation>अधिग्रहण %1:</translation>
+    </message>
+    <message>
+        <source>Files of an acquisition of this case differ from what its sealing recorded, or cannot be compared with it. The case has not been closed and nothing of it was changed.
+%1</source>
+        <translation>इस केस के एक अधिग्रहण की फ़ाइलें उसकी सील में दर्ज सामग्री से भिन्न हैं, या उससे उनकी तुलना नहीं हो सकती। केस बंद नहीं किया गया और उसमें कुछ नहीं बदला गया।
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -3101,6 +3101,22 @@ Si sono verificati %1 problemi di estrazione dei pacchetti. I percorsi esatti e 
         <translation>Un&apos;acquisizione di questo caso non è ancora sigillata: il suo browser o la sua sigillatura sono ancora in corso, oppure la gestione casi si è chiusa prima di sigillarla e la sigillerà al prossimo avvio. Il caso non è stato chiuso.
 %1</translation>
     </message>
+    <message>
+        <source>Comparing %1 with its seal
+%2%</source>
+        <translation>Confronto di %1 con il suo sigillo
+%2%</translation>
+    </message>
+    <message>
+        <source>Acquisition %1:</source>
+        <translation>Acquisizione %1:</translation>
+    </message>
+    <message>
+        <source>Files of an acquisition of this case differ from what its sealing recorded, or cannot be compared with it. The case has not been closed and nothing of it was changed.
+%1</source>
+        <translation>Alcuni file di un&apos;acquisizione di questo caso differiscono da quanto registrato dalla sua sigillatura, o non possono esservi confrontati. Il caso non è stato chiuso e nulla di esso è stato modificato.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -3101,6 +3101,22 @@ Paketų išskleidimo problemų: %1. Tikslūs keliai ir priežastys užregistruot
         <translation>Vienas šios bylos fiksavimas dar neužantspauduotas: jo naršyklė ar užantspaudavimas dar vykdomi, arba bylų tvarkyklė baigė darbą prieš jį užantspauduodama ir užantspauduos jį kito paleidimo metu. Byla neužbaigta.
 %1</translation>
     </message>
+    <message>
+        <source>Comparing %1 with its seal
+%2%</source>
+        <translation>%1 lyginamas su jo antspaudu
+%2%</translation>
+    </message>
+    <message>
+        <source>Acquisition %1:</source>
+        <translation>Fiksavimas %1:</translation>
+    </message>
+    <message>
+        <source>Files of an acquisition of this case differ from what its sealing recorded, or cannot be compared with it. The case has not been closed and nothing of it was changed.
+%1</source>
+        <translation>Šios bylos fiksavimo failai skiriasi nuo to, ką užregistravo jo užantspaudavimas, arba jų negalima su tuo palyginti. Byla neužbaigta ir niekas joje nepakeista.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

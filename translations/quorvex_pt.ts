@@ -3101,6 +3101,22 @@ Ocorreram %1 problema(s) na extração de pacotes. Os caminhos exatos e os motiv
         <translation>Uma aquisição deste caso ainda não está selada: o seu navegador ou a sua selagem ainda estão em curso, ou o gestor de casos terminou antes de a selar e sela-a no próximo arranque. O caso não foi encerrado.
 %1</translation>
     </message>
+    <message>
+        <source>Comparing %1 with its seal
+%2%</source>
+        <translation>A comparar %1 com o seu selo
+%2%</translation>
+    </message>
+    <message>
+        <source>Acquisition %1:</source>
+        <translation>Aquisição %1:</translation>
+    </message>
+    <message>
+        <source>Files of an acquisition of this case differ from what its sealing recorded, or cannot be compared with it. The case has not been closed and nothing of it was changed.
+%1</source>
+        <translation>Ficheiros de uma aquisição deste caso diferem do que a sua selagem registou, ou não podem ser comparados com isso. O caso não foi encerrado e nada dele foi alterado.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

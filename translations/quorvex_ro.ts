@@ -3101,6 +3101,22 @@ Au apărut %1 probleme la extragerea pachetelor. Căile exacte și motivele sunt
         <translation>O achiziție a acestui caz nu este încă sigilată: browserul sau sigilarea ei încă rulează, sau managerul de cazuri s-a închis înainte de a o sigila și o va sigila la următoarea pornire. Cazul nu a fost închis.
 %1</translation>
     </message>
+    <message>
+        <source>Comparing %1 with its seal
+%2%</source>
+        <translation>Se compară %1 cu sigiliul său
+%2%</translation>
+    </message>
+    <message>
+        <source>Acquisition %1:</source>
+        <translation>Achiziția %1:</translation>
+    </message>
+    <message>
+        <source>Files of an acquisition of this case differ from what its sealing recorded, or cannot be compared with it. The case has not been closed and nothing of it was changed.
+%1</source>
+        <translation>Unele fișiere ale unei achiziții din acest caz diferă de ceea ce a înregistrat sigilarea sa sau nu pot fi comparate cu aceasta. Cazul nu a fost închis și nimic din el nu a fost modificat.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -3101,6 +3101,22 @@ Acquisition error log:
         <translation>此案件的一项采集尚未封存：其浏览器或封存仍在运行，或者案件管理器在封存前已结束，将在下次启动时封存它。案件未结案。
 %1</translation>
     </message>
+    <message>
+        <source>Comparing %1 with its seal
+%2%</source>
+        <translation>正在将 %1 与其封存记录比对
+%2%</translation>
+    </message>
+    <message>
+        <source>Acquisition %1:</source>
+        <translation>采集 %1：</translation>
+    </message>
+    <message>
+        <source>Files of an acquisition of this case differ from what its sealing recorded, or cannot be compared with it. The case has not been closed and nothing of it was changed.
+%1</source>
+        <translation>本案件中某个采集的文件与其封存时记录的内容不一致，或无法与之比对。案件未结案，其中的任何内容均未更改。
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>

@@ -2,9 +2,12 @@
 
 #include "bench/support/MixedFiles.h"
 #include "core/archive/Bit7zWrapper.h"
+#include "core/records/FileInfo.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -48,6 +51,19 @@ bool sealedCaseDatabase(const QString& path, const QString& caseId, QString* err
     }
     QSqlDatabase::removeDatabase(connection);
     return ok;
+}
+
+// The acquisition's summary as its sealing writes it: what it records of its
+// archive and of its report, which the closure compares with them.
+bool sealedSummary(const QString& base)
+{
+    const FileInfo archive(QFileInfo(base + QStringLiteral("-archive.zip")), nullptr);
+    const FileInfo report(QFileInfo(base + QStringLiteral("-report.pdf")), nullptr);
+    return sealedWrite(
+        base + QStringLiteral("-summary.json"),
+        QJsonDocument(QJsonObject{{QStringLiteral("File information"), FileInfo::createFileInfo(&archive, {})},
+                                  {QStringLiteral("Report information"), FileInfo::createFileInfo(&report, {})}})
+            .toJson());
 }
 
 } // namespace
@@ -107,7 +123,7 @@ bool SealedCase::write(QString* error) const
             !packer.compressDirectory(archiveFolder, base + QStringLiteral("-archive.zip"), QString(), {}) ||
             !sealedWrite(base + QStringLiteral("-report.pdf"),
                          "%PDF-1.4 acquisition report\n" + QByteArray(20000, ' ')) ||
-            !sealedWrite(base + QStringLiteral("-summary.json"), "{\"Acquisition\": \"" + id.toUtf8() + "\"}") ||
+            !sealedSummary(base) ||
             !sealedWrite(base + QStringLiteral("-summary-json-timestamp.json"), "{\"receipt\": 1}")) {
             *error = QStringLiteral("acquisition not sealed: ") + id;
             return false;

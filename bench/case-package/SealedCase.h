@@ -6,7 +6,8 @@
 // A case folder as the sealing of its acquisitions leaves it: beside each
 // acquisition folder (which keeps its database and evidence summaries) the
 // acquisition archive (database and one evidence package per capture), its
-// report, summary and blockchain receipt; the case database with the case's row.
+// report, its summary (recording the archive's and the report's digests) and
+// blockchain receipt; the case database with the case's row.
 struct SealedCase
 {
     QString caseId;

@@ -1,11 +1,12 @@
 // Closes a case of about 1 GiB (three sealed acquisitions holding 1,000 captures):
-// hash list and inner archive, the archive's three digests, the password-protected
-// final package with its comment, published and verified; then exports one
-// acquisition out of the closed case's package and imports the package into a
-// second data folder. On the same bytes the tools do the same work: "7zz a -tzip
-// -mx0" and "7zz t" of the case folder and of the package folder, md5sum,
-// sha256sum and "openssl dgst -sha3-256" of the inner archive, "7zz x" of the
-// package and of the inner archive.
+// each acquisition's archive and report against its summary, hash list and inner
+// archive, the archive's three digests, the password-protected final package with
+// its comment, published and verified; then exports one acquisition out of the
+// closed case's package and imports the package into a second data folder. On the
+// same bytes the tools do the same work: "7zz a -tzip -mx0" and "7zz t" of the
+// case folder and of the package folder, md5sum, sha256sum and "openssl dgst
+// -sha3-256" of the acquisitions' archives and reports and of the inner archive,
+// "7zz x" of the package and of the inner archive.
 //
 // Each step prints our time, the tools' time and the floor: the tools' time plus
 // the further passes over the same bytes that sealing asks of our code (the hash
@@ -140,6 +141,25 @@ ToolRun sevenZip(const QStringList& arguments)
                 arguments.mid(1)};
 }
 
+// The three digests of each file.
+ToolRuns fileDigests(const QStringList& paths)
+{
+    return {{QStringLiteral("md5sum"), paths},
+            {QStringLiteral("sha256sum"), paths},
+            {QStringLiteral("openssl"), QStringList{QStringLiteral("dgst"), QStringLiteral("-sha3-256")} + paths}};
+}
+
+// Each acquisition's archive and report in the folder, which closure and import
+// compare with its summary.
+ToolRuns sealedAcquisitionDigests(const QString& folder)
+{
+    QStringList paths;
+    for (const QString& id : BenchAcquisitionIds)
+        paths << folder + QLatin1Char('/') + id + QStringLiteral("-archive.zip")
+              << folder + QLatin1Char('/') + id + QStringLiteral("-report.pdf");
+    return fileDigests(paths);
+}
+
 // The three digests the hash list takes of every file of the folder that the
 // inner archive holds.
 ToolRuns hashListDigests(const QString& folder)
@@ -152,9 +172,7 @@ ToolRuns hashListDigests(const QString& folder)
         if (!excluded(QDir(folder).relativeFilePath(path)))
             paths.append(path);
     }
-    return {{QStringLiteral("md5sum"), paths},
-            {QStringLiteral("sha256sum"), paths},
-            {QStringLiteral("openssl"), QStringList{QStringLiteral("dgst"), QStringLiteral("-sha3-256")} + paths}};
+    return fileDigests(paths);
 }
 
 // Debug and info lines of the archive layer stay out of the output.
@@ -213,6 +231,11 @@ int main(int argc, char* argv[])
     const auto removeTools = [&] { return QDir(tools).removeRecursively(); };
 
     const QList<BenchStep> steps{
+        {QStringLiteral("acquisitions against their seals"),
+         [&] { return sealedAcquisitionDigests(paths.caseFolder); },
+         {},
+         [&] { return CaseClosure::differingAcquisitions(paths.caseFolder, {}).isEmpty(); },
+         {}},
         {QStringLiteral("hash list and inner archive"),
          [&] {
              return ToolRuns{sevenZip({QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mx0"), toolInner,
@@ -343,6 +366,8 @@ int main(int argc, char* argv[])
                  runs.append({QStringLiteral("sha256sum"), {path}});
                  runs.append({QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha3-256"), path}});
              }
+             // Each acquisition's archive and report against its summary.
+             runs.append(sealedAcquisitionDigests(toolImport + QStringLiteral("/case")));
              for (const QString& id : BenchAcquisitionIds)
                  runs.append(sevenZip({QStringLiteral("x"), QStringLiteral("-o") + toolImport + QStringLiteral("/db"),
                                        toolImport + QStringLiteral("/case/") + id + QStringLiteral("-archive.zip"),

@@ -71,6 +71,28 @@ QString sessionStartConsentText(int action)
     }
 }
 
+// What the review says first of an acquisition that its last integrity check
+// found altered, with the files that the check named; empty for any other.
+QString sessionStartSealNotice(const std::optional<QStringList>& alteredFiles)
+{
+    if (!alteredFiles)
+        return QString();
+    const QString differs = QCoreApplication::translate(
+        "Kalvent", "This acquisition differs from what its sealing recorded: the last check of it found it altered.");
+    if (alteredFiles->isEmpty())
+        return differs + QLatin1Char(' ') +
+               QCoreApplication::translate("Kalvent", "The details of that check name the files that differ.");
+    constexpr qsizetype shown = 10;
+    QStringList lines{differs + QLatin1Char(' ') + QCoreApplication::translate("Kalvent", "The files that differ:")};
+    // Each path one value in its own order, also inside a right-to-left sentence.
+    for (const QString& file : alteredFiles->mid(0, shown))
+        lines.append(DisplayText::leftToRight(file));
+    if (alteredFiles->size() > shown)
+        lines.append(
+            QCoreApplication::translate("Kalvent", "More files that differ: %1").arg(alteredFiles->size() - shown));
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 void Kalvent::newSession(const bool& logging)
@@ -155,6 +177,11 @@ void Kalvent::startReview()
     setReport(
         QStringLiteral("%1/%2%3%4")
             .arg(m_storage->CaseDirecotry(), m_session->acquisitionId(), Storage::reportSuffix, QStringLiteral("pdf")));
+    if (const std::optional<QStringList> altered = m_config->reviewAlteredFiles())
+        qInfo().noquote() << "Review of an acquisition that its last integrity check found altered;" << altered->size()
+                          << "files named";
+    m_rootContext->setContextProperty(QStringLiteral("reviewSealNotice"),
+                                      sessionStartSealNotice(m_config->reviewAlteredFiles()));
     m_engine->load(QUrl(QStringLiteral("qrc:/EvidenceReview.qml")));
     ReviewWindowProtocol::connectClient(true, this, [this] { endSession(0); });
 }

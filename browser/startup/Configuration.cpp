@@ -56,6 +56,7 @@ Configuration::Configuration(const SessionEnvironment& session, QObject* parent)
             m_initialPage = session.batch->url;
         }
     }
+    m_reviewAlteredFiles = session.reviewAlteredFiles;
     m_screenIndex = 0;
     m_width = 1000;
     m_height = 800;

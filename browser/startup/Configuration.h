@@ -6,7 +6,10 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+
+#include <optional>
 
 struct SessionEnvironment;
 
@@ -94,6 +97,10 @@ public:
     bool realtimeEvidenceTimestamp() const { return m_realtimeEvidenceTimestamp; }
     bool logEnabled() const { return m_logEnabled; }
     ReportCustomization reportCustomization() const { return m_reportCustomization; }
+    // The review of an acquisition that its last integrity check found
+    // altered: the files that the check named (none known: empty); no value
+    // for any other session.
+    std::optional<QStringList> reviewAlteredFiles() const { return m_reviewAlteredFiles; }
     bool isMail() const { return m_isMail; }
     bool isScreenCapture() const { return m_isScreenCapture; }
     bool isMobile() const { return m_isMobile; }
@@ -174,6 +181,7 @@ private:
     bool m_realtimeEvidenceTimestamp = true;
     bool m_logEnabled = false;
     ReportCustomization m_reportCustomization;
+    std::optional<QStringList> m_reviewAlteredFiles;
     bool m_isMail = false;
     bool m_isScreenCapture = false;
     bool m_isMobile = false;

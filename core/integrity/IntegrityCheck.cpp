@@ -149,13 +149,14 @@ bool CheckRun::checkAcquisition(const Package& package, const QString& work)
     const QString home =
         !sealed.isEmpty() && QFileInfo(sealed + archiveSuffix).isFile() ? sealedFolder : request.caseDirectory;
     const QString archive = home + QLatin1Char('/') + package.id + archiveSuffix;
+    // The sealed copies of the archive, its summary and report are named by
+    // their path in the case package, inside its case archive: the check's own
+    // copies are gone once it ends.
+    if (home != request.caseDirectory)
+        record.showFolderAs(home, request.caseId + archiveSuffix);
     Steps::compareFile(archive, package.size, package.hashes, record, cancel, onFileProgress, QString());
     // The summary and receipt that the case folder keeps of a sealed copy.
     Steps::compareCopies(home, request.caseDirectory, package.id, record, cancel);
-    // The files of the check's copies are named by their paths in the
-    // acquisition, as its chain of custody names them.
-    if (home != request.caseDirectory)
-        record.showFolderAs(home, QString());
     checkAcquisitionSummary(package, home, record);
     const QString folder = Steps::workDirectory(work);
     record.showFolderAs(folder, QString());

@@ -119,6 +119,8 @@ struct Issue
     // the file that takes trusted authorities' certificates, and the CA to add
     // there by its subject and fingerprint (TimestampCheck::authority).
     QStringList values;
+    // What the issue found: Altered where a file differs from its record.
+    Status status = Status::Verified;
 };
 
 // A copy in the case folder that was compared with the file sealed in a
@@ -170,6 +172,9 @@ struct VELMO_LIB_EXPORT Record
     // path in the package that the folder holds.
     void showFolderAs(const QString& folder, const QString& packagePath);
     QString shownPath(const QString& path) const;
+    // The paths of the kept issues that found something altered, each once,
+    // in the order found.
+    QStringList alteredPaths() const;
 };
 
 struct AcquisitionProgress

@@ -23,7 +23,7 @@ void Record::add(Status issueStatus, const QString& code, const QString& path, c
     if (kept.isEmpty() && code == QLatin1String("missing-file"))
         kept = custodyRows.value(shown);
     if (issues.size() < maxKeptIssues)
-        issues.append({code, shown, detail, kept});
+        issues.append({code, shown, detail, kept, issueStatus});
     report(issueStatus, code, path, detail, kept);
 }
 
@@ -53,6 +53,15 @@ QString Record::shownPath(const QString& path) const
         return packagePath.isEmpty() ? relative : packagePath + QLatin1Char('/') + relative;
     }
     return path;
+}
+
+QStringList Record::alteredPaths() const
+{
+    QStringList paths;
+    for (const Issue& issue : issues)
+        if (issue.status == Status::Altered && !issue.path.isEmpty() && !paths.contains(issue.path))
+            paths.append(issue.path);
+    return paths;
 }
 
 QString digestName(const QString& key)

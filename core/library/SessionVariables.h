@@ -68,6 +68,9 @@ inline constexpr char I2p[] = "QUORVEX_I2P";
 inline constexpr char I2pOutproxy[] = "QUORVEX_I2P_OUTPROXY";
 inline constexpr char AcquisitionStartupServer[] = "QUORVEX_ACQUISITION_STARTUP_SERVER";
 inline constexpr char ReviewCloseServer[] = "QUORVEX_REVIEW_CLOSE_SERVER";
+// Set for the review of an acquisition that its last integrity check found
+// altered, and only then: the files that the check named, one per line.
+inline constexpr char ReviewAlteredFiles[] = "QUORVEX_REVIEW_ALTERED_FILES";
 inline constexpr char ScreenCaptureMode[] = "VELMO_SCREEN_CAPTURE_MODE";
 inline constexpr char ScreenCaptureTarget[] = "VELMO_SCREEN_CAPTURE_TARGET";
 inline constexpr char ScreenCaptureProcess[] = "VELMO_SCREEN_CAPTURE_PROCESS";

@@ -115,7 +115,7 @@ void SessionEnvironment::writeTo(QProcessEnvironment& environment) const
 {
     for (const char* name :
          {SV::ScreenCaptureMode, SV::ScreenCaptureTarget, SV::ScreenCaptureProcess, SV::ScreenCaptureTitle,
-          SV::ScreenCaptureRegion, SV::AcquisitionStartupServer, SV::ReviewCloseServer})
+          SV::ScreenCaptureRegion, SV::AcquisitionStartupServer, SV::ReviewCloseServer, SV::ReviewAlteredFiles})
         environment.remove(QLatin1String(name));
 
     insertVariable(environment, SV::CaseId, caseId);
@@ -183,6 +183,13 @@ void SessionEnvironment::writeTo(QProcessEnvironment& environment) const
         insertVariable(environment, SV::AcquisitionStartupServer, *acquisitionStartupServer);
     if (reviewCloseServer)
         insertVariable(environment, SV::ReviewCloseServer, *reviewCloseServer);
+    if (reviewAlteredFiles) {
+        QStringList lines;
+        for (QString file : *reviewAlteredFiles)
+            lines.append(
+                file.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n")));
+        insertVariable(environment, SV::ReviewAlteredFiles, lines.join(QLatin1Char('\n')));
+    }
     if (screenCaptureTarget) {
         insertVariable(environment, SV::ScreenCaptureMode, screenCaptureTarget->mode);
         insertVariable(environment, SV::ScreenCaptureTarget, QString::number(screenCaptureTarget->target));
@@ -266,6 +273,8 @@ SessionEnvironment SessionEnvironment::readFrom(const QProcessEnvironment& envir
     session.i2pOutproxy = in.text(SV::I2pOutproxy);
     session.acquisitionStartupServer = in.optional(SV::AcquisitionStartupServer);
     session.reviewCloseServer = in.optional(SV::ReviewCloseServer);
+    if (in.has(SV::ReviewAlteredFiles))
+        session.reviewAlteredFiles = in.text(SV::ReviewAlteredFiles).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (in.has(SV::ScreenCaptureMode)) {
         ScreenCaptureTarget target;
         target.mode = in.text(SV::ScreenCaptureMode);

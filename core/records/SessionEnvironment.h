@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -107,6 +108,10 @@ struct VELMO_LIB_EXPORT SessionEnvironment
     QString i2pOutproxy;
     std::optional<QString> acquisitionStartupServer;
     std::optional<QString> reviewCloseServer;
+    // A review of an acquisition that its last integrity check found altered:
+    // the files it named (a line break in a name travels as "\n", as the
+    // check's log shows it); empty when it named none.
+    std::optional<QStringList> reviewAlteredFiles;
     struct ScreenCaptureTarget
     {
         QString mode;

@@ -34,6 +34,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace {
@@ -201,6 +203,34 @@ QStringList unsealedRunRecords(const QString& caseFolder)
             unsealed.append(folder.filePath(name));
     }
     return unsealed;
+}
+
+QList<IntegrityCheck::Record> differingAcquisitions(const QString& caseFolder,
+                                                    const IntegrityCheck::FileProgressCallback& progress)
+{
+    QList<IntegrityCheck::Record> differing;
+    const QFileInfoList summaries =
+        QDir(caseFolder)
+            .entryInfoList({Acquisition::Prefix + QLatin1Char('*') + FileInfo::SummarySuffix},
+                           QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& summary : summaries) {
+        const QString id = summary.fileName().chopped(FileInfo::SummarySuffix.size());
+        if (!TimeStamp::IsIdentifier(Acquisition::Prefix, id))
+            continue;
+        IntegrityCheck::Record record;
+        record.name = id;
+        IntegrityCheck::Steps::Summary recorded;
+        // A summary that records no digest of an archive seals none.
+        if (IntegrityCheck::Steps::readSummary(caseFolder, id, record, &recorded) &&
+            std::all_of(recorded.archive.digests.cbegin(), recorded.archive.digests.cend(),
+                        [](const QString& digest) { return digest.isEmpty(); }))
+            continue;
+        if (record.status == IntegrityCheck::Status::Verified)
+            IntegrityCheck::Steps::compareSummary(caseFolder, id, record, {}, progress);
+        if (record.status != IntegrityCheck::Status::Verified)
+            differing.append(record);
+    }
+    return differing;
 }
 
 std::function<bool(const QString&)> innerArchiveExclusion(const QString& caseFolder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/integrity/IntegrityCheck.h"
 #include "manager/cases/CaseZipComment.h"
 
 #include <QByteArray>
@@ -115,6 +116,14 @@ std::function<bool(const QString&)> innerArchiveExclusion(const QString& caseFol
 // Whether an import takes in the entries of the inner archive: false with the
 // reason in *refusal.
 bool innerArchiveImportable(const QString& innerArchive, QString* refusal);
+
+// Each acquisition sealed in the case folder, whose summary beside its folder
+// records the digests of its archive, compared with that summary as the
+// integrity check compares it: its archive, then the report that it records.
+// The records of those found altered, or that could not be compared, their
+// files named by their paths; empty when every one matches.
+QList<IntegrityCheck::Record> differingAcquisitions(const QString& caseFolder,
+                                                    const IntegrityCheck::FileProgressCallback& progress);
 
 // The cloud workspace's end page with the session, token and environment as
 // percent-encoded query values. It holds the token: never log it.

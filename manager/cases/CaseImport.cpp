@@ -298,6 +298,7 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
         const IntegrityCheck::Record summaryCheck = compareWithSummary(
             plan.workFolder, plan.caseId, QStringLiteral("Case package %1").arg(logName(plan.packagePath)));
         const QString summaryFindings = IntegrityFindings::details(summaryCheck);
+        const QStringList caseAltered = summaryCheck.alteredPaths();
         if (summaryCheck.status == IntegrityCheck::Status::Altered) {
             qWarning().noquote() << "Case package" << logName(plan.packagePath)
                                  << "is imported as altered: a file of it differs from its summary";
@@ -429,8 +430,10 @@ CaseImport::Outcome CaseImport::restore(const Plan& plan, const QString& passwor
                     .arg(differing.join(QLatin1Char('\n')));
             outcome.error = outcome.error.isEmpty() ? text : outcome.error + QLatin1Char('\n') + text;
         }
-        stampFindings.judge(plan.caseId, outcome.verdicts.value(plan.caseId, IntegrityCheck::Status::Verified));
+        stampFindings.judge(plan.caseId, outcome.verdicts.value(plan.caseId, IntegrityCheck::Status::Verified),
+                            caseAltered);
         outcome.verdicts = stampFindings.verdicts;
+        outcome.alteredFiles = stampFindings.alteredFiles;
         if (!stampProblems.isEmpty()) {
             constexpr int shown = 10;
             QStringList lines = stampProblems.mid(0, shown);
@@ -587,10 +590,15 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
         altered->append(IntegrityFindings::details(summaryCheck));
     // The acquisition starts as found intact, or as altered when a file of it
     // differs from its summary or its hash list.
-    if (stampFindings)
-        stampFindings->judge(acquisitionId, summaryAltered || (unmatched && unmatched->size() > unmatchedBefore)
-                                                ? IntegrityCheck::Status::Altered
-                                                : IntegrityCheck::Status::Verified);
+    if (stampFindings) {
+        QStringList files = summaryCheck.alteredPaths();
+        if (unmatched)
+            files += unmatched->mid(unmatchedBefore);
+        stampFindings->judge(acquisitionId,
+                             files.isEmpty() && !summaryAltered ? IntegrityCheck::Status::Verified
+                                                                : IntegrityCheck::Status::Altered,
+                             files);
+    }
     for (const QString& evidence : std::as_const(evidencePackages))
         ActionAudit::remove(evidence, reason, false, importProgram);
     ActionAudit::remove(package, reason, false, importProgram);

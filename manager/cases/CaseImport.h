@@ -54,6 +54,9 @@ public:
         // What the import found of the case and of each acquisition, by id: the
         // verdict each starts from until it is checked again.
         QMap<QString, IntegrityCheck::Status> verdicts;
+        // The files found altered in each package so judged, by their names
+        // in the package.
+        QMap<QString, QStringList> alteredFiles;
     };
 
     using Percent = std::function<void(int)>;

@@ -32,11 +32,17 @@ void noteMissing(const QString& name, const QString& owner, IntegrityCheck::Stat
 
 } // namespace
 
-void Findings::judge(const QString& package, IntegrityCheck::Status status)
+void Findings::judge(const QString& package, IntegrityCheck::Status status, const QStringList& files)
 {
     const auto known = verdicts.constFind(package);
     if (known == verdicts.constEnd() || IntegrityCheck::markRank(*known) < IntegrityCheck::markRank(status))
         verdicts.insert(package, status);
+    if (status != IntegrityCheck::Status::Altered)
+        return;
+    QStringList& named = alteredFiles[package];
+    for (const QString& file : files)
+        if (!file.isEmpty() && !named.contains(file))
+            named.append(file);
 }
 
 QString replyOwner(const QString& name)
@@ -76,7 +82,8 @@ void verifyReply(const QString& summary, const QString& reply, const QString& na
         qCritical().noquote() << "Case import: a time stamp does not verify" << reply;
         findings->problems.append(
             QCoreApplication::translate("CaseImport", "RFC 3161 time stamp does not verify: %1").arg(stamp));
-        findings->judge(owner, Status::Altered);
+        // The summary that the stamp does not vouch for.
+        findings->judge(owner, Status::Altered, {QFileInfo(summary).fileName()});
         return;
     case TimestampVerdict::Unavailable:
         qCritical().noquote() << "Case import: a time stamp could not be verified" << reply;

@@ -35,10 +35,12 @@ struct Findings
     // Unstamped for a package whose summary was never stamped, Incomplete for
     // one missing that the case records or not checked.
     QMap<QString, IntegrityCheck::Status> verdicts;
+    // The files found altered in each package, by their names in the package.
+    QMap<QString, QStringList> alteredFiles;
 
     // The package's verdict made to say at least what the status says
-    // (IntegrityCheck::markRank).
-    void judge(const QString& package, IntegrityCheck::Status status);
+    // (IntegrityCheck::markRank); the files go with an Altered status.
+    void judge(const QString& package, IntegrityCheck::Status status, const QStringList& files = {});
 };
 
 // The reply checked against the summary it stamps; what does not hold is added

@@ -4,12 +4,14 @@
 
 #include "manager/control/KalventController.h"
 
+#include "core/logging/LogName.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
 #include "core/records/HashInfo.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
+#include "core/sealing/ActionAudit.h"
 #include "core/sealing/SealingPaths.h"
 #include "core/services/ServiceSettings.h"
 #include "core/util/DisplayText.h"
@@ -21,11 +23,15 @@
 #include "manager/cases/CaseStatePersistence.h"
 #include "manager/cases/CaseTableModel.h"
 #include "manager/control/FutureWait.h"
+#include "manager/integrity/IntegrityFindings.h"
+#include "manager/integrity/IntegrityVerifier.h"
 #include "manager/settings/Configuration.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -222,6 +228,26 @@ void KalventController::closeCase(const QString& password, bool addViewer)
             if (stop->reason.isEmpty())
                 stop->reason = reason;
         };
+
+        // What the package would seal of each acquisition is what its sealing
+        // recorded: a file changed since then stops the closure before anything
+        // of the case is written.
+        QList<IntegrityCheck::Record> differing;
+        const QString comparing = tr("Comparing %1 with its seal\n%2%");
+        runWithEvents([&differing, caseFolder = paths.caseFolder, status = view.status, comparing] {
+            differing = CaseClosure::differingAcquisitions(
+                caseFolder, [status, comparing](const QString&, const QString& file, int percent) {
+                    status(comparing.arg(file, QString::number(percent)));
+                });
+            return true;
+        });
+        if (!closing)
+            return;
+        if (!differing.isEmpty()) {
+            failed.dismiss();
+            refuseClosureOfAltered(paths, differing);
+            return;
+        }
 
         // The folder walk of a large case runs on the pool too, with the removal of
         // what earlier attempts of this open case left.
@@ -566,6 +592,50 @@ void KalventController::setAsideClosureRecord(const QString& caseId)
              tr("The record of the interrupted closure of case %1 is kept as %2; nothing else was changed. Check "
                 "the case before you close it.")
                  .arg(caseId, QFileInfo(outcome.asidePath).fileName()));
+}
+
+void KalventController::refuseClosureOfAltered(const CaseClosurePaths& paths,
+                                               const QList<IntegrityCheck::Record>& differing)
+{
+    auditAction(QStringLiteral("closeCase"), QStringLiteral("blocked_altered_acquisition"));
+    QStringList told;
+    QJsonArray audited;
+    QMap<QString, IntegrityCheck::Status> verdicts;
+    QMap<QString, QStringList> files;
+    for (const IntegrityCheck::Record& record : differing) {
+        for (const IntegrityCheck::Issue& issue : record.issues)
+            qWarning().noquote() << "Case closing refused: acquisition" << record.name
+                                 << "differs from its summary or cannot be compared with it:" << issue.code
+                                 << logName(issue.path) << logName(issue.detail);
+        told.append(tr("Acquisition %1:").arg(record.name) + QLatin1Char('\n') + IntegrityFindings::details(record));
+        const QStringList named = record.alteredPaths();
+        audited.append(QJsonObject{{QStringLiteral("acquisitionId"), record.name},
+                                   {QStringLiteral("result"), record.status == IntegrityCheck::Status::Altered
+                                                                  ? QStringLiteral("altered")
+                                                                  : QStringLiteral("incomplete")},
+                                   {QStringLiteral("files"), QJsonArray::fromStringList(named)}});
+        // Found altered as a check of it would find it: its rows say so, and
+        // its review names the files.
+        if (record.status == IntegrityCheck::Status::Altered) {
+            verdicts.insert(record.name, IntegrityCheck::Status::Altered);
+            files.insert(record.name, named);
+        }
+    }
+    ActionAudit::write(QStringLiteral("case_closure_refused"),
+                       QJsonObject{{QStringLiteral("caseId"), paths.caseId},
+                                   {QStringLiteral("reason"), QStringLiteral("acquisition_differs_from_its_seal")},
+                                   {QStringLiteral("acquisitions"), audited}});
+    if (m_integrity && !verdicts.isEmpty()) {
+        m_integrity->recordVerdicts(paths.caseFolder, verdicts, files);
+        refreshIntegrityStates();
+    }
+    callView("closeSpinner");
+    // Long texts that name files and digests: shown where they can be read
+    // whole and copied.
+    callView("showAcquisitionWarnings", tr("CASE NOT CLOSED"),
+             tr("Files of an acquisition of this case differ from what its sealing recorded, or cannot be "
+                "compared with it. The case has not been closed and nothing of it was changed.\n%1")
+                 .arg(told.join(QLatin1Char('\n'))));
 }
 
 void KalventController::openBchain(BlockChainInfo* item)

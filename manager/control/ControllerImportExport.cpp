@@ -183,9 +183,7 @@ bool KalventController::importCase(const QString& password)
                 outcome.integrityOk ? QStringLiteral("completed") : QStringLiteral("completed_integrity_warning"));
     // The case and its acquisitions start from what the import found, not from
     // what was recorded of a case of that name before.
-    bool statusSaved = true;
-    if (m_integrity && !m_integrity->recordVerdicts(plan.caseFolder(), outcome.verdicts)) {
-        statusSaved = false;
+    if (m_integrity && !m_integrity->recordVerdicts(plan.caseFolder(), outcome.verdicts, outcome.alteredFiles)) {
         const QString unsaved = QCoreApplication::translate(
             "IntegrityVerifier",
             "The integrity status could not be saved. The result is available for this session only.");
@@ -205,7 +203,8 @@ bool KalventController::importCase(const QString& password)
             break;
         }
     }
-    return outcome.integrityOk && statusSaved;
+    // Imported and listed: what it warned of is in importError.
+    return true;
 }
 
 void KalventController::downloadCase()

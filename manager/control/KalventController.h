@@ -41,6 +41,7 @@
 #include <optional>
 
 class Configuration;
+struct CaseClosurePaths;
 class DravoDatabase;
 class NetworkDump;
 class QLocalServer;
@@ -332,6 +333,9 @@ public:
                                                const QString& proxyType);
     Q_INVOKABLE void continueBatch(const QVariant& acquisition);
     Q_INVOKABLE void continueBatchNext();
+    // True when the case was imported and listed (importError then holds
+    // what the import warned of, if anything) or a password is to be asked
+    // for (importNeedPassword); false when nothing was imported.
     Q_INVOKABLE bool importCase(const QString& password);
     Q_INVOKABLE bool selectImportCase(const QString& file);
     Q_INVOKABLE bool checkDoH(const QString& servers);
@@ -532,6 +536,10 @@ private:
     // A closure that stopped before its package was committed: the reason in the
     // status and in a message box, the spinner closed.
     void tellClosureFailure(const QString& reason);
+    // Stops a closure whose acquisitions differ from their seals: audited,
+    // each altered one marked as its check would mark it, and told with its
+    // files and their digests.
+    void refuseClosureOfAltered(const CaseClosurePaths& paths, const QList<IntegrityCheck::Record>& differing);
     // Calls a function of the main window by name.
     void callView(const char* function, const QVariant& first = QVariant(), const QVariant& second = QVariant(),
                   const QVariant& third = QVariant());

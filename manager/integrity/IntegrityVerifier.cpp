@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QRegularExpression>
@@ -27,6 +28,8 @@
 using IntegrityCheck::Status;
 
 namespace {
+
+const char* const verifierAlteredFilesKey = "alteredFiles";
 
 QString verifierStateName(Status status)
 {
@@ -61,6 +64,14 @@ std::optional<QJsonObject> verifierStateEntry(Status mark)
                        {QStringLiteral("untrusted"), mark == Status::Untrusted},
                        {QStringLiteral("unstamped"), mark == Status::Unstamped},
                        {QStringLiteral("checkedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+}
+
+// The files that an altered package's check found differing, for the review
+// of the package to name.
+void verifierNameAltered(QJsonObject& entry, Status mark, const QStringList& files)
+{
+    if (mark == Status::Altered && !files.isEmpty())
+        entry.insert(QString::fromLatin1(verifierAlteredFilesKey), QJsonArray::fromStringList(files));
 }
 
 // Whether the run's record is a verdict on its package: a check of one
@@ -291,6 +302,7 @@ void IntegrityVerifier::finishRun()
             // that show them.
             if (!record.copies.isEmpty())
                 entry->insert(QStringLiteral("copies"), verifierCopies(m_request.caseDirectory, record.copies));
+            verifierNameAltered(*entry, record.mark, record.alteredPaths());
             const QString name = key(m_request.caseDirectory, record.name);
             m_status.insert(name, *entry);
             entries.insert(name, *entry);
@@ -349,13 +361,15 @@ bool IntegrityVerifier::saveState(const QJsonObject& entries)
                                       CheckedSaveFile::Content::Plain);
 }
 
-bool IntegrityVerifier::recordVerdicts(const QString& caseDirectory, const QMap<QString, Status>& verdicts)
+bool IntegrityVerifier::recordVerdicts(const QString& caseDirectory, const QMap<QString, Status>& verdicts,
+                                       const QMap<QString, QStringList>& alteredFiles)
 {
     QJsonObject entries;
     for (auto it = verdicts.cbegin(); it != verdicts.cend(); ++it) {
         // What the import could not judge starts as found intact, not as what a
         // case of that name was found to be before.
-        const QJsonObject entry = verifierStateEntry(it.value()).value_or(*verifierStateEntry(Status::Verified));
+        QJsonObject entry = verifierStateEntry(it.value()).value_or(*verifierStateEntry(Status::Verified));
+        verifierNameAltered(entry, it.value(), alteredFiles.value(it.key()));
         const QString name = key(caseDirectory, it.key());
         m_status.insert(name, entry);
         entries.insert(name, entry);
@@ -369,6 +383,19 @@ bool IntegrityVerifier::recordVerdicts(const QString& caseDirectory, const QMap<
 bool IntegrityVerifier::altered(const QString& caseDirectory, const QString& packageId) const
 {
     return statusFlag(caseDirectory, packageId, QStringLiteral("altered"));
+}
+
+QStringList IntegrityVerifier::alteredFiles(const QString& caseDirectory, const QString& packageId) const
+{
+    if (!altered(caseDirectory, packageId))
+        return {};
+    QStringList files;
+    const QJsonValue listed =
+        m_status.value(key(caseDirectory, packageId)).toObject().value(QLatin1String(verifierAlteredFilesKey));
+    for (const QJsonValue& file : listed.toArray())
+        if (file.isString() && !file.toString().isEmpty())
+            files.append(file.toString());
+    return files;
 }
 
 bool IntegrityVerifier::untrusted(const QString& caseDirectory, const QString& packageId) const

@@ -91,6 +91,10 @@ public:
     // an authority that this machine does not trust, or as intact without a time
     // stamp (from the status held in memory).
     bool altered(const QString& caseDirectory, const QString& packageId) const;
+    // The files that the check (or import) that found the package altered
+    // named, by their paths as it showed them; empty when it is not altered or
+    // its record names none.
+    QStringList alteredFiles(const QString& caseDirectory, const QString& packageId) const;
     bool untrusted(const QString& caseDirectory, const QString& packageId) const;
     bool unstamped(const QString& caseDirectory, const QString& packageId) const;
     // Whether something in the case is altered: whether the last check of one of
@@ -102,9 +106,11 @@ public:
     QList<IntegrityCheck::ComparedCopy> comparedCopies(const QString& caseDirectory, const QString& packageId) const;
     // Records each package of the case by the verdict given for it (an imported
     // case starts from its import's own), replacing what was recorded of a
-    // package of that name; Incomplete counts as Verified. False (logged) when
-    // the state file could not be written; the status held in memory has them.
-    bool recordVerdicts(const QString& caseDirectory, const QMap<QString, IntegrityCheck::Status>& verdicts);
+    // package of that name; Incomplete counts as Verified. An altered package
+    // keeps the files given for it. False (logged) when the state file could
+    // not be written; the status held in memory has them.
+    bool recordVerdicts(const QString& caseDirectory, const QMap<QString, IntegrityCheck::Status>& verdicts,
+                        const QMap<QString, QStringList>& alteredFiles = {});
     static QString key(const QString& caseDirectory, const QString& packageId);
     // values: those of the issue (IntegrityCheck::Issue::values), whose row of
     // the chain of custody the line names in the window's language.

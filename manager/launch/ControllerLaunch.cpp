@@ -11,6 +11,7 @@
 #include "core/records/AcquisitionMetaKeys.h"
 #include "core/records/SessionEnvironment.h"
 #include "core/records/SessionInfo.h"
+#include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/sealing/ActionAudit.h"
@@ -21,6 +22,7 @@
 #include "manager/settings/Configuration.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QLocalServer>
@@ -342,6 +344,13 @@ SecretHandover::Secrets KalventController::writeLaunchEnvironment(Acquisition* a
             SessionEnvironment::DnsOverHttps{m_configuration->dohServers(), m_configuration->dohType()};
     session.automate = m_automationFile;
     session.telemetrySessionId = m_telemetry ? m_telemetry->sessionId : QString();
+    // The review of an acquisition that its last check found altered says so
+    // first, with the files that the check named.
+    if (review && m_integrity && m_storage && m_selectedCase) {
+        const QString caseFolder = QDir(m_storage->UserDirecotry()).absoluteFilePath(m_selectedCase->internalId());
+        if (m_integrity->altered(caseFolder, acquisition->uid()))
+            session.reviewAlteredFiles = m_integrity->alteredFiles(caseFolder, acquisition->uid());
+    }
 
     session.writeTo(environment);
     if (screen < 0)

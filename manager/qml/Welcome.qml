@@ -378,8 +378,13 @@ Window {
             openCounted(popup)
     }
 
+    // An import that warned imported the case all the same: its warning is
+    // what it says.
     function showSuccess() {
-        showMessage(qsTr("Import Successful"), qsTr("Case Successfully Imported"))
+        if (appController && appController.importError.length > 0)
+            showError()
+        else
+            showMessage(qsTr("Import Successful"), qsTr("Case Successfully Imported"))
     }
 
     function showError() {

@@ -136,6 +136,8 @@ Window {
         width = openingWidth
         kalvent.setWindow(window)
         kalvent.hideWindowFromTaskbar()
+        if (reviewSealNotice.length > 0)
+            sealNotice.open()
     }
 
     // The frame: its background (fill, border and corner glow) is drawn
@@ -596,6 +598,16 @@ Window {
         id: secureDownloadPassword
         objectName: "secureDownloadPassword"
         onConfirmed: (path, password) => kalvent.saveUnencryptedFileAs(path, password)
+    }
+
+    // An acquisition that its last integrity check found altered: said before
+    // anything of it is looked at, with the files that differ.
+    Message {
+        id: sealNotice
+        objectName: "reviewSealNotice"
+        parent: Overlay.overlay
+        title: qsTr("ACQUISITION ALTERED")
+        message: reviewSealNotice
     }
 
     // What became of a download unencrypted: the file it wrote, or why it wrote none.

@@ -48,10 +48,12 @@ public:
 
     // Starts the review; the window, shown and exposed, or null. afterLoad runs
     // once the window is made, before the event loop turns again (as on a
-    // machine too busy to turn it).
-    QQuickWindow* start(const std::function<void()>& afterLoad = {})
+    // machine too busy to turn it). The configuration reads the session's
+    // variables of the environment given, as the browser reads its own.
+    QQuickWindow* start(const std::function<void()>& afterLoad = {},
+                        const QProcessEnvironment& environment = QProcessEnvironment())
     {
-        m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(QProcessEnvironment()));
+        m_config = std::make_shared<Configuration>(SessionEnvironment::readFrom(environment));
         m_controller = std::make_unique<Kalvent>(m_session, m_storage, m_config, nullptr, &m_route, qApp, nullptr,
                                                  WebEngineGlobalSettings::DnsMode{}, nullptr);
         m_controller->newSession(false);

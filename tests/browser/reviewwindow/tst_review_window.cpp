@@ -15,6 +15,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/library/Catalogues.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/SessionEnvironment.h"
 #include "core/records/SystemVars.h"
 #include "core/util/DisplayText.h"
 #include "tests/support/ClosedFolder.h"
@@ -78,6 +79,18 @@ const QString Utf16Text = QStringLiteral("Beweisstück \u00E9t\u00E9 \u65E5\u672
 QVariantMap map(const QVariant& value)
 {
     return value.toMap();
+}
+
+// The review of a web acquisition of its own that collected nothing, below the
+// folder, its id the pattern's with the next number; null when its database
+// could not be made.
+std::unique_ptr<ReviewSession> plainWebReview(const QString& folder, const QString& idPattern, int& variant)
+{
+    const QString id = idPattern.arg(++variant, 2, 10, QLatin1Char('0'));
+    auto review = std::make_unique<ReviewSession>(folder, id);
+    if (!ReviewFixtures::database(review->databaseFile(), id, ReviewFixtures::Meta{0, false, false}))
+        return nullptr;
+    return review;
 }
 
 } // namespace
@@ -238,6 +251,8 @@ private slots:
     void tabsOfTheAcquisitionType();
     void takenApartOnALaterTab_data();
     void takenApartOnALaterTab();
+    void alteredAcquisitionSaysSoFirst_data();
+    void alteredAcquisitionSaysSoFirst();
     void tabLabelsWholeAtTheOpenedSize_data();
     void tabLabelsWholeAtTheOpenedSize();
     void headerValuesBesideTheirLabels_data();
@@ -501,9 +516,9 @@ void TestReviewWindow::takenApartOnALaterTab()
     QFETCH(QString, previewed);
     QTemporaryDir data;
     static int variant = 0;
-    const QString id = QStringLiteral("A-20261217-1200001%1UTC").arg(++variant, 2, 10, QLatin1Char('0'));
-    auto review = std::make_unique<ReviewSession>(data.path(), id);
-    QVERIFY(ReviewFixtures::database(review->databaseFile(), id, ReviewFixtures::Meta{0, false, false}));
+    std::unique_ptr<ReviewSession> review =
+        plainWebReview(data.path(), QStringLiteral("A-20261217-1200001%1UTC"), variant);
+    QVERIFY(review);
     const QString file = review->folder() + QLatin1Char('/') + previewed;
     QVERIFY(previewed.isEmpty() || ReviewFixtures::writeFile(file, "<title>page</title><p>page</p>"));
     QQuickWindow* window = review->start();
@@ -522,6 +537,70 @@ void TestReviewWindow::takenApartOnALaterTab()
     review.reset();
     for (const QString& line : MessageCapture::lines())
         QVERIFY2(!TestSupport::isViewWarning(line.toUtf8()), qPrintable(line));
+}
+
+// The review of an acquisition that its last integrity check found altered
+// says so first, in a box over the window, with the files that the check named
+// (the first ten, then how many more); the review of an intact one says nothing.
+void TestReviewWindow::alteredAcquisitionSaysSoFirst_data()
+{
+    QTest::addColumn<bool>("altered");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("shownLines");
+    const QString differs = QStringLiteral("This acquisition differs from what its sealing recorded: the last "
+                                           "check of it found it altered.");
+    QStringList many;
+    for (int i = 1; i <= 12; ++i)
+        many.append(QStringLiteral("Evidences/E-%1/page.png").arg(i));
+    const QString report = QStringLiteral("C-20261217-100000000UTC-archive.zip/A-report.pdf");
+    QTest::newRow("intact") << false << QStringList() << QStringList();
+    QTest::newRow("a report") << true << QStringList{report}
+                              << QStringList{differs + QStringLiteral(" The files that differ:"), report};
+    QTest::newRow("no file named")
+        << true << QStringList()
+        << QStringList{differs + QStringLiteral(" The details of that check name the files that differ.")};
+    QTest::newRow("twelve files") << true << many
+                                  << QStringList{differs + QStringLiteral(" The files that differ:")} +
+                                         many.mid(0, 10) + QStringList{QStringLiteral("More files that differ: 2")};
+}
+
+void TestReviewWindow::alteredAcquisitionSaysSoFirst()
+{
+    QFETCH(bool, altered);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, shownLines);
+    QTemporaryDir data;
+    static int variant = 0;
+    const std::unique_ptr<ReviewSession> review =
+        plainWebReview(data.path(), QStringLiteral("A-20261217-1300001%1UTC"), variant);
+    QVERIFY(review);
+    SessionEnvironment session;
+    if (altered)
+        session.reviewAlteredFiles = files;
+    QProcessEnvironment environment;
+    session.writeTo(environment);
+    QQuickWindow* window = review->start({}, environment);
+    QVERIFY(window);
+    QObject* notice = findNamed(window, QStringLiteral("reviewSealNotice"));
+    QVERIFY(notice);
+    if (!altered) {
+        QVERIFY(!notice->property("opened").toBool() && !notice->property("visible").toBool());
+        return;
+    }
+    QTRY_VERIFY(notice->property("opened").toBool());
+    QCOMPARE(notice->property("title").toString(), QStringLiteral("ACQUISITION ALTERED"));
+    QCOMPARE(DisplayText::withoutIsolates(notice->property("message").toString()).split(QLatin1Char('\n')), shownLines);
+    const QString folder = QStringLiteral(SCREENSHOT_FOLDER);
+    QDir().mkpath(folder);
+    window->grabWindow().save(folder + QStringLiteral("/altered-") +
+                              QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')) +
+                              QStringLiteral(".png"));
+    // Its OK closes it, and the review is there behind it.
+    auto* ok = qobject_cast<QQuickItem*>(findNamed(notice, QStringLiteral("messageOkButton")));
+    QVERIFY(ok && ok->isVisible());
+    QTest::mouseClick(window, Qt::LeftButton, {}, ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+    QTRY_VERIFY(!notice->property("visible").toBool());
+    QVERIFY(findNamed(window, QStringLiteral("reviewTabBar")));
 }
 
 // In every language the window opens as wide as its tabs' labels need, all

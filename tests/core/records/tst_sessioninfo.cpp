@@ -11,6 +11,7 @@
 #include "core/records/SystemVars.h"
 #include "tests/support/TestSupport.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -87,6 +88,8 @@ QJsonObject toJson(const SessionEnvironment& e)
         o.insert("acquisitionStartupServer", *e.acquisitionStartupServer);
     if (e.reviewCloseServer)
         o.insert("reviewCloseServer", *e.reviewCloseServer);
+    if (e.reviewAlteredFiles)
+        o.insert("reviewAlteredFiles", QJsonArray::fromStringList(*e.reviewAlteredFiles));
     if (e.screenCaptureTarget) {
         const QRect& r = e.screenCaptureTarget->region;
         o.insert("screenCaptureTarget",
@@ -173,6 +176,8 @@ SessionEnvironment filledContract(bool flags)
     e.i2pOutproxy = flags ? "outproxy.i2p" : "";
     e.acquisitionStartupServer = "qxv-acq-0123456789abcdef0123456789abcdef";
     e.reviewCloseServer = "quorvex-review-01234567-89ab-cdef-0123-456789abcdef";
+    e.reviewAlteredFiles = QStringList{"C-20240101-101010101UTC-archive.zip/A-20240101-111111111UTC-report.pdf",
+                                       "Evidences/E-1/page = ünïcode.png"};
     e.screenCaptureTarget =
         SessionEnvironment::ScreenCaptureTarget{"region", 8589934592LL, 4321, "Window", QRect(10, 20, 300, 400)};
     return e;
@@ -274,11 +279,43 @@ private slots:
         QProcessEnvironment environment;
         environment.insert(SessionEnvironment::ReviewCloseServerVariable, "old");
         environment.insert(SessionEnvironment::ScreenCaptureRegionVariable, "1,2,3,4");
+        environment.insert(SessionVariables::ReviewAlteredFiles, "old.pdf");
         SessionEnvironment().writeTo(environment);
         QVERIFY(!environment.contains(SessionEnvironment::ReviewCloseServerVariable));
+        QVERIFY(!environment.contains(SessionVariables::ReviewAlteredFiles));
         QVERIFY(!environment.contains(SessionEnvironment::ScreenCaptureRegionVariable));
         QVERIFY(!environment.contains("VELMO_MOBILE"));
         QVERIFY(!environment.contains("VELMO_MAIL_PASSWORD"));
+    }
+
+    // The files of a review of an altered acquisition travel one per line: a
+    // line break in a name as "\n", an empty list as an empty value, which a
+    // review of an intact acquisition has not at all.
+    void reviewAlteredFiles_data()
+    {
+        QTest::addColumn<std::optional<QStringList>>("written");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<std::optional<QStringList>>("read");
+        QTest::newRow("intact") << std::optional<QStringList>() << QString() << std::optional<QStringList>();
+        QTest::newRow("altered, no file named")
+            << std::optional<QStringList>(QStringList()) << QString() << std::optional<QStringList>(QStringList());
+        QTest::newRow("line breaks in a name")
+            << std::optional<QStringList>(QStringList{"a\nb.pdf", "c\r.png"}) << QStringLiteral("a\\nb.pdf\nc\\r.png")
+            << std::optional<QStringList>(QStringList{"a\\nb.pdf", "c\\r.png"});
+    }
+
+    void reviewAlteredFiles()
+    {
+        QFETCH(std::optional<QStringList>, written);
+        QFETCH(QString, value);
+        QFETCH(std::optional<QStringList>, read);
+        SessionEnvironment session;
+        session.reviewAlteredFiles = written;
+        QProcessEnvironment environment;
+        session.writeTo(environment);
+        QCOMPARE(environment.contains(SessionVariables::ReviewAlteredFiles), bool(written));
+        QCOMPARE(environment.value(SessionVariables::ReviewAlteredFiles), value);
+        QCOMPARE(SessionEnvironment::readFrom(environment).reviewAlteredFiles, read);
     }
 
     // Every session variable that the browser reads is one that the case manager's

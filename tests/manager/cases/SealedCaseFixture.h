@@ -224,6 +224,16 @@ inline int caseRow(KalventController* controller, const QString& id)
     return -1;
 }
 
+// The mark that ends the listed acquisition's name in the acquisition table.
+inline QString acquisitionMark(KalventController* controller, const QString& id)
+{
+    TableViewModel* acquisitions = controller->acquisitionTable();
+    for (int row = 0; row < acquisitions->rowCountReal(); ++row)
+        if (acquisitions->data(acquisitions->index(row, 0), Qt::DisplayRole).toString() == id)
+            return acquisitions->data(acquisitions->index(row, 2), TableViewModel::IntegrityMarkRole).toString();
+    return QStringLiteral("not listed");
+}
+
 // The data folder listed by the controller and the case selected in it; false
 // when the case is not listed.
 inline bool showCase(ManagerTestHost::Controller& host, const QString& dataFolder)

@@ -569,7 +569,8 @@ private slots:
         m_host.configuration->setDataFolder(m_data);
         m_host->updateStorage();
         QVERIFY(m_host->selectImportCase(QUrl::fromLocalFile(package).toString()) && m_host->importNeedPassword());
-        QVERIFY(!m_host->importCase(CasePassword));
+        // Imported, with its warning.
+        QVERIFY(m_host->importCase(CasePassword));
         QCOMPARE(m_host->importErrorTitle(), withoutRequest ? QStringLiteral("Integrity Check Error")
                                                             : QStringLiteral("Untrusted Time-Stamp Authority"));
         const QString told = m_host->importError();

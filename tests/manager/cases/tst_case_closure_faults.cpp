@@ -36,9 +36,11 @@
 #include "manager/settings/Configuration.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -220,7 +222,8 @@ class TestCaseClosureFaults : public QObject
     // its state and the codes and paths of its issues as the verifier logs them;
     // a refused password, logged once at Info, as "password-refused" and the
     // package's name under the case.
-    QMap<QString, QStringList> verifyWholeCase(const QString& password)
+    // The details that the dialog shows of each record go to *details.
+    QMap<QString, QStringList> verifyWholeCase(const QString& password, QMap<QString, QString>* details = nullptr)
     {
         QMap<QString, QStringList> found;
         QSignalSpy finished(m_host->integrity(), &IntegrityVerifier::finished);
@@ -230,6 +233,9 @@ class TestCaseClosureFaults : public QObject
         for (const QVariant& result : m_host->integrity()->results()) {
             const QVariantMap map = result.toMap();
             found[map.value(QStringLiteral("id")).toString()].append(map.value(QStringLiteral("state")).toString());
+            if (details)
+                details->insert(map.value(QStringLiteral("id")).toString(),
+                                DisplayText::withoutIsolates(map.value(QStringLiteral("details")).toString()));
         }
         const QString refusal = QStringLiteral("Integrity verification refused the password given for ");
         for (const QString& line : ManagerTestHost::logText(from).split(QLatin1Char('\n'))) {
@@ -271,8 +277,13 @@ class TestCaseClosureFaults : public QObject
         return IntegrityCheck::run(request, std::make_shared<std::atomic_bool>(false), {}, {}, {}, {});
     }
 
+    QString acquisitionMark(const QString& id) const
+    {
+        return SealedCaseFixture::acquisitionMark(m_host.controller.get(), id);
+    }
+
     // The package imported into a fresh data folder of that name; whether the
-    // import said it holds.
+    // case was imported.
     bool importInto(const QString& name, const QString& file)
     {
         const QString target = m_home.filePath(name);
@@ -577,6 +588,24 @@ private slots:
             QCOMPARE(unstamped.value(CaseId).value(0), QStringLiteral("altered"));
         }
 
+        // One byte of an acquisition's report, or of its archive, changed inside
+        // the case archive and its case hash-list line rewritten to match: the
+        // check names each by its path in the package, never by the path of its
+        // own copy, which is gone once it ends.
+        for (const QString& changed : {AcquisitionIds.first() + QStringLiteral("-report.pdf"),
+                                       AcquisitionIds.first() + QStringLiteral("-archive.zip")}) {
+            QVERIFY(restoreClosed());
+            QVERIFY(rewrite(data, QStringLiteral("report"), AcquisitionIds.first() + QLatin1Char(':') + changed));
+            QMap<QString, QString> details;
+            const QMap<QString, QStringList> found = verifyWholeCase(CasePassword, &details);
+            QCOMPARE(found.value(AcquisitionIds.first()).value(0), QStringLiteral("altered"));
+            const QString named = details.value(AcquisitionIds.first());
+            QVERIFY2(named.contains(QStringLiteral("Hash mismatch (recorded / actual): ") + CaseId +
+                                    QStringLiteral("-archive.zip/") + changed + QLatin1Char('\n')),
+                     qPrintable(named));
+            QVERIFY2(!named.contains(QStringLiteral("integrity-")) && !named.contains(data), qPrintable(named));
+        }
+
         // One byte of the package's central directory, which no extraction notices.
         QVERIFY(restoreClosed());
         QVERIFY(rewrite(data, QStringLiteral("flipcd")));
@@ -615,6 +644,95 @@ private slots:
                  (QStringList{QStringLiteral("incomplete"), QStringLiteral("password-refused ") + packageName}));
         QVERIFY(m_host->integrity()->passwordRefused());
         MessageLog::setLogging(true);
+    }
+
+    // One byte of a sealed acquisition's archive, or of its report, changed in
+    // the open case after its sealing: the closure compares each acquisition
+    // with its summary first, and stops before anything is written, the case
+    // open, its files as they were; it names the acquisition, the file and both
+    // digests, audits the refusal and marks the acquisition and the case as a
+    // check marks them. Put back, the case closes and verifies.
+    void changedAcquisitionFileStopsTheClosure_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("archive") << QStringLiteral("-archive.zip");
+        QTest::newRow("report") << QStringLiteral("-report.pdf");
+    }
+
+    void changedAcquisitionFileStopsTheClosure()
+    {
+        QFETCH(QString, suffix);
+        const QString data = freshData(QStringLiteral("changed") + suffix);
+        QVERIFY(showData(data));
+        const QString id = AcquisitionIds.at(1);
+        const QString file = userFolderOf(data) + QLatin1Char('/') + CaseId + QLatin1Char('/') + id + suffix;
+        QFile original(file);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray sealed = original.readAll();
+        original.close();
+        QVERIFY(sealed.size() > 1000);
+        QByteArray changed = sealed;
+        changed[changed.size() / 2] = char(changed.at(changed.size() / 2) ^ 0x01);
+        QVERIFY(ManagerTestHost::writeFile(file, changed));
+        const QMap<QString, QByteArray> before = dataSnapshot(data);
+        const QString row = QStringLiteral("SELECT Status, ClosureDate FROM Cases;");
+        const QString stored = SqliteProgram::run(databaseOf(data), row);
+        const qint64 from = ManagerTestHost::logSize();
+
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Open"));
+        QCOMPARE(SqliteProgram::run(databaseOf(data), row), stored);
+        QCOMPARE(dataSnapshot(data), before);
+        QCOMPARE(takeMessage(), QStringList());
+        const QStringList told = ManagerTestHost::takeWarnings(m_host->mainWindowObject());
+        QCOMPARE(told.value(0), QStringLiteral("CASE NOT CLOSED"));
+        const QString text = DisplayText::withoutIsolates(told.value(1));
+        QVERIFY2(text.contains(QStringLiteral("Acquisition ") + id + QStringLiteral(":\n")), qPrintable(text));
+        const QList<std::pair<QString, QCryptographicHash::Algorithm>> digests{
+            {QStringLiteral("MD5"), QCryptographicHash::Md5},
+            {QStringLiteral("SHA2_256"), QCryptographicHash::Sha256},
+            {QStringLiteral("SHA3_256"), QCryptographicHash::Sha3_256}};
+        for (const auto& [name, algorithm] : digests) {
+            const auto hex = [algorithm = algorithm](const QByteArray& bytes) {
+                return QString::fromLatin1(QCryptographicHash::hash(bytes, algorithm).toHex());
+            };
+            const QString lines =
+                QStringLiteral("Hash mismatch (recorded / actual): %1\n%2 recorded: %3\n%2 actual: %4")
+                    .arg(file, name, hex(sealed), hex(changed));
+            QVERIFY2(text.contains(lines), qPrintable(name + QLatin1Char('\n') + text));
+        }
+        QVERIFY2(!text.contains(AcquisitionIds.first()), qPrintable(text));
+
+        // The refusal in the case's records: the audit names the acquisition and
+        // the file, and the rows are marked as the acquisition's check marks them.
+        QCOMPARE(ManagerTestHost::commands(from, QStringLiteral("closeCase")),
+                 (QStringList{QStringLiteral("closeCase requested"),
+                              QStringLiteral("closeCase blocked_altered_acquisition")}));
+        const QList<QJsonObject> refusals = ManagerTestHost::auditRecords(from, QStringLiteral("case_closure_refused"));
+        QCOMPARE(refusals.size(), 1);
+        const QJsonObject& refused = refusals.first();
+        QCOMPARE(refused.value(QStringLiteral("caseId")).toString(), CaseId);
+        const QJsonArray acquisitions = refused.value(QStringLiteral("acquisitions")).toArray();
+        QCOMPARE(acquisitions.size(), 1);
+        QCOMPARE(acquisitions.first().toObject().value(QStringLiteral("acquisitionId")).toString(), id);
+        QCOMPARE(acquisitions.first().toObject().value(QStringLiteral("files")).toArray(), QJsonArray{file});
+        QCOMPARE(listedState(), QStringLiteral("Open (Content altered)"));
+        QCOMPARE(acquisitionMark(id), QStringLiteral(" (Altered)"));
+        QCOMPARE(acquisitionMark(AcquisitionIds.first()), QString());
+        const QString caseFolder = userFolderOf(data) + QLatin1Char('/') + CaseId;
+        QCOMPARE(m_host->integrity()->alteredFiles(caseFolder, id), QStringList{file});
+
+        // Put back as sealed: the case closes, and its check clears the mark.
+        QVERIFY(ManagerTestHost::writeFile(file, sealed));
+        m_host->closeCase(CasePassword, false);
+        QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
+        QCOMPARE(takeMessage(), QStringList());
+        const QMap<QString, QStringList> verified = verifyWholeCase(CasePassword);
+        QCOMPARE(verified.keys(), (QStringList{AcquisitionIds.at(0), AcquisitionIds.at(1), CaseId}));
+        for (auto it = verified.cbegin(); it != verified.cend(); ++it)
+            QVERIFY2(it.value() == QStringList{QStringLiteral("verified")}, qPrintable(it.value().join(", ")));
+        QCOMPARE(acquisitionMark(id), QString());
+        QCOMPARE(listedState(), QStringLiteral("Closed"));
     }
 
     // The package that the closure made, imported on another machine: it imports
@@ -660,8 +778,15 @@ private slots:
         QVERIFY(rewrite(reportSource, QStringLiteral("report"), AcquisitionIds.first()));
         const QString reported = packages + QStringLiteral("/report/") + CaseId + QStringLiteral(".zip");
         QVERIFY(QDir().mkpath(QFileInfo(reported).path()) && QFile::copy(packageOf(reportSource), reported));
-        QVERIFY(!importInto(QStringLiteral("import-report-target"), reported));
+        // Imported, with its warning: the case is listed.
+        QVERIFY(importInto(QStringLiteral("import-report-target"), reported));
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
+        // The acquisition's report differs from its summary: the acquisition is
+        // found altered, with the file that its review names.
+        QCOMPARE(m_host->integrity()->alteredFiles(
+                     userFolderOf(m_home.filePath(QStringLiteral("import-report-target"))) + QLatin1Char('/') + CaseId,
+                     AcquisitionIds.first()),
+                 QStringList{AcquisitionIds.first() + QStringLiteral("-report.pdf")});
         const QString caseSummaryRequest =
             QStringLiteral("the case summary (%1)").arg(isolated(CaseId + QStringLiteral("-summary.json.tsq")));
         for (const QString& missing : {caseSummaryRequest, caseSummaryStamp})
@@ -680,7 +805,7 @@ private slots:
         QVERIFY(rewrite(unstampedSource, QStringLiteral("unstamp"), AcquisitionIds.first()));
         const QString unstamped = packages + QStringLiteral("/unstamped/") + CaseId + QStringLiteral(".zip");
         QVERIFY(QDir().mkpath(QFileInfo(unstamped).path()) && QFile::copy(packageOf(unstampedSource), unstamped));
-        QVERIFY(!importInto(QStringLiteral("import-unstamped-target"), unstamped));
+        QVERIFY(importInto(QStringLiteral("import-unstamped-target"), unstamped));
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
         QVERIFY2(m_host->importError().contains(QStringLiteral("RFC 3161 time stamp missing: ") + stampsOf),
                  qPrintable(m_host->importError()));
@@ -690,7 +815,7 @@ private slots:
         QVERIFY(rewrite(source, QStringLiteral("file"), AcquisitionIds.first() + QLatin1Char(':') + ChangedFile));
         const QString rewritten = packages + QStringLiteral("/rewritten/") + CaseId + QStringLiteral(".zip");
         QVERIFY(QDir().mkpath(QFileInfo(rewritten).path()) && QFile::copy(packageOf(source), rewritten));
-        QVERIFY(!importInto(QStringLiteral("import-rewritten"), rewritten));
+        QVERIFY(importInto(QStringLiteral("import-rewritten"), rewritten));
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
         QVERIFY2(m_host->importError().contains(QStringLiteral("RFC 3161 time stamp does not verify: ") + stampsOf),
                  qPrintable(m_host->importError()));
@@ -797,7 +922,7 @@ private slots:
 
         {
             const MessageCapture log;
-            QVERIFY(!importInto(QStringLiteral("authority-carried"), carried));
+            QVERIFY(importInto(QStringLiteral("authority-carried"), carried));
             // Each stamp of the other authority is logged once, as the import's warning.
             for (const QString& id : records) {
                 const QStringList told =
@@ -831,7 +956,7 @@ private slots:
             const ManagerTestHost::InterfaceLanguage arabic(m_host.engine.get(), QStringLiteral("ar"));
             QVERIFY(arabic.loaded());
             QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-            QVERIFY(!importInto(QStringLiteral("authority-carried-ar"), carried));
+            QVERIFY(importInto(QStringLiteral("authority-carried-ar"), carried));
             QVERIFY(!m_host->importError().contains(QStringLiteral("time stamp")));
             apart = shownApart(whole);
             QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1Char('\n'))));
@@ -866,7 +991,7 @@ private slots:
         for (const QString& package : {unsigned_, restamped}) {
             const QString name = QFileInfo(QFileInfo(package).path()).fileName();
             QVERIFY(SealingTest::trustAuthority(other, runtime));
-            QVERIFY(!importInto(QStringLiteral("authority-") + name, package));
+            QVERIFY(importInto(QStringLiteral("authority-") + name, package));
             QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
             const QString broken = m_host->importError();
             QVERIFY2(broken.contains(QStringLiteral("RFC 3161 time stamp does not verify: the case summary (%1)")

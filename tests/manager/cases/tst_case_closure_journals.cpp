@@ -86,16 +86,7 @@ class TestCaseClosureJournals : public QObject
         return m_host->selectedCase() && m_host->selectedCase()->internalId() == caseId;
     }
 
-    // The long message the window shows (title, text), closed.
-    QStringList takeWarnings()
-    {
-        QObject* popup = ManagerTestHost::shownPopup(m_host->mainWindowObject(), QStringLiteral("acquisitionWarnings"));
-        if (!popup)
-            return {};
-        const QStringList shown{popup->property("warningTitle").toString(), popup->property("warningText").toString()};
-        QMetaObject::invokeMethod(popup, "close");
-        return shown;
-    }
+    QStringList takeWarnings() { return ManagerTestHost::takeWarnings(m_host->mainWindowObject()); }
 
     static bool generate(const QString& user, const QString& caseId, const QString& mode)
     {

@@ -122,14 +122,9 @@ class TestCaseReportStamps : public QObject
         return model->data(model->index(caseRow(m_host.controller.get(), CaseId), 2), Qt::DisplayRole).toString();
     }
 
-    // The mark that ends the name of the listed acquisition.
     QString acquisitionMark(const QString& id) const
     {
-        TableViewModel* acquisitions = m_host->acquisitionTable();
-        for (int row = 0; row < acquisitions->rowCountReal(); ++row)
-            if (acquisitions->data(acquisitions->index(row, 0), Qt::DisplayRole).toString() == id)
-                return acquisitions->data(acquisitions->index(row, 2), TableViewModel::IntegrityMarkRole).toString();
-        return QStringLiteral("not listed");
+        return SealedCaseFixture::acquisitionMark(m_host.controller.get(), id);
     }
 
     bool rewrite(const QString& package, const QString& mode) const
@@ -253,7 +248,8 @@ private slots:
         m_host->updateStorage();
         QVERIFY(m_host->selectImportCase(QUrl::fromLocalFile(carried).toString()) && m_host->importNeedPassword());
         const qint64 from = ManagerTestHost::logSize();
-        QVERIFY(!m_host->importCase(CasePassword));
+        // Imported, with its warning.
+        QVERIFY(m_host->importCase(CasePassword));
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));
         const QString told = DisplayText::withoutIsolates(m_host->importError());
         QVERIFY2(told.startsWith(QStringLiteral("ATTENTION! The case was imported, but files of it differ from what "

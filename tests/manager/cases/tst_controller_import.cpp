@@ -233,7 +233,7 @@ private slots:
         // Imported, but the package has no time stamp of its summary, nor its
         // acquisition of its own: the view shows the integrity warning that
         // names the missing files.
-        QVERIFY(!m_host->importCase(QStringLiteral("pw")));
+        QVERIFY(m_host->importCase(QStringLiteral("pw")));
         disconnect(m_host.controller.get(), &KalventController::statusChanged, this, nullptr);
         QVERIFY(!m_host->importNeedPassword());
         QCOMPARE(m_host->importErrorTitle(), QStringLiteral("Integrity Check Error"));

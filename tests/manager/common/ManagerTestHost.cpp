@@ -253,6 +253,16 @@ QStringList takeMessage(QObject* window)
     return shown;
 }
 
+QStringList takeWarnings(QObject* window)
+{
+    QObject* popup = shownPopup(window, QStringLiteral("acquisitionWarnings"));
+    if (!popup)
+        return {};
+    const QStringList shown{popup->property("warningTitle").toString(), popup->property("warningText").toString()};
+    QMetaObject::invokeMethod(popup, "close");
+    return shown;
+}
+
 namespace {
 
 // Depth first, visual children before object children, each object once: an

@@ -112,6 +112,8 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 QString pictureBase64(const QSize& size);
 // The last message the window showed (title, text), and every shown one closed.
 QStringList takeMessage(QObject* window);
+// The long message the window shows (title, text), closed; empty when none shows.
+QStringList takeWarnings(QObject* window);
 
 // An item by its object name, through objects and visual children.
 QQuickItem* findItem(QObject* root, const QString& name);

@@ -12,6 +12,7 @@
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/AcquisitionDatabase.h"
 #include "core/db/AcquisitionMetaOperations.h"
+#include "core/library/SessionVariables.h"
 #include "core/logging/MessageLog.h"
 #include "core/records/BlockChain.h"
 #include "core/records/Event.h"
@@ -486,8 +487,9 @@ private slots:
         QVERIFY(!uid.isEmpty());
         const QString folder = userFolder + QLatin1Char('/') + caseId + QLatin1Char('/') + uid;
 
-        // The review of the open case.
+        // The review of the open case, intact: it has nothing to say first.
         QVERIFY(openReview(uid, QString()));
+        QVERIFY(!browser()->processEnvironment().contains(QLatin1String(SessionVariables::ReviewAlteredFiles)));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/page.txt")));
         const QStringList reviewed = reviewedEvidenceFiles(folder);
         QVERIFY2(reviewed.contains(Evidences.first().id + QStringLiteral("/") + Evidences.first().id +
@@ -710,6 +712,12 @@ private slots:
         TableViewModel* acquisitions = m_host->acquisitionTable();
         QCOMPARE(acquisitions->data(acquisitions->index(0, 2), Qt::DisplayRole).toString(),
                  m_host->selectedAcquisition()->name() + QStringLiteral(" (Altered)"));
+
+        // Reviewed now, the review is told first that the acquisition differs
+        // from its seal, with the file that the check named.
+        QVERIFY(openReview(uid, CasePassword));
+        QCOMPARE(browser()->processEnvironment().value(QLatin1String(SessionVariables::ReviewAlteredFiles)), copy);
+        QVERIFY(closeReview());
     }
 };
 

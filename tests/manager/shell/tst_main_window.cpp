@@ -233,7 +233,7 @@ private:
         m_importNeedPassword = reply.value(QStringLiteral("needPassword")).toBool();
         m_importPasswordRefused = reply.value(QStringLiteral("refused")).toBool();
         m_importError = reply.value(QStringLiteral("error")).toString();
-        m_importErrorTitle = QStringLiteral("Import Error");
+        m_importErrorTitle = reply.value(QStringLiteral("title"), QStringLiteral("Import Error")).toString();
         emit importNeedPasswordChanged();
         emit importErrorChanged();
         emit importErrorTitleChanged();

@@ -842,6 +842,11 @@ Item {
                 {tag: "damaged package with a password", passwords: ["secret"],
                     replies: [{result: true, needPassword: true}, {result: false, error: "The case package was refused"}],
                     end: "Import Error", text: "The case package was refused"},
+                // Imported all the same, the warning is what the import says.
+                {tag: "imported with a warning", passwords: ["secret"], end: "Integrity Check Error",
+                    text: "Files of it differ.",
+                    replies: [{result: true, needPassword: true},
+                        {result: true, title: "Integrity Check Error", error: "Files of it differ."}]},
                 {tag: "refused without text", replies: [{result: false}], passwords: [], end: "", text: ""},
                 {tag: "exists", passwords: [], end: "Import Error", text: "The case exists.",
                     replies: [{result: false, error: "The case exists."}]}
