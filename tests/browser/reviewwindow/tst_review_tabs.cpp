@@ -769,6 +769,26 @@ void TestReviewTabs::rawExchanges()
     QVERIFY(resources->property("rrAvailable").toBool());
     QVERIFY(resources->property("harAvailable").toBool());
     QVERIFY(item(QStringLiteral("resourceViewSelector"))->isVisible());
+    // The header's title, switch and search stand side by side, in the
+    // window's direction: the title was drawn under the switch, laid out as
+    // the exchanges were still loading while the tab was hidden.
+    QList<QRectF> placed;
+    for (const QString& name : {QStringLiteral("resourceViewTitle"), QStringLiteral("resourceViewSelector"),
+                                QStringLiteral("resourceSearchBox")}) {
+        QQuickItem* part = item(name);
+        QVERIFY2(part && part->isVisible(), qPrintable(name));
+        placed.append(part->mapRectToScene(QRectF(0, 0, part->width(), part->height())));
+    }
+    for (int next = 1; next < placed.size(); ++next) {
+        const bool apart = QGuiApplication::isRightToLeft() ? placed.at(next).right() <= placed.at(next - 1).left()
+                                                            : placed.at(next).left() >= placed.at(next - 1).right();
+        QVERIFY2(apart, qPrintable(QStringLiteral("part %1 at %2..%3, the one before at %4..%5")
+                                       .arg(next)
+                                       .arg(placed.at(next).left())
+                                       .arg(placed.at(next).right())
+                                       .arg(placed.at(next - 1).left())
+                                       .arg(placed.at(next - 1).right())));
+    }
     QObject* raw = named(QStringLiteral("rrRaw"));
     QObject* table = named(QStringLiteral("rrTable"));
     auto* model = m_review->controller()->rrModel();
