@@ -481,7 +481,7 @@ Window {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, hint.width - 28)
             text: selector.confirmSelection && selector.finishing
-                  ? qsTr("Move the region or drag its edges, then take it with the toolbar's last button. Escape cancels.")
+                  ? qsTr("Move the region or drag its edges, then take it with the toolbar's camera button. Escape cancels.")
                   : qsTr("Drag across the screen to mark the region. Escape cancels.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

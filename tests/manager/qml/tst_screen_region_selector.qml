@@ -227,7 +227,7 @@ Item {
             compare(text.text, "Drag across the screen to mark the region. Escape cancels.")
             root.selector.finishing = true
             compare(text.text,
-                    "Move the region or drag its edges, then take it with the toolbar's last button. Escape cancels.")
+                    "Move the region or drag its edges, then take it with the toolbar's camera button. Escape cancels.")
             // The size stands clear of the toolbar, which sits above or below the rectangle.
             root.selector.selection = Qt.rect(500, 3, 100, 100)
             const toolbar = find(root.selector.contentItem, "selectionToolbar")
