@@ -51,8 +51,10 @@ Popup {
     readonly property bool videoRecordingAvailable: Style.isMac || controller.screenRecordingSupported()
 
     // Why a window without its process id cannot be chosen.
+    // The property's name in its own direction inside a right-to-left text.
     readonly property string unrecordableWindowText:
-        qsTr("This window does not name its process (it has no _NET_WM_PID), so the recording could not tell it from a window that later takes its place: it cannot be recorded. Record the screen region it covers instead.")
+        qsTr("This window does not name its process (it has no %1), so the recording could not tell it from a window that later takes its place: it cannot be recorded. Record the screen region it covers instead.")
+        .arg(DisplayValues.leftToRight("_NET_WM_PID"))
 
     signal onOk
 

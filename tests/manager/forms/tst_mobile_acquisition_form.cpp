@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(item("screenCaptureSource")->property("displayText").toString(),
                  QStringLiteral("Tk notes (cannot be recorded)"));
         QVERIFY(note->isVisible());
-        QVERIFY(note->property("text").toString().contains(QStringLiteral("_NET_WM_PID")));
+        QVERIFY(note->property("text").toString().contains(QStringLiteral("\u2066_NET_WM_PID\u2069")));
         QVERIFY(!m_form->property("sourceSelected").toBool());
         QVERIFY(!item("startAcquisitionButton")->isEnabled());
         // Another window of the list can be chosen.
