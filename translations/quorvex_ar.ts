@@ -3480,6 +3480,18 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Select the application window to record before starting the acquisition.</source>
         <translation>حدّد نافذة التطبيق المراد تسجيلها قبل بدء الاستحواذ.</translation>
     </message>
+    <message>
+        <source>%1 (cannot be recorded)</source>
+        <translation>%1 (لا يمكن تسجيلها)</translation>
+    </message>
+    <message>
+        <source>Region: %1 pixels, its top left corner at %2 on the screen</source>
+        <translation>المنطقة: %1 بكسل، وزاويتها العلوية اليسرى عند %2 على الشاشة</translation>
+    </message>
+    <message>
+        <source>This window does not name its process (it has no %1), so the recording could not tell it from a window that later takes its place: it cannot be recorded. Record the screen region it covers instead.</source>
+        <translation>هذه النافذة لا تذكر العملية التابعة لها (ليس لها %1)، لذا لا يستطيع التسجيل تمييزها عن نافذة تحلّ محلها لاحقًا: لا يمكن تسجيلها. سجّل بدلًا من ذلك منطقة الشاشة التي تغطيها.</translation>
+    </message>
 </context>
 <context>
     <name>OsintEditor</name>
@@ -3720,6 +3732,17 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>تعذّر تحميل معاينة PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>حرّك المنطقة أو اسحب حوافها، ثم خذها بزر الكاميرا في شريط الأدوات. اضغط Escape للإلغاء.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>اسحب عبر الشاشة لتحديد المنطقة. اضغط Escape للإلغاء.</translation>
     </message>
 </context>
 <context>

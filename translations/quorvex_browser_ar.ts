@@ -4103,6 +4103,17 @@ Email Subject: %4</source>
     </message>
 </context>
 <context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>حرّك المنطقة أو اسحب حوافها، ثم خذها بزر الكاميرا في شريط الأدوات. اضغط Escape للإلغاء.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>اسحب عبر الشاشة لتحديد المنطقة. اضغط Escape للإلغاء.</translation>
+    </message>
+</context>
+<context>
     <name>ScrolledTreeView</name>
     <message>
         <source>Download</source>

@@ -4067,6 +4067,17 @@ E-Mail-Betreff: %4</translation>
     </message>
 </context>
 <context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Verschieben Sie den Bereich oder ziehen Sie an seinen Kanten und übernehmen Sie ihn dann mit der Kamera-Schaltfläche der Werkzeugleiste. Escape bricht ab.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Ziehen Sie über den Bildschirm, um den Bereich zu markieren. Escape bricht ab.</translation>
+    </message>
+</context>
+<context>
     <name>ScrolledTreeView</name>
     <message>
         <source>Download</source>

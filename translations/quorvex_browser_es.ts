@@ -4067,6 +4067,17 @@ Asunto del correo: %4</translation>
     </message>
 </context>
 <context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Mueva la región o arrastre sus bordes y luego tómela con el botón de la cámara de la barra de herramientas. Escape cancela.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Arrastre por la pantalla para marcar la región. Escape cancela.</translation>
+    </message>
+</context>
+<context>
     <name>ScrolledTreeView</name>
     <message>
         <source>Download</source>

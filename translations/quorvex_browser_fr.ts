@@ -4067,6 +4067,17 @@ Objet de l&apos;e-mail : %4</translation>
     </message>
 </context>
 <context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Déplacez la zone ou faites glisser ses bords, puis prenez-la avec le bouton appareil photo de la barre d’outils. Échap annule.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Faites glisser sur l’écran pour marquer la zone. Échap annule.</translation>
+    </message>
+</context>
+<context>
     <name>ScrolledTreeView</name>
     <message>
         <source>Download</source>

@@ -4067,6 +4067,17 @@ Email Subject: %4</source>
     </message>
 </context>
 <context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>क्षेत्र को खिसकाएँ या उसके किनारे खींचें, फिर टूलबार के कैमरा बटन से उसे लें। Escape रद्द करता है।</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>क्षेत्र चिह्नित करने के लिए स्क्रीन पर खींचें। Escape रद्द करता है।</translation>
+    </message>
+</context>
+<context>
     <name>ScrolledTreeView</name>
     <message>
         <source>Download</source>

@@ -4067,6 +4067,17 @@ Oggetto dell&apos;e-mail: %4</translation>
     </message>
 </context>
 <context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Sposta l&apos;area o trascinane i bordi, poi prendila con il pulsante della fotocamera nella barra degli strumenti. Esc annulla.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Trascina sullo schermo per segnare l&apos;area. Esc annulla.</translation>
+    </message>
+</context>
+<context>
     <name>ScrolledTreeView</name>
     <message>
         <source>Download</source>

@@ -4076,6 +4076,17 @@ El. laiško tema: %4</translation>
     </message>
 </context>
 <context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Perkelkite sritį arba tempkite jos kraštus, tada paimkite ją įrankių juostos fotoaparato mygtuku. Escape atšaukia.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Tempkite per ekraną, kad pažymėtumėte sritį. Escape atšaukia.</translation>
+    </message>
+</context>
+<context>
     <name>ScrolledTreeView</name>
     <message>
         <source>Download</source>

@@ -4067,6 +4067,17 @@ Assunto do correio eletrónico: %4</translation>
     </message>
 </context>
 <context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Mova a região ou arraste as suas margens e depois tire-a com o botão da câmara da barra de ferramentas. Escape cancela.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Arraste pelo ecrã para marcar a região. Escape cancela.</translation>
+    </message>
+</context>
+<context>
     <name>ScrolledTreeView</name>
     <message>
         <source>Download</source>

@@ -4076,6 +4076,17 @@ Subiectul e-mailului: %4</translation>
     </message>
 </context>
 <context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Mutați regiunea sau trageți de marginile ei, apoi preluați-o cu butonul cameră din bara de instrumente. Escape anulează.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Trageți peste ecran pentru a marca regiunea. Escape anulează.</translation>
+    </message>
+</context>
+<context>
     <name>ScrolledTreeView</name>
     <message>
         <source>Download</source>

@@ -4058,6 +4058,17 @@ Email Subject: %4</source>
     </message>
 </context>
 <context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>移动区域或拖动其边缘，然后用工具栏的相机按钮截取。按 Escape 取消。</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>在屏幕上拖动以标出区域。按 Escape 取消。</translation>
+    </message>
+</context>
+<context>
     <name>ScrolledTreeView</name>
     <message>
         <source>Download</source>

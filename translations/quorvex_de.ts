@@ -3480,6 +3480,18 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
         <source>Select the application window to record before starting the acquisition.</source>
         <translation>Wählen Sie vor dem Start der Sicherung das aufzuzeichnende Anwendungsfenster aus.</translation>
     </message>
+    <message>
+        <source>%1 (cannot be recorded)</source>
+        <translation>%1 (kann nicht aufgezeichnet werden)</translation>
+    </message>
+    <message>
+        <source>Region: %1 pixels, its top left corner at %2 on the screen</source>
+        <translation>Bereich: %1 Pixel, seine linke obere Ecke bei %2 auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>This window does not name its process (it has no %1), so the recording could not tell it from a window that later takes its place: it cannot be recorded. Record the screen region it covers instead.</source>
+        <translation>Dieses Fenster nennt seinen Prozess nicht (es hat keine %1), daher könnte die Aufzeichnung es nicht von einem Fenster unterscheiden, das später seinen Platz einnimmt: Es kann nicht aufgezeichnet werden. Zeichnen Sie stattdessen den Bildschirmbereich auf, den es bedeckt.</translation>
+    </message>
 </context>
 <context>
     <name>OsintEditor</name>
@@ -3720,6 +3732,17 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>Die PDF-Vorschau konnte nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Verschieben Sie den Bereich oder ziehen Sie an seinen Kanten und übernehmen Sie ihn dann mit der Kamera-Schaltfläche der Werkzeugleiste. Escape bricht ab.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Ziehen Sie über den Bildschirm, um den Bereich zu markieren. Escape bricht ab.</translation>
     </message>
 </context>
 <context>

@@ -3480,6 +3480,18 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
         <source>Select the application window to record before starting the acquisition.</source>
         <translation>Seleccione la ventana de aplicación que desea grabar antes de iniciar la adquisición.</translation>
     </message>
+    <message>
+        <source>%1 (cannot be recorded)</source>
+        <translation>%1 (no se puede grabar)</translation>
+    </message>
+    <message>
+        <source>Region: %1 pixels, its top left corner at %2 on the screen</source>
+        <translation>Región: %1 píxeles, su esquina superior izquierda en %2 de la pantalla</translation>
+    </message>
+    <message>
+        <source>This window does not name its process (it has no %1), so the recording could not tell it from a window that later takes its place: it cannot be recorded. Record the screen region it covers instead.</source>
+        <translation>Esta ventana no indica su proceso (no tiene %1), por lo que la grabación no podría distinguirla de una ventana que ocupe su lugar más tarde: no se puede grabar. Grabe en su lugar la región de la pantalla que cubre.</translation>
+    </message>
 </context>
 <context>
     <name>OsintEditor</name>
@@ -3720,6 +3732,17 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>No se pudo cargar la vista previa del PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Mueva la región o arrastre sus bordes y luego tómela con el botón de la cámara de la barra de herramientas. Escape cancela.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Arrastre por la pantalla para marcar la región. Escape cancela.</translation>
     </message>
 </context>
 <context>

@@ -3480,6 +3480,18 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
         <source>Select the application window to record before starting the acquisition.</source>
         <translation>Sélectionnez la fenêtre d’application à enregistrer avant de démarrer l’acquisition.</translation>
     </message>
+    <message>
+        <source>%1 (cannot be recorded)</source>
+        <translation>%1 (ne peut pas être enregistrée)</translation>
+    </message>
+    <message>
+        <source>Region: %1 pixels, its top left corner at %2 on the screen</source>
+        <translation>Zone&#xa0;: %1 pixels, son coin supérieur gauche à %2 sur l’écran</translation>
+    </message>
+    <message>
+        <source>This window does not name its process (it has no %1), so the recording could not tell it from a window that later takes its place: it cannot be recorded. Record the screen region it covers instead.</source>
+        <translation>Cette fenêtre n’indique pas son processus (elle n’a pas de %1)&#xa0;: l’enregistrement ne pourrait pas la distinguer d’une fenêtre qui prendrait sa place plus tard, elle ne peut donc pas être enregistrée. Enregistrez plutôt la zone de l’écran qu’elle couvre.</translation>
+    </message>
 </context>
 <context>
     <name>OsintEditor</name>
@@ -3720,6 +3732,17 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>L’aperçu PDF n’a pas pu être chargé.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Déplacez la zone ou faites glisser ses bords, puis prenez-la avec le bouton appareil photo de la barre d’outils. Échap annule.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Faites glisser sur l’écran pour marquer la zone. Échap annule.</translation>
     </message>
 </context>
 <context>

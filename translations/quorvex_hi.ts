@@ -3480,6 +3480,18 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Select the application window to record before starting the acquisition.</source>
         <translation>अधिग्रहण शुरू करने से पहले रिकॉर्ड करने के लिए एप्लिकेशन विंडो चुनें।</translation>
     </message>
+    <message>
+        <source>%1 (cannot be recorded)</source>
+        <translation>%1 (रिकॉर्ड नहीं की जा सकती)</translation>
+    </message>
+    <message>
+        <source>Region: %1 pixels, its top left corner at %2 on the screen</source>
+        <translation>क्षेत्र: %1 पिक्सेल, इसका ऊपरी बायाँ कोना स्क्रीन पर %2 पर</translation>
+    </message>
+    <message>
+        <source>This window does not name its process (it has no %1), so the recording could not tell it from a window that later takes its place: it cannot be recorded. Record the screen region it covers instead.</source>
+        <translation>यह विंडो अपनी प्रक्रिया नहीं बताती (इसमें %1 नहीं है), इसलिए रिकॉर्डिंग इसे उस विंडो से अलग नहीं कर सकती जो बाद में इसकी जगह ले: इसे रिकॉर्ड नहीं किया जा सकता। इसके बजाय वह स्क्रीन क्षेत्र रिकॉर्ड करें जिसे यह ढकती है।</translation>
+    </message>
 </context>
 <context>
     <name>OsintEditor</name>
@@ -3720,6 +3732,17 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>PDF पूर्वावलोकन लोड नहीं हो सका।</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>क्षेत्र को खिसकाएँ या उसके किनारे खींचें, फिर टूलबार के कैमरा बटन से उसे लें। Escape रद्द करता है।</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>क्षेत्र चिह्नित करने के लिए स्क्रीन पर खींचें। Escape रद्द करता है।</translation>
     </message>
 </context>
 <context>

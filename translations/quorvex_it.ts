@@ -3480,6 +3480,18 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
         <source>Select the application window to record before starting the acquisition.</source>
         <translation>Seleziona la finestra dell&apos;applicazione da registrare prima di avviare l&apos;acquisizione.</translation>
     </message>
+    <message>
+        <source>%1 (cannot be recorded)</source>
+        <translation>%1 (non registrabile)</translation>
+    </message>
+    <message>
+        <source>Region: %1 pixels, its top left corner at %2 on the screen</source>
+        <translation>Area: %1 pixel, con l&apos;angolo in alto a sinistra in %2 sullo schermo</translation>
+    </message>
+    <message>
+        <source>This window does not name its process (it has no %1), so the recording could not tell it from a window that later takes its place: it cannot be recorded. Record the screen region it covers instead.</source>
+        <translation>Questa finestra non indica il suo processo (non ha %1), quindi la registrazione non potrebbe distinguerla da una finestra che in seguito ne prende il posto: non può essere registrata. Registra invece l&apos;area dello schermo che copre.</translation>
+    </message>
 </context>
 <context>
     <name>OsintEditor</name>
@@ -3720,6 +3732,17 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>Impossibile caricare l&apos;anteprima del PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Sposta l&apos;area o trascinane i bordi, poi prendila con il pulsante della fotocamera nella barra degli strumenti. Esc annulla.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Trascina sullo schermo per segnare l&apos;area. Esc annulla.</translation>
     </message>
 </context>
 <context>

@@ -3480,6 +3480,18 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
         <source>Select the application window to record before starting the acquisition.</source>
         <translation>Prieš pradėdami fiksavimą pasirinkite įrašomą programos langą.</translation>
     </message>
+    <message>
+        <source>%1 (cannot be recorded)</source>
+        <translation>%1 (negalima įrašyti)</translation>
+    </message>
+    <message>
+        <source>Region: %1 pixels, its top left corner at %2 on the screen</source>
+        <translation>Sritis: %1 taškų, jos viršutinis kairysis kampas ekrane ties %2</translation>
+    </message>
+    <message>
+        <source>This window does not name its process (it has no %1), so the recording could not tell it from a window that later takes its place: it cannot be recorded. Record the screen region it covers instead.</source>
+        <translation>Šis langas nenurodo savo proceso (neturi %1), todėl įrašas negalėtų jo atskirti nuo lango, kuris vėliau užimtų jo vietą: jo įrašyti negalima. Vietoj to įrašykite ekrano sritį, kurią jis dengia.</translation>
+    </message>
 </context>
 <context>
     <name>OsintEditor</name>
@@ -3720,6 +3732,17 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>Nepavyko įkelti PDF peržiūros.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Perkelkite sritį arba tempkite jos kraštus, tada paimkite ją įrankių juostos fotoaparato mygtuku. Escape atšaukia.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Tempkite per ekraną, kad pažymėtumėte sritį. Escape atšaukia.</translation>
     </message>
 </context>
 <context>

@@ -3480,6 +3480,18 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
         <source>Select the application window to record before starting the acquisition.</source>
         <translation>Selecione a janela da aplicação a gravar antes de iniciar a aquisição.</translation>
     </message>
+    <message>
+        <source>%1 (cannot be recorded)</source>
+        <translation>%1 (não pode ser gravada)</translation>
+    </message>
+    <message>
+        <source>Region: %1 pixels, its top left corner at %2 on the screen</source>
+        <translation>Região: %1 píxeis, com o canto superior esquerdo em %2 no ecrã</translation>
+    </message>
+    <message>
+        <source>This window does not name its process (it has no %1), so the recording could not tell it from a window that later takes its place: it cannot be recorded. Record the screen region it covers instead.</source>
+        <translation>Esta janela não indica o seu processo (não tem %1), pelo que a gravação não a conseguiria distinguir de uma janela que mais tarde ocupe o seu lugar: não pode ser gravada. Em alternativa, grave a região do ecrã que ela cobre.</translation>
+    </message>
 </context>
 <context>
     <name>OsintEditor</name>
@@ -3720,6 +3732,17 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>Não foi possível carregar a pré-visualização do PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Mova a região ou arraste as suas margens e depois tire-a com o botão da câmara da barra de ferramentas. Escape cancela.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Arraste pelo ecrã para marcar a região. Escape cancela.</translation>
     </message>
 </context>
 <context>

@@ -3480,6 +3480,18 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
         <source>Select the application window to record before starting the acquisition.</source>
         <translation>Selectați fereastra aplicației de înregistrat înainte de a începe achiziția.</translation>
     </message>
+    <message>
+        <source>%1 (cannot be recorded)</source>
+        <translation>%1 (nu poate fi înregistrată)</translation>
+    </message>
+    <message>
+        <source>Region: %1 pixels, its top left corner at %2 on the screen</source>
+        <translation>Regiune: %1 pixeli, cu colțul din stânga sus la %2 pe ecran</translation>
+    </message>
+    <message>
+        <source>This window does not name its process (it has no %1), so the recording could not tell it from a window that later takes its place: it cannot be recorded. Record the screen region it covers instead.</source>
+        <translation>Această fereastră nu își indică procesul (nu are %1), așa că înregistrarea nu ar putea-o deosebi de o fereastră care îi ia locul mai târziu: nu poate fi înregistrată. Înregistrați în schimb regiunea ecranului pe care o acoperă.</translation>
+    </message>
 </context>
 <context>
     <name>OsintEditor</name>
@@ -3720,6 +3732,17 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>Previzualizarea PDF nu a putut fi încărcată.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>Mutați regiunea sau trageți de marginile ei, apoi preluați-o cu butonul cameră din bara de instrumente. Escape anulează.</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>Trageți peste ecran pentru a marca regiunea. Escape anulează.</translation>
     </message>
 </context>
 <context>

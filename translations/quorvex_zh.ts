@@ -3480,6 +3480,18 @@ Once the Evidence report is created it can’t be changed anymore without invali
         <source>Select the application window to record before starting the acquisition.</source>
         <translation>开始采集前，请选择要录制的应用程序窗口。</translation>
     </message>
+    <message>
+        <source>%1 (cannot be recorded)</source>
+        <translation>%1（无法录制）</translation>
+    </message>
+    <message>
+        <source>Region: %1 pixels, its top left corner at %2 on the screen</source>
+        <translation>区域：%1 像素，左上角位于屏幕上的 %2</translation>
+    </message>
+    <message>
+        <source>This window does not name its process (it has no %1), so the recording could not tell it from a window that later takes its place: it cannot be recorded. Record the screen region it covers instead.</source>
+        <translation>此窗口未标明其所属进程（没有 %1），录制无法将它与之后占用其位置的窗口区分开：无法录制它。请改为录制它所覆盖的屏幕区域。</translation>
+    </message>
 </context>
 <context>
     <name>OsintEditor</name>
@@ -3720,6 +3732,17 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>The PDF preview could not be loaded.</source>
         <translation>无法加载 PDF 预览。</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRegionSelector</name>
+    <message>
+        <source>Move the region or drag its edges, then take it with the toolbar&apos;s camera button. Escape cancels.</source>
+        <translation>移动区域或拖动其边缘，然后用工具栏的相机按钮截取。按 Escape 取消。</translation>
+    </message>
+    <message>
+        <source>Drag across the screen to mark the region. Escape cancels.</source>
+        <translation>在屏幕上拖动以标出区域。按 Escape 取消。</translation>
     </message>
 </context>
 <context>

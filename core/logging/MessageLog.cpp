@@ -41,6 +41,8 @@ const char* levelName(QtMsgType type, bool unknownAsDebug)
 // policy writes none) and the rest of the line. Empty level: filtered out.
 struct MessageLogLine
 {
+    // The level as written: a library's success or notice warning is information.
+    QtMsgType type = QtDebugMsg;
     QByteArray level;
     QByteArray stamp;
     QByteArray body;
@@ -65,12 +67,40 @@ QByteArray rawUtcOf(qint64 msecsSinceEpoch)
     return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC).toString(TimeStamp::_format).toLatin1();
 }
 
-void writeLogText(const QByteArray& text)
+// The order of the levels, from debug to fatal (QtInfoMsg's value is the highest).
+int levelRank(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return 0;
+    case QtInfoMsg:
+        return 1;
+    case QtWarningMsg:
+        return 2;
+    case QtCriticalMsg:
+        return 3;
+    case QtFatalMsg:
+        return 4;
+    }
+    return 0;
+}
+
+void writeLogText(QtMsgType type, const QByteArray& text)
 {
     // One write per stream keeps a line whole.
     if (logFilePtr)
         std::fwrite(text.constData(), 1, size_t(text.size()), logFilePtr);
-    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    if (!logFilePtr || levelRank(type) >= levelRank(policy.leastEchoedLevel))
+        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+}
+
+QtMsgType levelOfName(const QByteArray& name)
+{
+    for (const QtMsgType type : {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg, QtFatalMsg}) {
+        if (name == levelName(type, false))
+            return type;
+    }
+    return QtDebugMsg;
 }
 
 // "<level>: <stamp> Repeated 41 more times (not written) from <first> to <last>: <the message's line>",
@@ -85,7 +115,7 @@ void writeRepeatCounts(const QList<RepeatedMessages::Held>& held)
             parts.stamp = TimeStamp::RawUTC().toLatin1();
         parts.body = "Repeated " + QByteArray::number(counted.count) + " more times (not written) from " +
                      rawUtcOf(counted.firstMs) + " to " + rawUtcOf(counted.lastMs) + ": " + counted.key.mid(split + 2);
-        writeLogText(parts.line());
+        writeLogText(levelOfName(parts.level), parts.line());
     }
 }
 
@@ -197,6 +227,7 @@ MessageLogLine messageLogLine(QtMsgType type, const QMessageLogContext& context,
         return {};
 
     MessageLogLine parts;
+    parts.type = type;
     parts.level = level;
     if (policy.stampTime)
         parts.stamp = TimeStamp::RawUTC().toUtf8();
@@ -227,7 +258,7 @@ void MessageLog::handle(QtMsgType type, const QMessageLogContext& context, const
         ended = heldRepeats().takeAll();
     writeRepeatCounts(ended);
     if (written)
-        writeLogText(parts.line());
+        writeLogText(parts.type, parts.line());
     if (logFilePtr && (written || !ended.isEmpty()))
         std::fflush(logFilePtr);
 }

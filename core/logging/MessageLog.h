@@ -38,6 +38,12 @@ public:
         // How often one message (its level, text and source) is written before
         // it is only counted; the count's line says how many were not written.
         RepeatedMessages::Limits repeats;
+        // While the log file is open, a line goes to the standard error stream
+        // too only from this level up (debug < info < warning < critical <
+        // fatal): a program whose standard error its parent reads keeps every
+        // line there; one that a person starts from a terminal keeps there what
+        // went wrong. Without the file every line goes there.
+        QtMsgType leastEchoedLevel = QtDebugMsg;
     };
 
     // Messages of the libraries that report a success as a warning; each is

@@ -40,11 +40,12 @@ Popup {
         id: column
         anchors.fill: parent
         spacing: 14
-        // OK is its default button: Return and Enter take it, also from the
-        // text, which leaves them to the box.
+        // OK is its default button: Return, Enter and Space take it, also
+        // from the text, which leaves them to the box.
         focus: true
         Keys.onReturnPressed: popup.close()
         Keys.onEnterPressed: popup.close()
+        Keys.onSpacePressed: popup.close()
 
         KalventText {
             objectName: "warningsTitle"

@@ -6,6 +6,26 @@ import Quorvex.Ui 1.0
 T.ComboBox {
     id: control
 
+    // One line whose baseline stands where the font's own would stand in the
+    // middle of the text's room: a name in another script (Devanagari, whose
+    // fallback font has taller lines than the interface font) sits on the
+    // line of the others, not at its row's top.
+    component BaselineCentredText: Text {
+        id: line
+        verticalAlignment: Text.AlignTop
+        topPadding: Math.max(0, Math.round(height / 2 + (lineFont.ascent - lineFont.descent) / 2
+                                           + lineText.boundingRect.y))
+        FontMetrics {
+            id: lineFont
+            font: line.font
+        }
+        TextMetrics {
+            id: lineText
+            font: line.font
+            text: line.text
+        }
+    }
+
     implicitWidth: 180
     implicitHeight: 34
     leftPadding: 8
@@ -37,12 +57,11 @@ T.ComboBox {
         rightPadding: 12
         highlighted: control.highlightedIndex === index
 
-        contentItem: Text {
+        contentItem: BaselineCentredText {
             text: row.optionText
             color: row.highlighted ? "#F9C712" : "#D8E5F7"
             font.pixelSize: Style.controlTextPixelSize
             font.bold: row.highlighted
-            verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
 
@@ -78,13 +97,12 @@ T.ComboBox {
         }
     }
 
-    contentItem: Text {
+    contentItem: BaselineCentredText {
         text: control.displayText
         font: control.font
         color: control.enabled ? "#EAF2FF" : "#6F819D"
         leftPadding: control.leftPadding
         rightPadding: control.rightPadding
-        verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
 

@@ -62,10 +62,11 @@ Popup {
         anchors.fill: parent
         anchors.margins: 2
         spacing: 12
-        // OK is its only button: Return and Enter take it.
+        // OK is its only button: Return, Enter and Space take it.
         focus: true
         Keys.onReturnPressed: popup.close()
         Keys.onEnterPressed: popup.close()
+        Keys.onSpacePressed: popup.close()
 
         // A title wider than the box goes on to a next line: it names what failed.
         KalventText {

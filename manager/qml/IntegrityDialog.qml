@@ -121,6 +121,25 @@ Controls.Popup {
         event.accepted = true
     }
 
+    // Return and Enter close the dialog once nothing runs, as Escape does,
+    // wherever the keyboard is; in the password field they verify with what
+    // was typed, and close it only once a run ended and the field is empty.
+    function closeOnReturn(event) {
+        event.accepted = true
+        if (!running)
+            close()
+    }
+
+    function passwordEntered(event) {
+        event.accepted = true
+        if (running)
+            return
+        if (password.text === "" && started)
+            close()
+        else
+            verify()
+    }
+
     function showResultDetails(id, state, files, details) {
         resultDetails.recordText = resultText(id, state, files, details)
         resultDetails.open()
@@ -189,6 +208,9 @@ Controls.Popup {
         readonly property bool mirrored: LayoutMirroring.enabled
         anchors.fill: parent
         spacing: 12
+        focus: true
+        Keys.onReturnPressed: event => dialog.closeOnReturn(event)
+        Keys.onEnterPressed: event => dialog.closeOnReturn(event)
 
         KalventText {
             Layout.fillWidth: true
@@ -212,7 +234,8 @@ Controls.Popup {
             echoMode: TextInput.Password
             placeholderText: qsTr("Archive password (if required)")
             visible: dialog.passwordNeeded && (!dialog.started || (dialog.verifier !== null && !dialog.verifier.busy))
-            onAccepted: dialog.verify()
+            Keys.onReturnPressed: event => dialog.passwordEntered(event)
+            Keys.onEnterPressed: event => dialog.passwordEntered(event)
         }
 
         KalventText {
@@ -630,6 +653,10 @@ Controls.Popup {
         ColumnLayout {
             anchors.fill: parent
             spacing: 12
+            // Return and Enter close it, as Escape does.
+            focus: true
+            Keys.onReturnPressed: resultDetails.close()
+            Keys.onEnterPressed: resultDetails.close()
 
             KalventText {
                 Layout.fillWidth: true

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kalvent.Acquisition 1.0
+import Quorvex.Display
 import "." as KalventUi
 import "PopupStack.js" as PopupStack
 
@@ -27,13 +28,33 @@ Popup {
     // Why no device could be listed (adb missing or failing), or empty.
     readonly property string deviceListError: screenCaptureMode || controller.deviceManager.listError === undefined
                                               ? "" : controller.deviceManager.listError
-    readonly property bool sourceSelected: sourceBox.currentIndex >= 0
-                                           && sourceBox.currentIndex < (screenCaptureMode ? captureSources.length
-                                                                                          : deviceList.length)
+    readonly property bool sourceListed: sourceBox.currentIndex >= 0
+                                         && sourceBox.currentIndex < (screenCaptureMode ? captureSources.length
+                                                                                        : deviceList.length)
+    // A window listed without its process cannot be recorded (sourceRecordable).
+    readonly property bool sourceSelected: sourceListed
+                                           && (!screenCaptureMode || sourceRecordable(captureSources[sourceBox.currentIndex]))
+    // The chosen region in the screen's pixels, as the acquisition records it.
+    readonly property rect captureRegionPixels: {
+        if (captureRegion.width <= 0 || !sourceListed || !screenCaptureMode)
+            return Qt.rect(0, 0, 0, 0)
+        const screens = Qt.application.screens
+        const index = captureSources[sourceBox.currentIndex].screenIndex
+        const screen = index >= 0 && index < screens.length ? screens[index] : null
+        const ratio = screen && screen.devicePixelRatio > 0 ? screen.devicePixelRatio : 1
+        return Qt.rect(Math.round(captureRegion.x * ratio), Math.round(captureRegion.y * ratio),
+                       Math.round(captureRegion.width * ratio), Math.round(captureRegion.height * ratio))
+    }
     readonly property bool canStart: !screenStartPending
                                      && (!screenCaptureMode
                                          || (sourceSelected && (recordMode !== 1 || captureRegion.width > 0)))
     readonly property bool videoRecordingAvailable: Style.isMac || controller.screenRecordingSupported()
+
+    // Why a window without its process id cannot be chosen.
+    // The property's name in its own direction inside a right-to-left text.
+    readonly property string unrecordableWindowText:
+        qsTr("This window does not name its process (it has no %1), so the recording could not tell it from a window that later takes its place: it cannot be recorded. Record the screen region it covers instead.")
+        .arg(DisplayValues.leftToRight("_NET_WM_PID"))
 
     signal onOk
 
@@ -60,11 +81,17 @@ Popup {
         sourceBox.currentIndex = windows || captureSources.length === 0 ? -1 : 0
     }
 
+    // Monitors, and windows that name their process, can be recorded.
+    function sourceRecordable(entry) {
+        return !!entry && entry.recordable !== false
+    }
+
     function sourceText(entry) {
         if (!entry)
             return ""
-        if (screenCaptureMode)
-            return recordMode === 2 ? entry.displayName : entry.name
+        if (screenCaptureMode && recordMode === 2)
+            return sourceRecordable(entry) ? entry.displayName
+                                           : qsTr("%1 (cannot be recorded)").arg(entry.displayName)
         return entry.name
     }
 
@@ -320,20 +347,26 @@ Popup {
                         Layout.preferredHeight: form.fieldHeight
                         model: form.screenCaptureMode ? form.captureSources : form.deviceList
                         textRole: form.screenCaptureMode && form.recordMode === 2 ? "displayName" : "name"
+                        displayText: form.screenCaptureMode && form.sourceListed
+                                     ? form.sourceText(form.captureSources[currentIndex]) : currentText
                         onCurrentIndexChanged: form.captureRegion = Qt.rect(0, 0, 0, 0)
                         delegate: ItemDelegate {
                             id: sourceRow
                             objectName: "screenCaptureSourceOption" + index
+                            // Listed so that it is not missed, but not to be chosen.
+                            readonly property bool recordable: !form.screenCaptureMode
+                                                               || form.sourceRecordable(modelData)
                             width: ListView.view ? ListView.view.width : sourceBox.width
                             height: 34
                             leftPadding: 12
                             rightPadding: 12
                             hoverEnabled: true
+                            enabled: recordable
                             highlighted: sourceBox.highlightedIndex === index
                             contentItem: Text {
                                 text: form.sourceText(modelData)
                                 textFormat: Text.PlainText
-                                color: sourceRow.highlighted ? "#F9C712" : "#D8E5F7"
+                                color: !sourceRow.recordable ? "#7B8EA8" : sourceRow.highlighted ? "#F9C712" : "#D8E5F7"
                                 font.pixelSize: 12
                                 font.bold: sourceRow.highlighted
                                 verticalAlignment: Text.AlignVCenter
@@ -347,11 +380,16 @@ Popup {
                                 border.width: sourceRow.highlighted ? 1 : 0
                                 border.color: "#F9C712"
                             }
+                            HoverHandler {
+                                id: sourceRowHover
+                            }
                             KalventUi.RRToolTip {
                                 objectName: "screenCaptureSourceOptionToolTip" + index
                                 below: true
-                                text: form.sourceText(modelData)
-                                visible: form.recordMode === 2 && (sourceRow.hovered || sourceRow.highlighted)
+                                text: sourceRow.recordable ? form.sourceText(modelData)
+                                                           : form.sourceText(modelData) + "\n" + form.unrecordableWindowText
+                                // A disabled row keeps its tip: it says why.
+                                visible: form.recordMode === 2 && (sourceRowHover.hovered || sourceRow.highlighted)
                             }
                         }
                         HoverHandler {
@@ -380,6 +418,34 @@ Popup {
                                 controller.deviceManager.getDevices()
                         }
                     }
+                }
+                KalventUi.KalventText {
+                    objectName: "screenCaptureSourceUnrecordable"
+                    Layout.leftMargin: form.labelWidth + 5
+                    Layout.preferredWidth: form.fieldWidth
+                    visible: form.screenCaptureMode && form.sourceListed && !form.sourceSelected
+                    text: form.unrecordableWindowText
+                    textFormat: Text.PlainText
+                    elide: Text.ElideNone
+                    wrapMode: Text.Wrap
+                    color: "#F9C712"
+                }
+                // The chosen region, as the acquisition will record it.
+                KalventUi.KalventText {
+                    objectName: "screenRegionChosen"
+                    Layout.leftMargin: form.labelWidth + 5
+                    Layout.preferredWidth: form.fieldWidth
+                    visible: form.screenCaptureMode && form.recordMode === 1 && form.captureRegionPixels.width > 0
+                    // Each pair of numbers in its own order, also right to left.
+                    text: qsTr("Region: %1 pixels, its top left corner at %2 on the screen")
+                          .arg(DisplayValues.leftToRight(form.captureRegionPixels.width + " × "
+                                                         + form.captureRegionPixels.height))
+                          .arg(DisplayValues.leftToRight(form.captureRegionPixels.x + ", "
+                                                         + form.captureRegionPixels.y))
+                    textFormat: Text.PlainText
+                    elide: Text.ElideNone
+                    wrapMode: Text.Wrap
+                    color: "#EAF2FF"
                 }
                 KalventUi.KalventText {
                     objectName: "mobileDeviceListError"

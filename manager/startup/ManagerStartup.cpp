@@ -258,7 +258,11 @@ int ManagerStartup::run(int argc, char* argv[])
     showSplash(splash);
 
     // The log first: the check's line goes to it, as every later line does.
-    MessageLog::setPolicy(MessageLog::Policy{});
+    // A person who started the program from a terminal reads there only what
+    // went wrong; the log file holds every line.
+    MessageLog::Policy logPolicy;
+    logPolicy.leastEchoedLevel = QtCriticalMsg;
+    MessageLog::setPolicy(logPolicy);
     MessageLog::openInFolder(FileSystemUtil::AppDataDir + QStringLiteral("/log"), QStringLiteral("-main-log.txt"));
     qInstallMessageHandler(managerMessageHandler);
     writeApplicationStartupRecord(QLatin1String(RoleWord));

@@ -9,7 +9,10 @@ import QtQuick.Window
 // is taken. Where the desktop cannot show through a transparent window (an X
 // display without a compositing manager), live and overlay mode draw a still
 // picture of the screen, taken before the window shows, at the window's size.
-// The selector never closes itself: its creator disposes of it.
+// A hint says what to do, the screen outside the marked rectangle is dimmed and
+// the rectangle's size is shown beside it, in the pixels it takes of the screen
+// (or of the picture). The selector never closes itself: its creator disposes
+// of it.
 Window {
     id: selector
 
@@ -165,6 +168,18 @@ Window {
                            roundUp((bottom - top) * sy))
         }
         return r
+    }
+
+    // The marked rectangle's size in the pixels it covers: of the picture, of
+    // the live grid, or of the screen (its logical size times the screen's
+    // pixel ratio, as the case manager records the region).
+    function pixelSize() {
+        if (liveSelection || imageMode) {
+            const region = selectedRegion()
+            return Qt.size(region.width, region.height)
+        }
+        const ratio = coveredScreen && coveredScreen.devicePixelRatio > 0 ? coveredScreen.devicePixelRatio : 1
+        return Qt.size(Math.round(selection.width * ratio), Math.round(selection.height * ratio))
     }
 
     function restoreRegion() {
@@ -377,6 +392,41 @@ Window {
         }
     }
 
+    // The screen outside the marked rectangle, dimmed: above, below, and on
+    // either side of it.
+    Item {
+        id: dimming
+        objectName: "screenRegionDimming"
+        anchors.fill: parent
+        visible: selector.selection.width > 0 && selector.selection.height > 0
+        readonly property color shade: "#80000000"
+
+        Rectangle {
+            width: parent.width
+            height: Math.max(0, selector.selection.y)
+            color: dimming.shade
+        }
+        Rectangle {
+            y: selector.selection.y + selector.selection.height
+            width: parent.width
+            height: Math.max(0, parent.height - y)
+            color: dimming.shade
+        }
+        Rectangle {
+            y: selector.selection.y
+            width: Math.max(0, selector.selection.x)
+            height: selector.selection.height
+            color: dimming.shade
+        }
+        Rectangle {
+            x: selector.selection.x + selector.selection.width
+            y: selector.selection.y
+            width: Math.max(0, parent.width - x)
+            height: selector.selection.height
+            color: dimming.shade
+        }
+    }
+
     Rectangle {
         id: outline
         objectName: "screenRegionSelectionOutline"
@@ -401,6 +451,78 @@ Window {
                 border.width: 1
                 border.color: "#F9C712"
             }
+        }
+    }
+
+    // What to do, at the screen's top, or at its bottom where the rectangle
+    // would lie under it. It takes no input.
+    Rectangle {
+        id: hint
+        objectName: "screenRegionHint"
+        readonly property real topPlace: 16
+        readonly property real bottomPlace: selector.height - height - 16
+        readonly property bool overSelection: selector.selection.width > 0
+                                              && selector.selection.y < topPlace + height
+                                              && selector.selection.y + selector.selection.height > topPlace
+                                              && selector.selection.x < x + width
+                                              && selector.selection.x + selector.selection.width > x
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: overSelection ? bottomPlace : topPlace
+        width: Math.min(hintText.implicitWidth + 28, selector.width - 32)
+        height: hintText.implicitHeight + 16
+        radius: 6
+        color: "#E6142A4B"
+        border.width: 1
+        border.color: "#315783"
+
+        Text {
+            id: hintText
+            objectName: "screenRegionHintText"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, hint.width - 28)
+            text: selector.confirmSelection && selector.finishing
+                  ? qsTr("Move the region or drag its edges, then take it with the toolbar's camera button. Escape cancels.")
+                  : qsTr("Drag across the screen to mark the region. Escape cancels.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            color: "#EAF2FF"
+            font.pixelSize: 14
+        }
+    }
+
+    // The rectangle's size, at its lower end corner (below it where there is
+    // room), or above it where the toolbar stands below.
+    Rectangle {
+        id: sizeReadout
+        objectName: "screenRegionSize"
+        readonly property size pixels: selector.pixelSize()
+        readonly property real selectionBottom: selector.selection.y + selector.selection.height
+        readonly property bool toolbarBelow: toolbar.visible && toolbar.y >= selectionBottom
+        visible: selector.selection.width > 0 && selector.selection.height > 0 && pixels.width > 0
+                 && pixels.height > 0
+        width: sizeText.implicitWidth + 12
+        height: sizeText.implicitHeight + 6
+        x: Math.max(4, Math.min(selector.selection.x + selector.selection.width - width, selector.width - width - 4))
+        y: !toolbarBelow && selectionBottom + 6 + height <= selector.height - 4
+           ? selectionBottom + 6 : selector.selection.y - height - 6 >= 4
+             ? selector.selection.y - height - 6 : Math.max(4, selectionBottom - height - 6)
+        radius: 4
+        color: "#E6142A4B"
+        border.width: 1
+        border.color: "#F9C712"
+
+        Text {
+            id: sizeText
+            objectName: "screenRegionSizeText"
+            anchors.centerIn: parent
+            // Width first, as the case manager's form writes it; digits and
+            // the sign in their own order in either direction.
+            text: "\u2066" + sizeReadout.pixels.width + " \u00d7 " + sizeReadout.pixels.height + "\u2069"
+            textFormat: Text.PlainText
+            color: "#F9C712"
+            font.pixelSize: 12
+            font.bold: true
         }
     }
 

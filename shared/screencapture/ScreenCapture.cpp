@@ -462,7 +462,7 @@ QList<QVariantMap> sources(bool applications)
     const quint32 ownPid = quint32(QCoreApplication::applicationPid());
     for (const quint32 window : x.numbers(x.root, "_NET_CLIENT_LIST_STACKING")) {
         const quint32 pid = x.first(window, "_NET_WM_PID");
-        if (pid == 0 || pid == ownPid)
+        if (pid == ownPid)
             continue;
         const QList<quint32> types = x.numbers(window, "_NET_WM_WINDOW_TYPE");
         if (!types.isEmpty() && !types.contains(normal) && !types.contains(dialog))
@@ -480,6 +480,9 @@ QList<QVariantMap> sources(bool applications)
         const QRect rect = x.clientRect(window);
         if (rect.width() == 0 || rect.height() == 0)
             continue;
+        // A window that names no process (a Tk window) is listed by its title
+        // but cannot be recorded: its process id is what tells it from a
+        // window that later takes its id.
         const QString process = processName(pid);
         result.append(
             {{QStringLiteral("id"), QString::number(window)},
@@ -487,7 +490,8 @@ QList<QVariantMap> sources(bool applications)
              {QStringLiteral("name"), title},
              {QStringLiteral("processName"), process},
              {QStringLiteral("displayName"), process.isEmpty() ? title : process + QStringLiteral(" - ") + title},
-             {QStringLiteral("screenIndex"), 0}});
+             {QStringLiteral("screenIndex"), 0},
+             {QLatin1String(RecordableKey), pid != 0}});
     }
     QCollator collator;
     std::sort(result.begin(), result.end(), [&](const QVariantMap& a, const QVariantMap& b) {

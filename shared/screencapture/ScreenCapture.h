@@ -19,6 +19,9 @@ inline constexpr const char* ProcessKey = SessionVariables::ScreenCaptureProcess
 inline constexpr const char* RegionKey = SessionVariables::ScreenCaptureRegion;
 inline constexpr const char* TitleKey = SessionVariables::ScreenCaptureTitle;
 
+// The key of a window source that says whether it can be recorded.
+inline constexpr const char* RecordableKey = "recordable";
+
 // A whole monitor ("screen"), a rectangle of a monitor ("region", relative to
 // the monitor) or an application window ("window").
 struct Target
@@ -55,7 +58,9 @@ namespace Native {
 // unset). Video recording and screen acquisitions are offered only then.
 bool supported();
 // Application windows (true) or monitors (false) offered for capture; none
-// unless supported().
+// unless supported(). A window entry's RecordableKey is false for a window
+// without "_NET_WM_PID": it is listed, with process id 0, but no target can
+// name it.
 QList<QVariantMap> sources(bool applications);
 QRect bounds(const Target& target);
 QRectF logicalBounds(const Target& target);

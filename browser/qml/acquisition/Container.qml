@@ -26,6 +26,9 @@ Item {
     property bool webArchiveComparisonShown: false
     property bool webArchiveCollapsed: false
     property bool acquisitionInformationShown: false
+    // The rows that showing the split view switched on (switchDual).
+    property bool splitShowedAddress: false
+    property bool splitShowedAgent: false
     property int webArchiveCompareRequestId: 0
     property int modalProgressPopupCount: 0
     property real elementAutoscrollCounter: 0
@@ -426,6 +429,9 @@ Item {
             window[flag] = false
     }
 
+    // The split view shows the address and user-agent rows; its end hides
+    // again those that it showed, so that a row switched on before it, or
+    // switched on or off meanwhile, stays as the person left it.
     function switchDual() {
         if (kalvent.isBusy)
             return
@@ -434,8 +440,19 @@ Item {
         closePanel("closeWebArchive", "webArchiveShown")
         closePanel("closeAcquisitionInformation", "acquisitionInformationShown")
         kalvent.isDualShown = !kalvent.isDualShown
-        kalvent.isUAShown = kalvent.isDualShown
-        kalvent.isURLShown = kalvent.isDualShown
+        if (kalvent.isDualShown) {
+            splitShowedAddress = !kalvent.isURLShown
+            splitShowedAgent = !kalvent.isUAShown
+            kalvent.isUAShown = true
+            kalvent.isURLShown = true
+        } else {
+            if (splitShowedAgent)
+                kalvent.isUAShown = false
+            if (splitShowedAddress)
+                kalvent.isURLShown = false
+            splitShowedAddress = false
+            splitShowedAgent = false
+        }
         const main = browser.currentTab()
         const split = splitBrowser.currentTab()
         // A main side without a page leaves the split side's blank page as it
@@ -552,8 +569,14 @@ Item {
         webArchiveShown: window.webArchiveShown
         acquisitionInformationShown: window.acquisitionInformationShown
 
-        onUrl: kalvent.isURLShown = !kalvent.isURLShown
-        onUa: kalvent.isUAShown = !kalvent.isUAShown
+        onUrl: {
+            window.splitShowedAddress = false
+            kalvent.isURLShown = !kalvent.isURLShown
+        }
+        onUa: {
+            window.splitShowedAgent = false
+            kalvent.isUAShown = !kalvent.isUAShown
+        }
         onDual: window.switchDual()
         onCookies: window.togglePanel("toggleCookieTimeline", "cookieTimelineShown")
         onCertificates: window.togglePanel("toggleTlsCertificateTimeline", "tlsCertificateTimelineShown")

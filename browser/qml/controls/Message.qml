@@ -4,8 +4,9 @@ import QtQuick.Layouts
 
 // Modal message box centred in the window: a title when it has one, one text,
 // OK and optionally CANCEL.
-// Only its buttons close it; Return and Enter take its OK. Views create one
-// from "qrc:/Message.qml" for each message and destroy it on closed.
+// Only its buttons close it; Return, Enter and Space take its OK, as they do
+// in every box of the program. Views create one from "qrc:/Message.qml" for
+// each message and destroy it on closed.
 Popup {
     id: box
 
@@ -68,6 +69,7 @@ Popup {
         focus: true
         Keys.onReturnPressed: if (okButton.visible) box.accept()
         Keys.onEnterPressed: if (okButton.visible) box.accept()
+        Keys.onSpacePressed: if (okButton.visible) box.accept()
 
         Text {
             objectName: "messageTitle"

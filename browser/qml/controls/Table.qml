@@ -21,7 +21,8 @@ Item {
     property bool screenshotMode: false
     property bool reviewStyle: false
     property int hoveredRow: -1
-    readonly property int minimumReviewColumnWidth: 50
+    // The least width of a column that the person drags.
+    readonly property int minimumColumnWidth: 50
     readonly property bool mirrored: LayoutMirroring.enabled
 
     signal selectionChanged(int row)
@@ -36,6 +37,20 @@ Item {
     function storedWidth(column) {
         const value = Number(model.headerData(column, Qt.Horizontal, Qt.SizeHintRole))
         return isFinite(value) ? value : -1
+    }
+
+    // How wide a dragged column may grow: in the plain style, which does not
+    // scroll sideways, as far as leaves the last column its least width.
+    function widestFor(column) {
+        if (reviewStyle || !model)
+            return Infinity
+        const last = model.columnCount() - 1
+        let others = 0
+        for (let c = 0; c < last; ++c) {
+            if (c !== column)
+                others += Math.max(0, storedWidth(c))
+        }
+        return Math.max(minimumColumnWidth, grid.width - others - minimumColumnWidth)
     }
 
     function select(row) {
@@ -223,18 +238,21 @@ Item {
                         onClicked: table.sortBy(headerCell.column)
                     }
 
-                    // The review style's resize strip: at least 50 px; a double
-                    // click makes the column automatic again.
+                    // The resize strip at the column's end, on every column of
+                    // the review style and on every one but the marks of the
+                    // plain style: the column follows the pointer from where
+                    // the press took it, at least 50 px wide; a double click
+                    // makes it automatic again.
                     MouseArea {
-                        id: reviewResize
-                        objectName: "tableReviewResize"
+                        id: columnResize
+                        objectName: "tableColumnResize"
                         property real pressRootX: 0
                         property real pressWidth: 0
                         z: 2
                         width: 8
                         height: parent.height
                         anchors.right: parent.right
-                        enabled: table.reviewStyle && !!table.model
+                        enabled: !!table.model && (table.reviewStyle || headerCell.column > 0)
                         hoverEnabled: enabled
                         preventStealing: true
                         cursorShape: enabled ? Qt.SplitHCursor : Qt.ArrowCursor
@@ -246,7 +264,9 @@ Item {
                                                if (!pressed || !table.model)
                                                    return
                                                const x = mapToItem(frame, mouse.x, 0).x
-                                               const w = Math.max(table.minimumReviewColumnWidth, pressWidth + x - pressRootX)
+                                               const w = Math.max(table.minimumColumnWidth,
+                                                                  Math.min(pressWidth + x - pressRootX,
+                                                                           table.widestFor(headerCell.column)))
                                                table.model.setColumnWidth(headerCell.column, Math.floor(w + 0.5))
                                                grid.forceLayout()
                                            }
@@ -256,28 +276,6 @@ Item {
                             table.model.setColumnWidth(headerCell.column, -1)
                             grid.forceLayout()
                         }
-                    }
-                }
-
-                // The plain style's resize handle, on every column but the first.
-                MouseArea {
-                    property int pressX: 0
-                    visible: !table.reviewStyle && headerCell.column > 0
-                    width: 5
-                    height: face.height
-                    y: face.y
-                    x: face.x + face.width - width / 2
-                    cursorShape: Qt.SplitHCursor
-                    onPressed: mouse => pressX = Math.trunc(mouse.x)
-                    onPositionChanged: mouse => {
-                                           if (!pressed)
-                                               return
-                                           table.model.setColumnWidth(headerCell.column, Math.trunc(face.width + mouse.x - pressX))
-                                           grid.forceLayout()
-                                       }
-                    onDoubleClicked: {
-                        table.model.setColumnWidth(headerCell.column, -1)
-                        grid.forceLayout()
                     }
                 }
             }
@@ -404,7 +402,8 @@ Item {
                             textFormat: Text.PlainText
                             screenshotMode: table.screenshotMode
                             text: textCell.whole
-                            visible: textCellHover.hovered && textCell.shown !== textCell.whole
+                            // A shorter form or a cut text: a long subject or sender too.
+                            visible: textCellHover.hovered && (textCell.shown !== textCell.whole || cellLabel.truncated)
                         }
                     }
                 }

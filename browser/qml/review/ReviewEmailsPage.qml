@@ -146,6 +146,7 @@ Item {
                     spacing: 2
 
                     KalventText {
+                        id: subjectText
                         objectName: "emailSubject"
                         width: parent.width
                         font.pointSize: 9
@@ -157,6 +158,7 @@ Item {
                                                                                        : qsTr("(no subject)")
                     }
                     KalventText {
+                        id: dateAndSenderText
                         objectName: "emailDateAndSender"
                         width: parent.width
                         visible: mailRow.described
@@ -168,6 +170,18 @@ Item {
                                                                  : qsTr("(no date)"),
                                mailRow.modelData.mailSender].filter(function (part) { return part !== "" }).join("   ")
                     }
+                }
+
+                // A subject or sender cut at the row's end, whole in the tip.
+                HoverHandler {
+                    id: mailRowHover
+                }
+                RRToolTip {
+                    objectName: "emailRowToolTip"
+                    below: true
+                    textFormat: Text.PlainText
+                    text: subjectText.text + (dateAndSenderText.visible ? "\n" + dateAndSenderText.text : "")
+                    visible: mailRowHover.hovered && (subjectText.truncated || dateAndSenderText.truncated)
                 }
 
                 MouseArea {

@@ -644,6 +644,40 @@ Item {
             })
         }
 
+        // Leaving the split view hides the rows that it showed, and only
+        // those: a row switched on before it, or switched meanwhile, stays as
+        // the person left it (the address row went with the split view).
+        function test_leavingTheSplitKeepsTheRowsSwitchedOn_data() {
+            return [{tag: "address row on before", before: [0], during: [], address: true, agent: false},
+                    {tag: "both on before", before: [0, 1], during: [], address: true, agent: true},
+                    {tag: "none on before", before: [], during: [], address: false, agent: false},
+                    {tag: "agent row switched off and on meanwhile", before: [], during: [1, 1], address: false,
+                        agent: true},
+                    {tag: "address row switched off meanwhile", before: [0], during: [0], address: false,
+                        agent: false}]
+        }
+
+        function test_leavingTheSplitKeepsTheRowsSwitchedOn(data) {
+            makeView()
+            const press = function (label) {
+                const menu = openOptions()
+                laidOut(menu, "appOptionsPanel")
+                clickItem(findChild(menu, "appOptionLabel" + label).parent)
+                menu.visible = false
+            }
+            for (const row of data.before)
+                press(row)
+            press(2)
+            verify(kalvent.isDualShown)
+            verify(kalvent.isURLShown && kalvent.isUAShown)
+            for (const row of data.during)
+                press(row)
+            press(2)
+            verify(!kalvent.isDualShown)
+            compare(kalvent.isURLShown, data.address)
+            compare(kalvent.isUAShown, data.agent)
+        }
+
         function test_fixedMenusCorridor_data() {
             return [{tag: "browser: corridor end", name: "browserOptions", x: 5, y: 300, open: true},
                     {tag: "browser: beyond corridor", name: "browserOptions", x: 4, y: 300, open: false},

@@ -277,13 +277,16 @@ Rectangle {
             box.destroy()
         }
 
-        // Return and Enter take OK, as its click does; without OK they leave
-        // the box open.
+        // Return, Enter and Space take OK, as its click does (the mail
+        // download's early end and the notice of a mail acquired already
+        // stayed open on Space); without OK they leave the box open.
         function test_keys_take_ok_data() {
             return [
                 {tag: "Return", key: Qt.Key_Return, ok: true, expected: ["ok", "closed"]},
                 {tag: "Enter", key: Qt.Key_Enter, ok: true, expected: ["ok", "closed"]},
-                {tag: "Return without OK", key: Qt.Key_Return, ok: false, expected: []}
+                {tag: "Space", key: Qt.Key_Space, ok: true, expected: ["ok", "closed"]},
+                {tag: "Return without OK", key: Qt.Key_Return, ok: false, expected: []},
+                {tag: "Space without OK", key: Qt.Key_Space, ok: false, expected: []}
             ]
         }
 

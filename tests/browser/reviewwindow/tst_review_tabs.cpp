@@ -73,6 +73,9 @@ const QStringList TimeStampSuffixes{QStringLiteral(".tsq"), QStringLiteral(".tsq
                                     QStringLiteral(".tsq_validate")};
 const QString MarkupName = QStringLiteral("<b>bold</b><img src=\"http://127.0.0.1:9/name.png\">shot.png");
 const int LongBody = 200000;
+// A sender longer than the mail list's row.
+const char LongSender[] = "Sender: Ada Augusta King, Countess of Lovelace, for the Analytical Engine Society "
+                          "<ada.lovelace@analytical-engine-society.mail.test>";
 const QByteArray InvalidUtf8Body("\xff\xfe\xc3(\x80 not utf-8", 15);
 
 // The column of the table with that header, or -1.
@@ -223,7 +226,7 @@ void TestReviewTabs::makeAcquisition()
                      "Email Subject: hostile");
     rows += evidence(AcquisitionId, PlainMailEvidence, 1797588003500, "Mail", "E2-Mail.eml",
                      "/Evidences/" + PlainMailEvidence + "/E2-Mail.eml", "Email Server ID: 8 Email Timestamp:  UTC",
-                     "Sender: ada@mail.test", QStringLiteral("Email Subject: Übergabe / التسليم 2"));
+                     QString::fromUtf8(LongSender), QStringLiteral("Email Subject: Übergabe / التسليم 2"));
     rows += evidence(AcquisitionId, ShotEvidence, 1797588004000, "Screenshot", MarkupName,
                      "/Evidences/" + ShotEvidence + "/shot.png");
     QVERIFY(database(m_review->databaseFile(), AcquisitionId, Meta{2, false, false}, rows));
@@ -718,8 +721,29 @@ void TestReviewTabs::mailsAreListedByTheirFields()
     shown.sort();
     const QString date =
         TimeStamp::ForWindow(QDateTime(QDate(2026, 12, 18), QTime(9, 58, 30), Qt::UTC), TimeStamp::MomentForm::Seconds);
+    const QString longSender = QString::fromUtf8(LongSender).mid(int(qstrlen("Sender: ")));
     QCOMPARE(shown, (QStringList{QStringLiteral("hostile|") + date + QStringLiteral("   a@example.test"),
-                                 QStringLiteral("Übergabe / التسليم 2|(no date)   ada@mail.test")}));
+                                 QStringLiteral("Übergabe / التسليم 2|(no date)   ") + longSender}));
+    // A sender cut at the row's end is whole in the row's tool tip; a row
+    // that shows its values whole has none.
+    for (QQuickItem* row : std::as_const(rows)) {
+        QList<QQuickItem*> line;
+        collectNamed(row, QStringLiteral("emailDateAndSender"), &line);
+        const bool cut = line.first()->property("text").toString().contains(longSender);
+        QCOMPARE(line.first()->property("truncated").toBool(), cut);
+        QObject* tip = row->findChild<QObject*>(QStringLiteral("emailRowToolTip"));
+        QVERIFY(tip);
+        QTest::mouseMove(m_window, row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        if (cut) {
+            QTRY_VERIFY(tip->property("visible").toBool());
+            QVERIFY(DisplayText::withoutIsolates(tip->property("text").toString())
+                        .endsWith(QStringLiteral("\n(no date)   ") + longSender));
+        } else {
+            QTest::qWait(100);
+            QVERIFY(!tip->property("visible").toBool());
+        }
+    }
+    QTest::mouseMove(m_window, QPoint(m_window->width() - 5, m_window->height() - 5));
 
     bar->setProperty("currentIndex", 2);
     QObject* source = named(QStringLiteral("emailSourcePath"));
@@ -746,6 +770,26 @@ void TestReviewTabs::rawExchanges()
     QVERIFY(resources->property("rrAvailable").toBool());
     QVERIFY(resources->property("harAvailable").toBool());
     QVERIFY(item(QStringLiteral("resourceViewSelector"))->isVisible());
+    // The header's title, switch and search stand side by side, in the
+    // window's direction: the title was drawn under the switch, laid out as
+    // the exchanges were still loading while the tab was hidden.
+    QList<QRectF> placed;
+    for (const QString& name : {QStringLiteral("resourceViewTitle"), QStringLiteral("resourceViewSelector"),
+                                QStringLiteral("resourceSearchBox")}) {
+        QQuickItem* part = item(name);
+        QVERIFY2(part && part->isVisible(), qPrintable(name));
+        placed.append(part->mapRectToScene(QRectF(0, 0, part->width(), part->height())));
+    }
+    for (int next = 1; next < placed.size(); ++next) {
+        const bool apart = QGuiApplication::isRightToLeft() ? placed.at(next).right() <= placed.at(next - 1).left()
+                                                            : placed.at(next).left() >= placed.at(next - 1).right();
+        QVERIFY2(apart, qPrintable(QStringLiteral("part %1 at %2..%3, the one before at %4..%5")
+                                       .arg(next)
+                                       .arg(placed.at(next).left())
+                                       .arg(placed.at(next).right())
+                                       .arg(placed.at(next - 1).left())
+                                       .arg(placed.at(next - 1).right())));
+    }
     QObject* raw = named(QStringLiteral("rrRaw"));
     QObject* table = named(QStringLiteral("rrTable"));
     auto* model = m_review->controller()->rrModel();
@@ -768,7 +812,7 @@ void TestReviewTabs::rawExchanges()
     // The header cells are made anew after each sort: ask for the strip each time.
     const auto firstStrip = [table]() -> QQuickItem* {
         QList<QQuickItem*> strips;
-        collectNamed(qobject_cast<QQuickItem*>(table), QStringLiteral("tableReviewResize"), &strips);
+        collectNamed(qobject_cast<QQuickItem*>(table), QStringLiteral("tableColumnResize"), &strips);
         for (QQuickItem* strip : strips) {
             if (strip->parentItem()->parentItem()->property("column").toInt() == 0 && strip->isVisible())
                 return strip;

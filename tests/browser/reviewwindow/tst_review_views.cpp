@@ -39,6 +39,9 @@ public:
             return row->property("mark").toBool() ? QStringLiteral("1") : QStringLiteral("0");
         if (column == 1)
             return QStringLiteral("18 December 2026 - 10:00:00.123 UTC");
+        // A sender longer than its column.
+        if (column == 2 && row == rowAt(0))
+            return QStringLiteral("Hans-Joachim Müller-Lüdenscheidt <hans-joachim.mueller@example.org>");
         return column == 5 ? row->property("subject").toString() : QStringLiteral("cell %1").arg(column);
     }
 

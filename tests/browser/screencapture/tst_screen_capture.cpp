@@ -225,6 +225,38 @@ private slots:
         QVERIFY(!Native::prepare(reused));
     }
 
+    // A window that names no process (a Tk window sets no "_NET_WM_PID") is
+    // listed by its title, marked as one that cannot be recorded: no target
+    // names it. It was left out without a word.
+    void windowWithoutItsProcessIsListedUnrecordable()
+    {
+        startWindow({QStringLiteral("Epsilon"), QStringLiteral("4")});
+        quint64 epsilon = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((epsilon = windowIdByTitle(QStringLiteral("Epsilon"))) != 0 &&
+                                     !sourceNamed(QStringLiteral("Epsilon")).isEmpty(),
+                                 60000);
+        QVERIFY(sourceNamed(QStringLiteral("Epsilon")).value(QLatin1String(RecordableKey)).toBool());
+        QCOMPARE(QProcess::execute(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(epsilon),
+                                                             QStringLiteral("-remove"), QStringLiteral("_NET_WM_PID")}),
+                 0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sourceNamed(QStringLiteral("Epsilon")).value(QStringLiteral("processId")).toUInt() == 0, 10000);
+        const QVariantMap listed = sourceNamed(QStringLiteral("Epsilon"));
+        QCOMPARE(listed.value(QStringLiteral("id")).toString().toULongLong(), epsilon);
+        QCOMPARE(listed.value(QLatin1String(RecordableKey)).toBool(), false);
+        QCOMPARE(listed.value(QStringLiteral("processName")).toString(), QString());
+        QCOMPARE(listed.value(QStringLiteral("displayName")).toString(), QStringLiteral("Epsilon"));
+        const Target target = windowTarget(listed);
+        QVERIFY(!target.valid());
+        QVERIFY(!Native::available(target));
+        QVERIFY(Native::bounds(target).isNull());
+        // The others still name theirs.
+        QVERIFY(sourceNamed(QStringLiteral("Alpha")).value(QLatin1String(RecordableKey)).toBool());
+        m_windows.back()->kill();
+        m_windows.back()->waitForFinished();
+        QTRY_VERIFY_WITH_TIMEOUT(sourceNamed(QStringLiteral("Epsilon")).isEmpty(), 10000);
+    }
+
     void minimisedWindowComesBack()
     {
         const Target target = windowTarget(sourceNamed(QStringLiteral("Delta")));

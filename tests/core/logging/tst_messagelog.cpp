@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 class TestMessageLog : public QObject
@@ -352,6 +355,76 @@ private slots:
                      .match(QString::fromUtf8(refusals.first()))
                      .hasMatch(),
                  refusals.first().constData());
+    }
+
+    // With its file open, a program that keeps its terminal for what went
+    // wrong (the case manager) writes every line to the file and only the
+    // critical ones to its standard error: no warning, nor the count of a
+    // held-back one, and a library's notice warning is information there too.
+    // A program whose parent reads its standard error (the browser) keeps
+    // every line there.
+    void standardErrorKeepsWhatWentWrong_data()
+    {
+        QTest::addColumn<int>("leastEchoed");
+        QTest::addColumn<QStringList>("echoed");
+        const QStringList every{QStringLiteral("Info: a step"), QStringLiteral("Warning: a warning"),
+                                QStringLiteral("Critical: a failure"),
+                                QStringLiteral("Info: Remote debugging server started successfully"),
+                                QStringLiteral("Warning: Repeated 1 more times")};
+        QTest::newRow("case manager") << int(QtCriticalMsg) << QStringList{QStringLiteral("Critical: a failure")};
+        QTest::newRow("browser") << int(QtDebugMsg) << every;
+    }
+
+    void standardErrorKeepsWhatWentWrong()
+    {
+        QFETCH(int, leastEchoed);
+        QFETCH(QStringList, echoed);
+        QTemporaryDir dir;
+        MessageLog::Policy terminal = policyNamed(QStringLiteral("default"));
+        terminal.stampTime = false;
+        terminal.leastEchoedLevel = QtMsgType(leastEchoed);
+        terminal.repeats.written = 1;
+        MessageLog::setPolicy(terminal);
+        MessageLog::setLogging(true);
+        const QString path = MessageLog::openInFolder(dir.path(), QStringLiteral("-main-log.txt"));
+        QVERIFY(!path.isEmpty());
+
+        // This process's standard error, into a file for the length of the writes.
+        const QString errorPath = dir.filePath(QStringLiteral("stderr.txt"));
+        std::fflush(stderr);
+        const int saved = ::dup(STDERR_FILENO);
+        const int capture = ::open(QFile::encodeName(errorPath).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(saved >= 0 && capture >= 0);
+        ::dup2(capture, STDERR_FILENO);
+        ::close(capture);
+        QMessageLogContext context;
+        MessageLog::handle(QtInfoMsg, context, QStringLiteral("a step"));
+        MessageLog::handle(QtWarningMsg, context, QStringLiteral("a warning"));
+        MessageLog::handle(QtWarningMsg, context, QStringLiteral("a warning"));
+        MessageLog::handle(QtCriticalMsg, context, QStringLiteral("a failure"));
+        MessageLog::handle(QtWarningMsg, context, QStringLiteral("Remote debugging server started successfully"));
+        MessageLog::writeHeldCounts();
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        MessageLog::setLogging(false);
+        MessageLog::setPolicy(policyNamed(QStringLiteral("default")));
+
+        const auto lines = [](const QString& name) {
+            QFile read(name);
+            QStringList starts;
+            if (!read.open(QIODevice::ReadOnly))
+                return starts;
+            for (const QString& line : QString::fromUtf8(read.readAll()).split(QLatin1Char('\n'))) {
+                // Up to the source, or to the repeated message's own line.
+                const QString start = line.section(QStringLiteral(" ("), 0, 0).section(QStringLiteral(" from "), 0, 0);
+                if (!start.isEmpty())
+                    starts.append(start);
+            }
+            return starts;
+        };
+        QCOMPARE(lines(errorPath), echoed);
+        QCOMPARE(lines(path).size(), 5);
     }
 
     // A child's standard error is one record a line: the lines of its own

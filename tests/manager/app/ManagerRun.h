@@ -171,9 +171,11 @@ struct ManagerRun
             process.kill();
             process.waitForFinished(10000);
         }
-        // The program's own output tells why a check failed.
-        if (QTest::currentTestFailed())
+        // The program's own output and its log tell why a check failed.
+        if (QTest::currentTestFailed()) {
             qWarning().noquote() << QString::fromLocal8Bit(process.readAllStandardError().right(4000));
+            qWarning().noquote() << QString::fromUtf8(logLines().join('\n').right(4000));
+        }
         // The case manager's log and those of the browsers it started.
         TestSupport::failOnViewWarnings(home.path());
     }

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -244,6 +245,14 @@ private slots:
         // out while logging is off: none on the program's own output.
         const QByteArray output = run.process.readAllStandardOutput() + run.process.readAllStandardError();
         QVERIFY2(!output.contains("Check connection"), output.constData());
+        // The terminal shows what went wrong, not every warning of the log:
+        // those of the failed document's download stay in the file.
+        if (failure == QLatin1String("document")) {
+            const QList<QByteArray> lines = run.logLines();
+            QVERIFY(std::any_of(lines.cbegin(), lines.cend(),
+                                [](const QByteArray& line) { return line.startsWith("Warning: "); }));
+            QVERIFY2(!output.contains("Warning: "), output.constData());
+        }
         // The monitor takes no lock, in the folder that would hold it.
         if (failure == QLatin1String("monitor"))
             QVERIFY(!QDir(run.appData()).exists());

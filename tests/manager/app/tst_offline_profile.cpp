@@ -440,7 +440,7 @@ private slots:
         xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), browsers.first()});
         // tshark had captured or failed before the browser was answered: a user
         // without capture rights is told so in a notice, closed by its OK.
-        if (run.standardError().contains(QLatin1String("PCAP Error:")))
+        if (run.mainLog().contains(QLatin1String("PCAP Error:")))
             QVERIFY2(closeCaptureNotice(browsers.first()), run.diagnosis().constData());
         // The page reports from its own script once it has loaded. The address
         // dialog of the tab bar takes it (it opens with the current address

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
+#include <QQuickItem>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
@@ -155,6 +156,7 @@ private slots:
             offered.insert({map.value("name").toString(), map.value("processId").toLongLong()});
             QCOMPARE(map.value("displayName").toString(),
                      map.value("processName").toString() + QStringLiteral(" - ") + map.value("name").toString());
+            QVERIFY(map.value("recordable").toBool());
         }
         QCOMPARE(offered, listedWindows());
 
@@ -163,6 +165,65 @@ private slots:
         // Back to the monitors.
         setRecordMode(0);
         QCOMPARE(m_form->property("captureSources").toList().first().toMap().value("processId").toInt(), 0);
+    }
+
+    // A window that names no process (a Tk window has no _NET_WM_PID) is
+    // listed by its title, marked, and cannot be chosen: the form says why
+    // and START stays off. It was left out without a word.
+    void windowWithoutItsProcessIsListedButNotChosen()
+    {
+        auto* terminal = new QProcess(this);
+        terminal->start(QStringLiteral("xterm"),
+                        {QStringLiteral("-T"), QStringLiteral("Tk notes"), QStringLiteral("-e"),
+                         QStringLiteral("sleep"), QStringLiteral("600")});
+        QVERIFY(terminal->waitForStarted());
+        m_terminals.append(terminal);
+        QString id;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(id = run(QStringLiteral("xdotool"),
+                       {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Tk notes$")})
+                       .trimmed())
+                 .isEmpty(),
+            60000);
+        QCOMPARE(QProcess::execute(QStringLiteral("xprop"), {QStringLiteral("-id"), id.section(QLatin1Char('\n'), 0, 0),
+                                                             QStringLiteral("-remove"), QStringLiteral("_NET_WM_PID")}),
+                 0);
+
+        openForm(true);
+        setRecordMode(2);
+        int listed = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QMetaObject::invokeMethod(m_form, "refreshCaptureSources");
+                const QVariantList sources = m_form->property("captureSources").toList();
+                for (int i = 0; i < sources.size(); ++i) {
+                    if (sources.at(i).toMap().value("name").toString() == QStringLiteral("Tk notes") &&
+                        sources.at(i).toMap().value("processId").toInt() == 0)
+                        listed = i;
+                }
+                return listed >= 0;
+            }(),
+            10000);
+        const QVariantMap entry = m_form->property("captureSources").toList().at(listed).toMap();
+        QCOMPARE(entry.value("recordable").toBool(), false);
+        QQuickItem* note = m_form->findChild<QQuickItem*>(QStringLiteral("screenCaptureSourceUnrecordable"));
+        QVERIFY(note && !note->isVisible());
+        item("screenCaptureSource")->setProperty("currentIndex", listed);
+        QCOMPARE(item("screenCaptureSource")->property("displayText").toString(),
+                 QStringLiteral("Tk notes (cannot be recorded)"));
+        QVERIFY(note->isVisible());
+        QVERIFY(note->property("text").toString().contains(QStringLiteral("\u2066_NET_WM_PID\u2069")));
+        QVERIFY(!m_form->property("sourceSelected").toBool());
+        QVERIFY(!item("startAcquisitionButton")->isEnabled());
+        // Another window of the list can be chosen.
+        item("screenCaptureSource")->setProperty("currentIndex", listed == 0 ? 1 : 0);
+        QVERIFY(!note->isVisible());
+        QVERIFY(item("startAcquisitionButton")->isEnabled());
+
+        terminal->kill();
+        terminal->waitForFinished();
+        m_terminals.removeAll(terminal);
+        delete terminal;
     }
 
     void draggedRegionReachesTheTargetAndAFailedStartKeepsTheForm()
@@ -185,10 +246,33 @@ private slots:
         QVERIFY(xdotool({"mousedown", "1"}));
         QVERIFY(xdotool({"mousemove", QString::number(topLeft.x() + 100), QString::number(topLeft.y() + 70)}));
         QVERIFY(xdotool({"mousemove", QString::number(topLeft.x() + 240), QString::number(topLeft.y() + 130)}));
+        // While dragging: what to do, the rectangle's size in the screen's
+        // pixels and the screen outside it dimmed.
+        const qreal ratio = QGuiApplication::screens().first()->devicePixelRatio();
+        QQuickItem* size = selector->findChild<QQuickItem*>(QStringLiteral("screenRegionSizeText"));
+        QVERIFY(size);
+        QTRY_COMPARE(size->property("text").toString(),
+                     QStringLiteral("\u2066%1 \u00d7 %2\u2069").arg(qRound(200 * ratio)).arg(qRound(100 * ratio)));
+        QVERIFY(size->parentItem()->isVisible());
+        QVERIFY(selector->findChild<QQuickItem*>(QStringLiteral("screenRegionDimming"))->isVisible());
+        QQuickItem* hint = selector->findChild<QQuickItem*>(QStringLiteral("screenRegionHintText"));
+        QVERIFY(hint && hint->isVisible());
+        QCOMPARE(hint->property("text").toString(),
+                 QStringLiteral("Drag across the screen to mark the region. Escape cancels."));
         QVERIFY(xdotool({"mouseup", "1"}));
         QTRY_COMPARE(m_form->property("captureRegion").toRectF(), QRectF(40, 30, 200, 100));
         QTRY_VERIFY(!m_form->findChild<QWindow*>());
         QCOMPARE(item("screenSelectRegionButton")->property("text").toString(), QStringLiteral("Change region"));
+        // The form names the region it will record.
+        QQuickItem* chosen = item("screenRegionChosen");
+        QVERIFY(chosen->isVisible());
+        QCOMPARE(chosen->property("text").toString(),
+                 QStringLiteral("Region: \u2066%1 \u00d7 %2\u2069 pixels, its top left corner at \u2066%3, %4\u2069 "
+                                "on the screen")
+                     .arg(qRound(200 * ratio))
+                     .arg(qRound(100 * ratio))
+                     .arg(qRound(40 * ratio))
+                     .arg(qRound(30 * ratio)));
 
         QPointer<Acquisition> acquisition = record();
         const QString uid = acquisition->uid();
@@ -204,7 +288,6 @@ private slots:
         QProcessEnvironment described;
         for (const QString& entry : acquisition->property("screenCaptureEnvironment").toStringList())
             described.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-        const qreal ratio = QGuiApplication::screens().first()->devicePixelRatio();
         QCOMPARE(described.value(QLatin1String(SessionVariables::ScreenCaptureRegion)), QStringLiteral("%1,%2,%3,%4")
                                                                                             .arg(qRound(40 * ratio))
                                                                                             .arg(qRound(30 * ratio))

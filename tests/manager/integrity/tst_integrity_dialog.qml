@@ -250,6 +250,56 @@ Item {
             dialog.close()
         }
 
+        // Once a run ended, Return and the keypad's Enter close the dialog as
+        // Escape does, wherever the keyboard is: on Verify after its click, in
+        // the emptied password field of a closed case, or after a result's
+        // details, which they close first. A run of its own Return does not
+        // start again (it left the dialog open).
+        function test_returnClosesOnceTheRunEnded_data() {
+            return [{tag: "open case", closedCase: false, focus: "", details: false, key: Qt.Key_Return},
+                    {tag: "open case, keypad Enter", closedCase: false, focus: "", details: false, key: Qt.Key_Enter},
+                    {tag: "Verify clicked again", closedCase: false, focus: "integrityVerify", details: false,
+                        key: Qt.Key_Return},
+                    {tag: "closed case, its field emptied", closedCase: true, focus: "", details: false,
+                        key: Qt.Key_Return},
+                    {tag: "after the details", closedCase: true, focus: "", details: true, key: Qt.Key_Return}]
+        }
+
+        function test_returnClosesOnceTheRunEnded(data) {
+            const dialog = createTemporaryObject(dialogComponent, root, {controller: testController})
+            dialog.show(data.closedCase, data.closedCase ? "C-1" : "A-1", data.closedCase)
+            tryVerify(function () { return dialog.opened })
+            if (data.closedCase) {
+                tryVerify(function () { return find(dialog, "integrityPassword").activeFocus })
+                for (const letter of "pw")
+                    keyClick(letter)
+                keyClick(Qt.Key_Return)
+                verify(dialog.started)
+            }
+            waitForRun(dialog)
+            if (data.focus !== "") {
+                const button = find(dialog, data.focus)
+                mouseClick(button)
+                waitForRun(dialog)
+                tryVerify(function () { return button.activeFocus })
+            }
+            if (data.details) {
+                const list = find(dialog, "integrityCaseResults")
+                list.forceLayout()
+                findChild(list.itemAtIndex(0), "integrityCaseResultDetails").clicked()
+                const details = findChild(dialog, "integrityResultDetails")
+                tryVerify(function () { return details.opened })
+                keyClick(Qt.Key_Return)
+                tryVerify(function () { return !details.visible })
+                tryVerify(function () { return dialog.opacity === 1 })
+                verify(dialog.opened)
+            }
+            testController.lastPassword = "none"
+            keyClick(data.key)
+            tryVerify(function () { return !dialog.visible })
+            compare(testController.lastPassword, "none")
+        }
+
         // Verify without the password of a closed case says that it is needed
         // and asks for it, its field focused, nothing of the run shown; with it
         // the acquisition is checked, each file once in the log.

@@ -208,6 +208,35 @@ Rectangle {
             combo.popup.close()
         }
 
+        // A name in another script stands on the line of the others, its row
+        // highlighted or not, in the list as in the closed box: under the
+        // Arabic interface's font (DejaVu Sans) "हिन्दी" came from a taller
+        // fallback font and sat at its row's top.
+        function test_names_share_one_baseline() {
+            const names = ["Italiano", "हिन्दी", "العربية", "中文"]
+            const combo = createTemporaryObject(comboComponent, root, {model: names, currentIndex: 1})
+            combo.popup.open()
+            tryVerify(() => combo.popup.opened)
+            const list = combo.popup.contentItem
+            const baselines = []
+            for (let i = 0; i < names.length; ++i) {
+                const row = list.itemAtIndex(i)
+                verify(row)
+                row.contentItem.font.family = "DejaVu Sans"
+                baselines.push(row.contentItem.mapToItem(row, 0, row.contentItem.baselineOffset).y)
+            }
+            for (let i = 1; i < names.length; ++i)
+                verify(Math.abs(baselines[i] - baselines[0]) <= 0.5, names[i] + ": " + baselines)
+            // About the middle of its row: as a Latin name's stands.
+            verify(Math.abs(baselines[0] - list.itemAtIndex(0).height / 2 - 4) <= 2, baselines[0])
+            combo.popup.close()
+            combo.contentItem.font.family = "DejaVu Sans"
+            const closed = combo.contentItem.mapToItem(combo, 0, combo.contentItem.baselineOffset).y
+            combo.currentIndex = 0
+            const latin = combo.contentItem.mapToItem(combo, 0, combo.contentItem.baselineOffset).y
+            verify(Math.abs(closed - latin) <= 0.5, closed + " " + latin)
+        }
+
         function test_no_current_row_shows_no_text() {
             const combo = createTemporaryObject(comboComponent, root, {model: rows(3), currentIndex: -1})
             compare(combo.displayText, "")

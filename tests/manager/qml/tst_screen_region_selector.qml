@@ -3,7 +3,8 @@ import QtTest
 
 // The screen region selector's geometry: hit testing of the adjusting stage,
 // moves and resizes kept inside the content, the live pixel grid, a restored
-// region and the toolbar's place; the delete button's signals in order.
+// region and the toolbar's place; the size readout, the dimming and the hint;
+// the delete button's signals in order.
 Item {
     id: root
     width: 200
@@ -171,6 +172,68 @@ Item {
             mouseMove(area, 950, 950)
             mouseRelease(area, 950, 950)
             compare(root.selector.selection, Qt.rect(298, 100, 2, 100))
+        }
+
+        // The marked rectangle's size reads in the units its mode reports
+        // (the picture's pixels, the live grid, the screen's), the screen
+        // outside it is dimmed and the inside is not; the hint gives way to a
+        // rectangle drawn under it and says how to adjust once adjusting.
+        function test_sizeDimmingAndHint_data() {
+            return [
+                { tag: "overlay", properties: {}, rect: Qt.rect(100, 200, 300, 150), size: "300 × 150" },
+                { tag: "live", properties: { liveSelection: true, selectionBounds: Qt.rect(0, 0, 960, 540),
+                                             selectionPixelSize: Qt.size(1920, 1080) },
+                  rect: Qt.rect(100, 200, 300, 150), size: "600 × 300" },
+                { tag: "image", image: true, rect: Qt.rect(480, 200, 480, 270), size: "960 × 540" }
+            ]
+        }
+
+        function test_sizeDimmingAndHint(data) {
+            const properties = Object.assign({ confirmSelection: true }, data.properties || {})
+            if (data.image)
+                properties.imageSource = testHelper.imageFile(3840, 2160)
+            root.selector = createSelector(properties)
+            root.selector.show()
+            tryCompare(root.selector.contentItem, "height", 1080)
+            const readout = find(root.selector.contentItem, "screenRegionSize")
+            const hint = find(root.selector.contentItem, "screenRegionHint")
+            const dimming = find(root.selector.contentItem, "screenRegionDimming")
+            if (data.image)
+                tryCompare(find(root.selector.contentItem, "regionPreview"), "status", Image.Ready)
+            verify(!readout.visible)
+            verify(!dimming.visible)
+            compare(hint.y, 16)
+            root.selector.selection = data.rect
+            verify(readout.visible)
+            compare(find(readout, "screenRegionSizeText").text, "\u2066" + data.size + "\u2069")
+            verify(dimming.visible)
+            // Four shades: every point outside is under one, no point inside.
+            const covered = function (x, y) {
+                for (let i = 0; i < dimming.children.length; ++i) {
+                    const shade = dimming.children[i]
+                    if (x >= shade.x && x < shade.x + shade.width && y >= shade.y && y < shade.y + shade.height)
+                        return true
+                }
+                return false
+            }
+            const r = data.rect
+            verify(covered(r.x - 1, r.y + 1) && covered(r.x + r.width, r.y + 1) && covered(r.x + 1, r.y - 1)
+                   && covered(r.x + 1, r.y + r.height) && covered(0, 0) && covered(1919, 1079))
+            verify(!covered(r.x, r.y) && !covered(r.x + r.width - 1, r.y + r.height - 1))
+            // A rectangle across the top takes the hint to the bottom.
+            root.selector.selection = Qt.rect(0, 0, 1920, 300)
+            compare(hint.y, 1080 - hint.height - 16)
+            const text = find(hint, "screenRegionHintText")
+            compare(text.text, "Drag across the screen to mark the region. Escape cancels.")
+            root.selector.finishing = true
+            compare(text.text,
+                    "Move the region or drag its edges, then take it with the toolbar's camera button. Escape cancels.")
+            // The size stands clear of the toolbar, which sits above or below the rectangle.
+            root.selector.selection = Qt.rect(500, 3, 100, 100)
+            const toolbar = find(root.selector.contentItem, "selectionToolbar")
+            verify(toolbar.visible)
+            verify(readout.y >= toolbar.y + toolbar.height || readout.y + readout.height <= toolbar.y
+                   || readout.x >= toolbar.x + toolbar.width || readout.x + readout.width <= toolbar.x)
         }
 
         function test_deleteErasesThenCancels() {

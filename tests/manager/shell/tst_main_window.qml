@@ -1276,18 +1276,22 @@ Item {
             compare(win.modalPopupCount, 0)
         }
 
-        // OK is the box's default button: Return and Enter take it, also once
-        // the text was clicked to select from it; other keys leave it open. So
-        // do the message boxes (an export's end and the import's untrusted
-        // authority stayed open on Return).
+        // OK is the box's default button: Return, Enter and Space take it,
+        // also once the text was clicked to select from it; other keys leave
+        // it open. So do the message boxes (an export's end and the import's
+        // untrusted authority stayed open on Return, the completion on Space).
         function test_acquisitionWarningsCloseOnReturnAndEnter_data() {
             return [{tag: "Return", key: Qt.Key_Return, intoText: false, message: ""},
                     {tag: "Enter", key: Qt.Key_Enter, intoText: false, message: ""},
+                    {tag: "Space", key: Qt.Key_Space, intoText: false, message: ""},
                     {tag: "Return after a click into the text", key: Qt.Key_Return, intoText: true, message: ""},
+                    {tag: "Space after a click into the text", key: Qt.Key_Space, intoText: true, message: ""},
                     {tag: "export's message, Return", key: Qt.Key_Return, intoText: false,
                         message: "EXPORT FINISHED"},
                     {tag: "import's message, Enter", key: Qt.Key_Enter, intoText: false,
-                        message: "Untrusted Time-Stamp Authority"}]
+                        message: "Untrusted Time-Stamp Authority"},
+                    {tag: "export's message, Space", key: Qt.Key_Space, intoText: false,
+                        message: "EXPORT FINISHED"}]
         }
 
         function test_acquisitionWarningsCloseOnReturnAndEnter(data) {
@@ -1304,8 +1308,8 @@ Item {
                 shellInput.click(win, point.x, point.y)
                 tryVerify(function () { return text.activeFocus })
             }
-            shellInput.key(win, Qt.Key_Space)
             shellInput.key(win, Qt.Key_A)
+            shellInput.key(win, Qt.Key_Escape)
             wait(50)
             verify(warnings.opened)
             shellInput.key(win, data.key)

@@ -68,6 +68,11 @@ TestCase {
 
     function cleanup() {
         directedHolder.shown = false
+        directedHolder.width = 700
+        directedHolder.height = 110
+        // The plain style's rows again, as the next test expects them.
+        table.reviewStyle = false
+        grid().forceLayout()
     }
 
     function init() {
@@ -241,6 +246,82 @@ TestCase {
         verify(plate.mapToItem(root, 0, 0).y >= momentCell.mapToItem(root, 0, momentCell.height).y - 1)
         mouseMove(root, 990, 390)
         tryCompare(tip, "visible", false)
+    }
+
+    // A column of either style follows its edge as the pointer drags it,
+    // wider and narrower, never below 50 (the mail window's Sender column
+    // could not be widened); in a mirrored table the edge is dragged towards
+    // the left to widen it.
+    function test_columnFollowsItsDraggedEdge_data() {
+        return [{tag: "plain", review: false, mirrored: false},
+                {tag: "review", review: true, mirrored: false},
+                {tag: "plain, right to left", review: false, mirrored: true}]
+    }
+
+    function test_columnFollowsItsDraggedEdge(data) {
+        setWidths([100, 150, 150, 100, 100, -1])
+        const target = data.mirrored ? directed : table
+        if (data.mirrored) {
+            directedHolder.mirrored = true
+            directedHolder.shown = true
+            directedHolder.width = 824
+            directedHolder.height = 300
+        }
+        target.reviewStyle = data.review
+        const body = findChild(target, "tableGrid")
+        body.forceLayout()
+        const header = findChild(target, "tableHeader")
+        tryVerify(() => header.itemAtCell(Qt.point(2, 0)) !== null)
+        waitForRendering(target)
+        const cell = header.itemAtCell(Qt.point(2, 0))
+        compare(cell.width, 150)
+        const sign = data.mirrored ? -1 : 1
+        const drag = function (distance) {
+            // The edge as the table draws it: the right one, the left when mirrored.
+            const edge = cell.mapToItem(root, cell.width - 7, cell.height / 2)
+            mousePress(root, edge.x, edge.y)
+            const step = distance > 0 ? 2 : -2
+            for (let moved = step; Math.abs(moved) <= Math.abs(distance); moved += step)
+                mouseMove(root, edge.x + sign * moved, edge.y)
+            mouseRelease(root, edge.x + sign * distance, edge.y)
+        }
+        drag(60)
+        compare(mailTable.headerData(2, Qt.Horizontal, Qt.SizeHintRole), 210)
+        tryCompare(cell, "width", 210)
+        drag(-200)
+        compare(mailTable.headerData(2, Qt.Horizontal, Qt.SizeHintRole), 50)
+        // The plain style does not scroll sideways: the last column keeps its
+        // least width in view.
+        if (!data.review) {
+            drag(1000)
+            compare(mailTable.headerData(2, Qt.Horizontal, Qt.SizeHintRole), body.width - 100 - 150 - 100 - 100 - 50)
+            compare(body.widthFor(5), 50)
+        }
+    }
+
+
+    // A text cut at its column's end shows whole in its tool tip (a long
+    // sender or subject in the mail window); one that fits shows none.
+    function test_cutTextHasItsToolTip() {
+        setWidths([100, 150, 150, 150, 150, -1])
+        waitForRendering(table)
+        const body = grid()
+        tryVerify(() => body.itemAtCell(Qt.point(2, 0)) !== null)
+        const cut = body.itemAtCell(Qt.point(2, 0))
+        const label = findChild(cut, "tableCellText")
+        verify(label.truncated)
+        const tip = findChild(cut, "tableCellToolTip")
+        mouseMove(label, label.width / 2, label.height / 2)
+        tryCompare(tip, "opened", true)
+        compare(tip.text, "Hans-Joachim Müller-Lüdenscheidt <hans-joachim.mueller@example.org>")
+        const whole = body.itemAtCell(Qt.point(2, 1))
+        const wholeLabel = findChild(whole, "tableCellText")
+        verify(!wholeLabel.truncated)
+        mouseMove(wholeLabel, wholeLabel.width / 2, wholeLabel.height / 2)
+        tryCompare(tip, "visible", false)
+        wait(50)
+        verify(!findChild(whole, "tableCellToolTip").visible)
+        mouseMove(root, 990, 390)
     }
 
     // A click on a mark writes the opposite of what it shows to the mail list
