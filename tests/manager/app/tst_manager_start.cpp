@@ -160,9 +160,11 @@ private slots:
                      .match(first)
                      .hasMatch(),
                  qPrintable(first));
-        // With logging off no other debug or info line, so no audit record either.
+        // With logging off no other debug or info line but the audit records,
+        // which are written whatever the switch says.
         for (const QByteArray& line : lines.mid(1))
-            QVERIFY2(!line.startsWith("Debug: ") && !line.startsWith("Info: "), line.constData());
+            QVERIFY2(!line.startsWith("Debug: ") && (!line.startsWith("Info: ") || line.contains(" ActionAudit {")),
+                     line.constData());
         // The start-up document was fetched.
         QVERIFY(QFile::exists(run.home.filePath(QStringLiteral("domain_info.json"))));
     }
