@@ -220,6 +220,59 @@ private slots:
         }
     }
 
+    // The text layer of scripts whose glyphs do not each name one letter (a
+    // Devanagari conjunct, a vowel sign drawn before its consonant, a Tamil
+    // vowel sign in two parts): it read "अ ध हण रपोट" for "अधिग्रहण रिपोर्ट".
+    // The report's own texts in its language and a typed value read back as
+    // drawn, in the acquisition and the evidence report, also beside the
+    // right-to-left lines of an Arabic report.
+    void scriptsReadAsDrawn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("Hindi report, Hindi value")
+            << QStringLiteral("hi") << QStringLiteral("क्षेत्रीय जाँच की टिप्पणी, श्रृंखला द्वितीय");
+        QTest::newRow("Hindi report, Latin value") << QStringLiteral("hi") << QStringLiteral("Übersicht (Köln)");
+        QTest::newRow("English report, Hindi value") << QStringLiteral("en") << QStringLiteral("अधिग्रहण रिपोर्ट");
+        QTest::newRow("Arabic report, Hindi value") << QStringLiteral("ar") << QStringLiteral("अधिग्रहण रिपोर्ट");
+        QTest::newRow("German report, Tamil value") << QStringLiteral("de") << QStringLiteral("விசாரணை அறிக்கை");
+    }
+
+    void scriptsReadAsDrawn()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, value);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        Acquired fixture(0);
+        QVERIFY(fixture.openDatabase());
+        fixture.acquisition.setComment(value);
+        fixture.addEntry(evidenceId(1), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/path/"))
+            ->setPageTitle(value);
+        QVERIFY(fixture.report());
+        QVERIFY(fixture.evidenceReport(value, value));
+
+        const auto simplified = [](const QString& pdf) {
+            QString text = allText(pdf);
+            text.replace(QLatin1Char('\f'), QLatin1Char('\n'));
+            return text.simplified();
+        };
+        const QString report = simplified(fixture.reportPath());
+        const QString evidence = simplified(fixture.evidenceReportPath());
+        QStringList own{Report::tr("Acquisition Report")};
+        const QStringList evidenceOwn{Report::tr("EVIDENCE SUMMARY")};
+        if (language == QLatin1String("hi")) {
+            QVERIFY(own.first() != QLatin1String("Acquisition Report"));
+            own << QStringLiteral("अधिग्रहण रिपोर्ट") << QStringLiteral("संस्करण");
+        }
+        for (const QString& text : std::as_const(own) + QStringList{value})
+            QVERIFY2(report.contains(text), qPrintable(text + QLatin1Char('\n') + report));
+        for (const QString& text : std::as_const(evidenceOwn) + QStringList{value})
+            QVERIFY2(evidence.contains(text), qPrintable(text + QLatin1Char('\n') + evidence));
+    }
+
     // The marks beyond a line's own reading: a row's label read first ends
     // its run with a mark where a neighbour on its baseline would join it,
     // the value beside it gets none, a line on another baseline none; where
