@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reports/ReportTextRuns.h"
 #include "velmo_lib_export.h"
 
 #include <QByteArray>
@@ -41,10 +42,16 @@ struct Item
 // The content stream of a page with the clusters of its items in spans: items
 // are the page's, in the order they were drawn, each found as a text object
 // that shows its codes one glyph at a time with its font (fonts: resource name
-// to object, "/F7" to 7). A font drawn twice over (a bold that the writer makes
-// up) keeps its second pass out of the text. An item not found is left as
-// drawn; nullopt for a content this does not read.
+// to object, "/F7" to 7). A reader places a span's text over its glyphs from
+// the first one's start to the last one's end: the last glyph of a cluster
+// that ends before the cluster does (a vowel sign drawn over its consonant)
+// is given the spacing that takes its end there (widths: the advances of the
+// codes by font object), so that the next letter does not read as another
+// word. A font drawn twice over (a bold that the writer makes up) keeps its
+// second pass out of the text. An item not found is left as drawn; nullopt
+// for a content this does not read.
 VELMO_LIB_EXPORT std::optional<QByteArray> spanned(const QByteArray& content, const QList<Item>& items,
-                                                   const QHash<QByteArray, int>& fonts);
+                                                   const QHash<QByteArray, int>& fonts,
+                                                   const QHash<int, ReportTextRuns::Font>& widths = {});
 
 } // namespace ReportTextClusters

@@ -318,10 +318,32 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirecti
             file.replaceData(map.map, plain);
     }
 
-    // The clusters by page, in the order drawn.
+    // The clusters by page, in the order drawn, and the advances of their fonts.
     QHash<int, QList<ReportTextClusters::Item>> pageClusters;
-    for (const ReportTextClusters::Item& item : clusters)
+    QHash<int, ReportTextRuns::Font> clusterWidths;
+    for (const ReportTextClusters::Item& item : clusters) {
         pageClusters[item.page].append(item);
+        clusterWidths.insert(item.font, ReportTextRuns::Font());
+    }
+    for (const TextLayerMap& map : std::as_const(maps)) {
+        const auto widths = clusterWidths.find(map.object);
+        if (widths == clusterWidths.end())
+            continue;
+        const QByteArray dictionary = file.dictionary(map.descendant);
+        const QByteArray array = ReportPdfFile::value(dictionary, "/W");
+        const std::optional<QHash<uint, double>> read =
+            array.isEmpty() ? QHash<uint, double>() : ReportTextRuns::widths(array);
+        const QByteArray defaultWidth = ReportPdfFile::value(dictionary, "/DW");
+        if (dictionary.isEmpty() || !read) {
+            clusterWidths.erase(widths);
+            continue;
+        }
+        widths->widths = *read;
+        widths->defaultWidth = defaultWidth.isEmpty() ? 1000 : defaultWidth.toDouble();
+    }
+    // A cluster font that is not read keeps its spans without the spacing.
+    for (auto it = clusterWidths.begin(); it != clusterWidths.end();)
+        it = it->widths.isEmpty() ? clusterWidths.erase(it) : std::next(it);
 
     // Every page and form that draws with those fonts carries their text, and
     // every page with clusters their text.
@@ -369,7 +391,7 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirecti
             // The clusters' text first, then the page's right-to-left lines;
             // what they leave, glyph by glyph.
             const std::optional<QByteArray> drawn =
-                original ? ReportTextClusters::spanned(*original, spans, names) : std::nullopt;
+                original ? ReportTextClusters::spanned(*original, spans, names, clusterWidths) : std::nullopt;
             std::optional<QByteArray> lined = drawn && lines && !form && !fonts.isEmpty()
                                                   ? ReportTextLines::layered(*drawn, allFonts, direction, drawnValues)
                                                   : drawn;

@@ -222,7 +222,8 @@ private slots:
 
     // The text layer of scripts whose glyphs do not each name one letter (a
     // Devanagari conjunct, a vowel sign drawn before its consonant, a Tamil
-    // vowel sign in two parts): it read "अ ध हण रपोट" for "अधिग्रहण रिपोर्ट".
+    // vowel sign in two parts): it read "अ ध हण रपोट" for "अधिग्रहण रिपोर्ट",
+    // and a word whose vowel sign stands over its letter in two ("के स").
     // The report's own texts in its language and a typed value read back as
     // drawn, in the acquisition and the evidence report, also beside the
     // right-to-left lines of an Arabic report.
@@ -231,7 +232,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("value");
         QTest::newRow("Hindi report, Hindi value")
-            << QStringLiteral("hi") << QStringLiteral("क्षेत्रीय जाँच की टिप्पणी, श्रृंखला द्वितीय");
+            << QStringLiteral("hi") << QStringLiteral("क्षेत्रीय जाँच की टिप्पणी, केस पैकेज श्रृंखला द्वितीय");
         QTest::newRow("Hindi report, Latin value") << QStringLiteral("hi") << QStringLiteral("Übersicht (Köln)");
         QTest::newRow("English report, Hindi value") << QStringLiteral("en") << QStringLiteral("अधिग्रहण रिपोर्ट");
         QTest::newRow("Arabic report, Hindi value") << QStringLiteral("ar") << QStringLiteral("अधिग्रहण रिपोर्ट");
