@@ -817,13 +817,14 @@ Item {
                 id: gestureHint
                 objectName: "gestureHint"
                 Layout.fillWidth: true
+                // As high as the row: two lines fit, and the row keeps its height.
+                Layout.preferredHeight: 32
                 text: qsTr("wheel to zoom · drag to pan")
                 color: "#8AA0BF"
                 font.pixelSize: timeline.bodyFontSize
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
-                // A longer language's hint takes a second line of the row, as
-                // high as its buttons, before it is cut.
+                // A longer language's hint takes a second line before it is cut.
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 lineHeight: 0.9

@@ -731,18 +731,27 @@ void TestReviewTimelineView::videoEvidenceGetsItsVideoBack()
 
 // Switching a source off takes its events off the axis at the next layout;
 // the toggle follows the root's flag.
-// The hint of the gestures stands whole in the review's window in a longer
-// language (French: "molette pour zoomer · glisser …" was cut), on two lines
-// of the toolbar's height.
+// The hint of the gestures stands whole in the review's window of its first
+// size in a longer language (French: "molette pour zoomer · glisser …" was
+// cut), on two lines of the toolbar's height.
 void TestReviewTimelineView::longerGestureHintStandsWhole()
 {
     QQuickItem* hint = item(QStringLiteral("gestureHint"));
     const QString shown = hint->property("text").toString();
+    const QSize size = m_window->size();
+    const auto restore = qScopeGuard([&] {
+        hint->setProperty("text", shown);
+        m_window->resize(size);
+    });
+    // Laid out on one line in a wide window first, as the window first shows it.
     hint->setProperty("text", QStringLiteral("molette pour zoomer · glisser pour déplacer"));
-    const auto restore = qScopeGuard([&] { hint->setProperty("text", shown); });
+    m_window->resize(1800, 700);
+    QTRY_VERIFY(hint->property("lineCount").toInt() == 1 && !hint->property("truncated").toBool());
+    m_window->resize(1100, 700);
+    QTRY_COMPARE(hint->property("lineCount").toInt(), 2);
     QTRY_VERIFY(!hint->property("truncated").toBool());
     QVERIFY(hint->height() <= item(QStringLiteral("timelineToolbar"))->height() + 1);
-    QVERIFY(hint->property("lineCount").toInt() <= 2);
+    QCOMPARE(item(QStringLiteral("timelineToolbar"))->height(), 32.0);
 }
 
 void TestReviewTimelineView::sourceToggles()
