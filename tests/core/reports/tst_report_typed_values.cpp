@@ -10,7 +10,6 @@
 #include "core/reports/ReportTextMarks.h"
 
 #include <QGuiApplication>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -104,6 +103,32 @@ qsizetype marksIn(const QString& text)
     return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Format; });
 }
 
+// A fixture acquisition whose comment and evidence title hold a value, its
+// reports made in a language: the language's catalogue and direction while it lives.
+struct ValueInLanguage
+{
+    InterfaceTranslators translators;
+    Acquired fixture{0};
+
+    explicit ValueInLanguage(const QString& language) : translators(language, {QLatin1String(Catalogues::Library)})
+    {
+        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
+    }
+    ~ValueInLanguage() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    ValueInLanguage(const ValueInLanguage&) = delete;
+    ValueInLanguage& operator=(const ValueInLanguage&) = delete;
+
+    bool hold(const QString& value)
+    {
+        if (!translators.missing().isEmpty() || !fixture.openDatabase())
+            return false;
+        fixture.acquisition.setComment(value);
+        fixture.addEntry(evidenceId(1), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/path/"))
+            ->setPageTitle(value);
+        return true;
+    }
+};
+
 } // namespace
 
 class TestReportTypedValues : public QObject
@@ -156,15 +181,9 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, rightToLeftMarks);
         QFETCH(int, leftToRightMarks);
-        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
-        QVERIFY(translators.missing().isEmpty());
-        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
-        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-        Acquired fixture(0);
-        QVERIFY(fixture.openDatabase());
-        fixture.acquisition.setComment(value);
-        fixture.addEntry(evidenceId(1), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/path/"))
-            ->setPageTitle(value);
+        ValueInLanguage shown(language);
+        QVERIFY(shown.hold(value));
+        Acquired& fixture = shown.fixture;
         bool ok = false;
         tool(QStringLiteral("sqlite3"),
              {fixture.databasePath(),
@@ -243,15 +262,9 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, value);
-        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
-        QVERIFY(translators.missing().isEmpty());
-        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
-        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-        Acquired fixture(0);
-        QVERIFY(fixture.openDatabase());
-        fixture.acquisition.setComment(value);
-        fixture.addEntry(evidenceId(1), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/path/"))
-            ->setPageTitle(value);
+        ValueInLanguage shown(language);
+        QVERIFY(shown.hold(value));
+        Acquired& fixture = shown.fixture;
         QVERIFY(fixture.report());
         QVERIFY(fixture.evidenceReport(value, value));
 

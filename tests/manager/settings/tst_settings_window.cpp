@@ -94,6 +94,22 @@ class TestSettingsWindow : public QObject
 
     static QUrl pastePage() { return QUrl::fromLocalFile(TestSupport::fixture(QStringLiteral("settings/paste.html"))); }
 
+    // The Expander tab's web view once it has loaded its first page; null when it does not.
+    QObject* expanderPage()
+    {
+        click(find("settingsTab2"));
+        QObject* view = find("osintWebView");
+        if (!view || !QTest::qWaitFor(
+                         [view] {
+                             return view->property("url").toUrl() == pastePage() &&
+                                    view->property("loadProgress").toInt() == 100 &&
+                                    !view->property("loading").toBool();
+                         },
+                         30000))
+            return nullptr;
+        return view;
+    }
+
     QString osintFile() const
     {
         return Configuration::getConfigDir() + QLatin1Char('/') + FileSystemUtil::QXVOsintUserFileName;
@@ -442,13 +458,8 @@ private slots:
     // in the domain settings, that it gave no answer (it said nothing).
     void runSaysWhatItDid()
     {
-        click(find("settingsTab2"));
-        QObject* view = find("osintWebView");
+        QObject* view = expanderPage();
         QVERIFY(view);
-        QTRY_VERIFY_WITH_TIMEOUT(view->property("url").toUrl() == pastePage() &&
-                                     view->property("loadProgress").toInt() == 100 &&
-                                     !view->property("loading").toBool(),
-                                 30000);
         auto* outcome = qobject_cast<QQuickItem*>(find("expanderOutcome"));
         QVERIFY(outcome);
         QVERIFY(!outcome->isVisible());
@@ -488,13 +499,8 @@ private slots:
     // Paste replaces the field's selection with the clipboard text as a paste would.
     void pasteReachesThePageAsAPaste()
     {
-        click(find("settingsTab2"));
-        QObject* view = find("osintWebView");
+        QObject* view = expanderPage();
         QVERIFY(view);
-        QTRY_VERIFY_WITH_TIMEOUT(view->property("url").toUrl() == pastePage() &&
-                                     view->property("loadProgress").toInt() == 100 &&
-                                     !view->property("loading").toBool(),
-                                 30000);
         QCOMPARE(find("expanderAddress")->property("text").toString(), view->property("url").toUrl().toString());
         m_host->copyToClipboard(QStringLiteral("X\"'</p>"));
         m_settings->setProperty("expanderContextPasteX", 60);
