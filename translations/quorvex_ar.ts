@@ -2282,6 +2282,28 @@ Manager</source>
     </message>
 </context>
 <context>
+    <name>ExpanderTestRun</name>
+    <message numerus="yes">
+        <source>The rule expanded %n element(s) of the page.</source>
+        <translation>
+            <numerusform>عدد عناصر الصفحة التي وسّعتها القاعدة: %n.</numerusform>
+            <numerusform>عدد عناصر الصفحة التي وسّعتها القاعدة: %n.</numerusform>
+            <numerusform>عدد عناصر الصفحة التي وسّعتها القاعدة: %n.</numerusform>
+            <numerusform>عدد عناصر الصفحة التي وسّعتها القاعدة: %n.</numerusform>
+            <numerusform>عدد عناصر الصفحة التي وسّعتها القاعدة: %n.</numerusform>
+            <numerusform>عدد عناصر الصفحة التي وسّعتها القاعدة: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rule stopped with an error: %1</source>
+        <translation>توقفت القاعدة بسبب خطأ: %1</translation>
+    </message>
+    <message>
+        <source>The rule gave no answer: the expander script of the domain settings is missing or failed.</source>
+        <translation>لم تُعطِ القاعدة أي جواب: نص المُوسِّع البرمجي في إعدادات النطاقات مفقود أو تعذّر تنفيذه.</translation>
+    </message>
+</context>
+<context>
     <name>IntegrityDialog</name>
     <message>
         <source>Pending</source>

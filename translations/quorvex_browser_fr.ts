@@ -558,7 +558,7 @@ Activer pour afficher le tableau des événements</numerusform>
     </message>
     <message>
         <source>Dual</source>
-        <translation>Dual</translation>
+        <translation>Vue double</translation>
     </message>
     <message>
         <source>Show Cookies</source>

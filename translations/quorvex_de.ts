@@ -2282,6 +2282,24 @@ verwaltung</translation>
     </message>
 </context>
 <context>
+    <name>ExpanderTestRun</name>
+    <message numerus="yes">
+        <source>The rule expanded %n element(s) of the page.</source>
+        <translation>
+            <numerusform>Die Regel hat %n Element der Seite aufgeklappt.</numerusform>
+            <numerusform>Die Regel hat %n Elemente der Seite aufgeklappt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rule stopped with an error: %1</source>
+        <translation>Die Regel wurde mit einem Fehler beendet: %1</translation>
+    </message>
+    <message>
+        <source>The rule gave no answer: the expander script of the domain settings is missing or failed.</source>
+        <translation>Die Regel gab keine Antwort: Das Aufklappskript der Domäneneinstellungen fehlt oder ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>IntegrityDialog</name>
     <message>
         <source>Pending</source>

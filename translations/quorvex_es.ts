@@ -2282,6 +2282,24 @@ de casos</translation>
     </message>
 </context>
 <context>
+    <name>ExpanderTestRun</name>
+    <message numerus="yes">
+        <source>The rule expanded %n element(s) of the page.</source>
+        <translation>
+            <numerusform>La regla expandió %n elemento de la página.</numerusform>
+            <numerusform>La regla expandió %n elementos de la página.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rule stopped with an error: %1</source>
+        <translation>La regla se detuvo con un error: %1</translation>
+    </message>
+    <message>
+        <source>The rule gave no answer: the expander script of the domain settings is missing or failed.</source>
+        <translation>La regla no dio respuesta: el script del expansor de la configuración de dominios falta o ha fallado.</translation>
+    </message>
+</context>
+<context>
     <name>IntegrityDialog</name>
     <message>
         <source>Pending</source>

@@ -2282,6 +2282,24 @@ des affaires</translation>
     </message>
 </context>
 <context>
+    <name>ExpanderTestRun</name>
+    <message numerus="yes">
+        <source>The rule expanded %n element(s) of the page.</source>
+        <translation>
+            <numerusform>La règle a déplié %n élément de la page.</numerusform>
+            <numerusform>La règle a déplié %n éléments de la page.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rule stopped with an error: %1</source>
+        <translation>La règle s’est arrêtée sur une erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The rule gave no answer: the expander script of the domain settings is missing or failed.</source>
+        <translation>La règle n’a donné aucune réponse&#xa0;: le script de dépliage des paramètres de domaine est absent ou a échoué.</translation>
+    </message>
+</context>
+<context>
     <name>IntegrityDialog</name>
     <message>
         <source>Pending</source>

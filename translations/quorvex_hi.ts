@@ -2282,6 +2282,24 @@ Manager</source>
     </message>
 </context>
 <context>
+    <name>ExpanderTestRun</name>
+    <message numerus="yes">
+        <source>The rule expanded %n element(s) of the page.</source>
+        <translation>
+            <numerusform>नियम ने पेज के %n तत्व को विस्तारित किया।</numerusform>
+            <numerusform>नियम ने पेज के %n तत्वों को विस्तारित किया।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rule stopped with an error: %1</source>
+        <translation>नियम एक त्रुटि के साथ रुक गया: %1</translation>
+    </message>
+    <message>
+        <source>The rule gave no answer: the expander script of the domain settings is missing or failed.</source>
+        <translation>नियम ने कोई उत्तर नहीं दिया: डोमेन सेटिंग्स की एक्सपैंडर स्क्रिप्ट मौजूद नहीं है या विफल रही।</translation>
+    </message>
+</context>
+<context>
     <name>IntegrityDialog</name>
     <message>
         <source>Pending</source>

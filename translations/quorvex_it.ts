@@ -2282,6 +2282,24 @@ casi</translation>
     </message>
 </context>
 <context>
+    <name>ExpanderTestRun</name>
+    <message numerus="yes">
+        <source>The rule expanded %n element(s) of the page.</source>
+        <translation>
+            <numerusform>La regola ha espanso %n elemento della pagina.</numerusform>
+            <numerusform>La regola ha espanso %n elementi della pagina.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rule stopped with an error: %1</source>
+        <translation>La regola si è interrotta con un errore: %1</translation>
+    </message>
+    <message>
+        <source>The rule gave no answer: the expander script of the domain settings is missing or failed.</source>
+        <translation>La regola non ha dato risposta: lo script dell’espansore delle impostazioni dei domini manca o non è riuscito.</translation>
+    </message>
+</context>
+<context>
     <name>IntegrityDialog</name>
     <message>
         <source>Pending</source>

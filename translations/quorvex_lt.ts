@@ -2282,6 +2282,25 @@ tvarkyklė</translation>
     </message>
 </context>
 <context>
+    <name>ExpanderTestRun</name>
+    <message numerus="yes">
+        <source>The rule expanded %n element(s) of the page.</source>
+        <translation>
+            <numerusform>Taisyklė išskleidė %n puslapio elementą.</numerusform>
+            <numerusform>Taisyklė išskleidė %n puslapio elementus.</numerusform>
+            <numerusform>Taisyklė išskleidė %n puslapio elementų.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rule stopped with an error: %1</source>
+        <translation>Taisyklė sustojo dėl klaidos: %1</translation>
+    </message>
+    <message>
+        <source>The rule gave no answer: the expander script of the domain settings is missing or failed.</source>
+        <translation>Taisyklė nepateikė atsakymo: domenų nustatymų išskleidiklio scenarijaus nėra arba jis nepavyko.</translation>
+    </message>
+</context>
+<context>
     <name>IntegrityDialog</name>
     <message>
         <source>Pending</source>

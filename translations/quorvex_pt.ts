@@ -2282,6 +2282,24 @@ casos</translation>
     </message>
 </context>
 <context>
+    <name>ExpanderTestRun</name>
+    <message numerus="yes">
+        <source>The rule expanded %n element(s) of the page.</source>
+        <translation>
+            <numerusform>A regra expandiu %n elemento da página.</numerusform>
+            <numerusform>A regra expandiu %n elementos da página.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rule stopped with an error: %1</source>
+        <translation>A regra parou com um erro: %1</translation>
+    </message>
+    <message>
+        <source>The rule gave no answer: the expander script of the domain settings is missing or failed.</source>
+        <translation>A regra não deu resposta: o script do expansor das definições de domínio está em falta ou falhou.</translation>
+    </message>
+</context>
+<context>
     <name>IntegrityDialog</name>
     <message>
         <source>Pending</source>

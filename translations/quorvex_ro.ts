@@ -2282,6 +2282,25 @@ de cazuri</translation>
     </message>
 </context>
 <context>
+    <name>ExpanderTestRun</name>
+    <message numerus="yes">
+        <source>The rule expanded %n element(s) of the page.</source>
+        <translation>
+            <numerusform>Regula a extins %n element al paginii.</numerusform>
+            <numerusform>Regula a extins %n elemente ale paginii.</numerusform>
+            <numerusform>Regula a extins %n de elemente ale paginii.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rule stopped with an error: %1</source>
+        <translation>Regula s-a oprit cu o eroare: %1</translation>
+    </message>
+    <message>
+        <source>The rule gave no answer: the expander script of the domain settings is missing or failed.</source>
+        <translation>Regula nu a dat niciun răspuns: scriptul de expandare din setările domeniilor lipsește sau a eșuat.</translation>
+    </message>
+</context>
+<context>
     <name>IntegrityDialog</name>
     <message>
         <source>Pending</source>

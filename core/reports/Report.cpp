@@ -7,10 +7,10 @@
 #include "core/reports/ReportWrapping.h"
 #include "core/util/DisplayText.h"
 
+#include "core/reports/ReportPdfWriter.h"
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>

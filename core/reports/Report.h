@@ -26,7 +26,7 @@ class Evidence;
 class FileInfo;
 class KnownDigests;
 class QPainter;
-class QPdfWriter;
+class ReportPdfWriter;
 class QTextCursor;
 class QTextDocument;
 class QTextFrame;
@@ -262,7 +262,7 @@ private:
     QFont m_boldFont;
     QSharedPointer<QPainter> m_painter;
     double m_y = 0;
-    QSharedPointer<QPdfWriter> m_writer;
+    QSharedPointer<ReportPdfWriter> m_writer;
     Storage* m_storage;
     SessionInfo* m_session;
     int m_pageNumber = 1;

@@ -16,6 +16,7 @@
 #include "core/records/TimeStamp.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportPainting.h"
+#include "core/reports/ReportPdfWriter.h"
 #include "core/reports/ReportTextLayer.h"
 #include "core/reports/ReportWrapping.h"
 
@@ -33,7 +34,6 @@
 #include <QJsonObject>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <functional>
 
@@ -180,7 +180,7 @@ bool Report::CreateAcquisitionReport(const QString& path, Acquisition* acquisiti
     // The text layer names joined letters and ligatures by their ordinary letters;
     // a PDF it cannot read stays as drawn, its text layer in presentation forms.
     QString layerError;
-    if (!ReportTextLayer::rewrite(pdf, &layerError, m_direction, m_drawnValues))
+    if (!ReportTextLayer::rewrite(pdf, &layerError, m_direction, m_drawnValues, m_writer->clusters()))
         qWarning().noquote() << "Report: the text layer keeps its presentation forms" << path << layerError;
 
     // Written through a checked file: the PDF writer does not report a failed write.
@@ -200,7 +200,7 @@ bool Report::CreateAcquisitionReportInternal(const QString& path, Acquisition* a
     QBuffer buffer(pdf);
     buffer.open(QIODevice::WriteOnly);
     m_painter.reset();
-    m_writer = QSharedPointer<QPdfWriter>::create(&buffer);
+    m_writer = QSharedPointer<ReportPdfWriter>::create(&buffer);
     if (!m_writer->setPageSize(QPageSize(QPageSize::A4)) || !m_writer->setPageMargins(QMarginsF(0, 0, 0, 0))) {
         qWarning().noquote() << "Report: the PDF writer refused the A4 page size" << path;
         return false;

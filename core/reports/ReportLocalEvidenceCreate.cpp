@@ -10,6 +10,7 @@
 #include "core/reports/ReportLocalEvidence.h"
 #include "core/reports/ReportLocalEvidenceSnapshot.h"
 #include "core/reports/ReportPainting.h"
+#include "core/reports/ReportPdfWriter.h"
 #include "core/reports/ReportSocialMetadata.h"
 #include "core/reports/ReportTextLayer.h"
 #include "core/reports/ReportTimes.h"
@@ -25,7 +26,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -249,11 +249,12 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
     // Drawn into memory: the text layer is rewritten before the file is written.
     QByteArray pdf;
     QString drawnText;
+    QList<ReportTextClusters::Item> clusters;
     {
         QBuffer buffer(&pdf);
         if (!buffer.open(QIODevice::WriteOnly))
             return false;
-        QPdfWriter writer(&buffer);
+        ReportPdfWriter writer(&buffer);
         writer.setResolution(96);
         if (!writer.setPageSize(QPageSize(QPageSize::A4)))
             return false;
@@ -487,6 +488,7 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
         }
         if (!painter.end())
             return false;
+        clusters = writer.clusters();
     }
 
     if (pdf.isEmpty())
@@ -497,7 +499,7 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
     QString layerError;
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     if (!ReportTextLayer::rewrite(pdf, &layerError, rightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto,
-                                  {drawnText}))
+                                  {drawnText}, clusters))
         qWarning().noquote() << "Local evidence report: the text layer keeps its presentation forms" << layerError;
     if (!pdfFile.write(pdf) || !jsonFile.write(json))
         return false;

@@ -3,6 +3,7 @@
 #include "core/records/SystemVars.h"
 #include "core/reports/Report.h"
 #include "core/reports/ReportPainting.h"
+#include "core/reports/ReportPdfWriter.h"
 #include "core/util/CheckedSaveFile.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -27,7 +28,7 @@ bool Report::CreateCustomizationSampleReport(const QString& path, int category,
     if (category == int(ReportCategory::Acquisition)) {
         m_pageNumber = 1;
         m_pageTotal = 1;
-        m_writer = QSharedPointer<QPdfWriter>::create(&file.device());
+        m_writer = QSharedPointer<ReportPdfWriter>::create(&file.device());
         m_writer->setPageSize(QPageSize(QPageSize::A4));
         m_writer->setTitle(tr("Acquisition Report"));
         m_writer->setCreator(appTitle);

@@ -244,7 +244,7 @@ bool textLayerFont(ReportPdfFile& file, int cidFont, QMap<uint, QString>& entrie
 } // namespace
 
 bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirection direction,
-                              const QStringList& drawnTexts)
+                              const QStringList& drawnTexts, const QList<ReportTextClusters::Item>& clusters)
 {
     ReportPdfFile file;
     if (!file.read(pdf, error))
@@ -318,13 +318,45 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirecti
             file.replaceData(map.map, plain);
     }
 
-    // Every page and form that draws with those fonts carries their text.
+    // The clusters by page, in the order drawn, and the advances of their fonts.
+    QHash<int, QList<ReportTextClusters::Item>> pageClusters;
+    QHash<int, ReportTextRuns::Font> clusterWidths;
+    for (const ReportTextClusters::Item& item : clusters) {
+        pageClusters[item.page].append(item);
+        clusterWidths.insert(item.font, ReportTextRuns::Font());
+    }
+    for (const TextLayerMap& map : std::as_const(maps)) {
+        const auto widths = clusterWidths.find(map.object);
+        if (widths == clusterWidths.end())
+            continue;
+        const QByteArray dictionary = file.dictionary(map.descendant);
+        const QByteArray array = ReportPdfFile::value(dictionary, "/W");
+        const std::optional<QHash<uint, double>> read =
+            array.isEmpty() ? QHash<uint, double>() : ReportTextRuns::widths(array);
+        const QByteArray defaultWidth = ReportPdfFile::value(dictionary, "/DW");
+        if (dictionary.isEmpty() || !read) {
+            clusterWidths.erase(widths);
+            continue;
+        }
+        widths->widths = *read;
+        widths->defaultWidth = defaultWidth.isEmpty() ? 1000 : defaultWidth.toDouble();
+    }
+    // A cluster font that is not read keeps its spans without the spacing.
+    for (auto it = clusterWidths.begin(); it != clusterWidths.end();)
+        it = it->widths.isEmpty() ? clusterWidths.erase(it) : std::next(it);
+
+    // Every page and form that draws with those fonts carries their text, and
+    // every page with clusters their text.
     QSet<int> streams;
-    for (int object = 0; object < file.objectCount() && anyLetters; ++object) {
+    int page = -1;
+    for (int object = 0; object < file.objectCount() && (anyLetters || !pageClusters.isEmpty()); ++object) {
         const QByteArray dictionary = file.dictionary(object);
         const bool form = ReportPdfFile::value(dictionary, "/Subtype") == "/Form";
         if (!form && ReportPdfFile::value(dictionary, "/Type") != "/Page")
             continue;
+        // Qt's writer numbers its pages' objects in the order of the pages.
+        const QList<ReportTextClusters::Item> spans =
+            form ? QList<ReportTextClusters::Item>() : pageClusters.value(++page);
         QHash<QByteArray, const ReportTextRuns::Font*> fonts;    // with right-to-left letters
         QHash<QByteArray, const ReportTextRuns::Font*> allFonts; // every font read
         const QHash<QByteArray, int> names = textLayerFontNames(file, dictionary);
@@ -336,7 +368,7 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirecti
             if (!font->letters.isEmpty())
                 fonts.insert(it.key(), &font.value());
         }
-        if (fonts.isEmpty())
+        if (fonts.isEmpty() && spans.isEmpty())
             continue;
         const QByteArray contents = ReportPdfFile::value(dictionary, "/Contents");
         const QList<int> streamObjects = form ? QList<int>{object}
@@ -354,17 +386,22 @@ bool ReportTextLayer::rewrite(QByteArray& pdf, QString* error, Qt::LayoutDirecti
             const bool flate = filter == "/FlateDecode";
             if ((!flate && !filter.isEmpty()) || !ReportPdfFile::value(stream->dictionary, "/DecodeParms").isEmpty())
                 return textLayerFail(error, QStringLiteral("a content stream has a filter other than Flate"));
-            const std::optional<QByteArray> drawn =
+            const std::optional<QByteArray> original =
                 flate ? ReportPdfFlate::inflate(file.data(*stream)) : std::optional(file.data(*stream));
-            // A page's right-to-left lines first; what they leave, glyph by glyph.
-            std::optional<QByteArray> lined =
-                drawn && lines && !form ? ReportTextLines::layered(*drawn, allFonts, direction, drawnValues) : drawn;
+            // The clusters' text first, then the page's right-to-left lines;
+            // what they leave, glyph by glyph.
+            const std::optional<QByteArray> drawn =
+                original ? ReportTextClusters::spanned(*original, spans, names, clusterWidths) : std::nullopt;
+            std::optional<QByteArray> lined = drawn && lines && !form && !fonts.isEmpty()
+                                                  ? ReportTextLines::layered(*drawn, allFonts, direction, drawnValues)
+                                                  : drawn;
             if (!lined)
                 lined = drawn;
-            const std::optional<QByteArray> layered = lined ? ReportTextRuns::layered(*lined, fonts) : std::nullopt;
+            const std::optional<QByteArray> layered =
+                lined && !fonts.isEmpty() ? ReportTextRuns::layered(*lined, fonts) : lined;
             if (!layered)
                 return textLayerFail(error, QStringLiteral("a content stream is not read"));
-            if (*layered != *drawn)
+            if (*layered != *original)
                 file.replaceData(*stream, flate ? ReportPdfFlate::deflate(*layered) : *layered);
         }
     }

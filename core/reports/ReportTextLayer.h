@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reports/ReportTextClusters.h"
 #include "velmo_lib_export.h"
 
 #include <QByteArray>
@@ -44,10 +45,12 @@ VELMO_LIB_EXPORT QByteArray plainCMap(const QByteArray& cmap);
 // first strong letter), read back as written (ReportTextLines): right to left
 // every line, left to right those with right-to-left letters. The texts the
 // report drew (its values) settle a value of letters of both directions whose
-// glyphs read either way.
+// glyphs read either way. The clusters that the writer noted (ReportPdfWriter)
+// read as their text.
 VELMO_LIB_EXPORT bool rewrite(QByteArray& pdf, QString* error = nullptr,
                               Qt::LayoutDirection direction = Qt::LeftToRight,
-                              const QStringList& drawnTexts = QStringList());
+                              const QStringList& drawnTexts = QStringList(),
+                              const QList<ReportTextClusters::Item>& clusters = {});
 
 // The <hex> strings of a CMap line, where each starts.
 struct HexToken

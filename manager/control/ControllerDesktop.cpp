@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QWindow>
 
 void KalventController::auditAction(const QString& action, const QString& result)
@@ -148,5 +149,9 @@ void KalventController::update()
 
 void KalventController::runExpander(const QVariant& view, const QString& tag, const QString& classes)
 {
-    m_expanderTestRun.run(view.value<QObject*>(), tag, classes);
+    QPointer<KalventController> controller(this);
+    m_expanderTestRun.run(view.value<QObject*>(), tag, classes, [controller](const QString& outcome) {
+        if (controller)
+            emit controller->expanderRan(outcome);
+    });
 }

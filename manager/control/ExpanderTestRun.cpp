@@ -3,12 +3,54 @@
 #include "core/records/FileSystemUtil.h"
 
 #include <QDebug>
+#include <QJSEngine>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
 #include <QObject>
 #include <QStringList>
+#include <QVariant>
+
+namespace {
+
+// "expand()", its answer made plain: the web view hands an undefined result
+// over as an empty list, as it does the list of a run that clicked nothing.
+// Patterns that make no expression are named as the rule's error: the script
+// that holds them stopped where it made it.
+QString answeredExpand(const QString& patterns)
+{
+    return QStringLiteral("(function () { try { %1; } catch (e) { return {error: String(e)}; }"
+                          " if (typeof expand !== 'function') return {}; var clicked = expand();"
+                          " return Array.isArray(clicked) ? {expanded: clicked.length}"
+                          " : typeof clicked === 'string' ? {error: clicked} : {}; })()")
+        .arg(ExpanderTestRun::patternExpression(patterns));
+}
+
+} // namespace
+
+// Takes the answer of the page to "expand()" once, then goes.
+class ExpanderRunAnswer : public QObject
+{
+    Q_OBJECT
+
+public:
+    ExpanderRunAnswer(std::function<void(const QString&)> done, QObject* parent)
+        : QObject(parent), m_done(std::move(done))
+    {}
+
+    Q_INVOKABLE void answered(const QJSValue& result)
+    {
+        if (m_done)
+            m_done(ExpanderTestRun::outcome(result.toVariant()));
+        m_done = {};
+        deleteLater();
+    }
+
+private:
+    std::function<void(const QString&)> m_done;
+};
 
 ExpanderTestRun::ExpanderTestRun(const QString& configFolder) : m_configFolder(configFolder) {}
 
@@ -65,7 +107,19 @@ QString ExpanderTestRun::fill(const QString& script, const QString& patterns, co
     return filled;
 }
 
-bool ExpanderTestRun::run(QObject* view, const QString& patterns, const QString& tag)
+QString ExpanderTestRun::outcome(const QVariant& answer)
+{
+    const QVariantMap map = answer.toMap();
+    if (map.contains(QStringLiteral("expanded")))
+        return tr("The rule expanded %n element(s) of the page.", nullptr,
+                  map.value(QStringLiteral("expanded")).toInt());
+    if (map.contains(QStringLiteral("error")))
+        return tr("The rule stopped with an error: %1").arg(map.value(QStringLiteral("error")).toString());
+    return tr("The rule gave no answer: the expander script of the domain settings is missing or failed.");
+}
+
+bool ExpanderTestRun::run(QObject* view, const QString& patterns, const QString& tag,
+                          std::function<void(const QString& outcome)> done)
 {
     const QMetaObject* type = view ? view->metaObject() : nullptr;
     if (!type || (type->indexOfMethod("runJavaScript(QString,quint32)") < 0 &&
@@ -75,9 +129,22 @@ bool ExpanderTestRun::run(QObject* view, const QString& patterns, const QString&
     }
     const QString filled = fill(script(), patterns, tag);
     const quint32 world = m_world;
-    const bool ran = QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, filled), Q_ARG(quint32, world)) &&
-                     QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, QStringLiteral("expand()")),
-                                               Q_ARG(quint32, world));
+    bool ran = QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, filled), Q_ARG(quint32, world));
+    QJSEngine* engine = done ? qjsEngine(view) : nullptr;
+    if (ran && engine && type->indexOfMethod("runJavaScript(QString,uint,QJSValue)") >= 0) {
+        auto* answer = new ExpanderRunAnswer(std::move(done), view);
+        QJSEngine::setObjectOwnership(answer, QJSEngine::CppOwnership);
+        const QJSValue callback = engine->newQObject(answer).property(QStringLiteral("answered"));
+        ran = QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, answeredExpand(patterns)),
+                                        Q_ARG(quint32, world), Q_ARG(QJSValue, callback));
+        if (!ran)
+            answer->deleteLater();
+    } else if (ran) {
+        ran = QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, QStringLiteral("expand()")),
+                                        Q_ARG(quint32, world));
+    }
     ++m_world;
     return ran;
 }
+
+#include "ExpanderTestRun.moc"

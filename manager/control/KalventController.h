@@ -289,6 +289,8 @@ signals:
     void selectedCaseRowChanged();
     void timeNowChanged();
     void acquisitionBrowserShownChanged();
+    // What a run of the expander rule did (ExpanderTestRun::outcome).
+    void expanderRan(const QString& outcome);
     // Emitted once the investigator's identity, which names the user folder, is
     // known: reloads the case list (and resolves interrupted closures).
     void forceReinit();

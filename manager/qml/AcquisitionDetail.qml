@@ -83,11 +83,13 @@ Item {
     }
 
     // A label longer than its room (a longer language's, in a narrow panel)
-    // goes on to a next line, so that the values keep room in the view.
+    // goes on to a next line, so that the values keep room in the view. On
+    // its value's baseline: the line of a script with other metrics
+    // (Devanagari) stood above or below a Latin one's at the row's top.
     component Label: KalventText {
         readonly property bool detailLabel: true
         Layout.maximumWidth: Math.max(100, flick.width - 130)
-        Layout.alignment: Qt.AlignTop
+        Layout.alignment: Qt.AlignBaseline
         font.bold: true
         elide: Text.ElideNone
         wrapMode: Text.WordWrap

@@ -634,7 +634,7 @@ Popup {
             }
             Item {
                 id: startHolder
-                Layout.preferredWidth: 220
+                Layout.preferredWidth: Math.max(220, startButton.wholeTextWidth)
                 Layout.preferredHeight: 32
                 KalventUi.KalventButton {
                     id: startButton

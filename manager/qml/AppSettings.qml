@@ -90,7 +90,7 @@ Popup {
                     model: [qsTr("General"), qsTr("Report"), qsTr("Expander"), qsTr("Proxy")]
                     CustomTabButton {
                         objectName: "settingsTab" + index
-                        width: 100
+                        width: Math.max(100, wholeTextWidth)
                         height: Style.settingsControlHeight
                         text: modelData
                         checkable: false

@@ -38,6 +38,7 @@ ColumnLayout {
 
         KalventUi.KalventText {
             Layout.fillWidth: transactionList.count > 0
+            Layout.alignment: Qt.AlignBaseline
             text: qsTr("BlockChain Transaction ID:")
             font.bold: true
             color: "#D8E5F7"
@@ -56,6 +57,7 @@ ColumnLayout {
         spacing: 6
 
         KalventUi.KalventText {
+            Layout.alignment: Qt.AlignBaseline
             text: qsTr("Submitted Hash:")
             font.bold: true
             color: "#EAF2FF"
@@ -104,6 +106,7 @@ ColumnLayout {
                     Layout.preferredWidth: 100
                     Layout.minimumWidth: 100
                     Layout.fillHeight: true
+                    Layout.alignment: Qt.AlignVCenter
                     text: row.modelData ? String(row.modelData.name || "") : ""
                     bold: true
                     color: "#EAF2FF"
@@ -158,6 +161,7 @@ ColumnLayout {
                 KalventUi.DetailValue {
                     objectName: "blockchainTransactionId"
                     Layout.fillHeight: true
+                    Layout.alignment: Qt.AlignVCenter
                     elide: Text.ElideMiddle
                     text: row.modelData ? String(row.modelData.shownId || row.modelData.id || "") : ""
                     color: "#EAF2FF"

@@ -47,8 +47,10 @@ Item {
         }
     }
 
+    // On its value's baseline, whatever the scripts of the two.
     component Label: KalventText {
         font.bold: true
+        Layout.alignment: Qt.AlignBaseline
     }
     component Title: KalventText {
         font.bold: true

@@ -152,7 +152,7 @@ Popup {
             KalventButton {
                 id: cancelButton
                 objectName: "confirmation2Cancel"
-                Layout.preferredWidth: 100
+                Layout.preferredWidth: Math.max(100, wholeTextWidth)
                 Layout.preferredHeight: 32
                 visible: !popup.isExclamation
                 text: popup.cancelTitle
@@ -163,7 +163,7 @@ Popup {
                 objectName: "confirmation2Ok"
                 primary: true
                 focus: true
-                Layout.preferredWidth: 100
+                Layout.preferredWidth: Math.max(100, wholeTextWidth)
                 Layout.preferredHeight: 32
                 text: popup.okTitle
                 onClicked: popup.accept()

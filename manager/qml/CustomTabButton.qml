@@ -4,10 +4,23 @@ import QtQuick.Controls
 TabButton {
     id: control
 
+    // As wide as the text needs to stand whole in bold, as the chosen tab
+    // shows it, with its margins: a fixed width that a longer language's
+    // text exceeds takes this instead.
+    readonly property real wholeTextWidth: Math.ceil(boldText.advanceWidth) + leftPadding + rightPadding + 8
+
     width: implicitWidth
     height: implicitHeight
     hoverEnabled: true
     font.bold: checked
+
+    TextMetrics {
+        id: boldText
+        font.family: control.contentItem.font.family
+        font.pointSize: control.contentItem.font.pointSize
+        font.bold: true
+        text: control.text
+    }
 
     background: Rectangle {
         radius: 8

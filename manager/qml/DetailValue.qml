@@ -35,8 +35,12 @@ Item {
 
     implicitWidth: shown.implicitWidth
     implicitHeight: shown.implicitHeight
+    // On its label's baseline in a row of a layout, whatever the scripts of
+    // the two: the line of a script with other metrics (Devanagari) stood
+    // above or below a Latin one's at the row's top.
+    baselineOffset: shown.y + shown.baselineOffset
     Layout.fillWidth: true
-    Layout.alignment: Qt.AlignTop
+    Layout.alignment: Qt.AlignBaseline
     Layout.minimumWidth: Math.min(implicitWidth, leastShownWidth)
     Layout.preferredWidth: Layout.minimumWidth
 

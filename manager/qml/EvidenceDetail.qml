@@ -39,11 +39,13 @@ Item {
     }
 
     // A label longer than its room (a longer language's, in a narrow panel)
-    // goes on to a next line, so that the values keep room in the view.
+    // goes on to a next line, so that the values keep room in the view. On
+    // its value's baseline: the line of a script with other metrics
+    // (Devanagari) stood above or below a Latin one's at the row's top.
     component Label: KalventText {
         readonly property bool detailLabel: true
         Layout.maximumWidth: Math.max(100, flick.width - 130)
-        Layout.alignment: Qt.AlignTop
+        Layout.alignment: Qt.AlignBaseline
         font.bold: true
         elide: Text.ElideNone
         wrapMode: Text.WordWrap
@@ -55,6 +57,9 @@ Item {
         property string address
         Layout.fillWidth: true
         Layout.preferredHeight: 26
+        // On its label's baseline, as the other values.
+        Layout.alignment: Qt.AlignBaseline
+        baselineOffset: addressValue.y + addressValue.baselineOffset
         spacing: 6
         CustomButton {
             objectName: parent.copyName
@@ -74,6 +79,7 @@ Item {
             }
         }
         DetailValue {
+            id: addressValue
             objectName: parent.valueName
             Layout.alignment: Qt.AlignVCenter
             elide: Text.ElideMiddle
@@ -147,7 +153,6 @@ Item {
                     DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.investigator) : "" }
                     Label {
                         visible: !!panel.evidence
-                        Layout.alignment: Qt.AlignTop
                         text: qsTr("Comment:")
                     }
                     DetailValue {

@@ -217,9 +217,20 @@ RowLayout {
                 Layout.preferredWidth: Math.max(64, wholeTextWidth)
                 Layout.preferredHeight: 28
                 onClicked: {
-                    if (expanderTester.appController)
-                        expanderTester.appController.runExpander(osintWebView, osintEditor.rgx, osintEditor.tag)
+                    if (!expanderTester.appController)
+                        return
+                    outcome.text = ""
+                    expanderTester.appController.runExpander(osintWebView, osintEditor.rgx, osintEditor.tag)
                 }
+            }
+        }
+
+        // What the last run did: how many elements it expanded, or why it did not.
+        Connections {
+            target: expanderTester.appController
+            ignoreUnknownSignals: true
+            function onExpanderRan(text) {
+                outcome.text = text
             }
         }
 
@@ -355,11 +366,25 @@ RowLayout {
             }
         }
 
-        KalventText {
-            id: description
-            objectName: "expanderDescription"
+        RowLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.preferredHeight: Style.settingsControlHeight
+            spacing: 12
+
+            KalventText {
+                id: description
+                objectName: "expanderDescription"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+            KalventText {
+                id: outcome
+                objectName: "expanderOutcome"
+                Layout.fillHeight: true
+                Layout.maximumWidth: expanderTester.width / 2
+                visible: text.length > 0
+            }
         }
     }
 }

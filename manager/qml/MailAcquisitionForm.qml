@@ -462,7 +462,7 @@ Popup {
             }
             KalventUi.KalventButton {
                 objectName: "mailStartButton"
-                Layout.preferredWidth: 220
+                Layout.preferredWidth: Math.max(220, wholeTextWidth)
                 Layout.preferredHeight: 32
                 text: qsTr("START NEW ACQUISITION")
                 primary: true

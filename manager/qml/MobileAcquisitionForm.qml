@@ -567,7 +567,7 @@ Popup {
             }
             Item {
                 id: screenStartHolder
-                Layout.preferredWidth: 220
+                Layout.preferredWidth: Math.max(220, screenStartButton.wholeTextWidth)
                 Layout.preferredHeight: 32
                 KalventUi.KalventButton {
                     id: screenStartButton

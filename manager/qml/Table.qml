@@ -141,6 +141,12 @@ Flickable {
     function textAdvance(text) {
         return Math.ceil(cellMetrics.advanceWidth(text))
     }
+    // Where a line of the font stands centred in a row of the height: the
+    // baseline of every cell, whatever the scripts of its text (a centred
+    // line of Devanagari, of other metrics, stood above the others).
+    function centredBaseline(height, metrics) {
+        return Math.round((height + metrics.ascent - metrics.descent) / 2)
+    }
 
     FontMetrics {
         id: cellMetrics
@@ -285,7 +291,8 @@ Flickable {
                         id: headerText
                         objectName: "tableHeaderText"
                         width: plate.width - 34
-                        height: plate.height
+                        anchors.baseline: parent.top
+                        anchors.baselineOffset: table.centredBaseline(plate.height, titleMetrics)
                         transform: Unmirrored {
                             origin.x: headerText.width / 2
                         }
@@ -294,7 +301,6 @@ Flickable {
                         font.bold: true
                         color: "#EAF2FF"
                         horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
                         // Whether the view's edge cuts the title (the content
                         // is wider than a narrow table).
                         readonly property real contentLeft: headerCell.x + plate.x + x
@@ -526,14 +532,14 @@ Flickable {
                                 objectName: "tableCellText"
                                 x: table.mirrored ? cellTexts.start + cellTexts.markWidth : cellTexts.start
                                 width: cellTexts.valueWidth
-                                height: parent.height
+                                anchors.baseline: parent.top
+                                anchors.baselineOffset: table.centredBaseline(parent.height, cellMetrics)
                                 visible: width > 0
                                 text: cellTexts.marked ? cellTexts.shown.slice(0, cellTexts.shown.length
                                                                                   - cellTexts.mark.length)
                                                        : cellTexts.shown
                                 font.pointSize: 9
                                 horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
                                 color: cellTexts.textColor
                             }
                             KalventText {
@@ -541,12 +547,12 @@ Flickable {
                                 objectName: "tableCellMark"
                                 x: table.mirrored ? cellTexts.start : cellTexts.start + cellTexts.valueWidth
                                 width: cellTexts.markWidth
-                                height: parent.height
+                                anchors.baseline: parent.top
+                                anchors.baselineOffset: table.centredBaseline(parent.height, cellMetrics)
                                 visible: cellTexts.marked
                                 text: cellTexts.mark
                                 font.pointSize: 9
                                 horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
                                 color: cellTexts.textColor
                             }
                             // A value cut to its column shows whole in its tool tip.

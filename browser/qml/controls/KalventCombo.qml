@@ -109,6 +109,10 @@ T.ComboBox {
         selectedTextColor: control.panelTheme.selectedText
         cursorDelegate: CursorDelegate {}
 
+        // The box spans the whole control, its indicator inside it: the field
+        // stands within the control's paddings, which hold the indicator.
+        leftInset: -control.leftPadding
+        rightInset: -control.rightPadding
         background: Item {
             Rectangle {
                 objectName: "kalventComboFill"
@@ -126,7 +130,7 @@ T.ComboBox {
                 property bool activeFrame: control.visualFocus || control.activeFocus || field.activeFocus
                                            || control.down || control.popup.visible
                 // The caption's gap in the top edge follows the caption.
-                property real gapFrom: caption.x
+                property real gapFrom: caption.x + control.leftPadding
                 onGapFromChanged: requestPaint()
                 property color lineColor: activeFrame ? control.panelTheme.accent : control.panelTheme.fieldBorder
 
@@ -142,8 +146,8 @@ T.ComboBox {
                     const w = width - 0.5
                     const h = height - 0.5
                     const gap = caption.visible
-                    const gapStart = gap ? caption.x - 6 : 0
-                    const gapEnd = gap ? caption.x + caption.implicitWidth + 6 : 0
+                    const gapStart = gap ? gapFrom - 6 : 0
+                    const gapEnd = gap ? gapFrom + caption.implicitWidth + 6 : 0
                     context.clearRect(0, 0, width, height)
                     context.strokeStyle = lineColor
                     context.lineWidth = 1
@@ -190,7 +194,7 @@ T.ComboBox {
 
     popup: T.Popup {
         y: control.editable ? control.height - 5 : 0
-        width: field.width
+        width: control.width
         height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding,
                          control.Window.height - topMargin - bottomMargin)
         topMargin: 12

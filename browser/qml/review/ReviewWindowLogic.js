@@ -225,14 +225,16 @@ function custodyPageFillScript() {
 
 // The statements that fit the page's table to the view, once per page: the
 // time, type, description, file name, hash and address columns at 15, 8, 29,
-// 18, 15 and 15 hundredths of it (a whole moment on one line from a view of
-// about 1,400 pixels), their cells wrapped (a path, a hash or an
-// address anywhere), at least 880 pixels wide; Shift and the wheel scroll the
-// table's box sideways, towards the end of its rows in either direction.
+// 18, 15 and 15 hundredths of it, their cells wrapped (a path, a hash or an
+// address anywhere), at least 880 pixels wide; each moment and each column
+// title on one line, its column as wide as that needs and the others sharing
+// what is left; Shift and the wheel scroll the table's box sideways, towards
+// the end of its rows in either direction.
 function custodyPageFitScript() {
     return "if(!document.getElementById('quorvex-custody-fit')){const fit=document.createElement('style');"
-            + "fit.id='quorvex-custody-fit';fit.textContent='table{white-space:normal;table-layout:fixed;"
+            + "fit.id='quorvex-custody-fit';fit.textContent='table{white-space:normal;table-layout:auto;"
             + "min-width:880px;}thead th,tbody td{vertical-align:top;}"
+            + "thead th,tbody td.col-timestamp{white-space:nowrap;}"
             + "tbody td.col-description,tbody td.col-filename,tbody td.col-hash,tbody td.col-url{"
             + "overflow-wrap:anywhere;}thead th:nth-child(1){width:15%;}thead th:nth-child(2){width:8%;}"
             + "thead th:nth-child(3){width:29%;}thead th:nth-child(4){width:18%;}"

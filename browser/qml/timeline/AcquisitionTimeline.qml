@@ -705,12 +705,15 @@ Item {
         Accessible.description: !enabled ? qsTr("No events available for this source")
                                          : checked ? qsTr("Shown on timeline") : qsTr("Hidden from timeline")
 
-        // A source without events says so.
+        // A source without events says so, beside the toggle in the toggles'
+        // row (after it as the row reads): below, it hid the title of the
+        // panel that the toggles filter; above, the review's tabs.
         RRToolTip {
             id: unavailableTip
             objectName: "sourceUnavailableTip"
             text: qsTr("No events available for this source")
-            below: true
+            x: toggle.mirrored ? -tipWidth - 6 : toggle.width + 6
+            y: Math.round((toggle.height - tipHeight) / 2)
             visible: !toggle.enabled && unavailableTip.hoveredWhileDisabled
         }
 
@@ -814,13 +817,20 @@ Item {
                 id: gestureHint
                 objectName: "gestureHint"
                 Layout.fillWidth: true
+                // As high as the row: two lines fit, and the row keeps its height.
+                Layout.preferredHeight: 32
                 text: qsTr("wheel to zoom · drag to pan")
                 color: "#8AA0BF"
                 font.pixelSize: timeline.bodyFontSize
                 horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                // A longer language's hint takes a second line before it is cut.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                lineHeight: 0.9
                 elide: Text.ElideRight
 
-                // Cut in a narrow window or a longer language: whole in its tool tip.
+                // Cut in a narrow window: whole in its tool tip.
                 HoverHandler {
                     id: gestureHintHover
                 }

@@ -46,6 +46,7 @@ Rectangle {
                 spacing: 8
 
                 Text {
+                    objectName: "timelinePanelTitle"
                     text: qsTranslate("AcquisitionTimeline", "ACQUISITION TIMELINE")
                     color: "#D8E5F7"
                     font.pixelSize: panel.view.bodyFontSize

@@ -164,6 +164,47 @@ Item {
                       "Shift and the wheel scroll sideways: " + boxLayout(narrow))
         }
 
+        // How many lines each column title and each moment of the page takes.
+        function titleAndMomentLines(page) {
+            let result = null
+            page.runJavaScript("(function(){const lines=function(cell){const range=document.createRange();"
+                               + "range.selectNodeContents(cell);return new Set(Array.from(range.getClientRects(),"
+                               + "function(box){return Math.round(box.top);})).size;};"
+                               + "return Array.from(document.querySelectorAll('thead th, tbody td.col-timestamp'),"
+                               + "function(cell){return cell.textContent+': '+lines(cell);});})()",
+                               function (value) {
+                                   result = value
+                               })
+            tryVerify(() => result !== null, 10000, "the lines of the titles and moments")
+            return result
+        }
+
+        // Each moment and each column title stands on one line, every column
+        // still in the view (a moment took two lines at the review's size and
+        // the digest's title wrapped), the description wrapping.
+        function test_momentsAndTitlesOnOneLine_data() {
+            return [{tag: "left to right", rightToLeft: false}, {tag: "right to left", rightToLeft: true}]
+        }
+
+        function test_momentsAndTitlesOnOneLine(data) {
+            const sentence = "Automatic cookie consent: Accept all; search timeout: 5 seconds; scope: acquisition "
+                       + "domain; the banner of the page was found in a frame of another origin and answered there"
+            const page = createTemporaryObject(viewComponent, root)
+            page.url = custody.custodyPage([["User", sentence, "Evidences/E-1/E-1-Screenshot.png"],
+                                            ["Exception", "Page load succeeded"]])
+            tryCompare(page, "loadProgress", 100, 20000)
+            tryCompare(page, "loading", false, 20000)
+            Logic.showCustodyPage(page, texts, data.rightToLeft)
+            tryVerify(() => boxLayout(page)[0] <= boxLayout(page)[1] + 1, 10000, "the table fits its view")
+            const lines = titleAndMomentLines(page)
+            compare(lines.length, 8)
+            for (const line of lines)
+                verify(line.endsWith(": 1"), line)
+            const fitted = boxLayout(page)
+            verify(fitted[3] <= 1 && fitted[4] >= -1, "every cell inside the view: " + fitted)
+            verify(fitted[5] > 40, "the description wraps: " + fitted)
+        }
+
         // A shown text's values stand in elements of their direction, without
         // the marks of the window's texts (a copy from the page held U+2066
         // and U+2069 around a moment), a moment and an identifier each whole

@@ -438,6 +438,17 @@ private slots:
         QVERIFY(colourNear(at(field->width() / 2, field->height() - 1), lineColour, 40));
         QVERIFY2(colourNear(at(field->width() - 10, 20), fillColour, 6),
                  qPrintable(at(field->width() - 10, 20).name()));
+        // The indicator stands inside the box (it stood right of it): the
+        // right edge and the bottom edge under the indicator are the combo's.
+        auto* indicator = qvariant_cast<QQuickItem*>(combo->property("indicator"));
+        QVERIFY(indicator && indicator->x() >= field->x() + field->width());
+        const auto atCombo = [&](qreal x, qreal y) { return image.pixelColor(global(combo, QPointF(x, y))); };
+        const qreal middle = field->y() + 25;
+        QVERIFY2(colourNear(atCombo(combo->width() - 1, middle), lineColour, 40),
+                 qPrintable(atCombo(combo->width() - 1, middle).name()));
+        const qreal under = indicator->x() + indicator->width() / 2;
+        QVERIFY2(colourNear(atCombo(under, field->y() + field->height() - 1), lineColour, 40),
+                 qPrintable(atCombo(under, field->y() + field->height() - 1).name()));
     }
 
     // Created with 29 February 2024 and the years 1996 to 2023: 28 February

@@ -23,6 +23,7 @@
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -186,6 +187,7 @@ private slots:
     void artifactPreviews();
     void eventVideo();
     void videoEvidenceGetsItsVideoBack();
+    void longerGestureHintStandsWhole();
     void sourceToggles();
     void quickSelectionsKeepTheLast();
     void unavailableStates();
@@ -729,6 +731,29 @@ void TestReviewTimelineView::videoEvidenceGetsItsVideoBack()
 
 // Switching a source off takes its events off the axis at the next layout;
 // the toggle follows the root's flag.
+// The hint of the gestures stands whole in the review's window of its first
+// size in a longer language (French: "molette pour zoomer · glisser …" was
+// cut), on two lines of the toolbar's height.
+void TestReviewTimelineView::longerGestureHintStandsWhole()
+{
+    QQuickItem* hint = item(QStringLiteral("gestureHint"));
+    const QString shown = hint->property("text").toString();
+    const QSize size = m_window->size();
+    const auto restore = qScopeGuard([&] {
+        hint->setProperty("text", shown);
+        m_window->resize(size);
+    });
+    // Laid out on one line in a wide window first, as the window first shows it.
+    hint->setProperty("text", QStringLiteral("molette pour zoomer · glisser pour déplacer"));
+    m_window->resize(1800, 700);
+    QTRY_VERIFY(hint->property("lineCount").toInt() == 1 && !hint->property("truncated").toBool());
+    m_window->resize(1100, 700);
+    QTRY_COMPARE(hint->property("lineCount").toInt(), 2);
+    QTRY_VERIFY(!hint->property("truncated").toBool());
+    QVERIFY(hint->height() <= item(QStringLiteral("timelineToolbar"))->height() + 1);
+    QCOMPARE(item(QStringLiteral("timelineToolbar"))->height(), 32.0);
+}
+
 void TestReviewTimelineView::sourceToggles()
 {
     QVERIFY(showWindow(SharedTime - 2000, SharedTime + 8000));
@@ -794,6 +819,25 @@ void TestReviewTimelineView::unavailableStates()
     QVERIFY(XInput::movePointer(XInput::globalCentre(cookies) + QPoint(1, 0)));
     QTRY_VERIFY(tip->property("opened").toBool());
     QCOMPARE(tip->property("text").toString(), QStringLiteral("No events available for this source"));
+    // Beside the toggle in the toggles' row: clear of the title of the panel
+    // that the toggles filter, which it covered below them.
+    const QRectF tipArea(cookies->mapToGlobal(QPointF(tip->property("x").toReal(), tip->property("y").toReal())),
+                         QSizeF(tip->property("width").toReal(), tip->property("height").toReal()));
+    QQuickItem* title = item(QStringLiteral("timelinePanelTitle"));
+    QQuickItem* toolbar = item(QStringLiteral("timelineToolbar"));
+    const QRectF titleArea(title->mapToGlobal(QPointF(0, 0)), title->size());
+    const QRectF row(toolbar->mapToGlobal(QPointF(0, 0)), toolbar->size());
+    const QString placed = QStringLiteral("tip %1,%2 %3x%4, row %5,%6 %7x%8")
+                               .arg(tipArea.x())
+                               .arg(tipArea.y())
+                               .arg(tipArea.width())
+                               .arg(tipArea.height())
+                               .arg(row.x())
+                               .arg(row.y())
+                               .arg(row.width())
+                               .arg(row.height());
+    QVERIFY2(!tipArea.intersects(titleArea) && tipArea.top() >= row.top() - 1 && tipArea.bottom() <= row.bottom() + 1,
+             qPrintable(placed));
     QVERIFY(XInput::movePointer(XInput::global(item(QStringLiteral("timelineAxis")), QPointF(5, 150))));
     screenshot(QStringLiteral("timeline-no-model"));
 

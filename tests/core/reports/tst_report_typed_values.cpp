@@ -10,7 +10,6 @@
 #include "core/reports/ReportTextMarks.h"
 
 #include <QGuiApplication>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -104,6 +103,32 @@ qsizetype marksIn(const QString& text)
     return std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Format; });
 }
 
+// A fixture acquisition whose comment and evidence title hold a value, its
+// reports made in a language: the language's catalogue and direction while it lives.
+struct ValueInLanguage
+{
+    InterfaceTranslators translators;
+    Acquired fixture{0};
+
+    explicit ValueInLanguage(const QString& language) : translators(language, {QLatin1String(Catalogues::Library)})
+    {
+        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
+    }
+    ~ValueInLanguage() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    ValueInLanguage(const ValueInLanguage&) = delete;
+    ValueInLanguage& operator=(const ValueInLanguage&) = delete;
+
+    bool hold(const QString& value)
+    {
+        if (!translators.missing().isEmpty() || !fixture.openDatabase())
+            return false;
+        fixture.acquisition.setComment(value);
+        fixture.addEntry(evidenceId(1), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/path/"))
+            ->setPageTitle(value);
+        return true;
+    }
+};
+
 } // namespace
 
 class TestReportTypedValues : public QObject
@@ -156,15 +181,9 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, rightToLeftMarks);
         QFETCH(int, leftToRightMarks);
-        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
-        QVERIFY(translators.missing().isEmpty());
-        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
-        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-        Acquired fixture(0);
-        QVERIFY(fixture.openDatabase());
-        fixture.acquisition.setComment(value);
-        fixture.addEntry(evidenceId(1), QStringLiteral("Screenshot"), QStringLiteral("https://site.test/path/"))
-            ->setPageTitle(value);
+        ValueInLanguage shown(language);
+        QVERIFY(shown.hold(value));
+        Acquired& fixture = shown.fixture;
         bool ok = false;
         tool(QStringLiteral("sqlite3"),
              {fixture.databasePath(),
@@ -218,6 +237,54 @@ private slots:
                                                             .arg(places)
                                                             .arg(found.join(u'\n'))));
         }
+    }
+
+    // The text layer of scripts whose glyphs do not each name one letter (a
+    // Devanagari conjunct, a vowel sign drawn before its consonant, a Tamil
+    // vowel sign in two parts): it read "अ ध हण रपोट" for "अधिग्रहण रिपोर्ट",
+    // and a word whose vowel sign stands over its letter in two ("के स").
+    // The report's own texts in its language and a typed value read back as
+    // drawn, in the acquisition and the evidence report, also beside the
+    // right-to-left lines of an Arabic report.
+    void scriptsReadAsDrawn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("Hindi report, Hindi value")
+            << QStringLiteral("hi") << QStringLiteral("क्षेत्रीय जाँच की टिप्पणी, केस पैकेज श्रृंखला द्वितीय");
+        QTest::newRow("Hindi report, Latin value") << QStringLiteral("hi") << QStringLiteral("Übersicht (Köln)");
+        QTest::newRow("English report, Hindi value") << QStringLiteral("en") << QStringLiteral("अधिग्रहण रिपोर्ट");
+        QTest::newRow("Arabic report, Hindi value") << QStringLiteral("ar") << QStringLiteral("अधिग्रहण रिपोर्ट");
+        QTest::newRow("German report, Tamil value") << QStringLiteral("de") << QStringLiteral("விசாரணை அறிக்கை");
+    }
+
+    void scriptsReadAsDrawn()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, value);
+        ValueInLanguage shown(language);
+        QVERIFY(shown.hold(value));
+        Acquired& fixture = shown.fixture;
+        QVERIFY(fixture.report());
+        QVERIFY(fixture.evidenceReport(value, value));
+
+        const auto simplified = [](const QString& pdf) {
+            QString text = allText(pdf);
+            text.replace(QLatin1Char('\f'), QLatin1Char('\n'));
+            return text.simplified();
+        };
+        const QString report = simplified(fixture.reportPath());
+        const QString evidence = simplified(fixture.evidenceReportPath());
+        QStringList own{Report::tr("Acquisition Report")};
+        const QStringList evidenceOwn{Report::tr("EVIDENCE SUMMARY")};
+        if (language == QLatin1String("hi")) {
+            QVERIFY(own.first() != QLatin1String("Acquisition Report"));
+            own << QStringLiteral("अधिग्रहण रिपोर्ट") << QStringLiteral("संस्करण");
+        }
+        for (const QString& text : std::as_const(own) + QStringList{value})
+            QVERIFY2(report.contains(text), qPrintable(text + QLatin1Char('\n') + report));
+        for (const QString& text : std::as_const(evidenceOwn) + QStringList{value})
+            QVERIFY2(evidence.contains(text), qPrintable(text + QLatin1Char('\n') + evidence));
     }
 
     // The marks beyond a line's own reading: a row's label read first ends

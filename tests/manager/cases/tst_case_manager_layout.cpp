@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -301,6 +302,56 @@ private slots:
                          .toString(),
                      QStringLiteral("seized phone"));
         m_host->selectedCase()->setArchive(nullptr);
+    }
+
+    // In Hindi, a table cell and a detail of Devanagari stand on the baseline
+    // of the Latin ones beside them: centred in its row, or at its row's top,
+    // a line of Devanagari, of other metrics, stood above or below them.
+    void devanagariOnTheOthersBaseline()
+    {
+        const ManagerTestHost::InterfaceLanguage hindi(m_host.engine.get(), QStringLiteral("hi"));
+        QVERIFY(hindi.loaded());
+        const auto devanagari = [](const QString& text) {
+            return std::any_of(text.cbegin(), text.cend(),
+                               [](QChar c) { return c.script() == QChar::Script_Devanagari; });
+        };
+        const auto baseline = [](const QQuickItem* shown) {
+            return shown->mapToScene(QPointF(0, shown->baselineOffset())).y();
+        };
+        QVERIFY(selectCase(OpenCase));
+        const int row = caseRow(OpenCase);
+        QQuickItem* table = item("caseModelTable");
+        QQuickItem* identifier = nullptr;
+        QQuickItem* status = nullptr;
+        QTRY_VERIFY((identifier = cellItem(table, row, 0, QStringLiteral("tableCellText"))) &&
+                    (status = cellItem(table, row, 2, QStringLiteral("tableCellText"))) &&
+                    devanagari(status->property("text").toString()));
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QCOMPARE(baseline(status), baseline(identifier));
+
+        // Each label of the acquisition's identity on its value's baseline.
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+        QQuickItem* identity = nullptr;
+        QTRY_VERIFY((identity = item("acquisitionIdentity")) && identity->isVisible());
+        QVERIFY(QQuickTest::qWaitForPolish(window()));
+        QList<QQuickItem*> shown;
+        for (QQuickItem* child : identity->childItems())
+            if (child->isVisible())
+                shown.append(child);
+        QVERIFY(shown.size() >= 8 && shown.size() % 2 == 0);
+        int mixed = 0;
+        for (qsizetype i = 0; i + 1 < shown.size(); i += 2) {
+            const QString label = shown.at(i)->property("text").toString();
+            const QString value = shown.at(i + 1)->property("text").toString();
+            mixed += devanagari(label) != devanagari(value) ? 1 : 0;
+            QVERIFY2(std::abs(baseline(shown.at(i)) - baseline(shown.at(i + 1))) < 0.5,
+                     qPrintable(QStringLiteral("%1 %2: %3 %4")
+                                    .arg(label, value)
+                                    .arg(baseline(shown.at(i)))
+                                    .arg(baseline(shown.at(i + 1)))));
+        }
+        QVERIFY(mixed > 0);
     }
 
     // Every enabled icon button of the case details and of the case list's bar

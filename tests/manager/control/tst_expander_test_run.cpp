@@ -1,13 +1,15 @@
 // The expander test run of the settings page: the generic expander script of the
 // domain settings document, filled with the patterns and the tag, runs in a
-// fresh JavaScript world of a real web view, followed by "expand()"; patterns
-// and tag arrive as JSON strings, so that "/" or a quote in them is only text.
+// fresh JavaScript world of a real web view, followed by "expand()", whose
+// answer says what the run did; patterns and tag arrive as JSON strings, so
+// that "/" or a quote in them is only text.
 
 #include "manager/control/ExpanderTestRun.h"
 
 #include "tests/manager/common/ManagerWebEngineTest.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,6 +34,10 @@ Window {
     WebEngineView { id: view; anchors.fill: parent }
     function readRuns() {
         view.runJavaScript("JSON.stringify(Array.from(document.querySelectorAll('#runs li')).map(e => JSON.parse(e.textContent)))",
+                           function (result) { runs = result })
+    }
+    function readShown() {
+        view.runJavaScript("String(document.querySelectorAll('span.shown').length)",
                            function (result) { runs = result })
     }
     function readWorld(world) {
@@ -186,6 +192,81 @@ private slots:
         QCOMPARE(worldValue(3), QStringLiteral("1"));
         QCOMPARE(worldValue(4), QStringLiteral("undefined"));
         QCOMPARE(worldValue(0), QStringLiteral("undefined"));
+    }
+
+    // A run says what it did (it said nothing): the generic expander clicks
+    // the page's spans whose text the patterns match and answers with their
+    // texts; patterns that make no expression are named as the rule's error.
+    void runSaysWhatItExpanded_data()
+    {
+        QTest::addColumn<QString>("patterns");
+        QTest::addColumn<bool>("script");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("two of three") << "see more\nview comments" << true
+                                      << "The rule expanded 2 element(s) of the page." << 2;
+        QTest::newRow("none") << "nothing like it" << true << "The rule expanded 0 element(s) of the page." << 0;
+        QTest::newRow("no expression")
+            << "(" << true
+            << "The rule stopped with an error: SyntaxError: Invalid regular expression: /(()/: Unterminated group"
+            << 0;
+        QTest::newRow("no script") << "see more" << false
+                                   << "The rule gave no answer: the expander script of the domain settings is "
+                                      "missing or failed."
+                                   << 0;
+    }
+
+    void runSaysWhatItExpanded()
+    {
+        QFETCH(QString, patterns);
+        QFETCH(bool, script);
+        QFETCH(QString, outcome);
+        QFETCH(int, shown);
+        QTemporaryDir folder;
+        QFile generic(TestSupport::sourceDir() + QStringLiteral("/forensics/library/resources/expand.txt"));
+        QVERIFY(generic.open(QIODevice::ReadOnly));
+        QFile settings(folder.filePath(QStringLiteral("domains_settings.json")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(
+            QJsonDocument(QJsonObject{{QStringLiteral("generic.expander"),
+                                       QJsonObject{{QStringLiteral("script"),
+                                                    script ? QString::fromUtf8(generic.readAll()) : QString()}}}})
+                .toJson());
+        settings.close();
+        QFile page(folder.filePath(QStringLiteral("page.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        const QString title = QStringLiteral("expander page %1").arg(QTest::currentDataTag());
+        page.write("<!DOCTYPE html><html><head><title>" + title.toUtf8() +
+                   "</title></head><body>"
+                   "<span onclick=\"this.className='shown'\">see more</span>"
+                   "<span onclick=\"this.className='shown'\">view comments</span>"
+                   "<span onclick=\"this.className='shown'\">share</span></body></html>");
+        page.close();
+
+        if (!m_window) {
+            QQmlComponent component(&m_engine);
+            component.setData(ViewerQml, QUrl(QStringLiteral("file:///fixtures/ExpanderViewer.qml")));
+            m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
+            QVERIFY2(m_window, qPrintable(component.errorString()));
+            m_view = m_window->property("view").value<QObject*>();
+        }
+        m_view->setProperty("url", QUrl::fromLocalFile(page.fileName()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_view->property("title").toString() == title &&
+                                     !m_view->property("loading").toBool() &&
+                                     m_view->property("loadProgress").toInt() == 100,
+                                 30000);
+
+        ExpanderTestRun run(folder.path());
+        QString said;
+        QVERIFY(run.run(m_view, patterns, QStringLiteral("span"), [&said](const QString& text) { said = text; }));
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 20000);
+        QCOMPARE(said, outcome);
+
+        // The page's own world sees the clicks.
+        m_window->setProperty("runs", QString());
+        QMetaObject::invokeMethod(m_window.get(), "readShown");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->property("runs").toString().isEmpty(), 10000);
+        QCOMPARE(m_window->property("runs").toString().toInt(), shown);
     }
 
     void refusesAnObjectThatIsNoWebView()

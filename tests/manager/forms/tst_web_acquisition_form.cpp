@@ -455,6 +455,47 @@ private slots:
         QTRY_VERIFY2(faults().isEmpty(), qPrintable(faults()));
     }
 
+    // The start button stands whole in every language (French "DÉMARRER UNE
+    // NOUVELLE ACQUIS…" was cut), within the form's width, apart from CANCEL.
+    void startButtonStandsWhole_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: English
+        QTest::addColumn<int>("direction");
+        QTest::newRow("English") << QString() << int(Qt::LeftToRight);
+        QTest::newRow("German") << QStringLiteral("de") << int(Qt::LeftToRight);
+        QTest::newRow("French") << QStringLiteral("fr") << int(Qt::LeftToRight);
+        QTest::newRow("Arabic") << QStringLiteral("ar") << int(Qt::RightToLeft);
+    }
+
+    void startButtonStandsWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, direction);
+        const ShownLanguage shown(m_host.engine(), language, Qt::LayoutDirection(direction));
+        QVERIFY(shown.loaded());
+        openForm(false);
+        QQuickItem* start = item(QStringLiteral("acquisitionFormStart"));
+        QQuickItem* cancel = item(QStringLiteral("acquisitionFormCancel"));
+        QVERIFY(start && cancel);
+        auto* label = start->property("contentItem").value<QQuickItem*>();
+        QVERIFY(label);
+        QTRY_VERIFY2(!label->property("truncated").toBool() &&
+                         label->property("contentWidth").toReal() <= label->width() + 0.5,
+                     qPrintable(start->property("text").toString()));
+        const auto sceneRect = [](QQuickItem* part) {
+            return part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+        };
+        const QRectF form = sceneRect(m_form->property("background").value<QQuickItem*>());
+        const QRectF button = sceneRect(start);
+        QVERIFY2(button.left() >= form.left() && button.right() <= form.right(),
+                 qPrintable(QStringLiteral("%1..%2 in %3..%4")
+                                .arg(button.left())
+                                .arg(button.right())
+                                .arg(form.left())
+                                .arg(form.right())));
+        QVERIFY(!sceneRect(start).intersects(sceneRect(cancel)));
+    }
+
     void optionsReadAsTheirCustodyRows_data()
     {
         QTest::addColumn<QString>("language");

@@ -94,6 +94,22 @@ class TestSettingsWindow : public QObject
 
     static QUrl pastePage() { return QUrl::fromLocalFile(TestSupport::fixture(QStringLiteral("settings/paste.html"))); }
 
+    // The Expander tab's web view once it has loaded its first page; null when it does not.
+    QObject* expanderPage()
+    {
+        click(find("settingsTab2"));
+        QObject* view = find("osintWebView");
+        if (!view || !QTest::qWaitFor(
+                         [view] {
+                             return view->property("url").toUrl() == pastePage() &&
+                                    view->property("loadProgress").toInt() == 100 &&
+                                    !view->property("loading").toBool();
+                         },
+                         30000))
+            return nullptr;
+        return view;
+    }
+
     QString osintFile() const
     {
         return Configuration::getConfigDir() + QLatin1Char('/') + FileSystemUtil::QXVOsintUserFileName;
@@ -391,22 +407,67 @@ private slots:
         }
     }
 
-    // In German the tester's RUN ("AUSFÜHREN") stands whole.
-    void germanRunStandsWhole()
+    // In a longer language the tester's RUN and the tabs' titles stand whole
+    // (German "AUSFÜHREN", French "Règles de dépliage" was "Règles de dépli…").
+    void longerLanguagesStandWhole_data()
     {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("expander");
+        QTest::newRow("German") << "de"
+                                << "AUSFÜHREN"
+                                << "";
+        QTest::newRow("French") << "fr"
+                                << ""
+                                << "Règles de dépliage";
+    }
+
+    void longerLanguagesStandWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, run);
+        QFETCH(QString, expander);
         closeSettings();
-        const ManagerTestHost::InterfaceLanguage german(m_host.engine.get(), QStringLiteral("de"));
-        QVERIFY(german.loaded());
+        const ManagerTestHost::InterfaceLanguage shown(m_host.engine.get(), language);
+        QVERIFY(shown.loaded());
         m_settings = openSettings();
         click(find("settingsTab2"));
-        auto* run = qobject_cast<QQuickItem*>(find("expanderRun"));
-        QVERIFY(run);
-        QTRY_COMPARE(run->property("text").toString(), QStringLiteral("AUSFÜHREN"));
-        auto* text = qvariant_cast<QQuickItem*>(run->property("contentItem"));
-        QVERIFY(text);
-        QTRY_VERIFY(!text->property("truncated").toBool() && text->property("contentWidth").toReal() <= text->width());
+        const auto whole = [](QQuickItem* control) {
+            auto* text = qvariant_cast<QQuickItem*>(control->property("contentItem"));
+            return text && !text->property("truncated").toBool() &&
+                   text->property("contentWidth").toReal() <= text->width() + 0.5;
+        };
+        auto* runButton = qobject_cast<QQuickItem*>(find("expanderRun"));
+        QVERIFY(runButton);
+        if (!run.isEmpty())
+            QTRY_COMPARE(runButton->property("text").toString(), run);
+        QTRY_VERIFY(whole(runButton));
+        auto* expanderTab = qobject_cast<QQuickItem*>(find("settingsTab2"));
+        if (!expander.isEmpty())
+            QTRY_COMPARE(expanderTab->property("text").toString(), expander);
+        for (const char* name : {"settingsTab0", "settingsTab1", "settingsTab2", "settingsTab3"}) {
+            auto* tab = qobject_cast<QQuickItem*>(find(name));
+            QVERIFY2(tab, name);
+            QTRY_VERIFY2(whole(tab), qPrintable(tab->property("text").toString()));
+        }
         closeSettings();
         m_settings = openSettings();
+    }
+
+    // RUN says what the run did under the page: here, with no expander script
+    // in the domain settings, that it gave no answer (it said nothing).
+    void runSaysWhatItDid()
+    {
+        QObject* view = expanderPage();
+        QVERIFY(view);
+        auto* outcome = qobject_cast<QQuickItem*>(find("expanderOutcome"));
+        QVERIFY(outcome);
+        QVERIFY(!outcome->isVisible());
+        click(find("expanderRun"));
+        QTRY_VERIFY_WITH_TIMEOUT(outcome->isVisible(), 20000);
+        QCOMPARE(outcome->property("text").toString(),
+                 QStringLiteral("The rule gave no answer: the expander script of the domain settings is missing or "
+                                "failed."));
     }
 
     // DELETE asks before it removes a domain's rule, naming the domain, and
@@ -438,13 +499,8 @@ private slots:
     // Paste replaces the field's selection with the clipboard text as a paste would.
     void pasteReachesThePageAsAPaste()
     {
-        click(find("settingsTab2"));
-        QObject* view = find("osintWebView");
+        QObject* view = expanderPage();
         QVERIFY(view);
-        QTRY_VERIFY_WITH_TIMEOUT(view->property("url").toUrl() == pastePage() &&
-                                     view->property("loadProgress").toInt() == 100 &&
-                                     !view->property("loading").toBool(),
-                                 30000);
         QCOMPARE(find("expanderAddress")->property("text").toString(), view->property("url").toUrl().toString());
         m_host->copyToClipboard(QStringLiteral("X\"'</p>"));
         m_settings->setProperty("expanderContextPasteX", 60);

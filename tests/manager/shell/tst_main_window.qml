@@ -691,6 +691,33 @@ Item {
             verify(win.spinner === null)
         }
 
+        // Both buttons of the review prompt stand whole in every language
+        // (French "Examiner plus …" and "Examiner mai…" were cut).
+        function test_reviewPromptButtonsStandWhole_data() {
+            return [{tag: "en", language: ""}, {tag: "de", language: "de"}, {tag: "fr", language: "fr"},
+                    {tag: "ar", language: "ar"}]
+        }
+
+        function test_reviewPromptButtonsStandWhole(data) {
+            verify(shellInput.setLanguage(data.language), "the catalogue of " + data.language)
+            try {
+                win.showReview("C-1", "A-1")
+                const prompt = waitPopup("confirmation2")
+                for (const name of ["confirmation2Cancel", "confirmation2Ok"]) {
+                    const button = child(prompt, name)
+                    tryVerify(function () {
+                        const label = button.contentItem
+                        return !label.truncated && label.contentWidth <= label.width + 0.5
+                    }, 5000, button.text + " whole")
+                }
+                waitApart(prompt, "confirmation2Title", "confirmation2TextView", ["confirmation2Cancel", "confirmation2Ok"])
+                closePopup(prompt)
+                tryCompare(win, "modalPopupCount", 0)
+            } finally {
+                shellInput.setLanguage("")
+            }
+        }
+
         function test_busyPopupWithoutCommands() {
             win.openSpinner()
             const spinner = waitPopup("spinner")
