@@ -259,6 +259,7 @@ constexpr Row RecordTextRows[] = {
     {CustodyText::Context, CustodyText::MailDownloadRefusedEarlier, value(4)},
     {CustodyText::Context, CustodyText::MailDownloadRefused, value(4)},
     {CustodyText::Context, CustodyText::MailAcquiredLater, 0, moment(2)},
+    {CustodyText::Context, CustodyText::MailAcquiredLaterEarlier, 0, moment(2)},
     {CustodyText::Context, CustodyText::MailDownloadLost, value(4)},
     {CustodyText::Context, CustodyText::MailNotAskedStopped, 0},
     {CustodyText::Context, CustodyText::MailNotAskedEnded, 0},

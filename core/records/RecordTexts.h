@@ -401,6 +401,12 @@ inline constexpr const char* MailDownloadRefusedEarlier =
 //: %3 of the %4 mails, %5 the number of those still not acquired.
 inline constexpr const char* MailAcquiredLater =
     QT_TRANSLATE_NOOP("CustodyEvent", "Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads "
+                                      "had not acquired; %5 still not acquired.");
+// The same as earlier sessions wrote it, without its full stop.
+//: %1 is the protocol and the server's address ("IMAP 127.0.0.1:993"), %2 the moment of the download's end,
+//: %3 of the %4 mails, %5 the number of those still not acquired.
+inline constexpr const char* MailAcquiredLaterEarlier =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads "
                                       "had not acquired; %5 still not acquired");
 // Why a marked mail was not asked for (the reason of "Mail not acquired").
 inline constexpr const char* MailNotAskedStopped =

@@ -202,10 +202,6 @@ private slots:
             QString::fromLatin1(CustodyText::MailDownloadRefused)
                 .arg(QStringLiteral("IMAP 127.0.0.1:993"), QStringLiteral("4"), QStringLiteral("4"),
                      QLatin1String(MailRefusalText::Credentials), QStringLiteral("NO [AUTHENTICATIONFAILED] Failed."));
-        const QString mailLater =
-            QString::fromLatin1(CustodyText::MailAcquiredLater)
-                .arg(QStringLiteral("IMAP 127.0.0.1:993"), QStringLiteral("2027-01-03 16:45:11.315 UTC"),
-                     QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("0"));
         QTest::newRow("de mail not acquired")
             << "de" << mailLost << QStringLiteral("Mail not acquired")
             << QStringList{QStringLiteral("E-Mail nicht gesichert"), isolate(QStringLiteral("M5 Übergabe")),
@@ -218,13 +214,20 @@ private slots:
             << "de" << mailRefused << QStringLiteral("ended early")
             << QStringList{QStringLiteral("Der Server hat den Benutzernamen oder das Passwort abgelehnt.")}
             << QStringList{QStringLiteral("Anmeldung abgelehnt"), QStringLiteral("refused")} << mailRefused;
-        QTest::newRow("de mail acquired later")
-            << "de" << mailLater << QStringLiteral("acquired") << QStringList{QStringLiteral("gesichert")}
-            << QStringList{QStringLiteral("acquired")}
-            << QString::fromLatin1(CustodyText::MailAcquiredLater)
-                   .arg(isolate(QStringLiteral("IMAP 127.0.0.1:993")),
-                        RecordTexts::shownMoment(TimeStamp::FromCustody(QStringLiteral("2027-01-03 16:45:11.315 UTC"))),
-                        isolate(QStringLiteral("3")), isolate(QStringLiteral("3")), isolate(QStringLiteral("0")));
+        // A download that acquired what earlier ones had not, in its words and
+        // as earlier sessions wrote it, without its full stop.
+        for (const char* later : {CustodyText::MailAcquiredLater, CustodyText::MailAcquiredLaterEarlier}) {
+            const QString stored = QString::fromLatin1(later).arg(
+                QStringLiteral("IMAP 127.0.0.1:993"), QStringLiteral("2027-01-03 16:45:11.315 UTC"),
+                QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("0"));
+            QTest::addRow("de mail acquired later%s", later == CustodyText::MailAcquiredLater ? "" : ", earlier words")
+                << "de" << stored << QStringLiteral("acquired") << QStringList{QStringLiteral("gesichert")}
+                << QStringList{QStringLiteral("acquired")}
+                << QString::fromLatin1(later).arg(
+                       isolate(QStringLiteral("IMAP 127.0.0.1:993")),
+                       RecordTexts::shownMoment(TimeStamp::FromCustody(QStringLiteral("2027-01-03 16:45:11.315 UTC"))),
+                       isolate(QStringLiteral("3")), isolate(QStringLiteral("3")), isolate(QStringLiteral("0")));
+        }
         for (const QString& language : {QStringLiteral("de"), QStringLiteral("ar")}) {
             QTest::addRow("%s evidence folder not packed", qPrintable(language))
                 << language << unpacked << QStringLiteral("Capture Error: the")
