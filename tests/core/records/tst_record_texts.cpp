@@ -347,11 +347,30 @@ private slots:
                 << QStringLiteral("RFC 3161 time stamp") << QStringList{}
                 << QStringList{QStringLiteral("could not be obtained")}
                 << QString::fromLatin1(SealingStampText::Rfc3161Failed);
+            // Its reason in words, also in the language (the service's code,
+            // "http_error", stood there).
+            const QString blockchainRefused =
+                QString::fromLatin1(SealingStampText::BlockchainFailed).arg(QLatin1String(NetworkFailureText::Refused));
             QTest::addRow("%s blockchain stamp failed", qPrintable(language))
-                << language << QString::fromLatin1(SealingStampText::BlockchainFailed).arg(QStringLiteral("http_error"))
-                << QStringLiteral("blockchain time stamp") << QStringList{QStringLiteral("http_error")}
-                << QStringList{QStringLiteral("blockchain time stamp of the summary failed")}
-                << QString::fromLatin1(SealingStampText::BlockchainFailed).arg(QStringLiteral("http_error"));
+                << language << blockchainRefused << QStringLiteral("blockchain time stamp") << QStringList{}
+                << QStringList{QStringLiteral("blockchain time stamp of the summary failed"),
+                               QStringLiteral("refused the connection")}
+                << blockchainRefused;
+            // Where the transaction id stands in the details: the service's
+            // words, with those of the network failure.
+            const QString unavailable = QString::fromLatin1(BlockchainText::Unavailable)
+                                            .arg(QString::fromLatin1(NetworkFailureText::HttpStatus).arg(503));
+            QTest::addRow("%s blockchain service unavailable", qPrintable(language))
+                << language << unavailable << QStringLiteral("is unavailable") << QStringList{isolate("503")}
+                << QStringList{QStringLiteral("is unavailable"), QStringLiteral("answered with")} << unavailable;
+            // A robots file that the site's untrusted certificate kept back
+            // (it read "network error SslHandshakeFailedError").
+            const QString robots =
+                QString::fromLatin1(CustodyText::RobotsNotFetched).arg(QLatin1String(NetworkFailureText::Handshake));
+            QTest::addRow("%s robots file behind a failed secure connection", qPrintable(language))
+                << language << robots << QStringLiteral("Robots not saved") << QStringList{}
+                << QStringList{QStringLiteral("secure connection"), QStringLiteral("SslHandshakeFailedError")}
+                << robots;
             QTest::addRow("%s cookie explanation", qPrintable(language))
                 << language << QString::fromLatin1(CookieRecordText::AddedNew)
                 << QStringLiteral("The cookie signals reported") << QStringList{}
