@@ -64,9 +64,13 @@ bool findingsArchiveFailure(const QString& code)
 }
 
 // The detail of an issue as the windows show it: the archive library's
-// reasons in the window's language.
+// reasons, and the failure of a blockchain stamp beside a missing RFC 3161 one
+// (the sealing's stored words), in the window's language.
 QString findingsShownDetail(const QString& code, const QString& detail)
 {
+    if (code == QLatin1String("no-timestamp") && !detail.isEmpty())
+        return QCoreApplication::translate("IntegrityVerifier", "Its blockchain time stamp failed too: %1")
+            .arg(DisplayText::firstStrong(RecordTexts::shown(detail)));
     return findingsArchiveFailure(code) ? ArchiveFailureText::shown(detail) : detail;
 }
 
