@@ -158,7 +158,17 @@ QString issueText(const QString& code)
 QString details(const IntegrityCheck::Record& record)
 {
     QStringList lines;
+    const IntegrityCheck::Issue* previous = nullptr;
     for (const IntegrityCheck::Issue& issue : record.issues) {
+        // The digests of one file that differ stand under one line that names
+        // it, not each under a line of its own.
+        const bool sameFile = previous && previous->code == QLatin1String("hash-mismatch") &&
+                              issue.code == previous->code && issue.path == previous->path;
+        previous = &issue;
+        if (const QString digests = findingsDigestLines(issue); sameFile && !digests.isEmpty() && !lines.isEmpty()) {
+            lines.last() += QLatin1Char('\n') + digests;
+            continue;
+        }
         QString line = issueText(issue.code);
         // A stamp is named by what it stamps in the case: the check's own copy of
         // it is gone once the check ends.

@@ -245,6 +245,13 @@ void TestCaseImport::packageIsCheckedAgainstItsSummary_data()
            "(recorded / actual): " +
                acquisitionId + "-report.pdf\n"
         << acquisitionId + "-report.pdf";
+    // Its archive's mismatch is told once (it was told twice).
+    QTest::newRow("acquisition archive changed")
+        << "acqarchivechanged" << QByteArray() << altered << altered
+        << "ATTENTION! The case was imported, but files of it differ from what was sealed:\nFile size mismatch "
+           "(recorded / actual): " +
+               acquisitionId + "-archive.zip\n"
+        << acquisitionId + "-archive.zip";
     // Its mark: the case sealed without a time stamp, which what could not be
     // checked beside it does not hide.
     QTest::newRow("summary unreadable")
@@ -296,6 +303,17 @@ void TestCaseImport::packageIsCheckedAgainstItsSummary()
         return;
     }
     QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
+    // Each mismatch of the file once, its digests under one line that names
+    // the file (each digest named it again).
+    for (const QString& kind : {QStringLiteral("File size mismatch"), QStringLiteral("Hash mismatch")})
+        QVERIFY2(shown.count(kind + QStringLiteral(" (recorded / actual): ") + report + QLatin1Char('\n')) == 1,
+                 qPrintable(shown));
+    for (const char* digest : {"MD5", "SHA2_256", "SHA3_256"})
+        QVERIFY2(shown.count(QLatin1String(digest) + QStringLiteral(" recorded: ")) == 1, qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Hash mismatch (recorded / actual): ") + report + QStringLiteral("\nMD5 ")),
+             qPrintable(shown));
+    if (report.endsWith(QLatin1String("-archive.zip")))
+        return;
     // The report as sealed and as the package brings it, six bytes longer.
     const QByteArray sealed(report.startsWith(caseId) ? "%PDF-1.4 case report\n" : "%PDF-1.4 acquisition report\n");
     const QByteArray found = sealed + "sixb\n\n";
@@ -305,9 +323,7 @@ void TestCaseImport::packageIsCheckedAgainstItsSummary()
                                                                        : QStringLiteral("SHA3_256");
         const QString recorded = QString::fromLatin1(QCryptographicHash::hash(sealed, algorithm).toHex());
         const QString actual = QString::fromLatin1(QCryptographicHash::hash(found, algorithm).toHex());
-        QVERIFY2(shown.contains(QStringLiteral("Hash mismatch (recorded / actual): %1\n%2 recorded: %3\n"
-                                               "%2 actual: %4")
-                                    .arg(report, name, recorded, actual)),
+        QVERIFY2(shown.contains(QStringLiteral("%1 recorded: %2\n%1 actual: %3").arg(name, recorded, actual)),
                  qPrintable(shown));
         QVERIFY2(std::any_of(messages.cbegin(), messages.cend(),
                              [&](const QString& message) {

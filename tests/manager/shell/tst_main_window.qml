@@ -336,6 +336,30 @@ Item {
             closePopup(message)
         }
 
+        // The digests of an import's warning stand whole: a German box cut its
+        // SHA-256 and SHA3-256 in the middle.
+        function test_importDigestsStandWhole() {
+            const digests = ["f2022ce6aabbbd79536f7104f00a88c61ac1b3a2d5c3e1bfb8d7f7c0bc88bd25fc543c10bf2656c9633"
+                             .substring(0, 64), "0319c84972073efa1f982bb476e4809629730d16fd8fb71f85aaa3eb6ad09be5",
+                             "c3b0621325cb96f95c4179fc05b4b8f3848648a93d44bfa569f6fff4759ee51f",
+                             "cd99401cf0764388339620f1a3e2ee16eb8659ca5c7815886f5a1b8d623e73ff"]
+            const text = "ACHTUNG! Der Fall wurde importiert, aber Dateien davon weichen vom Versiegelten ab:\n"
+                    + "Hash-Abweichung (erfasst / tatsächlich): \u2066A-20270103-225411209UTC-archive.zip\u2069\n"
+                    + "SHA2_256 erfasst: \u2066" + digests[0] + "\u2069\n"
+                    + "SHA2_256 tatsächlich: \u2066" + digests[1] + "\u2069\n"
+                    + "SHA3_256 erfasst: \u2066" + digests[2] + "\u2069\n"
+                    + "SHA3_256 tatsächlich: \u2066" + digests[3] + "\u2069"
+            win.showMessage("Fehler bei der Integritätsprüfung", text)
+            const message = waitPopup("confirmation")
+            const shown = findChild(message.contentItem, "confirmationText")
+            tryVerify(function () { return shown.width > 0 })
+            wait(50)
+            for (const digest of digests)
+                verify(shown.text.indexOf(digest) >= 0, shown.text)
+            verify(shown.text.indexOf("\u2026") < 0, shown.text)
+            closePopup(message)
+        }
+
         // A title wider than the box stands whole on more lines.
         function test_longTitleStandsWhole() {
             win.showMessage("BEWEISMITTELEXPORT FEHLGESCHLAGEN UND NOCH EINMAL FEHLGESCHLAGEN", "text")
