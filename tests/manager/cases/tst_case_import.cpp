@@ -473,6 +473,12 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder_data()
     QTest::newRow("root entry of a case that does not exist")
         << "foreign:C-20261218-100000009UTC.zip" << true
         << exactly("an entry named for another case: C-20261218-100000009UTC.zip");
+    // A package whose file was renamed: told so, not as a stray entry of another case.
+    QTest::newRow("package renamed after its closure")
+        << "renamed" << true
+        << exactly("the package's name does not match the case that it holds: it is named for "
+                   "C-20261218-100000009UTC and holds " +
+                   caseId);
     QTest::newRow("root entry in the case's own folder")
         << ("foreign:" + caseId + "/x") << true << exactly("an entry named for another case: " + caseId + "/x");
     QTest::newRow("absolute root entry") << "foreign:/tmp/escape.txt" << true
@@ -543,12 +549,20 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder()
         QVERIFY(blocking.open(QIODevice::WriteOnly) && blocking.write("earlier") == 7);
         variant.clear();
     }
+    const bool renamed = variant == QLatin1String("renamed");
+    if (renamed)
+        variant.clear();
     QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), variant));
+    QString package = folders.package();
+    if (renamed) {
+        package = folders.packages + QStringLiteral("/C-20261218-100000009UTC.zip");
+        QVERIFY(QFile::rename(folders.package(), package));
+    }
     const QString data = folders.root.path() + QStringLiteral("/data");
     // Temp is part of the listing: a refused import leaves nothing there either.
     const auto before = CasePackageFixture::snapshot(data);
 
-    const CaseImport::Plan plan = folders.plan();
+    const CaseImport::Plan plan = CaseImport::plan(package, folders.user, folders.temp);
     QVERIFY(QDir().mkpath(plan.workFolder));
     QStringList messages;
     const MessageCapture capture(&messages);
