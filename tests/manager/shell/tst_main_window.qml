@@ -975,19 +975,28 @@ Item {
             tryCompare(win, "modalPopupCount", 0)
         }
 
-        // Each prompt that asks again after a refused password says so, its
-        // field focused and empty; the first ask says nothing.
+        // Each prompt says what the password is for (it said only "PASSWORD
+        // NEEDED"); one that asks again after a refused password says so, its
+        // field focused and empty; the first ask says nothing of a refusal.
+        // Both texts stand whole inside the prompt, above its buttons.
         function test_refusedPasswordIsSaid_data() {
             const rows = []
-            const asks = [{name: "review", ask: "askOpenPassword", args: []},
-                          {name: "import", ask: "askImportPassword", args: []},
-                          {name: "acquisition download", ask: "askDownloadPassword", args: ["/tmp/out"]},
-                          {name: "evidence download", ask: "askEvidenceDownloadPassword", args: ["/tmp/e.zip", "E-1"]}]
+            const asks = [{name: "review", ask: "askOpenPassword", args: [],
+                              purpose: "The case was closed with a password: type it to open the acquisition for review."},
+                          {name: "import", ask: "askImportPassword", args: [],
+                              purpose: "The case package was closed with a password: type it to import the case."},
+                          {name: "acquisition download", ask: "askDownloadPassword", args: ["/tmp/out"],
+                              purpose: "The case was closed with a password: type it to export the acquisition."},
+                          {name: "evidence download", ask: "askEvidenceDownloadPassword", args: ["/tmp/e.zip", "E-1"],
+                              purpose: "The case was closed with a password: type it to export the evidence."}]
             for (const ask of asks) {
-                rows.push({tag: ask.name + ", first ask", ask: ask.ask, args: ask.args, refused: undefined})
-                rows.push({tag: ask.name + ", refused", ask: ask.ask, args: ask.args, refused: true})
+                rows.push({tag: ask.name + ", first ask", ask: ask.ask, args: ask.args, refused: undefined,
+                              purpose: ask.purpose})
+                rows.push({tag: ask.name + ", refused", ask: ask.ask, args: ask.args, refused: true,
+                              purpose: ask.purpose})
             }
-            rows.push({tag: "review, asked again", ask: "askOpenPassword", args: [], refused: false})
+            rows.push({tag: "review, asked again", ask: "askOpenPassword", args: [], refused: false,
+                          purpose: asks[0].purpose})
             return rows
         }
 
@@ -997,8 +1006,20 @@ Item {
             const notice = child(prompt, "passwordNotice")
             compare(notice.visible, data.refused === true)
             compare(notice.text, data.refused === true ? "The password was wrong. Type it again." : "")
+            const purpose = child(prompt, "passwordPurpose")
+            verify(purpose.visible)
+            compare(purpose.text, data.purpose)
             compare(prompt.password, "")
             tryVerify(function () { return child(prompt, "passwordField").activeFocus })
+            const ok = child(prompt, "passwordOk")
+            const field = child(prompt, "passwordField")
+            const purposeBottom = purpose.mapToItem(prompt.contentItem, 0, purpose.height).y
+            verify(!purpose.truncated)
+            verify(purposeBottom <= field.mapToItem(prompt.contentItem, 0, 0).y, "the purpose above the field")
+            const shown = data.refused === true ? notice : field
+            verify(shown.mapToItem(prompt.contentItem, 0, shown.height).y <= ok.mapToItem(prompt.contentItem, 0, 0).y,
+                   "the field and its notice above the buttons")
+            verify(ok.mapToItem(prompt.contentItem, 0, ok.height).y <= prompt.availableHeight, "the buttons inside")
             closePopup(prompt)
             tryCompare(win, "modalPopupCount", 0)
         }
