@@ -136,6 +136,32 @@
         <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
         <translation>الطابع الزمني لسلسلة الكتل للدليل معطّل لعمليات الاستحواذ على دفعة. راجع الطابع الزمني للاستحواذ.</translation>
     </message>
+    <message>
+        <source>Blockchain timestamp API did not respond within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>لم تستجب واجهة الطوابع الزمنية على سلسلة الكتل خلال %1 مللي ثانية</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API is unavailable: %1</source>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;).</extracomment>
+        <translation>واجهة الطوابع الزمنية على سلسلة الكتل غير متاحة: %1</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API returned an invalid or mismatched response</source>
+        <translation>أعادت واجهة الطوابع الزمنية على سلسلة الكتل ردًا غير صالح أو غير مطابق</translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer was invalid or did not concern the request</source>
+        <translation>كان رد الخدمة غير صالح أو لا يخص الطلب</translation>
+    </message>
+    <message>
+        <source>its receipt could not be written</source>
+        <translation>تعذّرت كتابة إيصاله</translation>
+    </message>
+    <message>
+        <source>the receipt of an earlier submission could not be removed</source>
+        <translation>تعذّر حذف إيصال إرسال سابق</translation>
+    </message>
 </context>
 <context>
     <name>BrowserProcess</name>
@@ -1610,6 +1636,11 @@
         <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
         <translation>انتهت الجلسة قبل تنزيل الرسائل؛ السبب: %1.</translation>
     </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired.</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>استحوذ تنزيل الرسائل من %1 في %2 على %3 من %4 رسالة لم تستحوذ عليها تنزيلات سابقة؛ لم يُستحوذ بعد على %5 منها.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1869,6 +1900,65 @@
     </message>
 </context>
 <context>
+    <name>JsonReader</name>
+    <message>
+        <source>unterminated object</source>
+        <translation>كائن غير منتهٍ</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>فاصل الاسم مفقود</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>مصفوفة غير منتهية</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>فاصل القيم مفقود</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>قيمة غير صالحة</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>انتهاء غير صالح برقم</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>رقم غير صالح</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>تسلسل هروب غير صالح</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>سلسلة UTF-8 غير صالحة</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>سلسلة نصية غير منتهية</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>كائن مفقود بعد فاصلة</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>مستند متداخل بعمق مفرط</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>مستند كبير جدًا</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>أحرف زائدة في نهاية المستند</translation>
+    </message>
+</context>
+<context>
     <name>MailFailure</name>
     <message>
         <source>The secure connection could not be made: %1.</source>
@@ -2068,6 +2158,60 @@
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 رد الخادم: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>the server closed the connection before it answered</source>
+        <translation>أغلق الخادم الاتصال قبل أن يجيب</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found</source>
+        <translation>تعذّر العثور على عنوان الخادم</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>لم يُجب الخادم في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>لم يُجب الخادم خلال %1 مللي ثانية</translation>
+    </message>
+    <message>
+        <source>the request was cancelled</source>
+        <translation>أُلغي الطلب</translation>
+    </message>
+    <message>
+        <source>the secure connection to the server could not be established</source>
+        <translation>تعذّر إنشاء الاتصال الآمن بالخادم</translation>
+    </message>
+    <message>
+        <source>the network is not available</source>
+        <translation>الشبكة غير متاحة</translation>
+    </message>
+    <message>
+        <source>the proxy could not carry the request</source>
+        <translation>تعذّر على الوكيل نقل الطلب</translation>
+    </message>
+    <message>
+        <source>the server redirected the request too often or to an insecure address</source>
+        <translation>أعاد الخادم توجيه الطلب مرات كثيرة جدًا أو إلى عنوان غير آمن</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>أجاب الخادم بحالة HTTP %1</translation>
+    </message>
+    <message>
+        <source>the request failed (%1)</source>
+        <extracomment>%1 is the network layer&apos;s name of an error that has no words of its own (&quot;UnknownNetworkError&quot;).</extracomment>
+        <translation>فشل الطلب (%1)</translation>
+    </message>
+    <message>
+        <source>the answer is not a PDF document</source>
+        <translation>الإجابة ليست مستند PDF</translation>
     </message>
 </context>
 <context>
@@ -3881,7 +4025,7 @@ Right Browser</source>
     </message>
     <message>
         <source>The blockchain time stamp of the summary failed: %1.</source>
-        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;) or of the blockchain service&apos;s answer.</extracomment>
         <translation>فشل الطابع الزمني للملخص على سلسلة الكتل: %1.</translation>
     </message>
 </context>
@@ -5187,12 +5331,12 @@ Host name: %2</source>
     </message>
     <message>
         <source>The Wayback Machine returned invalid JSON: %1</source>
-        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%1 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>أعاد Wayback Machine بيانات JSON غير صالحة: %1</translation>
     </message>
     <message>
         <source>%1 returned invalid JSON: %2</source>
-        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%2 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>أعاد %1 بيانات JSON غير صالحة: %2</translation>
     </message>
     <message>

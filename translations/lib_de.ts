@@ -136,6 +136,32 @@
         <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
         <translation>Der Blockchain-Zeitstempel des Beweismittels ist für Stapel-Sicherungen deaktiviert. Siehe den Zeitstempel der Sicherung.</translation>
     </message>
+    <message>
+        <source>Blockchain timestamp API did not respond within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>Die Blockchain-Zeitstempel-API hat nicht innerhalb von %1 ms geantwortet</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API is unavailable: %1</source>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;).</extracomment>
+        <translation>Die Blockchain-Zeitstempel-API ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API returned an invalid or mismatched response</source>
+        <translation>Die Blockchain-Zeitstempel-API hat eine ungültige oder nicht passende Antwort gegeben</translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer was invalid or did not concern the request</source>
+        <translation>die Antwort des Dienstes war ungültig oder betraf nicht die Anfrage</translation>
+    </message>
+    <message>
+        <source>its receipt could not be written</source>
+        <translation>seine Quittung konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the receipt of an earlier submission could not be removed</source>
+        <translation>die Quittung einer früheren Übermittlung konnte nicht entfernt werden</translation>
+    </message>
 </context>
 <context>
     <name>BrowserProcess</name>
@@ -1610,6 +1636,11 @@
         <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
         <translation>Die Sitzung endete, bevor die E-Mails heruntergeladen waren; Ursache: %1.</translation>
     </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired.</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>Herunterladen der E-Mails von %1 um %2 hat %3 der %4 E-Mails gesichert, die frühere Downloads nicht gesichert hatten; %5 weiterhin nicht gesichert.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1865,6 +1896,65 @@
     </message>
 </context>
 <context>
+    <name>JsonReader</name>
+    <message>
+        <source>unterminated object</source>
+        <translation>nicht abgeschlossenes Objekt</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>fehlendes Namenstrennzeichen</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>nicht abgeschlossenes Array</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>fehlendes Werttrennzeichen</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>ungültiger Wert</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>ungültiger Abschluss durch eine Zahl</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>ungültige Zahl</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>ungültige Escape-Sequenz</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>ungültige UTF-8-Zeichenkette</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>nicht abgeschlossene Zeichenkette</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>nach einem Komma fehlt ein Objekt</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>zu tief verschachteltes Dokument</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>zu großes Dokument</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>überzählige Zeichen am Ende des Dokuments</translation>
+    </message>
+</context>
+<context>
     <name>MailFailure</name>
     <message>
         <source>The secure connection could not be made: %1.</source>
@@ -2064,6 +2154,60 @@
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Antwort des Servers: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>the server closed the connection before it answered</source>
+        <translation>der Server hat die Verbindung geschlossen, bevor er antwortete</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found</source>
+        <translation>die Adresse des Servers wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>der Server hat nicht innerhalb von %1 ms geantwortet</translation>
+    </message>
+    <message>
+        <source>the request was cancelled</source>
+        <translation>die Anfrage wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the secure connection to the server could not be established</source>
+        <translation>die sichere Verbindung zum Server konnte nicht aufgebaut werden</translation>
+    </message>
+    <message>
+        <source>the network is not available</source>
+        <translation>das Netzwerk ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the proxy could not carry the request</source>
+        <translation>der Proxy konnte die Anfrage nicht weiterleiten</translation>
+    </message>
+    <message>
+        <source>the server redirected the request too often or to an insecure address</source>
+        <translation>der Server hat die Anfrage zu oft oder an eine unsichere Adresse umgeleitet</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>der Server hat mit HTTP-Status %1 geantwortet</translation>
+    </message>
+    <message>
+        <source>the request failed (%1)</source>
+        <extracomment>%1 is the network layer&apos;s name of an error that has no words of its own (&quot;UnknownNetworkError&quot;).</extracomment>
+        <translation>die Anfrage ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>the answer is not a PDF document</source>
+        <translation>die Antwort ist kein PDF-Dokument</translation>
     </message>
 </context>
 <context>
@@ -3873,7 +4017,7 @@ des rechten Browsers</translation>
     </message>
     <message>
         <source>The blockchain time stamp of the summary failed: %1.</source>
-        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;) or of the blockchain service&apos;s answer.</extracomment>
         <translation>Der Blockchain-Zeitstempel der Zusammenfassung ist fehlgeschlagen: %1.</translation>
     </message>
 </context>
@@ -5179,12 +5323,12 @@ Hostname: %2</translation>
     </message>
     <message>
         <source>The Wayback Machine returned invalid JSON: %1</source>
-        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%1 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>Die Wayback Machine lieferte ungültiges JSON: %1</translation>
     </message>
     <message>
         <source>%1 returned invalid JSON: %2</source>
-        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%2 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>%1 lieferte ungültiges JSON: %2</translation>
     </message>
     <message>

@@ -136,6 +136,32 @@
         <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
         <translation>El sello de tiempo en blockchain de la evidencia está desactivado para las adquisiciones por lote. Consulte el sello de tiempo de la adquisición.</translation>
     </message>
+    <message>
+        <source>Blockchain timestamp API did not respond within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>La API de sello de tiempo en blockchain no respondió en %1 ms</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API is unavailable: %1</source>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;).</extracomment>
+        <translation>La API de sello de tiempo en blockchain no está disponible: %1</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API returned an invalid or mismatched response</source>
+        <translation>La API de sello de tiempo en blockchain devolvió una respuesta no válida o que no coincide</translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer was invalid or did not concern the request</source>
+        <translation>la respuesta del servicio no era válida o no correspondía a la solicitud</translation>
+    </message>
+    <message>
+        <source>its receipt could not be written</source>
+        <translation>no se pudo escribir su recibo</translation>
+    </message>
+    <message>
+        <source>the receipt of an earlier submission could not be removed</source>
+        <translation>no se pudo eliminar el recibo de un envío anterior</translation>
+    </message>
 </context>
 <context>
     <name>BrowserProcess</name>
@@ -1610,6 +1636,11 @@
         <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
         <translation>La sesión terminó antes de que se descargaran los correos; causa: %1.</translation>
     </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired.</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>La descarga de correos de %1 del %2 adquirió %3 de los %4 correos que descargas anteriores no habían adquirido; %5 siguen sin adquirir.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1865,6 +1896,65 @@
     </message>
 </context>
 <context>
+    <name>JsonReader</name>
+    <message>
+        <source>unterminated object</source>
+        <translation>objeto sin terminar</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>falta el separador de nombre</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>matriz sin terminar</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>falta el separador de valores</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>valor no permitido</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>terminación no válida por un número</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>número no permitido</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>secuencia de escape no válida</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>cadena UTF-8 no válida</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>cadena sin terminar</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>falta un objeto después de una coma</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>documento anidado a demasiada profundidad</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>documento demasiado grande</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>caracteres sobrantes al final del documento</translation>
+    </message>
+</context>
+<context>
     <name>MailFailure</name>
     <message>
         <source>The secure connection could not be made: %1.</source>
@@ -2064,6 +2154,60 @@
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Respuesta del servidor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>the server closed the connection before it answered</source>
+        <translation>el servidor cerró la conexión antes de responder</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found</source>
+        <translation>no se encontró la dirección del servidor</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>el servidor no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>el servidor no respondió en %1 ms</translation>
+    </message>
+    <message>
+        <source>the request was cancelled</source>
+        <translation>la solicitud se canceló</translation>
+    </message>
+    <message>
+        <source>the secure connection to the server could not be established</source>
+        <translation>no se pudo establecer la conexión segura con el servidor</translation>
+    </message>
+    <message>
+        <source>the network is not available</source>
+        <translation>la red no está disponible</translation>
+    </message>
+    <message>
+        <source>the proxy could not carry the request</source>
+        <translation>el proxy no pudo transmitir la solicitud</translation>
+    </message>
+    <message>
+        <source>the server redirected the request too often or to an insecure address</source>
+        <translation>el servidor redirigió la solicitud demasiadas veces o a una dirección no segura</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>el servidor respondió con el estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>the request failed (%1)</source>
+        <extracomment>%1 is the network layer&apos;s name of an error that has no words of its own (&quot;UnknownNetworkError&quot;).</extracomment>
+        <translation>la solicitud falló (%1)</translation>
+    </message>
+    <message>
+        <source>the answer is not a PDF document</source>
+        <translation>la respuesta no es un documento PDF</translation>
     </message>
 </context>
 <context>
@@ -3873,7 +4017,7 @@ del navegador derecho</translation>
     </message>
     <message>
         <source>The blockchain time stamp of the summary failed: %1.</source>
-        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;) or of the blockchain service&apos;s answer.</extracomment>
         <translation>Falló el sello de tiempo en blockchain del resumen: %1.</translation>
     </message>
 </context>
@@ -5179,12 +5323,12 @@ Nombre de host: %2</translation>
     </message>
     <message>
         <source>The Wayback Machine returned invalid JSON: %1</source>
-        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%1 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>Wayback Machine devolvió un JSON no válido: %1</translation>
     </message>
     <message>
         <source>%1 returned invalid JSON: %2</source>
-        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%2 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>%1 devolvió un JSON no válido: %2</translation>
     </message>
     <message>

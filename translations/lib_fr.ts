@@ -136,6 +136,32 @@
         <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
         <translation>L’horodatage blockchain de la preuve est désactivé pour les acquisitions par lot. Reportez-vous à l’horodatage de l’acquisition.</translation>
     </message>
+    <message>
+        <source>Blockchain timestamp API did not respond within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>L’API d’horodatage blockchain n’a pas répondu dans les %1 ms</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API is unavailable: %1</source>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;).</extracomment>
+        <translation>L’API d’horodatage blockchain n’est pas disponible : %1</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API returned an invalid or mismatched response</source>
+        <translation>L’API d’horodatage blockchain a renvoyé une réponse invalide ou non concordante</translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer was invalid or did not concern the request</source>
+        <translation>la réponse du service était invalide ou ne concernait pas la requête</translation>
+    </message>
+    <message>
+        <source>its receipt could not be written</source>
+        <translation>son reçu n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the receipt of an earlier submission could not be removed</source>
+        <translation>le reçu d’un envoi antérieur n’a pas pu être supprimé</translation>
+    </message>
 </context>
 <context>
     <name>BrowserProcess</name>
@@ -1610,6 +1636,11 @@
         <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
         <translation>La session s’est terminée avant le téléchargement des e-mails ; cause : %1.</translation>
     </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired.</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>Le téléchargement des e-mails depuis %1 le %2 a acquis %3 des %4 e-mails que des téléchargements antérieurs n’avaient pas acquis ; %5 toujours non acquis.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1865,6 +1896,65 @@
     </message>
 </context>
 <context>
+    <name>JsonReader</name>
+    <message>
+        <source>unterminated object</source>
+        <translation>objet non terminé</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>séparateur de nom manquant</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>tableau non terminé</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>séparateur de valeurs manquant</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>valeur non autorisée</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>terminaison invalide par un nombre</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>nombre non autorisé</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>séquence d’échappement invalide</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>chaîne UTF-8 invalide</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>chaîne non terminée</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>objet manquant après une virgule</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>document trop profondément imbriqué</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>document trop volumineux</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>caractères superflus à la fin du document</translation>
+    </message>
+</context>
+<context>
     <name>MailFailure</name>
     <message>
         <source>The secure connection could not be made: %1.</source>
@@ -2064,6 +2154,60 @@
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Réponse du serveur : %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>the server closed the connection before it answered</source>
+        <translation>le serveur a fermé la connexion avant de répondre</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found</source>
+        <translation>l’adresse du serveur est introuvable</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>le serveur n’a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>le serveur n’a pas répondu dans les %1 ms</translation>
+    </message>
+    <message>
+        <source>the request was cancelled</source>
+        <translation>la requête a été annulée</translation>
+    </message>
+    <message>
+        <source>the secure connection to the server could not be established</source>
+        <translation>la connexion sécurisée au serveur n’a pas pu être établie</translation>
+    </message>
+    <message>
+        <source>the network is not available</source>
+        <translation>le réseau n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>the proxy could not carry the request</source>
+        <translation>le proxy n’a pas pu transmettre la requête</translation>
+    </message>
+    <message>
+        <source>the server redirected the request too often or to an insecure address</source>
+        <translation>le serveur a redirigé la requête trop souvent ou vers une adresse non sécurisée</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>le serveur a répondu avec le statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>the request failed (%1)</source>
+        <extracomment>%1 is the network layer&apos;s name of an error that has no words of its own (&quot;UnknownNetworkError&quot;).</extracomment>
+        <translation>la requête a échoué (%1)</translation>
+    </message>
+    <message>
+        <source>the answer is not a PDF document</source>
+        <translation>la réponse n’est pas un document PDF</translation>
     </message>
 </context>
 <context>
@@ -3873,7 +4017,7 @@ du navigateur droit</translation>
     </message>
     <message>
         <source>The blockchain time stamp of the summary failed: %1.</source>
-        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;) or of the blockchain service&apos;s answer.</extracomment>
         <translation>L’horodatage blockchain du récapitulatif a échoué&#xa0;: %1.</translation>
     </message>
 </context>
@@ -5179,12 +5323,12 @@ Nom d’hôte&#xa0;: %2</translation>
     </message>
     <message>
         <source>The Wayback Machine returned invalid JSON: %1</source>
-        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%1 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>La Wayback Machine a renvoyé un JSON non valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 returned invalid JSON: %2</source>
-        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%2 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>%1 a renvoyé un JSON non valide : %2</translation>
     </message>
     <message>

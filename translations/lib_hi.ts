@@ -136,6 +136,32 @@
         <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
         <translation>बल्क अधिग्रहणों के लिए साक्ष्य का ब्लॉकचेन टाइमस्टैम्प अक्षम है। अधिग्रहण का टाइमस्टैम्प देखें।</translation>
     </message>
+    <message>
+        <source>Blockchain timestamp API did not respond within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>ब्लॉकचेन टाइमस्टैम्प API ने %1 ms के भीतर उत्तर नहीं दिया</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API is unavailable: %1</source>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;).</extracomment>
+        <translation>ब्लॉकचेन टाइमस्टैम्प API उपलब्ध नहीं है: %1</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API returned an invalid or mismatched response</source>
+        <translation>ब्लॉकचेन टाइमस्टैम्प API ने अमान्य या बेमेल उत्तर लौटाया</translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer was invalid or did not concern the request</source>
+        <translation>सेवा का उत्तर अमान्य था या अनुरोध से संबंधित नहीं था</translation>
+    </message>
+    <message>
+        <source>its receipt could not be written</source>
+        <translation>इसकी रसीद लिखी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>the receipt of an earlier submission could not be removed</source>
+        <translation>पिछले सबमिशन की रसीद हटाई नहीं जा सकी</translation>
+    </message>
 </context>
 <context>
     <name>BrowserProcess</name>
@@ -1610,6 +1636,11 @@
         <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
         <translation>मेल डाउनलोड होने से पहले सत्र समाप्त हो गया; कारण: %1।</translation>
     </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired.</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>%1 से %2 पर मेल डाउनलोड ने उन %4 मेल में से %3 अधिग्रहीत किए जिन्हें पिछले डाउनलोड अधिग्रहीत नहीं कर पाए थे; %5 अभी भी अधिग्रहीत नहीं।</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1865,6 +1896,65 @@
     </message>
 </context>
 <context>
+    <name>JsonReader</name>
+    <message>
+        <source>unterminated object</source>
+        <translation>अपूर्ण ऑब्जेक्ट</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>नाम विभाजक अनुपस्थित</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>अपूर्ण ऐरे</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>मान विभाजक अनुपस्थित</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>अवैध मान</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>संख्या द्वारा अमान्य समापन</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>अवैध संख्या</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>अमान्य एस्केप अनुक्रम</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>अमान्य UTF-8 स्ट्रिंग</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>अपूर्ण स्ट्रिंग</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>अल्पविराम के बाद ऑब्जेक्ट अनुपस्थित</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>बहुत गहराई तक नेस्टेड दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>बहुत बड़ा दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>दस्तावेज़ के अंत में अतिरिक्त वर्ण</translation>
+    </message>
+</context>
+<context>
     <name>MailFailure</name>
     <message>
         <source>The secure connection could not be made: %1.</source>
@@ -2064,6 +2154,60 @@
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 सर्वर का उत्तर: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>the server closed the connection before it answered</source>
+        <translation>सर्वर ने उत्तर देने से पहले कनेक्शन बंद कर दिया</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found</source>
+        <translation>सर्वर का पता नहीं मिला</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>सर्वर ने समय पर उत्तर नहीं दिया</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>सर्वर ने %1 ms के भीतर उत्तर नहीं दिया</translation>
+    </message>
+    <message>
+        <source>the request was cancelled</source>
+        <translation>अनुरोध रद्द कर दिया गया</translation>
+    </message>
+    <message>
+        <source>the secure connection to the server could not be established</source>
+        <translation>सर्वर से सुरक्षित कनेक्शन स्थापित नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>the network is not available</source>
+        <translation>नेटवर्क उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>the proxy could not carry the request</source>
+        <translation>प्रॉक्सी अनुरोध आगे नहीं भेज सका</translation>
+    </message>
+    <message>
+        <source>the server redirected the request too often or to an insecure address</source>
+        <translation>सर्वर ने अनुरोध को बहुत बार या किसी असुरक्षित पते पर पुनर्निर्देशित किया</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>सर्वर ने HTTP स्थिति %1 के साथ उत्तर दिया</translation>
+    </message>
+    <message>
+        <source>the request failed (%1)</source>
+        <extracomment>%1 is the network layer&apos;s name of an error that has no words of its own (&quot;UnknownNetworkError&quot;).</extracomment>
+        <translation>अनुरोध विफल रहा (%1)</translation>
+    </message>
+    <message>
+        <source>the answer is not a PDF document</source>
+        <translation>उत्तर PDF दस्तावेज़ नहीं है</translation>
     </message>
 </context>
 <context>
@@ -3873,7 +4017,7 @@ Right Browser</source>
     </message>
     <message>
         <source>The blockchain time stamp of the summary failed: %1.</source>
-        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;) or of the blockchain service&apos;s answer.</extracomment>
         <translation>सारांश का ब्लॉकचेन टाइमस्टैम्प विफल रहा: %1।</translation>
     </message>
 </context>
@@ -5179,12 +5323,12 @@ Host name: %2</source>
     </message>
     <message>
         <source>The Wayback Machine returned invalid JSON: %1</source>
-        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%1 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>Wayback Machine ने अमान्य JSON लौटाया: %1</translation>
     </message>
     <message>
         <source>%1 returned invalid JSON: %2</source>
-        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%2 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>%1 ने अमान्य JSON लौटाया: %2</translation>
     </message>
     <message>

@@ -136,6 +136,32 @@
         <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
         <translation>Il timestamp blockchain dell&apos;evidenza è disattivato per le acquisizioni in blocco. Fare riferimento al timestamp dell&apos;acquisizione.</translation>
     </message>
+    <message>
+        <source>Blockchain timestamp API did not respond within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>L&apos;API di marca temporale blockchain non ha risposto entro %1 ms</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API is unavailable: %1</source>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;).</extracomment>
+        <translation>L&apos;API di marca temporale blockchain non è disponibile: %1</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API returned an invalid or mismatched response</source>
+        <translation>L&apos;API di marca temporale blockchain ha restituito una risposta non valida o non corrispondente</translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer was invalid or did not concern the request</source>
+        <translation>la risposta del servizio non era valida o non riguardava la richiesta</translation>
+    </message>
+    <message>
+        <source>its receipt could not be written</source>
+        <translation>non è stato possibile scriverne la ricevuta</translation>
+    </message>
+    <message>
+        <source>the receipt of an earlier submission could not be removed</source>
+        <translation>non è stato possibile rimuovere la ricevuta di un invio precedente</translation>
+    </message>
 </context>
 <context>
     <name>BrowserProcess</name>
@@ -1610,6 +1636,11 @@
         <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
         <translation>La sessione è terminata prima che le email fossero scaricate; causa: %1.</translation>
     </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired.</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>Il download delle email da %1 del %2 ha acquisito %3 delle %4 email che i download precedenti non avevano acquisito; %5 ancora non acquisite.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1865,6 +1896,65 @@
     </message>
 </context>
 <context>
+    <name>JsonReader</name>
+    <message>
+        <source>unterminated object</source>
+        <translation>oggetto non terminato</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>separatore di nome mancante</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>array non terminato</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>separatore di valori mancante</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>valore non consentito</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>terminazione non valida con un numero</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>numero non consentito</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>sequenza di escape non valida</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>stringa UTF-8 non valida</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>stringa non terminata</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>oggetto mancante dopo una virgola</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>documento annidato troppo in profondità</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>documento troppo grande</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>caratteri superflui alla fine del documento</translation>
+    </message>
+</context>
+<context>
     <name>MailFailure</name>
     <message>
         <source>The secure connection could not be made: %1.</source>
@@ -2064,6 +2154,60 @@
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Risposta del server: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>the server closed the connection before it answered</source>
+        <translation>il server ha chiuso la connessione prima di rispondere</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found</source>
+        <translation>l&apos;indirizzo del server non è stato trovato</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>il server non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>il server non ha risposto entro %1 ms</translation>
+    </message>
+    <message>
+        <source>the request was cancelled</source>
+        <translation>la richiesta è stata annullata</translation>
+    </message>
+    <message>
+        <source>the secure connection to the server could not be established</source>
+        <translation>non è stato possibile stabilire la connessione sicura con il server</translation>
+    </message>
+    <message>
+        <source>the network is not available</source>
+        <translation>la rete non è disponibile</translation>
+    </message>
+    <message>
+        <source>the proxy could not carry the request</source>
+        <translation>il proxy non ha potuto inoltrare la richiesta</translation>
+    </message>
+    <message>
+        <source>the server redirected the request too often or to an insecure address</source>
+        <translation>il server ha reindirizzato la richiesta troppe volte o verso un indirizzo non sicuro</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>il server ha risposto con lo stato HTTP %1</translation>
+    </message>
+    <message>
+        <source>the request failed (%1)</source>
+        <extracomment>%1 is the network layer&apos;s name of an error that has no words of its own (&quot;UnknownNetworkError&quot;).</extracomment>
+        <translation>la richiesta non è riuscita (%1)</translation>
+    </message>
+    <message>
+        <source>the answer is not a PDF document</source>
+        <translation>la risposta non è un documento PDF</translation>
     </message>
 </context>
 <context>
@@ -3873,7 +4017,7 @@ del browser destro</translation>
     </message>
     <message>
         <source>The blockchain time stamp of the summary failed: %1.</source>
-        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;) or of the blockchain service&apos;s answer.</extracomment>
         <translation>La marca temporale blockchain del riepilogo non è riuscita: %1.</translation>
     </message>
 </context>
@@ -5179,12 +5323,12 @@ Nome host: %2</translation>
     </message>
     <message>
         <source>The Wayback Machine returned invalid JSON: %1</source>
-        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%1 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>Wayback Machine ha restituito un JSON non valido: %1</translation>
     </message>
     <message>
         <source>%1 returned invalid JSON: %2</source>
-        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%2 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>%1 ha restituito un JSON non valido: %2</translation>
     </message>
     <message>

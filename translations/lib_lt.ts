@@ -136,6 +136,32 @@
         <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
         <translation>Įrodymo blokų grandinės laiko žyma išjungta masiniams fiksavimams. Žr. fiksavimo laiko žymą.</translation>
     </message>
+    <message>
+        <source>Blockchain timestamp API did not respond within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>Blokų grandinės laiko žymų API neatsakė per %1 ms</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API is unavailable: %1</source>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;).</extracomment>
+        <translation>Blokų grandinės laiko žymų API nepasiekiama: %1</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API returned an invalid or mismatched response</source>
+        <translation>Blokų grandinės laiko žymų API grąžino netinkamą arba neatitinkantį atsakymą</translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer was invalid or did not concern the request</source>
+        <translation>paslaugos atsakymas buvo netinkamas arba nesusijęs su užklausa</translation>
+    </message>
+    <message>
+        <source>its receipt could not be written</source>
+        <translation>jo kvito nepavyko įrašyti</translation>
+    </message>
+    <message>
+        <source>the receipt of an earlier submission could not be removed</source>
+        <translation>ankstesnio pateikimo kvito nepavyko pašalinti</translation>
+    </message>
 </context>
 <context>
     <name>BrowserProcess</name>
@@ -1610,6 +1636,11 @@
         <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
         <translation>Seansas baigėsi anksčiau, nei laiškai buvo atsisiųsti; priežastis: %1.</translation>
     </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired.</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>Laiškų atsisiuntimas iš %1 %2 užfiksavo %3 iš %4 laiškų, kurių ankstesni atsisiuntimai neužfiksavo; %5 vis dar neužfiksuoti.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1866,6 +1897,65 @@
     </message>
 </context>
 <context>
+    <name>JsonReader</name>
+    <message>
+        <source>unterminated object</source>
+        <translation>neužbaigtas objektas</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>trūksta pavadinimo skyriklio</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>neužbaigtas masyvas</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>trūksta reikšmių skyriklio</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>neleistina reikšmė</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>netinkama pabaiga skaičiumi</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>neleistinas skaičius</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>netinkama kaitos seka</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>netinkama UTF-8 eilutė</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>neužbaigta eilutė</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>po kablelio trūksta objekto</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>per giliai įdėtas dokumentas</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>per didelis dokumentas</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>pertekliniai simboliai dokumento pabaigoje</translation>
+    </message>
+</context>
+<context>
     <name>MailFailure</name>
     <message>
         <source>The secure connection could not be made: %1.</source>
@@ -2065,6 +2155,60 @@
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Serverio atsakymas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>the server closed the connection before it answered</source>
+        <translation>serveris nutraukė ryšį prieš atsakydamas</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found</source>
+        <translation>serverio adresas nerastas</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>serveris neatsakė laiku</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>serveris neatsakė per %1 ms</translation>
+    </message>
+    <message>
+        <source>the request was cancelled</source>
+        <translation>užklausa atšaukta</translation>
+    </message>
+    <message>
+        <source>the secure connection to the server could not be established</source>
+        <translation>nepavyko užmegzti saugaus ryšio su serveriu</translation>
+    </message>
+    <message>
+        <source>the network is not available</source>
+        <translation>tinklas nepasiekiamas</translation>
+    </message>
+    <message>
+        <source>the proxy could not carry the request</source>
+        <translation>tarpinis serveris negalėjo perduoti užklausos</translation>
+    </message>
+    <message>
+        <source>the server redirected the request too often or to an insecure address</source>
+        <translation>serveris per daug kartų arba į nesaugų adresą nukreipė užklausą</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>serveris atsakė HTTP būsena %1</translation>
+    </message>
+    <message>
+        <source>the request failed (%1)</source>
+        <extracomment>%1 is the network layer&apos;s name of an error that has no words of its own (&quot;UnknownNetworkError&quot;).</extracomment>
+        <translation>užklausa nepavyko (%1)</translation>
+    </message>
+    <message>
+        <source>the answer is not a PDF document</source>
+        <translation>atsakymas nėra PDF dokumentas</translation>
     </message>
 </context>
 <context>
@@ -3875,7 +4019,7 @@ naudotojo agentas</translation>
     </message>
     <message>
         <source>The blockchain time stamp of the summary failed: %1.</source>
-        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;) or of the blockchain service&apos;s answer.</extracomment>
         <translation>Suvestinės blokų grandinės laiko žyma nepavyko: %1.</translation>
     </message>
 </context>
@@ -5181,12 +5325,12 @@ Serverio vardas: %2</translation>
     </message>
     <message>
         <source>The Wayback Machine returned invalid JSON: %1</source>
-        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%1 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>Wayback Machine grąžino netinkamą JSON: %1</translation>
     </message>
     <message>
         <source>%1 returned invalid JSON: %2</source>
-        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%2 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>%1 grąžino netinkamą JSON: %2</translation>
     </message>
     <message>

@@ -136,6 +136,32 @@
         <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
         <translation>O carimbo temporal em blockchain da prova está desativado para aquisições em lote. Consulte o carimbo temporal da aquisição.</translation>
     </message>
+    <message>
+        <source>Blockchain timestamp API did not respond within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>A API de carimbo temporal em blockchain não respondeu em %1 ms</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API is unavailable: %1</source>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;).</extracomment>
+        <translation>A API de carimbo temporal em blockchain não está disponível: %1</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API returned an invalid or mismatched response</source>
+        <translation>A API de carimbo temporal em blockchain devolveu uma resposta inválida ou que não corresponde</translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer was invalid or did not concern the request</source>
+        <translation>a resposta do serviço era inválida ou não dizia respeito ao pedido</translation>
+    </message>
+    <message>
+        <source>its receipt could not be written</source>
+        <translation>não foi possível escrever o seu recibo</translation>
+    </message>
+    <message>
+        <source>the receipt of an earlier submission could not be removed</source>
+        <translation>não foi possível remover o recibo de um envio anterior</translation>
+    </message>
 </context>
 <context>
     <name>BrowserProcess</name>
@@ -1610,6 +1636,11 @@
         <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
         <translation>A sessão terminou antes de os e-mails serem transferidos; causa: %1.</translation>
     </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired.</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>A transferência dos e-mails de %1 em %2 adquiriu %3 dos %4 e-mails que transferências anteriores não tinham adquirido; %5 continuam não adquiridos.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1865,6 +1896,65 @@
     </message>
 </context>
 <context>
+    <name>JsonReader</name>
+    <message>
+        <source>unterminated object</source>
+        <translation>objeto não terminado</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>falta o separador de nome</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>matriz não terminada</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>falta o separador de valores</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>valor não permitido</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>terminação inválida por um número</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>número não permitido</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>sequência de escape inválida</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>cadeia UTF-8 inválida</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>cadeia não terminada</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>falta um objeto depois de uma vírgula</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>documento aninhado demasiado fundo</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>documento demasiado grande</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>caracteres a mais no fim do documento</translation>
+    </message>
+</context>
+<context>
     <name>MailFailure</name>
     <message>
         <source>The secure connection could not be made: %1.</source>
@@ -2064,6 +2154,60 @@
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Resposta do servidor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>the server closed the connection before it answered</source>
+        <translation>o servidor fechou a ligação antes de responder</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found</source>
+        <translation>o endereço do servidor não foi encontrado</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>o servidor não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>o servidor não respondeu em %1 ms</translation>
+    </message>
+    <message>
+        <source>the request was cancelled</source>
+        <translation>o pedido foi cancelado</translation>
+    </message>
+    <message>
+        <source>the secure connection to the server could not be established</source>
+        <translation>não foi possível estabelecer a ligação segura ao servidor</translation>
+    </message>
+    <message>
+        <source>the network is not available</source>
+        <translation>a rede não está disponível</translation>
+    </message>
+    <message>
+        <source>the proxy could not carry the request</source>
+        <translation>o proxy não conseguiu transmitir o pedido</translation>
+    </message>
+    <message>
+        <source>the server redirected the request too often or to an insecure address</source>
+        <translation>o servidor redirecionou o pedido vezes demais ou para um endereço não seguro</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>o servidor respondeu com o estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>the request failed (%1)</source>
+        <extracomment>%1 is the network layer&apos;s name of an error that has no words of its own (&quot;UnknownNetworkError&quot;).</extracomment>
+        <translation>o pedido falhou (%1)</translation>
+    </message>
+    <message>
+        <source>the answer is not a PDF document</source>
+        <translation>a resposta não é um documento PDF</translation>
     </message>
 </context>
 <context>
@@ -3873,7 +4017,7 @@ do navegador direito</translation>
     </message>
     <message>
         <source>The blockchain time stamp of the summary failed: %1.</source>
-        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;) or of the blockchain service&apos;s answer.</extracomment>
         <translation>O carimbo temporal em blockchain do resumo falhou: %1.</translation>
     </message>
 </context>
@@ -5179,12 +5323,12 @@ Nome de anfitrião: %2</translation>
     </message>
     <message>
         <source>The Wayback Machine returned invalid JSON: %1</source>
-        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%1 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>A Wayback Machine devolveu JSON inválido: %1</translation>
     </message>
     <message>
         <source>%1 returned invalid JSON: %2</source>
-        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%2 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>%1 devolveu JSON inválido: %2</translation>
     </message>
     <message>

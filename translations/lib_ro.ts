@@ -136,6 +136,32 @@
         <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
         <translation>Marcajul de timp blockchain al probei este dezactivat pentru achizițiile în lot. Consultați marcajul de timp al achiziției.</translation>
     </message>
+    <message>
+        <source>Blockchain timestamp API did not respond within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>API-ul de marcă temporală blockchain nu a răspuns în %1 ms</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API is unavailable: %1</source>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;).</extracomment>
+        <translation>API-ul de marcă temporală blockchain nu este disponibil: %1</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API returned an invalid or mismatched response</source>
+        <translation>API-ul de marcă temporală blockchain a returnat un răspuns nevalid sau nepotrivit</translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer was invalid or did not concern the request</source>
+        <translation>răspunsul serviciului a fost nevalid sau nu privea cererea</translation>
+    </message>
+    <message>
+        <source>its receipt could not be written</source>
+        <translation>chitanța sa nu a putut fi scrisă</translation>
+    </message>
+    <message>
+        <source>the receipt of an earlier submission could not be removed</source>
+        <translation>chitanța unei trimiteri anterioare nu a putut fi eliminată</translation>
+    </message>
 </context>
 <context>
     <name>BrowserProcess</name>
@@ -1610,6 +1636,11 @@
         <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
         <translation>Sesiunea s-a încheiat înainte ca e-mailurile să fie descărcate; cauza: %1.</translation>
     </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired.</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>Descărcarea e-mailurilor de la %1 la %2 a achiziționat %3 din cele %4 e-mailuri pe care descărcările anterioare nu le achiziționaseră; %5 încă neachiziționate.</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1866,6 +1897,65 @@
     </message>
 </context>
 <context>
+    <name>JsonReader</name>
+    <message>
+        <source>unterminated object</source>
+        <translation>obiect neterminat</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>lipsește separatorul de nume</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>tablou neterminat</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>lipsește separatorul de valori</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>valoare nepermisă</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>terminare nevalidă printr-un număr</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>număr nepermis</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>secvență de escape nevalidă</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>șir UTF-8 nevalid</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>șir neterminat</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>lipsește un obiect după o virgulă</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>document imbricat prea adânc</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>document prea mare</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>caractere în plus la sfârșitul documentului</translation>
+    </message>
+</context>
+<context>
     <name>MailFailure</name>
     <message>
         <source>The secure connection could not be made: %1.</source>
@@ -2065,6 +2155,60 @@
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 Răspunsul serverului: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>the server closed the connection before it answered</source>
+        <translation>serverul a închis conexiunea înainte de a răspunde</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found</source>
+        <translation>adresa serverului nu a fost găsită</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>serverul nu a răspuns la timp</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>serverul nu a răspuns în %1 ms</translation>
+    </message>
+    <message>
+        <source>the request was cancelled</source>
+        <translation>cererea a fost anulată</translation>
+    </message>
+    <message>
+        <source>the secure connection to the server could not be established</source>
+        <translation>conexiunea securizată cu serverul nu a putut fi stabilită</translation>
+    </message>
+    <message>
+        <source>the network is not available</source>
+        <translation>rețeaua nu este disponibilă</translation>
+    </message>
+    <message>
+        <source>the proxy could not carry the request</source>
+        <translation>proxy-ul nu a putut transmite cererea</translation>
+    </message>
+    <message>
+        <source>the server redirected the request too often or to an insecure address</source>
+        <translation>serverul a redirecționat cererea de prea multe ori sau către o adresă nesigură</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>serverul a răspuns cu starea HTTP %1</translation>
+    </message>
+    <message>
+        <source>the request failed (%1)</source>
+        <extracomment>%1 is the network layer&apos;s name of an error that has no words of its own (&quot;UnknownNetworkError&quot;).</extracomment>
+        <translation>cererea a eșuat (%1)</translation>
+    </message>
+    <message>
+        <source>the answer is not a PDF document</source>
+        <translation>răspunsul nu este un document PDF</translation>
     </message>
 </context>
 <context>
@@ -3875,7 +4019,7 @@ al browserului din dreapta</translation>
     </message>
     <message>
         <source>The blockchain time stamp of the summary failed: %1.</source>
-        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;) or of the blockchain service&apos;s answer.</extracomment>
         <translation>Marca temporală blockchain a rezumatului a eșuat: %1.</translation>
     </message>
 </context>
@@ -5181,12 +5325,12 @@ Nume de gazdă: %2</translation>
     </message>
     <message>
         <source>The Wayback Machine returned invalid JSON: %1</source>
-        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%1 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>Wayback Machine a returnat JSON nevalid: %1</translation>
     </message>
     <message>
         <source>%1 returned invalid JSON: %2</source>
-        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%2 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>%1 a returnat JSON nevalid: %2</translation>
     </message>
     <message>

@@ -136,6 +136,32 @@
         <source>Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.</source>
         <translation>批量采集的证据区块链时间戳已禁用。请参阅采集时间戳。</translation>
     </message>
+    <message>
+        <source>Blockchain timestamp API did not respond within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>区块链时间戳 API 未在 %1 毫秒内响应</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API is unavailable: %1</source>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;).</extracomment>
+        <translation>区块链时间戳 API 不可用：%1</translation>
+    </message>
+    <message>
+        <source>Blockchain timestamp API returned an invalid or mismatched response</source>
+        <translation>区块链时间戳 API 返回了无效或不匹配的响应</translation>
+    </message>
+    <message>
+        <source>the service&apos;s answer was invalid or did not concern the request</source>
+        <translation>服务的响应无效或与请求无关</translation>
+    </message>
+    <message>
+        <source>its receipt could not be written</source>
+        <translation>无法写入其回执</translation>
+    </message>
+    <message>
+        <source>the receipt of an earlier submission could not be removed</source>
+        <translation>无法删除先前提交的回执</translation>
+    </message>
 </context>
 <context>
     <name>BrowserProcess</name>
@@ -1610,6 +1636,11 @@
         <extracomment>%1 is what ended the session, in the words listed for &quot;the session ended before the whole file arrived; cause: %1&quot;.</extracomment>
         <translation>邮件下载完成之前会话已结束；原因：%1。</translation>
     </message>
+    <message>
+        <source>Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads had not acquired; %5 still not acquired.</source>
+        <extracomment>%1 is the protocol and the server&apos;s address (&quot;IMAP 127.0.0.1:993&quot;), %2 the moment of the download&apos;s end, %3 of the %4 mails, %5 the number of those still not acquired.</extracomment>
+        <translation>%2 从 %1 下载邮件，采集了此前下载未采集的 %4 封邮件中的 %3 封；仍有 %5 封未采集。</translation>
+    </message>
 </context>
 <context>
     <name>CustodyEventType</name>
@@ -1864,6 +1895,65 @@
     </message>
 </context>
 <context>
+    <name>JsonReader</name>
+    <message>
+        <source>unterminated object</source>
+        <translation>对象未结束</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>缺少名称分隔符</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>数组未结束</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>缺少值分隔符</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>非法值</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>以数字结尾无效</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>非法数字</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>无效的转义序列</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>无效的 UTF-8 字符串</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>字符串未结束</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>逗号后缺少对象</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>文档嵌套过深</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>文档过大</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>文档末尾有多余内容</translation>
+    </message>
+</context>
+<context>
     <name>MailFailure</name>
     <message>
         <source>The secure connection could not be made: %1.</source>
@@ -2063,6 +2153,60 @@
         <source>%1 The server answered: %2</source>
         <extracomment>%1 is the sentence of why the login failed, %2 the server&apos;s answer as sent.</extracomment>
         <translation>%1 服务器的回答：%2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>the server closed the connection before it answered</source>
+        <translation>服务器在响应前关闭了连接</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found</source>
+        <translation>找不到服务器的地址</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>服务器未及时响应</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>服务器未在 %1 毫秒内响应</translation>
+    </message>
+    <message>
+        <source>the request was cancelled</source>
+        <translation>请求已取消</translation>
+    </message>
+    <message>
+        <source>the secure connection to the server could not be established</source>
+        <translation>无法与服务器建立安全连接</translation>
+    </message>
+    <message>
+        <source>the network is not available</source>
+        <translation>网络不可用</translation>
+    </message>
+    <message>
+        <source>the proxy could not carry the request</source>
+        <translation>代理无法转发该请求</translation>
+    </message>
+    <message>
+        <source>the server redirected the request too often or to an insecure address</source>
+        <translation>服务器重定向请求的次数过多或重定向到了不安全的地址</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP status %1</source>
+        <extracomment>%1 is the HTTP status code.</extracomment>
+        <translation>服务器以 HTTP 状态 %1 响应</translation>
+    </message>
+    <message>
+        <source>the request failed (%1)</source>
+        <extracomment>%1 is the network layer&apos;s name of an error that has no words of its own (&quot;UnknownNetworkError&quot;).</extracomment>
+        <translation>请求失败（%1）</translation>
+    </message>
+    <message>
+        <source>the answer is not a PDF document</source>
+        <translation>响应不是 PDF 文档</translation>
     </message>
 </context>
 <context>
@@ -3871,7 +4015,7 @@ Right Browser</source>
     </message>
     <message>
         <source>The blockchain time stamp of the summary failed: %1.</source>
-        <extracomment>%1 is the blockchain service&apos;s result code (such as http_error), as the service names it.</extracomment>
+        <extracomment>%1 is why, in the words of a network failure (&quot;the server refused the connection&quot;) or of the blockchain service&apos;s answer.</extracomment>
         <translation>摘要的区块链时间戳失败：%1。</translation>
     </message>
 </context>
@@ -5177,12 +5321,12 @@ Host name: %2</source>
     </message>
     <message>
         <source>The Wayback Machine returned invalid JSON: %1</source>
-        <extracomment>%1 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%1 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>Wayback Machine 返回了无效的 JSON：%1</translation>
     </message>
     <message>
         <source>%1 returned invalid JSON: %2</source>
-        <extracomment>%2 is the JSON reader&apos;s reason.</extracomment>
+        <extracomment>%2 is the JSON reader&apos;s reason (JsonReader).</extracomment>
         <translation>%1 返回了无效的 JSON：%2</translation>
     </message>
     <message>

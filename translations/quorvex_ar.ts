@@ -1739,6 +1739,105 @@ The removal could not be recorded in the case: %1</source>
     </message>
 </context>
 <context>
+    <name>CaseImportRefusal</name>
+    <message>
+        <source>unsafe entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>إدخال غير آمن: %1</translation>
+    </message>
+    <message>
+        <source>entries that differ only in letter case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>إدخالات لا تختلف إلا في حالة الأحرف: %1</translation>
+    </message>
+    <message>
+        <source>the case&apos;s own name used as a folder: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>اسم القضية نفسها مستخدم مجلدًا: %1</translation>
+    </message>
+    <message>
+        <source>an entry named for another case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>إدخال مسمّى باسم قضية أخرى: %1</translation>
+    </message>
+    <message>
+        <source>the package&apos;s name does not match the case that it holds: it is named for %1 and holds %2</source>
+        <extracomment>%1 is the case that the package&apos;s file name names, %2 the case that the package holds.</extracomment>
+        <translation>اسم الحزمة لا يطابق القضية التي تحتويها: سُمّيت باسم %1 وتحتوي على %2</translation>
+    </message>
+    <message>
+        <source>an acquisition entry without an acquisition id or not at the root: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>إدخال استحواذ بلا معرّف استحواذ أو خارج الجذر: %1</translation>
+    </message>
+    <message>
+        <source>the case database cannot be read</source>
+        <translation>تتعذّر قراءة قاعدة بيانات القضية</translation>
+    </message>
+    <message>
+        <source>the case database holds other cases: %1</source>
+        <extracomment>%1 lists the ids of the cases.</extracomment>
+        <translation>تحتوي قاعدة بيانات القضية على قضايا أخرى: %1</translation>
+    </message>
+    <message>
+        <source>the acquisition records cannot be read</source>
+        <translation>تتعذّر قراءة سجلات الاستحواذ</translation>
+    </message>
+    <message>
+        <source>an acquisition record of another acquisition: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>سجل استحواذ آخر: %1</translation>
+    </message>
+    <message>
+        <source>the evidence records cannot be read</source>
+        <translation>تتعذّر قراءة سجلات الأدلة</translation>
+    </message>
+    <message>
+        <source>an evidence id not in its form: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>معرّف دليل ليس على صيغته: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be extracted</source>
+        <extracomment>%1 is an archive&apos;s file name.</extracomment>
+        <translation>تعذّر استخراج %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is the package&apos;s file name, %2 the archive library&apos;s reason.</extracomment>
+        <translation>تتعذّر قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>the package&apos;s file name names no case: %1</source>
+        <extracomment>%1 is the package&apos;s file name.</extracomment>
+        <translation>اسم ملف الحزمة لا يسمّي أي قضية: %1</translation>
+    </message>
+    <message>
+        <source>the package lacks %1</source>
+        <extracomment>%1 lists the names of the missing entries.</extracomment>
+        <translation>ينقص الحزمة %1</translation>
+    </message>
+    <message>
+        <source>an empty entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>إدخال فارغ: %1</translation>
+    </message>
+    <message>
+        <source>the package could not be read</source>
+        <translation>تعذّرت قراءة الحزمة</translation>
+    </message>
+    <message>
+        <source>an acquisition package without its database and evidence: %1</source>
+        <extracomment>%1 is the acquisition package&apos;s file name.</extracomment>
+        <translation>حزمة استحواذ بلا قاعدة بيانات ولا أدلة: %1</translation>
+    </message>
+    <message>
+        <source>an empty evidence package: %1</source>
+        <extracomment>%1 is the evidence package&apos;s file name.</extracomment>
+        <translation>حزمة دليل فارغة: %1</translation>
+    </message>
+</context>
+<context>
     <name>CaseManager</name>
     <message>
         <source>Close</source>
@@ -2508,6 +2607,10 @@ Manager</source>
         <source>Sealed without an RFC 3161 time stamp</source>
         <translation>خُتم دون طابع زمني RFC 3161</translation>
     </message>
+    <message>
+        <source>Its blockchain time stamp failed too: %1</source>
+        <translation>وفشل أيضًا طابعه الزمني على سلسلة الكتل: %1</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -2778,12 +2881,6 @@ Set the record aside to close the case again: it is kept under another name.</so
     <message>
         <source>Invalid Case Archive</source>
         <translation>أرشيف قضية غير صالح</translation>
-    </message>
-    <message>
-        <source>The case you are trying to import, already exists in your case manager.
-Please remove the actual one before try again.</source>
-        <translation>القضية التي تحاول استيرادها موجودة مسبقًا في مدير القضايا.
-يُرجى إزالة القضية الحالية قبل المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Extracting
@@ -3139,6 +3236,12 @@ Acquisition error log:
         <translation>ملفات استحواذ من هذه القضية تختلف عما سجّله ختمه، أو تتعذّر مقارنتها به. لم تُغلق القضية ولم يتغيّر منها شيء.
 %1</translation>
     </message>
+    <message>
+        <source>The case that you are trying to import is already in your case manager.
+Remove that case before you try again.</source>
+        <translation>القضية التي تحاول استيرادها موجودة بالفعل في مدير القضايا.
+احذف تلك القضية قبل أن تحاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3317,6 +3420,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>START NEW ACQUISITION</source>
         <translation>بدء استحواذ جديد</translation>
+    </message>
+    <message>
+        <source>Login Refused</source>
+        <translation>رُفض تسجيل الدخول</translation>
     </message>
 </context>
 <context>
@@ -4013,6 +4120,22 @@ Please review the acquisition outputs before using them externally or presenting
 %1
 
 يُرجى مراجعة مخرجات الاستحواذ قبل استخدامها خارجيًا أو تقديمها إلى قاضٍ.</translation>
+    </message>
+    <message>
+        <source>The case package was closed with a password: type it to import the case.</source>
+        <translation>أُغلقت حزمة القضية بكلمة مرور: اكتبها لاستيراد القضية.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the acquisition.</source>
+        <translation>أُغلقت القضية بكلمة مرور: اكتبها لتصدير الاستحواذ.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the evidence.</source>
+        <translation>أُغلقت القضية بكلمة مرور: اكتبها لتصدير الدليل.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to open the acquisition for review.</source>
+        <translation>أُغلقت القضية بكلمة مرور: اكتبها لفتح الاستحواذ للمراجعة.</translation>
     </message>
 </context>
 <context>

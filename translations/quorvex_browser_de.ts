@@ -1875,7 +1875,7 @@ nacheinander jede Produktseite auf und sichert sie.</translation>
     </message>
     <message>
         <source>Crawling %1/%2</source>
-        <translation>Crawling %1/%2</translation>
+        <translation>Seite %1/%2 wird erfasst</translation>
     </message>
 </context>
 <context>

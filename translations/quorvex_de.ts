@@ -1739,6 +1739,105 @@ Das Löschen konnte im Fall nicht aufgezeichnet werden: %1</translation>
     </message>
 </context>
 <context>
+    <name>CaseImportRefusal</name>
+    <message>
+        <source>unsafe entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>unsicherer Eintrag: %1</translation>
+    </message>
+    <message>
+        <source>entries that differ only in letter case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>Einträge, die sich nur in der Groß-/Kleinschreibung unterscheiden: %1</translation>
+    </message>
+    <message>
+        <source>the case&apos;s own name used as a folder: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>der eigene Name des Falls als Ordner verwendet: %1</translation>
+    </message>
+    <message>
+        <source>an entry named for another case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>ein Eintrag, der nach einem anderen Fall benannt ist: %1</translation>
+    </message>
+    <message>
+        <source>the package&apos;s name does not match the case that it holds: it is named for %1 and holds %2</source>
+        <extracomment>%1 is the case that the package&apos;s file name names, %2 the case that the package holds.</extracomment>
+        <translation>der Name des Pakets passt nicht zu dem Fall, den es enthält: es ist nach %1 benannt und enthält %2</translation>
+    </message>
+    <message>
+        <source>an acquisition entry without an acquisition id or not at the root: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>ein Sicherungseintrag ohne Sicherungs-ID oder nicht auf der obersten Ebene: %1</translation>
+    </message>
+    <message>
+        <source>the case database cannot be read</source>
+        <translation>die Falldatenbank kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the case database holds other cases: %1</source>
+        <extracomment>%1 lists the ids of the cases.</extracomment>
+        <translation>die Falldatenbank enthält andere Fälle: %1</translation>
+    </message>
+    <message>
+        <source>the acquisition records cannot be read</source>
+        <translation>die Sicherungsdatensätze können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>an acquisition record of another acquisition: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>ein Sicherungsdatensatz einer anderen Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>the evidence records cannot be read</source>
+        <translation>die Beweismitteldatensätze können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>an evidence id not in its form: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>eine Beweismittel-ID in falscher Form: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be extracted</source>
+        <extracomment>%1 is an archive&apos;s file name.</extracomment>
+        <translation>%1 konnte nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is the package&apos;s file name, %2 the archive library&apos;s reason.</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the package&apos;s file name names no case: %1</source>
+        <extracomment>%1 is the package&apos;s file name.</extracomment>
+        <translation>der Dateiname des Pakets nennt keinen Fall: %1</translation>
+    </message>
+    <message>
+        <source>the package lacks %1</source>
+        <extracomment>%1 lists the names of the missing entries.</extracomment>
+        <translation>dem Paket fehlt %1</translation>
+    </message>
+    <message>
+        <source>an empty entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>ein leerer Eintrag: %1</translation>
+    </message>
+    <message>
+        <source>the package could not be read</source>
+        <translation>das Paket konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>an acquisition package without its database and evidence: %1</source>
+        <extracomment>%1 is the acquisition package&apos;s file name.</extracomment>
+        <translation>ein Sicherungspaket ohne seine Datenbank und Beweismittel: %1</translation>
+    </message>
+    <message>
+        <source>an empty evidence package: %1</source>
+        <extracomment>%1 is the evidence package&apos;s file name.</extracomment>
+        <translation>ein leeres Beweismittelpaket: %1</translation>
+    </message>
+</context>
+<context>
     <name>CaseManager</name>
     <message>
         <source>Close</source>
@@ -2504,6 +2603,10 @@ verwaltung</translation>
         <source>Sealed without an RFC 3161 time stamp</source>
         <translation>Ohne RFC 3161-Zeitstempel versiegelt</translation>
     </message>
+    <message>
+        <source>Its blockchain time stamp failed too: %1</source>
+        <translation>Auch der Blockchain-Zeitstempel ist fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -2774,12 +2877,6 @@ Legen Sie den Datensatz beiseite, um den Fall erneut abzuschließen: Er wird unt
     <message>
         <source>Invalid Case Archive</source>
         <translation>Ungültiges Fallarchiv</translation>
-    </message>
-    <message>
-        <source>The case you are trying to import, already exists in your case manager.
-Please remove the actual one before try again.</source>
-        <translation>Der Fall, den Sie importieren möchten, existiert bereits in Ihrer Fallverwaltung.
-Bitte entfernen Sie den vorhandenen Fall, bevor Sie es erneut versuchen.</translation>
     </message>
     <message>
         <source>Extracting
@@ -3135,6 +3232,12 @@ Beim Entpacken der Pakete sind %1 Problem(e) aufgetreten. Genaue Pfade und Grün
         <translation>Dateien einer Sicherung dieses Falls weichen von dem ab, was ihre Versiegelung erfasst hat, oder lassen sich nicht damit vergleichen. Der Fall wurde nicht abgeschlossen, und nichts daran wurde verändert.
 %1</translation>
     </message>
+    <message>
+        <source>The case that you are trying to import is already in your case manager.
+Remove that case before you try again.</source>
+        <translation>Der Fall, den Sie importieren möchten, ist bereits in Ihrer Fallverwaltung.
+Entfernen Sie diesen Fall, bevor Sie es erneut versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3313,6 +3416,10 @@ Sobald der Beweismittelbericht erstellt ist, kann er nicht mehr geändert werden
     <message>
         <source>START NEW ACQUISITION</source>
         <translation>NEUE SICHERUNG STARTEN</translation>
+    </message>
+    <message>
+        <source>Login Refused</source>
+        <translation>Anmeldung abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -4009,6 +4116,22 @@ Please review the acquisition outputs before using them externally or presenting
 %1
 
 Bitte sichten Sie die Ergebnisse der Sicherung, bevor Sie sie extern verwenden oder einem Gericht vorlegen.</translation>
+    </message>
+    <message>
+        <source>The case package was closed with a password: type it to import the case.</source>
+        <translation>Das Fallpaket wurde mit einem Passwort abgeschlossen: Geben Sie es ein, um den Fall zu importieren.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the acquisition.</source>
+        <translation>Der Fall wurde mit einem Passwort abgeschlossen: Geben Sie es ein, um die Sicherung zu exportieren.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the evidence.</source>
+        <translation>Der Fall wurde mit einem Passwort abgeschlossen: Geben Sie es ein, um das Beweismittel zu exportieren.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to open the acquisition for review.</source>
+        <translation>Der Fall wurde mit einem Passwort abgeschlossen: Geben Sie es ein, um die Sicherung zur Sichtung zu öffnen.</translation>
     </message>
 </context>
 <context>

@@ -1739,6 +1739,105 @@ No se pudo registrar la eliminación en el caso: %1</translation>
     </message>
 </context>
 <context>
+    <name>CaseImportRefusal</name>
+    <message>
+        <source>unsafe entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>entrada no segura: %1</translation>
+    </message>
+    <message>
+        <source>entries that differ only in letter case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>entradas que solo difieren en mayúsculas y minúsculas: %1</translation>
+    </message>
+    <message>
+        <source>the case&apos;s own name used as a folder: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>el nombre propio del caso usado como carpeta: %1</translation>
+    </message>
+    <message>
+        <source>an entry named for another case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>una entrada con el nombre de otro caso: %1</translation>
+    </message>
+    <message>
+        <source>the package&apos;s name does not match the case that it holds: it is named for %1 and holds %2</source>
+        <extracomment>%1 is the case that the package&apos;s file name names, %2 the case that the package holds.</extracomment>
+        <translation>el nombre del paquete no coincide con el caso que contiene: lleva el nombre de %1 y contiene %2</translation>
+    </message>
+    <message>
+        <source>an acquisition entry without an acquisition id or not at the root: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>una entrada de adquisición sin identificador de adquisición o fuera de la raíz: %1</translation>
+    </message>
+    <message>
+        <source>the case database cannot be read</source>
+        <translation>no se puede leer la base de datos del caso</translation>
+    </message>
+    <message>
+        <source>the case database holds other cases: %1</source>
+        <extracomment>%1 lists the ids of the cases.</extracomment>
+        <translation>la base de datos del caso contiene otros casos: %1</translation>
+    </message>
+    <message>
+        <source>the acquisition records cannot be read</source>
+        <translation>no se pueden leer los registros de la adquisición</translation>
+    </message>
+    <message>
+        <source>an acquisition record of another acquisition: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>un registro de otra adquisición: %1</translation>
+    </message>
+    <message>
+        <source>the evidence records cannot be read</source>
+        <translation>no se pueden leer los registros de la evidencia</translation>
+    </message>
+    <message>
+        <source>an evidence id not in its form: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>un identificador de evidencia sin su forma: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be extracted</source>
+        <extracomment>%1 is an archive&apos;s file name.</extracomment>
+        <translation>no se pudo extraer %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is the package&apos;s file name, %2 the archive library&apos;s reason.</extracomment>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>the package&apos;s file name names no case: %1</source>
+        <extracomment>%1 is the package&apos;s file name.</extracomment>
+        <translation>el nombre de archivo del paquete no nombra ningún caso: %1</translation>
+    </message>
+    <message>
+        <source>the package lacks %1</source>
+        <extracomment>%1 lists the names of the missing entries.</extracomment>
+        <translation>al paquete le falta %1</translation>
+    </message>
+    <message>
+        <source>an empty entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>una entrada vacía: %1</translation>
+    </message>
+    <message>
+        <source>the package could not be read</source>
+        <translation>no se pudo leer el paquete</translation>
+    </message>
+    <message>
+        <source>an acquisition package without its database and evidence: %1</source>
+        <extracomment>%1 is the acquisition package&apos;s file name.</extracomment>
+        <translation>un paquete de adquisición sin su base de datos ni su evidencia: %1</translation>
+    </message>
+    <message>
+        <source>an empty evidence package: %1</source>
+        <extracomment>%1 is the evidence package&apos;s file name.</extracomment>
+        <translation>un paquete de evidencia vacío: %1</translation>
+    </message>
+</context>
+<context>
     <name>CaseManager</name>
     <message>
         <source>Close</source>
@@ -2504,6 +2603,10 @@ de casos</translation>
         <source>Sealed without an RFC 3161 time stamp</source>
         <translation>Sellado sin sello de tiempo RFC 3161</translation>
     </message>
+    <message>
+        <source>Its blockchain time stamp failed too: %1</source>
+        <translation>Su sello de tiempo en blockchain también falló: %1</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -2774,12 +2877,6 @@ Aparte el registro para volver a cerrar el caso: se conserva con otro nombre.</t
     <message>
         <source>Invalid Case Archive</source>
         <translation>Archivo de caso no válido</translation>
-    </message>
-    <message>
-        <source>The case you are trying to import, already exists in your case manager.
-Please remove the actual one before try again.</source>
-        <translation>El caso que intenta importar ya existe en su gestor de casos.
-Elimine el existente antes de volver a intentarlo.</translation>
     </message>
     <message>
         <source>Extracting
@@ -3135,6 +3232,12 @@ Se produjeron %1 problemas al extraer paquetes. Las rutas exactas y los motivos 
         <translation>Archivos de una adquisición de este caso difieren de lo que registró su sellado, o no se pueden comparar con ello. El caso no se ha cerrado y no se ha cambiado nada de él.
 %1</translation>
     </message>
+    <message>
+        <source>The case that you are trying to import is already in your case manager.
+Remove that case before you try again.</source>
+        <translation>El caso que intenta importar ya está en su gestor de casos.
+Elimine ese caso antes de volver a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3313,6 +3416,10 @@ Una vez creado, el informe de evidencia ya no se puede modificar sin invalidar l
     <message>
         <source>START NEW ACQUISITION</source>
         <translation>INICIAR NUEVA ADQUISICIÓN</translation>
+    </message>
+    <message>
+        <source>Login Refused</source>
+        <translation>Inicio de sesión rechazado</translation>
     </message>
 </context>
 <context>
@@ -4009,6 +4116,22 @@ Please review the acquisition outputs before using them externally or presenting
 %1
 
 Revise los resultados de la adquisición antes de usarlos externamente o de presentarlos ante un juez.</translation>
+    </message>
+    <message>
+        <source>The case package was closed with a password: type it to import the case.</source>
+        <translation>El paquete del caso se cerró con una contraseña: escríbala para importar el caso.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the acquisition.</source>
+        <translation>El caso se cerró con una contraseña: escríbala para exportar la adquisición.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the evidence.</source>
+        <translation>El caso se cerró con una contraseña: escríbala para exportar la evidencia.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to open the acquisition for review.</source>
+        <translation>El caso se cerró con una contraseña: escríbala para abrir la adquisición y revisarla.</translation>
     </message>
 </context>
 <context>

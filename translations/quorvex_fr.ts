@@ -1739,6 +1739,105 @@ La suppression n’a pas pu être enregistrée dans l’affaire : %1</translatio
     </message>
 </context>
 <context>
+    <name>CaseImportRefusal</name>
+    <message>
+        <source>unsafe entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>entrée non sûre : %1</translation>
+    </message>
+    <message>
+        <source>entries that differ only in letter case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>entrées qui ne diffèrent que par la casse : %1</translation>
+    </message>
+    <message>
+        <source>the case&apos;s own name used as a folder: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>le nom propre de l’affaire utilisé comme dossier : %1</translation>
+    </message>
+    <message>
+        <source>an entry named for another case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>une entrée nommée d’après une autre affaire : %1</translation>
+    </message>
+    <message>
+        <source>the package&apos;s name does not match the case that it holds: it is named for %1 and holds %2</source>
+        <extracomment>%1 is the case that the package&apos;s file name names, %2 the case that the package holds.</extracomment>
+        <translation>le nom du paquet ne correspond pas à l’affaire qu’il contient : il est nommé d’après %1 et contient %2</translation>
+    </message>
+    <message>
+        <source>an acquisition entry without an acquisition id or not at the root: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>une entrée d’acquisition sans identifiant d’acquisition ou hors de la racine : %1</translation>
+    </message>
+    <message>
+        <source>the case database cannot be read</source>
+        <translation>la base de données de l’affaire ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the case database holds other cases: %1</source>
+        <extracomment>%1 lists the ids of the cases.</extracomment>
+        <translation>la base de données de l’affaire contient d’autres affaires : %1</translation>
+    </message>
+    <message>
+        <source>the acquisition records cannot be read</source>
+        <translation>les enregistrements de l’acquisition ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>an acquisition record of another acquisition: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>un enregistrement d’une autre acquisition : %1</translation>
+    </message>
+    <message>
+        <source>the evidence records cannot be read</source>
+        <translation>les enregistrements des preuves ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>an evidence id not in its form: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>un identifiant de preuve hors de sa forme : %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be extracted</source>
+        <extracomment>%1 is an archive&apos;s file name.</extracomment>
+        <translation>%1 n’a pas pu être extrait</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is the package&apos;s file name, %2 the archive library&apos;s reason.</extracomment>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>the package&apos;s file name names no case: %1</source>
+        <extracomment>%1 is the package&apos;s file name.</extracomment>
+        <translation>le nom de fichier du paquet ne nomme aucune affaire : %1</translation>
+    </message>
+    <message>
+        <source>the package lacks %1</source>
+        <extracomment>%1 lists the names of the missing entries.</extracomment>
+        <translation>il manque au paquet %1</translation>
+    </message>
+    <message>
+        <source>an empty entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>une entrée vide : %1</translation>
+    </message>
+    <message>
+        <source>the package could not be read</source>
+        <translation>le paquet n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>an acquisition package without its database and evidence: %1</source>
+        <extracomment>%1 is the acquisition package&apos;s file name.</extracomment>
+        <translation>un paquet d’acquisition sans sa base de données ni ses preuves : %1</translation>
+    </message>
+    <message>
+        <source>an empty evidence package: %1</source>
+        <extracomment>%1 is the evidence package&apos;s file name.</extracomment>
+        <translation>un paquet de preuve vide : %1</translation>
+    </message>
+</context>
+<context>
     <name>CaseManager</name>
     <message>
         <source>Close</source>
@@ -2504,6 +2603,10 @@ des affaires</translation>
         <source>Sealed without an RFC 3161 time stamp</source>
         <translation>Scellé sans horodatage RFC 3161</translation>
     </message>
+    <message>
+        <source>Its blockchain time stamp failed too: %1</source>
+        <translation>Son horodatage blockchain a également échoué : %1</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -2774,12 +2877,6 @@ Mettez l’enregistrement de côté pour clôturer à nouveau l’affaire&#xa0;:
     <message>
         <source>Invalid Case Archive</source>
         <translation>Archive d’affaire non valide</translation>
-    </message>
-    <message>
-        <source>The case you are trying to import, already exists in your case manager.
-Please remove the actual one before try again.</source>
-        <translation>L’affaire que vous essayez d’importer existe déjà dans votre gestionnaire d’affaires.
-Veuillez supprimer l’affaire existante avant de réessayer.</translation>
     </message>
     <message>
         <source>Extracting
@@ -3135,6 +3232,12 @@ Journal des erreurs de l’acquisition&#xa0;:
         <translation>Des fichiers d’une acquisition de cette affaire diffèrent de ce que son scellement a enregistré, ou ne peuvent pas y être comparés. L’affaire n’a pas été clôturée et rien n’en a été modifié.
 %1</translation>
     </message>
+    <message>
+        <source>The case that you are trying to import is already in your case manager.
+Remove that case before you try again.</source>
+        <translation>L’affaire que vous essayez d’importer se trouve déjà dans votre gestionnaire d’affaires.
+Supprimez cette affaire avant de réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3313,6 +3416,10 @@ Une fois le rapport de preuve créé, il ne peut plus être modifié sans invali
     <message>
         <source>START NEW ACQUISITION</source>
         <translation>DÉMARRER UNE NOUVELLE ACQUISITION</translation>
+    </message>
+    <message>
+        <source>Login Refused</source>
+        <translation>Connexion refusée</translation>
     </message>
 </context>
 <context>
@@ -4009,6 +4116,22 @@ Please review the acquisition outputs before using them externally or presenting
 %1
 
 Veuillez examiner les résultats de l’acquisition avant de les utiliser à l’extérieur ou de les présenter à un juge.</translation>
+    </message>
+    <message>
+        <source>The case package was closed with a password: type it to import the case.</source>
+        <translation>Le paquet de l’affaire a été clôturé avec un mot de passe : saisissez-le pour importer l’affaire.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the acquisition.</source>
+        <translation>L’affaire a été clôturée avec un mot de passe : saisissez-le pour exporter l’acquisition.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the evidence.</source>
+        <translation>L’affaire a été clôturée avec un mot de passe : saisissez-le pour exporter la preuve.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to open the acquisition for review.</source>
+        <translation>L’affaire a été clôturée avec un mot de passe : saisissez-le pour ouvrir l’acquisition et l’examiner.</translation>
     </message>
 </context>
 <context>

@@ -1739,6 +1739,105 @@ The removal could not be recorded in the case: %1</source>
     </message>
 </context>
 <context>
+    <name>CaseImportRefusal</name>
+    <message>
+        <source>unsafe entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>असुरक्षित प्रविष्टि: %1</translation>
+    </message>
+    <message>
+        <source>entries that differ only in letter case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>ऐसी प्रविष्टियाँ जो केवल अक्षरों के केस में भिन्न हैं: %1</translation>
+    </message>
+    <message>
+        <source>the case&apos;s own name used as a folder: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>केस का अपना नाम फ़ोल्डर के रूप में प्रयुक्त: %1</translation>
+    </message>
+    <message>
+        <source>an entry named for another case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>किसी अन्य केस के नाम पर प्रविष्टि: %1</translation>
+    </message>
+    <message>
+        <source>the package&apos;s name does not match the case that it holds: it is named for %1 and holds %2</source>
+        <extracomment>%1 is the case that the package&apos;s file name names, %2 the case that the package holds.</extracomment>
+        <translation>पैकेज का नाम उसमें रखे केस से मेल नहीं खाता: इसका नाम %1 है और इसमें %2 है</translation>
+    </message>
+    <message>
+        <source>an acquisition entry without an acquisition id or not at the root: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>अधिग्रहण ID के बिना या मूल स्तर से बाहर की अधिग्रहण प्रविष्टि: %1</translation>
+    </message>
+    <message>
+        <source>the case database cannot be read</source>
+        <translation>केस डेटाबेस पढ़ा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>the case database holds other cases: %1</source>
+        <extracomment>%1 lists the ids of the cases.</extracomment>
+        <translation>केस डेटाबेस में अन्य केस हैं: %1</translation>
+    </message>
+    <message>
+        <source>the acquisition records cannot be read</source>
+        <translation>अधिग्रहण रिकॉर्ड पढ़े नहीं जा सकते</translation>
+    </message>
+    <message>
+        <source>an acquisition record of another acquisition: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>किसी अन्य अधिग्रहण का रिकॉर्ड: %1</translation>
+    </message>
+    <message>
+        <source>the evidence records cannot be read</source>
+        <translation>साक्ष्य रिकॉर्ड पढ़े नहीं जा सकते</translation>
+    </message>
+    <message>
+        <source>an evidence id not in its form: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>अपने प्रारूप में न होने वाला साक्ष्य ID: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be extracted</source>
+        <extracomment>%1 is an archive&apos;s file name.</extracomment>
+        <translation>%1 निकाला नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is the package&apos;s file name, %2 the archive library&apos;s reason.</extracomment>
+        <translation>%1 पढ़ा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>the package&apos;s file name names no case: %1</source>
+        <extracomment>%1 is the package&apos;s file name.</extracomment>
+        <translation>पैकेज का फ़ाइल नाम किसी केस का नाम नहीं बताता: %1</translation>
+    </message>
+    <message>
+        <source>the package lacks %1</source>
+        <extracomment>%1 lists the names of the missing entries.</extracomment>
+        <translation>पैकेज में %1 नहीं है</translation>
+    </message>
+    <message>
+        <source>an empty entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>खाली प्रविष्टि: %1</translation>
+    </message>
+    <message>
+        <source>the package could not be read</source>
+        <translation>पैकेज पढ़ा नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>an acquisition package without its database and evidence: %1</source>
+        <extracomment>%1 is the acquisition package&apos;s file name.</extracomment>
+        <translation>अपने डेटाबेस और साक्ष्य के बिना अधिग्रहण पैकेज: %1</translation>
+    </message>
+    <message>
+        <source>an empty evidence package: %1</source>
+        <extracomment>%1 is the evidence package&apos;s file name.</extracomment>
+        <translation>खाली साक्ष्य पैकेज: %1</translation>
+    </message>
+</context>
+<context>
     <name>CaseManager</name>
     <message>
         <source>Close</source>
@@ -2504,6 +2603,10 @@ Manager</source>
         <source>Sealed without an RFC 3161 time stamp</source>
         <translation>RFC 3161 टाइमस्टैम्प के बिना सील किया गया</translation>
     </message>
+    <message>
+        <source>Its blockchain time stamp failed too: %1</source>
+        <translation>इसका ब्लॉकचेन टाइमस्टैम्प भी विफल रहा: %1</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -2774,12 +2877,6 @@ Set the record aside to close the case again: it is kept under another name.</so
     <message>
         <source>Invalid Case Archive</source>
         <translation>अमान्य केस आर्काइव</translation>
-    </message>
-    <message>
-        <source>The case you are trying to import, already exists in your case manager.
-Please remove the actual one before try again.</source>
-        <translation>आप जिस केस को आयात करने का प्रयास कर रहे हैं, वह आपके केस मैनेजर में पहले से मौजूद है।
-पुनः प्रयास करने से पहले कृपया मौजूदा केस हटाएँ।</translation>
     </message>
     <message>
         <source>Extracting
@@ -3135,6 +3232,12 @@ Acquisition error log:
         <translation>इस केस के एक अधिग्रहण की फ़ाइलें उसकी सील में दर्ज सामग्री से भिन्न हैं, या उससे उनकी तुलना नहीं हो सकती। केस बंद नहीं किया गया और उसमें कुछ नहीं बदला गया।
 %1</translation>
     </message>
+    <message>
+        <source>The case that you are trying to import is already in your case manager.
+Remove that case before you try again.</source>
+        <translation>जिस केस को आप आयात करने का प्रयास कर रहे हैं, वह आपके केस प्रबंधक में पहले से है।
+फिर से प्रयास करने से पहले उस केस को हटाएँ।</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3313,6 +3416,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>START NEW ACQUISITION</source>
         <translation>नया अधिग्रहण शुरू करें</translation>
+    </message>
+    <message>
+        <source>Login Refused</source>
+        <translation>लॉगिन अस्वीकार</translation>
     </message>
 </context>
 <context>
@@ -4009,6 +4116,22 @@ Please review the acquisition outputs before using them externally or presenting
 %1
 
 बाहरी उपयोग करने या न्यायाधीश के समक्ष प्रस्तुत करने से पहले कृपया अधिग्रहण के आउटपुट की समीक्षा करें।</translation>
+    </message>
+    <message>
+        <source>The case package was closed with a password: type it to import the case.</source>
+        <translation>केस पैकेज पासवर्ड के साथ बंद किया गया था: केस आयात करने के लिए उसे टाइप करें।</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the acquisition.</source>
+        <translation>केस पासवर्ड के साथ बंद किया गया था: अधिग्रहण निर्यात करने के लिए उसे टाइप करें।</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the evidence.</source>
+        <translation>केस पासवर्ड के साथ बंद किया गया था: साक्ष्य निर्यात करने के लिए उसे टाइप करें।</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to open the acquisition for review.</source>
+        <translation>केस पासवर्ड के साथ बंद किया गया था: समीक्षा के लिए अधिग्रहण खोलने हेतु उसे टाइप करें।</translation>
     </message>
 </context>
 <context>

@@ -1739,6 +1739,105 @@ Non è stato possibile registrare l&apos;eliminazione nel caso: %1</translation>
     </message>
 </context>
 <context>
+    <name>CaseImportRefusal</name>
+    <message>
+        <source>unsafe entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>voce non sicura: %1</translation>
+    </message>
+    <message>
+        <source>entries that differ only in letter case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>voci che differiscono solo per maiuscole e minuscole: %1</translation>
+    </message>
+    <message>
+        <source>the case&apos;s own name used as a folder: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>il nome proprio del caso usato come cartella: %1</translation>
+    </message>
+    <message>
+        <source>an entry named for another case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>una voce con il nome di un altro caso: %1</translation>
+    </message>
+    <message>
+        <source>the package&apos;s name does not match the case that it holds: it is named for %1 and holds %2</source>
+        <extracomment>%1 is the case that the package&apos;s file name names, %2 the case that the package holds.</extracomment>
+        <translation>il nome del pacchetto non corrisponde al caso che contiene: porta il nome di %1 e contiene %2</translation>
+    </message>
+    <message>
+        <source>an acquisition entry without an acquisition id or not at the root: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>una voce di acquisizione senza ID di acquisizione o non nella radice: %1</translation>
+    </message>
+    <message>
+        <source>the case database cannot be read</source>
+        <translation>impossibile leggere il database del caso</translation>
+    </message>
+    <message>
+        <source>the case database holds other cases: %1</source>
+        <extracomment>%1 lists the ids of the cases.</extracomment>
+        <translation>il database del caso contiene altri casi: %1</translation>
+    </message>
+    <message>
+        <source>the acquisition records cannot be read</source>
+        <translation>impossibile leggere i record dell&apos;acquisizione</translation>
+    </message>
+    <message>
+        <source>an acquisition record of another acquisition: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>un record di un&apos;altra acquisizione: %1</translation>
+    </message>
+    <message>
+        <source>the evidence records cannot be read</source>
+        <translation>impossibile leggere i record delle evidenze</translation>
+    </message>
+    <message>
+        <source>an evidence id not in its form: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>un ID di evidenza non nella sua forma: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be extracted</source>
+        <extracomment>%1 is an archive&apos;s file name.</extracomment>
+        <translation>impossibile estrarre %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is the package&apos;s file name, %2 the archive library&apos;s reason.</extracomment>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>the package&apos;s file name names no case: %1</source>
+        <extracomment>%1 is the package&apos;s file name.</extracomment>
+        <translation>il nome file del pacchetto non nomina alcun caso: %1</translation>
+    </message>
+    <message>
+        <source>the package lacks %1</source>
+        <extracomment>%1 lists the names of the missing entries.</extracomment>
+        <translation>al pacchetto manca %1</translation>
+    </message>
+    <message>
+        <source>an empty entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>una voce vuota: %1</translation>
+    </message>
+    <message>
+        <source>the package could not be read</source>
+        <translation>impossibile leggere il pacchetto</translation>
+    </message>
+    <message>
+        <source>an acquisition package without its database and evidence: %1</source>
+        <extracomment>%1 is the acquisition package&apos;s file name.</extracomment>
+        <translation>un pacchetto di acquisizione senza il suo database e le sue evidenze: %1</translation>
+    </message>
+    <message>
+        <source>an empty evidence package: %1</source>
+        <extracomment>%1 is the evidence package&apos;s file name.</extracomment>
+        <translation>un pacchetto di evidenza vuoto: %1</translation>
+    </message>
+</context>
+<context>
     <name>CaseManager</name>
     <message>
         <source>Close</source>
@@ -2504,6 +2603,10 @@ casi</translation>
         <source>Sealed without an RFC 3161 time stamp</source>
         <translation>Sigillato senza marca temporale RFC 3161</translation>
     </message>
+    <message>
+        <source>Its blockchain time stamp failed too: %1</source>
+        <translation>Anche la marca temporale blockchain non è riuscita: %1</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -2774,12 +2877,6 @@ Metti da parte il record per chiudere di nuovo il caso: verrà conservato con un
     <message>
         <source>Invalid Case Archive</source>
         <translation>Archivio del caso non valido</translation>
-    </message>
-    <message>
-        <source>The case you are trying to import, already exists in your case manager.
-Please remove the actual one before try again.</source>
-        <translation>Il caso che stai cercando di importare esiste già nella gestione casi.
-Rimuovi quello esistente prima di riprovare.</translation>
     </message>
     <message>
         <source>Extracting
@@ -3135,6 +3232,12 @@ Si sono verificati %1 problemi di estrazione dei pacchetti. I percorsi esatti e 
         <translation>Alcuni file di un&apos;acquisizione di questo caso differiscono da quanto registrato dalla sua sigillatura, o non possono esservi confrontati. Il caso non è stato chiuso e nulla di esso è stato modificato.
 %1</translation>
     </message>
+    <message>
+        <source>The case that you are trying to import is already in your case manager.
+Remove that case before you try again.</source>
+        <translation>Il caso che si sta cercando di importare è già nel gestore dei casi.
+Rimuovere quel caso prima di riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3313,6 +3416,10 @@ Una volta creato, il report dell&apos;evidenza non può più essere modificato s
     <message>
         <source>START NEW ACQUISITION</source>
         <translation>AVVIA NUOVA ACQUISIZIONE</translation>
+    </message>
+    <message>
+        <source>Login Refused</source>
+        <translation>Accesso rifiutato</translation>
     </message>
 </context>
 <context>
@@ -4009,6 +4116,22 @@ Please review the acquisition outputs before using them externally or presenting
 %1
 
 Esamina i risultati dell&apos;acquisizione prima di usarli all&apos;esterno o di presentarli a un giudice.</translation>
+    </message>
+    <message>
+        <source>The case package was closed with a password: type it to import the case.</source>
+        <translation>Il pacchetto del caso è stato chiuso con una password: digitarla per importare il caso.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the acquisition.</source>
+        <translation>Il caso è stato chiuso con una password: digitarla per esportare l&apos;acquisizione.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the evidence.</source>
+        <translation>Il caso è stato chiuso con una password: digitarla per esportare l&apos;evidenza.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to open the acquisition for review.</source>
+        <translation>Il caso è stato chiuso con una password: digitarla per aprire l&apos;acquisizione e rivederla.</translation>
     </message>
 </context>
 <context>

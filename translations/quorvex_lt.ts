@@ -1739,6 +1739,105 @@ Pašalinimo nepavyko įrašyti byloje: %1</translation>
     </message>
 </context>
 <context>
+    <name>CaseImportRefusal</name>
+    <message>
+        <source>unsafe entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>nesaugus įrašas: %1</translation>
+    </message>
+    <message>
+        <source>entries that differ only in letter case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>įrašai, kurie skiriasi tik raidžių dydžiu: %1</translation>
+    </message>
+    <message>
+        <source>the case&apos;s own name used as a folder: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>pačios bylos pavadinimas panaudotas kaip aplankas: %1</translation>
+    </message>
+    <message>
+        <source>an entry named for another case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>įrašas, pavadintas kitos bylos vardu: %1</translation>
+    </message>
+    <message>
+        <source>the package&apos;s name does not match the case that it holds: it is named for %1 and holds %2</source>
+        <extracomment>%1 is the case that the package&apos;s file name names, %2 the case that the package holds.</extracomment>
+        <translation>paketo pavadinimas neatitinka jame esančios bylos: jis pavadintas %1, o jame yra %2</translation>
+    </message>
+    <message>
+        <source>an acquisition entry without an acquisition id or not at the root: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>fiksavimo įrašas be fiksavimo ID arba ne šakniniame lygmenyje: %1</translation>
+    </message>
+    <message>
+        <source>the case database cannot be read</source>
+        <translation>bylos duomenų bazės neįmanoma perskaityti</translation>
+    </message>
+    <message>
+        <source>the case database holds other cases: %1</source>
+        <extracomment>%1 lists the ids of the cases.</extracomment>
+        <translation>bylos duomenų bazėje yra kitų bylų: %1</translation>
+    </message>
+    <message>
+        <source>the acquisition records cannot be read</source>
+        <translation>fiksavimo įrašų neįmanoma perskaityti</translation>
+    </message>
+    <message>
+        <source>an acquisition record of another acquisition: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>kito fiksavimo įrašas: %1</translation>
+    </message>
+    <message>
+        <source>the evidence records cannot be read</source>
+        <translation>įrodymų įrašų neįmanoma perskaityti</translation>
+    </message>
+    <message>
+        <source>an evidence id not in its form: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>netinkamos formos įrodymo ID: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be extracted</source>
+        <extracomment>%1 is an archive&apos;s file name.</extracomment>
+        <translation>%1 nepavyko išskleisti</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is the package&apos;s file name, %2 the archive library&apos;s reason.</extracomment>
+        <translation>%1 neįmanoma perskaityti: %2</translation>
+    </message>
+    <message>
+        <source>the package&apos;s file name names no case: %1</source>
+        <extracomment>%1 is the package&apos;s file name.</extracomment>
+        <translation>paketo failo pavadinimas nenurodo jokios bylos: %1</translation>
+    </message>
+    <message>
+        <source>the package lacks %1</source>
+        <extracomment>%1 lists the names of the missing entries.</extracomment>
+        <translation>pakete trūksta %1</translation>
+    </message>
+    <message>
+        <source>an empty entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>tuščias įrašas: %1</translation>
+    </message>
+    <message>
+        <source>the package could not be read</source>
+        <translation>paketo nepavyko perskaityti</translation>
+    </message>
+    <message>
+        <source>an acquisition package without its database and evidence: %1</source>
+        <extracomment>%1 is the acquisition package&apos;s file name.</extracomment>
+        <translation>fiksavimo paketas be savo duomenų bazės ir įrodymų: %1</translation>
+    </message>
+    <message>
+        <source>an empty evidence package: %1</source>
+        <extracomment>%1 is the evidence package&apos;s file name.</extracomment>
+        <translation>tuščias įrodymo paketas: %1</translation>
+    </message>
+</context>
+<context>
     <name>CaseManager</name>
     <message>
         <source>Close</source>
@@ -2505,6 +2604,10 @@ tvarkyklė</translation>
         <source>Sealed without an RFC 3161 time stamp</source>
         <translation>Užantspauduota be RFC 3161 laiko žymos</translation>
     </message>
+    <message>
+        <source>Its blockchain time stamp failed too: %1</source>
+        <translation>Nepavyko ir blokų grandinės laiko žyma: %1</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -2775,12 +2878,6 @@ Atidėkite įrašą, kad galėtumėte vėl užbaigti bylą: jis išlaikomas kitu
     <message>
         <source>Invalid Case Archive</source>
         <translation>Netinkamas bylos archyvas</translation>
-    </message>
-    <message>
-        <source>The case you are trying to import, already exists in your case manager.
-Please remove the actual one before try again.</source>
-        <translation>Byla, kurią bandote importuoti, jau yra jūsų bylų tvarkyklėje.
-Prieš bandydami dar kartą, pašalinkite esamą bylą.</translation>
     </message>
     <message>
         <source>Extracting
@@ -3136,6 +3233,12 @@ Paketų išskleidimo problemų: %1. Tikslūs keliai ir priežastys užregistruot
         <translation>Šios bylos fiksavimo failai skiriasi nuo to, ką užregistravo jo užantspaudavimas, arba jų negalima su tuo palyginti. Byla neužbaigta ir niekas joje nepakeista.
 %1</translation>
     </message>
+    <message>
+        <source>The case that you are trying to import is already in your case manager.
+Remove that case before you try again.</source>
+        <translation>Byla, kurią bandote importuoti, jau yra jūsų bylų tvarkyklėje.
+Pašalinkite tą bylą ir bandykite dar kartą.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3314,6 +3417,10 @@ Sukurtos įrodymo ataskaitos nebegalima pakeisti nepanaikinus viso įrodymo vien
     <message>
         <source>START NEW ACQUISITION</source>
         <translation>PRADĖTI NAUJĄ FIKSAVIMĄ</translation>
+    </message>
+    <message>
+        <source>Login Refused</source>
+        <translation>Prisijungimas atmestas</translation>
     </message>
 </context>
 <context>
@@ -4010,6 +4117,22 @@ Please review the acquisition outputs before using them externally or presenting
 %1
 
 Prieš naudodami fiksavimo rezultatus išorėje ar pateikdami juos teisėjui, juos peržiūrėkite.</translation>
+    </message>
+    <message>
+        <source>The case package was closed with a password: type it to import the case.</source>
+        <translation>Bylos paketas uždarytas su slaptažodžiu: įveskite jį, kad importuotumėte bylą.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the acquisition.</source>
+        <translation>Byla uždaryta su slaptažodžiu: įveskite jį, kad eksportuotumėte fiksavimą.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the evidence.</source>
+        <translation>Byla uždaryta su slaptažodžiu: įveskite jį, kad eksportuotumėte įrodymą.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to open the acquisition for review.</source>
+        <translation>Byla uždaryta su slaptažodžiu: įveskite jį, kad atvertumėte fiksavimą peržiūrai.</translation>
     </message>
 </context>
 <context>

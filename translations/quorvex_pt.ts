@@ -1739,6 +1739,105 @@ Não foi possível registar a eliminação no caso: %1</translation>
     </message>
 </context>
 <context>
+    <name>CaseImportRefusal</name>
+    <message>
+        <source>unsafe entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>entrada não segura: %1</translation>
+    </message>
+    <message>
+        <source>entries that differ only in letter case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>entradas que diferem apenas em maiúsculas e minúsculas: %1</translation>
+    </message>
+    <message>
+        <source>the case&apos;s own name used as a folder: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>o nome próprio do caso usado como pasta: %1</translation>
+    </message>
+    <message>
+        <source>an entry named for another case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>uma entrada com o nome de outro caso: %1</translation>
+    </message>
+    <message>
+        <source>the package&apos;s name does not match the case that it holds: it is named for %1 and holds %2</source>
+        <extracomment>%1 is the case that the package&apos;s file name names, %2 the case that the package holds.</extracomment>
+        <translation>o nome do pacote não corresponde ao caso que contém: tem o nome de %1 e contém %2</translation>
+    </message>
+    <message>
+        <source>an acquisition entry without an acquisition id or not at the root: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>uma entrada de aquisição sem ID de aquisição ou fora da raiz: %1</translation>
+    </message>
+    <message>
+        <source>the case database cannot be read</source>
+        <translation>não é possível ler a base de dados do caso</translation>
+    </message>
+    <message>
+        <source>the case database holds other cases: %1</source>
+        <extracomment>%1 lists the ids of the cases.</extracomment>
+        <translation>a base de dados do caso contém outros casos: %1</translation>
+    </message>
+    <message>
+        <source>the acquisition records cannot be read</source>
+        <translation>não é possível ler os registos da aquisição</translation>
+    </message>
+    <message>
+        <source>an acquisition record of another acquisition: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>um registo de outra aquisição: %1</translation>
+    </message>
+    <message>
+        <source>the evidence records cannot be read</source>
+        <translation>não é possível ler os registos das provas</translation>
+    </message>
+    <message>
+        <source>an evidence id not in its form: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>um ID de prova fora da sua forma: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be extracted</source>
+        <extracomment>%1 is an archive&apos;s file name.</extracomment>
+        <translation>não foi possível extrair %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is the package&apos;s file name, %2 the archive library&apos;s reason.</extracomment>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>the package&apos;s file name names no case: %1</source>
+        <extracomment>%1 is the package&apos;s file name.</extracomment>
+        <translation>o nome de ficheiro do pacote não nomeia nenhum caso: %1</translation>
+    </message>
+    <message>
+        <source>the package lacks %1</source>
+        <extracomment>%1 lists the names of the missing entries.</extracomment>
+        <translation>falta ao pacote %1</translation>
+    </message>
+    <message>
+        <source>an empty entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>uma entrada vazia: %1</translation>
+    </message>
+    <message>
+        <source>the package could not be read</source>
+        <translation>não foi possível ler o pacote</translation>
+    </message>
+    <message>
+        <source>an acquisition package without its database and evidence: %1</source>
+        <extracomment>%1 is the acquisition package&apos;s file name.</extracomment>
+        <translation>um pacote de aquisição sem a sua base de dados e provas: %1</translation>
+    </message>
+    <message>
+        <source>an empty evidence package: %1</source>
+        <extracomment>%1 is the evidence package&apos;s file name.</extracomment>
+        <translation>um pacote de prova vazio: %1</translation>
+    </message>
+</context>
+<context>
     <name>CaseManager</name>
     <message>
         <source>Close</source>
@@ -2504,6 +2603,10 @@ casos</translation>
         <source>Sealed without an RFC 3161 time stamp</source>
         <translation>Selado sem carimbo temporal RFC 3161</translation>
     </message>
+    <message>
+        <source>Its blockchain time stamp failed too: %1</source>
+        <translation>O carimbo temporal em blockchain também falhou: %1</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -2774,12 +2877,6 @@ Ponha o registo de parte para voltar a encerrar o caso: será mantido com outro 
     <message>
         <source>Invalid Case Archive</source>
         <translation>Arquivo do caso inválido</translation>
-    </message>
-    <message>
-        <source>The case you are trying to import, already exists in your case manager.
-Please remove the actual one before try again.</source>
-        <translation>O caso que está a tentar importar já existe no seu gestor de casos.
-Remova o caso existente antes de tentar novamente.</translation>
     </message>
     <message>
         <source>Extracting
@@ -3135,6 +3232,12 @@ Ocorreram %1 problema(s) na extração de pacotes. Os caminhos exatos e os motiv
         <translation>Ficheiros de uma aquisição deste caso diferem do que a sua selagem registou, ou não podem ser comparados com isso. O caso não foi encerrado e nada dele foi alterado.
 %1</translation>
     </message>
+    <message>
+        <source>The case that you are trying to import is already in your case manager.
+Remove that case before you try again.</source>
+        <translation>O caso que está a tentar importar já está no seu gestor de casos.
+Remova esse caso antes de tentar novamente.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3313,6 +3416,10 @@ Depois de criado, o relatório de prova não pode ser alterado sem invalidar a i
     <message>
         <source>START NEW ACQUISITION</source>
         <translation>INICIAR NOVA AQUISIÇÃO</translation>
+    </message>
+    <message>
+        <source>Login Refused</source>
+        <translation>Início de sessão recusado</translation>
     </message>
 </context>
 <context>
@@ -4009,6 +4116,22 @@ Please review the acquisition outputs before using them externally or presenting
 %1
 
 Reveja os resultados da aquisição antes de os utilizar externamente ou de os apresentar a um juiz.</translation>
+    </message>
+    <message>
+        <source>The case package was closed with a password: type it to import the case.</source>
+        <translation>O pacote do caso foi fechado com uma palavra-passe: escreva-a para importar o caso.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the acquisition.</source>
+        <translation>O caso foi fechado com uma palavra-passe: escreva-a para exportar a aquisição.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the evidence.</source>
+        <translation>O caso foi fechado com uma palavra-passe: escreva-a para exportar a prova.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to open the acquisition for review.</source>
+        <translation>O caso foi fechado com uma palavra-passe: escreva-a para abrir a aquisição e revê-la.</translation>
     </message>
 </context>
 <context>

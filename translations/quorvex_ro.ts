@@ -1739,6 +1739,105 @@ The removal could not be recorded in the case: %1</source>
     </message>
 </context>
 <context>
+    <name>CaseImportRefusal</name>
+    <message>
+        <source>unsafe entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>intrare nesigură: %1</translation>
+    </message>
+    <message>
+        <source>entries that differ only in letter case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>intrări care diferă doar prin majuscule și minuscule: %1</translation>
+    </message>
+    <message>
+        <source>the case&apos;s own name used as a folder: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>numele propriu al cazului folosit ca folder: %1</translation>
+    </message>
+    <message>
+        <source>an entry named for another case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>o intrare denumită după alt caz: %1</translation>
+    </message>
+    <message>
+        <source>the package&apos;s name does not match the case that it holds: it is named for %1 and holds %2</source>
+        <extracomment>%1 is the case that the package&apos;s file name names, %2 the case that the package holds.</extracomment>
+        <translation>numele pachetului nu se potrivește cu cazul pe care îl conține: este denumit după %1 și conține %2</translation>
+    </message>
+    <message>
+        <source>an acquisition entry without an acquisition id or not at the root: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>o intrare de achiziție fără ID de achiziție sau în afara rădăcinii: %1</translation>
+    </message>
+    <message>
+        <source>the case database cannot be read</source>
+        <translation>baza de date a cazului nu poate fi citită</translation>
+    </message>
+    <message>
+        <source>the case database holds other cases: %1</source>
+        <extracomment>%1 lists the ids of the cases.</extracomment>
+        <translation>baza de date a cazului conține alte cazuri: %1</translation>
+    </message>
+    <message>
+        <source>the acquisition records cannot be read</source>
+        <translation>înregistrările achiziției nu pot fi citite</translation>
+    </message>
+    <message>
+        <source>an acquisition record of another acquisition: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>o înregistrare a altei achiziții: %1</translation>
+    </message>
+    <message>
+        <source>the evidence records cannot be read</source>
+        <translation>înregistrările probelor nu pot fi citite</translation>
+    </message>
+    <message>
+        <source>an evidence id not in its form: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>un ID de probă care nu are forma sa: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be extracted</source>
+        <extracomment>%1 is an archive&apos;s file name.</extracomment>
+        <translation>%1 nu a putut fi extras</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is the package&apos;s file name, %2 the archive library&apos;s reason.</extracomment>
+        <translation>%1 nu poate fi citit: %2</translation>
+    </message>
+    <message>
+        <source>the package&apos;s file name names no case: %1</source>
+        <extracomment>%1 is the package&apos;s file name.</extracomment>
+        <translation>numele de fișier al pachetului nu numește niciun caz: %1</translation>
+    </message>
+    <message>
+        <source>the package lacks %1</source>
+        <extracomment>%1 lists the names of the missing entries.</extracomment>
+        <translation>pachetului îi lipsește %1</translation>
+    </message>
+    <message>
+        <source>an empty entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>o intrare goală: %1</translation>
+    </message>
+    <message>
+        <source>the package could not be read</source>
+        <translation>pachetul nu a putut fi citit</translation>
+    </message>
+    <message>
+        <source>an acquisition package without its database and evidence: %1</source>
+        <extracomment>%1 is the acquisition package&apos;s file name.</extracomment>
+        <translation>un pachet de achiziție fără baza sa de date și probe: %1</translation>
+    </message>
+    <message>
+        <source>an empty evidence package: %1</source>
+        <extracomment>%1 is the evidence package&apos;s file name.</extracomment>
+        <translation>un pachet de probă gol: %1</translation>
+    </message>
+</context>
+<context>
     <name>CaseManager</name>
     <message>
         <source>Close</source>
@@ -2505,6 +2604,10 @@ de cazuri</translation>
         <source>Sealed without an RFC 3161 time stamp</source>
         <translation>Sigilat fără marcă temporală RFC 3161</translation>
     </message>
+    <message>
+        <source>Its blockchain time stamp failed too: %1</source>
+        <translation>Și marca temporală blockchain a eșuat: %1</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -2775,12 +2878,6 @@ Puneți înregistrarea deoparte pentru a închide din nou cazul: va fi păstrat�
     <message>
         <source>Invalid Case Archive</source>
         <translation>Arhivă de caz nevalidă</translation>
-    </message>
-    <message>
-        <source>The case you are trying to import, already exists in your case manager.
-Please remove the actual one before try again.</source>
-        <translation>Cazul pe care încercați să îl importați există deja în managerul de cazuri.
-Eliminați cazul existent înainte de a încerca din nou.</translation>
     </message>
     <message>
         <source>Extracting
@@ -3136,6 +3233,12 @@ Au apărut %1 probleme la extragerea pachetelor. Căile exacte și motivele sunt
         <translation>Unele fișiere ale unei achiziții din acest caz diferă de ceea ce a înregistrat sigilarea sa sau nu pot fi comparate cu aceasta. Cazul nu a fost închis și nimic din el nu a fost modificat.
 %1</translation>
     </message>
+    <message>
+        <source>The case that you are trying to import is already in your case manager.
+Remove that case before you try again.</source>
+        <translation>Cazul pe care încercați să îl importați este deja în managerul de cazuri.
+Eliminați acel caz înainte de a încerca din nou.</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3314,6 +3417,10 @@ Odată creat, raportul de probă nu mai poate fi modificat fără a invalida int
     <message>
         <source>START NEW ACQUISITION</source>
         <translation>ÎNCEPE O ACHIZIȚIE NOUĂ</translation>
+    </message>
+    <message>
+        <source>Login Refused</source>
+        <translation>Autentificare refuzată</translation>
     </message>
 </context>
 <context>
@@ -4010,6 +4117,22 @@ Please review the acquisition outputs before using them externally or presenting
 %1
 
 Examinați rezultatele achiziției înainte de a le utiliza extern sau de a le prezenta unui judecător.</translation>
+    </message>
+    <message>
+        <source>The case package was closed with a password: type it to import the case.</source>
+        <translation>Pachetul cazului a fost închis cu o parolă: introduceți-o pentru a importa cazul.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the acquisition.</source>
+        <translation>Cazul a fost închis cu o parolă: introduceți-o pentru a exporta achiziția.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the evidence.</source>
+        <translation>Cazul a fost închis cu o parolă: introduceți-o pentru a exporta proba.</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to open the acquisition for review.</source>
+        <translation>Cazul a fost închis cu o parolă: introduceți-o pentru a deschide achiziția pentru examinare.</translation>
     </message>
 </context>
 <context>

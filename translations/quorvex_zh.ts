@@ -1739,6 +1739,105 @@ The removal could not be recorded in the case: %1</source>
     </message>
 </context>
 <context>
+    <name>CaseImportRefusal</name>
+    <message>
+        <source>unsafe entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>不安全的条目：%1</translation>
+    </message>
+    <message>
+        <source>entries that differ only in letter case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>仅大小写不同的条目：%1</translation>
+    </message>
+    <message>
+        <source>the case&apos;s own name used as a folder: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>案件自身的名称被用作文件夹：%1</translation>
+    </message>
+    <message>
+        <source>an entry named for another case: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>以另一案件命名的条目：%1</translation>
+    </message>
+    <message>
+        <source>the package&apos;s name does not match the case that it holds: it is named for %1 and holds %2</source>
+        <extracomment>%1 is the case that the package&apos;s file name names, %2 the case that the package holds.</extracomment>
+        <translation>案件包的名称与其所含案件不符：它以 %1 命名，却包含 %2</translation>
+    </message>
+    <message>
+        <source>an acquisition entry without an acquisition id or not at the root: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>缺少采集 ID 或不在根目录的采集条目：%1</translation>
+    </message>
+    <message>
+        <source>the case database cannot be read</source>
+        <translation>无法读取案件数据库</translation>
+    </message>
+    <message>
+        <source>the case database holds other cases: %1</source>
+        <extracomment>%1 lists the ids of the cases.</extracomment>
+        <translation>案件数据库包含其他案件：%1</translation>
+    </message>
+    <message>
+        <source>the acquisition records cannot be read</source>
+        <translation>无法读取采集记录</translation>
+    </message>
+    <message>
+        <source>an acquisition record of another acquisition: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>属于另一采集的记录：%1</translation>
+    </message>
+    <message>
+        <source>the evidence records cannot be read</source>
+        <translation>无法读取证据记录</translation>
+    </message>
+    <message>
+        <source>an evidence id not in its form: %1</source>
+        <extracomment>%1 is the id the record names.</extracomment>
+        <translation>格式不正确的证据 ID：%1</translation>
+    </message>
+    <message>
+        <source>%1 could not be extracted</source>
+        <extracomment>%1 is an archive&apos;s file name.</extracomment>
+        <translation>无法解压 %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is the package&apos;s file name, %2 the archive library&apos;s reason.</extracomment>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>the package&apos;s file name names no case: %1</source>
+        <extracomment>%1 is the package&apos;s file name.</extracomment>
+        <translation>案件包的文件名未指明任何案件：%1</translation>
+    </message>
+    <message>
+        <source>the package lacks %1</source>
+        <extracomment>%1 lists the names of the missing entries.</extracomment>
+        <translation>案件包缺少 %1</translation>
+    </message>
+    <message>
+        <source>an empty entry: %1</source>
+        <extracomment>%1 is the entry&apos;s name in the package.</extracomment>
+        <translation>空条目：%1</translation>
+    </message>
+    <message>
+        <source>the package could not be read</source>
+        <translation>无法读取案件包</translation>
+    </message>
+    <message>
+        <source>an acquisition package without its database and evidence: %1</source>
+        <extracomment>%1 is the acquisition package&apos;s file name.</extracomment>
+        <translation>缺少数据库和证据的采集包：%1</translation>
+    </message>
+    <message>
+        <source>an empty evidence package: %1</source>
+        <extracomment>%1 is the evidence package&apos;s file name.</extracomment>
+        <translation>空的证据包：%1</translation>
+    </message>
+</context>
+<context>
     <name>CaseManager</name>
     <message>
         <source>Close</source>
@@ -2503,6 +2602,10 @@ Manager</source>
         <source>Sealed without an RFC 3161 time stamp</source>
         <translation>未加 RFC 3161 时间戳即已封存</translation>
     </message>
+    <message>
+        <source>Its blockchain time stamp failed too: %1</source>
+        <translation>其区块链时间戳也失败了：%1</translation>
+    </message>
 </context>
 <context>
     <name>KalventController</name>
@@ -2773,12 +2876,6 @@ Set the record aside to close the case again: it is kept under another name.</so
     <message>
         <source>Invalid Case Archive</source>
         <translation>案件归档无效</translation>
-    </message>
-    <message>
-        <source>The case you are trying to import, already exists in your case manager.
-Please remove the actual one before try again.</source>
-        <translation>您要导入的案件已存在于案件管理器中。
-请先删除现有案件，然后重试。</translation>
     </message>
     <message>
         <source>Extracting
@@ -3134,6 +3231,12 @@ Acquisition error log:
         <translation>本案件中某个采集的文件与其封存时记录的内容不一致，或无法与之比对。案件未结案，其中的任何内容均未更改。
 %1</translation>
     </message>
+    <message>
+        <source>The case that you are trying to import is already in your case manager.
+Remove that case before you try again.</source>
+        <translation>您要导入的案件已在案件管理器中。
+请先删除该案件，然后再试。</translation>
+    </message>
 </context>
 <context>
     <name>KalventTextField</name>
@@ -3312,6 +3415,10 @@ Once the Evidence report is created it can’t be changed anymore without invali
     <message>
         <source>START NEW ACQUISITION</source>
         <translation>开始新采集</translation>
+    </message>
+    <message>
+        <source>Login Refused</source>
+        <translation>登录被拒绝</translation>
     </message>
 </context>
 <context>
@@ -4008,6 +4115,22 @@ Please review the acquisition outputs before using them externally or presenting
 %1
 
 在对外使用或向法官出示之前，请先审阅采集结果。</translation>
+    </message>
+    <message>
+        <source>The case package was closed with a password: type it to import the case.</source>
+        <translation>该案件包在关闭时设置了密码：输入密码以导入案件。</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the acquisition.</source>
+        <translation>该案件在关闭时设置了密码：输入密码以导出采集。</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to export the evidence.</source>
+        <translation>该案件在关闭时设置了密码：输入密码以导出证据。</translation>
+    </message>
+    <message>
+        <source>The case was closed with a password: type it to open the acquisition for review.</source>
+        <translation>该案件在关闭时设置了密码：输入密码以打开采集进行审阅。</translation>
     </message>
 </context>
 <context>

@@ -176,42 +176,41 @@ bool arquivoReplayLink(const QString& link)
     return path.startsWith(QLatin1String("/wayback/")) || path.startsWith(QLatin1String("/noFrame/replay/"));
 }
 
-// The JSON reader's reason in Qt's own English words, which its
-// errorString() gives translated by Qt's catalogue of the window's language:
-// the records keep English whatever that language is.
+// The JSON reader's reason in Qt's own English words (JsonReaderText), which
+// the records keep whatever the window's language is.
 const char* jsonReaderReason(QJsonParseError::ParseError error)
 {
     switch (error) {
     case QJsonParseError::NoError:
-        return "no error occurred";
+        return "";
     case QJsonParseError::UnterminatedObject:
-        return "unterminated object";
+        return JsonReaderText::UnterminatedObject;
     case QJsonParseError::MissingNameSeparator:
-        return "missing name separator";
+        return JsonReaderText::MissingNameSeparator;
     case QJsonParseError::UnterminatedArray:
-        return "unterminated array";
+        return JsonReaderText::UnterminatedArray;
     case QJsonParseError::MissingValueSeparator:
-        return "missing value separator";
+        return JsonReaderText::MissingValueSeparator;
     case QJsonParseError::IllegalValue:
-        return "illegal value";
+        return JsonReaderText::IllegalValue;
     case QJsonParseError::TerminationByNumber:
-        return "invalid termination by number";
+        return JsonReaderText::TerminationByNumber;
     case QJsonParseError::IllegalNumber:
-        return "illegal number";
+        return JsonReaderText::IllegalNumber;
     case QJsonParseError::IllegalEscapeSequence:
-        return "invalid escape sequence";
+        return JsonReaderText::IllegalEscapeSequence;
     case QJsonParseError::IllegalUTF8String:
-        return "invalid UTF8 string";
+        return JsonReaderText::IllegalUtf8String;
     case QJsonParseError::UnterminatedString:
-        return "unterminated string";
+        return JsonReaderText::UnterminatedString;
     case QJsonParseError::MissingObject:
-        return "object is missing after a comma";
+        return JsonReaderText::MissingObject;
     case QJsonParseError::DeepNesting:
-        return "too deeply nested document";
+        return JsonReaderText::DeepNesting;
     case QJsonParseError::DocumentTooLarge:
-        return "too large document";
+        return JsonReaderText::DocumentTooLarge;
     case QJsonParseError::GarbageAtEnd:
-        return "garbage at the end of the document";
+        return JsonReaderText::GarbageAtEnd;
     }
     return "";
 }
@@ -222,7 +221,7 @@ WebArchiveModel::Failure refusedJson(const char* text, const QString& archive, Q
 {
     const char* reason = jsonReaderReason(error);
     const QString english = QString::fromLatin1(reason);
-    const QString translated = QCoreApplication::translate("QJsonParseError", reason);
+    const QString translated = QCoreApplication::translate(JsonReaderText::Context, reason);
     const QString shown = QCoreApplication::translate(WebArchiveText::Context, text);
     if (archive.isNull())
         return {QString::fromUtf8(text).arg(english), shown.arg(translated)};

@@ -184,9 +184,10 @@ void EvidenceReviewModel::setAcquisition(const QString& root, const QList<QObjec
         QVariantMap row = m_groups.value(id).fields;
         row.insert(QStringLiteral("comment"), comments.value(id));
         row.insert(QStringLiteral("commentAvailable"), comments.contains(id));
+        // Each address one piece that the panel's line never parts.
         QStringList shownPages;
         for (const QString& stored : errorPages.value(id))
-            shownPages << RecordTexts::shown(stored);
+            shownPages << DisplayText::unbrokenValues(RecordTexts::shownWithValues(stored));
         row.insert(QStringLiteral("errorPage"), shownPages.join(QLatin1Char('\n')));
         m_evidences.append(row);
     }

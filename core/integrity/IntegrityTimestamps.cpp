@@ -5,10 +5,41 @@
 
 #include "core/db/ScopedReadOnlyDatabase.h"
 #include "core/db/TableChainOfCustody.h"
+#include "core/records/BlockChain.h"
 #include "core/sealing/TS.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlQuery>
+
+namespace {
+
+// A receipt is a few hundred bytes; one much larger is not read.
+constexpr qint64 ReceiptReadLimit = 64 * 1024;
+constexpr qsizetype ReasonLength = 300;
+
+// Why the blockchain time stamp of the summary failed, as its receipt beside
+// it says in place of a transaction (the sealing's stored words), on one line;
+// empty where the receipt holds a time stamp, is missing or cannot be read.
+QString failedBlockchainStamp(const QString& folder, const QString& baseName)
+{
+    QFile receipt(folder + QLatin1Char('/') + baseName + BlockChain::RawFileSuffix);
+    const QFileInfo info(receipt);
+    if (!info.isFile() || info.isSymLink() || info.size() > ReceiptReadLimit || !receipt.open(QIODevice::ReadOnly))
+        return QString();
+    const QJsonObject member =
+        QJsonDocument::fromJson(receipt.readAll()).object().value(QLatin1String("res0")).toObject();
+    QString reason = member.value(QLatin1String("Error")).toString().left(ReasonLength);
+    for (QChar& c : reason) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return reason.trimmed();
+}
+
+} // namespace
 
 namespace IntegrityCheck::Steps {
 
@@ -29,7 +60,9 @@ void verifySummaryTimestamp(const QString& folder, const QString& baseName, cons
         if (recorded)
             record.add(Status::Incomplete, QStringLiteral("missing-timestamp"), reply);
         else if (packageStamp)
-            record.add(Status::Unstamped, QStringLiteral("no-timestamp"), summary);
+            // With its blockchain stamp's failure, which the sealing named.
+            record.add(Status::Unstamped, QStringLiteral("no-timestamp"), summary,
+                       failedBlockchainStamp(folder, baseName));
         else
             record.report(Status::Incomplete, QStringLiteral("missing-timestamp"), summary);
         return;

@@ -61,6 +61,10 @@ struct VELMO_LIB_EXPORT BlockchainTiming
     bool artifactPresent = false;
     bool artifactWritten = false;
     QString resultCode;
+    // Why no time stamp was given, in the stored words of BlockchainText and
+    // NetworkFailureText (RecordTexts.h); empty for a time stamp or a
+    // submission that was switched off.
+    QString reason;
 };
 
 // Blockchain time stamp of one file. A submission sends the file's hash to the

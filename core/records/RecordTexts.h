@@ -401,6 +401,12 @@ inline constexpr const char* MailDownloadRefusedEarlier =
 //: %3 of the %4 mails, %5 the number of those still not acquired.
 inline constexpr const char* MailAcquiredLater =
     QT_TRANSLATE_NOOP("CustodyEvent", "Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads "
+                                      "had not acquired; %5 still not acquired.");
+// The same as earlier sessions wrote it, without its full stop.
+//: %1 is the protocol and the server's address ("IMAP 127.0.0.1:993"), %2 the moment of the download's end,
+//: %3 of the %4 mails, %5 the number of those still not acquired.
+inline constexpr const char* MailAcquiredLaterEarlier =
+    QT_TRANSLATE_NOOP("CustodyEvent", "Mail download from %1 at %2 acquired %3 of the %4 mails that earlier downloads "
                                       "had not acquired; %5 still not acquired");
 // Why a marked mail was not asked for (the reason of "Mail not acquired").
 inline constexpr const char* MailNotAskedStopped =
@@ -477,6 +483,8 @@ inline constexpr const char* RobotsNotFetchedFileWorded =
     QT_TRANSLATE_NOOP("CustodyEvent", "Robots file not saved: %1");
 //: %1 is a number of milliseconds.
 inline constexpr const char* NoAnswerWithin = QT_TRANSLATE_NOOP("CustodyEvent", "the site did not answer within %1 ms");
+// Why a robots file or sitemap could not be had, as earlier sessions named a
+// network failure (now in the words of NetworkFailureText).
 //: %1 is Qt's name of the network error ("ConnectionRefusedError").
 inline constexpr const char* NetworkError = QT_TRANSLATE_NOOP("CustodyEvent", "network error %1");
 inline constexpr const char* NoWebSite = QT_TRANSLATE_NOOP("CustodyEvent", "the page's address names no web site");
@@ -885,6 +893,24 @@ inline constexpr const char* DisabledMailEarlier = QT_TRANSLATE_NOOP(
 inline constexpr const char* DisabledBulkEarlier = QT_TRANSLATE_NOOP(
     "BlockchainRecord",
     "Blockchain Timestamp of Evidence is disable for Bulk acquisitions. Refer to Acquisition Timestamp.");
+// Why the service gave no time stamp, as its receipt stores it in place of a
+// transaction: the unavailable service's with a network failure's words (a
+// receipt of earlier sessions has the network layer's name of the error).
+//: %1 is a number of milliseconds.
+inline constexpr const char* NoAnswer =
+    QT_TRANSLATE_NOOP("BlockchainRecord", "Blockchain timestamp API did not respond within %1 ms");
+//: %1 is why, in the words of a network failure ("the server refused the connection").
+inline constexpr const char* Unavailable =
+    QT_TRANSLATE_NOOP("BlockchainRecord", "Blockchain timestamp API is unavailable: %1");
+inline constexpr const char* InvalidAnswer =
+    QT_TRANSLATE_NOOP("BlockchainRecord", "Blockchain timestamp API returned an invalid or mismatched response");
+// The same reasons for the completion's warning that names the failed stamp.
+inline constexpr const char* InvalidAnswerReason =
+    QT_TRANSLATE_NOOP("BlockchainRecord", "the service's answer was invalid or did not concern the request");
+inline constexpr const char* ReceiptNotWritten =
+    QT_TRANSLATE_NOOP("BlockchainRecord", "its receipt could not be written");
+inline constexpr const char* EarlierReceiptKept =
+    QT_TRANSLATE_NOOP("BlockchainRecord", "the receipt of an earlier submission could not be removed");
 } // namespace BlockchainText
 
 // Why the summary of a sealed acquisition has no time stamp of one kind, in
@@ -893,7 +919,8 @@ namespace SealingStampText {
 inline constexpr char Context[] = "SealingStamp";
 inline constexpr const char* Rfc3161Failed =
     QT_TRANSLATE_NOOP("SealingStamp", "The RFC 3161 time stamp of the summary could not be obtained or verified.");
-//: %1 is the blockchain service's result code (such as http_error), as the service names it.
+//: %1 is why, in the words of a network failure ("the server refused the connection") or of the blockchain
+//: service's answer.
 inline constexpr const char* BlockchainFailed =
     QT_TRANSLATE_NOOP("SealingStamp", "The blockchain time stamp of the summary failed: %1.");
 } // namespace SealingStampText
@@ -990,3 +1017,33 @@ inline constexpr const char* NotConnected = QT_TRANSLATE_NOOP("MailFailure", "No
 //: %1 is the command ("IMAP LIST", "POP3 UIDL"), %2 the server's answer as sent.
 inline constexpr const char* CommandRefused = QT_TRANSLATE_NOOP("MailFailure", "%1 refused: %2");
 } // namespace MailFailureText
+
+// Why a request of the program's own (a site's robots file or sitemap, a
+// blockchain time stamp, a report of the report service) got no answer it
+// could use, in words: NetworkFailure.h gives the one of a network error.
+namespace NetworkFailureText {
+inline constexpr char Context[] = "NetworkFailure";
+// A mail server's refusal in the same words.
+inline constexpr const char* Refused = MailFailureText::Refused;
+inline constexpr const char* Closed =
+    QT_TRANSLATE_NOOP("NetworkFailure", "the server closed the connection before it answered");
+inline constexpr const char* HostNotFound =
+    QT_TRANSLATE_NOOP("NetworkFailure", "the server's address could not be found");
+inline constexpr const char* TimedOut = QT_TRANSLATE_NOOP("NetworkFailure", "the server did not answer in time");
+//: %1 is a number of milliseconds.
+inline constexpr const char* NoAnswerWithin =
+    QT_TRANSLATE_NOOP("NetworkFailure", "the server did not answer within %1 ms");
+inline constexpr const char* Cancelled = QT_TRANSLATE_NOOP("NetworkFailure", "the request was cancelled");
+inline constexpr const char* Handshake =
+    QT_TRANSLATE_NOOP("NetworkFailure", "the secure connection to the server could not be established");
+inline constexpr const char* NoNetwork = QT_TRANSLATE_NOOP("NetworkFailure", "the network is not available");
+inline constexpr const char* Proxy = QT_TRANSLATE_NOOP("NetworkFailure", "the proxy could not carry the request");
+inline constexpr const char* Redirects =
+    QT_TRANSLATE_NOOP("NetworkFailure", "the server redirected the request too often or to an insecure address");
+//: %1 is the HTTP status code.
+inline constexpr const char* HttpStatus =
+    QT_TRANSLATE_NOOP("NetworkFailure", "the server answered with HTTP status %1");
+//: %1 is the network layer's name of an error that has no words of its own ("UnknownNetworkError").
+inline constexpr const char* Other = QT_TRANSLATE_NOOP("NetworkFailure", "the request failed (%1)");
+inline constexpr const char* NotPdf = QT_TRANSLATE_NOOP("NetworkFailure", "the answer is not a PDF document");
+} // namespace NetworkFailureText

@@ -38,10 +38,10 @@ inline constexpr const char* NotConstructed =
 inline constexpr const char* NotStarted = QT_TRANSLATE_NOOP("WebArchiveModel", "Could not start the %1 request.");
 inline constexpr const char* EmptyPages =
     QT_TRANSLATE_NOOP("WebArchiveModel", "%1 returned too many empty result pages.");
-//: %1 is the JSON reader's reason.
+//: %1 is the JSON reader's reason (JsonReader).
 inline constexpr const char* WaybackInvalidJson =
     QT_TRANSLATE_NOOP("WebArchiveModel", "The Wayback Machine returned invalid JSON: %1");
-//: %2 is the JSON reader's reason.
+//: %2 is the JSON reader's reason (JsonReader).
 inline constexpr const char* InvalidJson = QT_TRANSLATE_NOOP("WebArchiveModel", "%1 returned invalid JSON: %2");
 inline constexpr const char* NoCdxHeader =
     QT_TRANSLATE_NOOP("WebArchiveModel", "The Wayback Machine response has no CDX header.");
@@ -50,3 +50,24 @@ inline constexpr const char* NoCdxFields =
 inline constexpr const char* NoItems =
     QT_TRANSLATE_NOOP("WebArchiveModel", "The %1 response has no response_items array.");
 } // namespace WebArchiveText
+
+// The JSON reader's reasons in Qt's own English words (QJsonParseError's
+// errorString() gives them translated by Qt's catalogue of the window's
+// language), which the records keep and the windows show in their language.
+namespace JsonReaderText {
+inline constexpr char Context[] = "JsonReader";
+inline constexpr const char* UnterminatedObject = QT_TRANSLATE_NOOP("JsonReader", "unterminated object");
+inline constexpr const char* MissingNameSeparator = QT_TRANSLATE_NOOP("JsonReader", "missing name separator");
+inline constexpr const char* UnterminatedArray = QT_TRANSLATE_NOOP("JsonReader", "unterminated array");
+inline constexpr const char* MissingValueSeparator = QT_TRANSLATE_NOOP("JsonReader", "missing value separator");
+inline constexpr const char* IllegalValue = QT_TRANSLATE_NOOP("JsonReader", "illegal value");
+inline constexpr const char* TerminationByNumber = QT_TRANSLATE_NOOP("JsonReader", "invalid termination by number");
+inline constexpr const char* IllegalNumber = QT_TRANSLATE_NOOP("JsonReader", "illegal number");
+inline constexpr const char* IllegalEscapeSequence = QT_TRANSLATE_NOOP("JsonReader", "invalid escape sequence");
+inline constexpr const char* IllegalUtf8String = QT_TRANSLATE_NOOP("JsonReader", "invalid UTF8 string");
+inline constexpr const char* UnterminatedString = QT_TRANSLATE_NOOP("JsonReader", "unterminated string");
+inline constexpr const char* MissingObject = QT_TRANSLATE_NOOP("JsonReader", "object is missing after a comma");
+inline constexpr const char* DeepNesting = QT_TRANSLATE_NOOP("JsonReader", "too deeply nested document");
+inline constexpr const char* DocumentTooLarge = QT_TRANSLATE_NOOP("JsonReader", "too large document");
+inline constexpr const char* GarbageAtEnd = QT_TRANSLATE_NOOP("JsonReader", "garbage at the end of the document");
+} // namespace JsonReaderText

@@ -6,7 +6,9 @@
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/NetworkFailure.h"
 #include "core/records/RecordTextTable.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
@@ -147,18 +149,21 @@ QString Report::generateInCloud(const QString& reportPath, const QString& dataPa
     if (!reply->isFinished())
         loop.exec();
 
+    // Why no report came, in the stored words that the chain of custody keeps
+    // and the windows show in their language.
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString failure;
     QByteArray document;
-    if (reply->error() != QNetworkReply::NoError) {
-        const QString timedOut = reply->property(ServiceRequestDeadline::ErrorProperty).toString();
-        failure = timedOut.isEmpty() ? QStringLiteral("%1 (HTTP %2)").arg(reply->errorString()).arg(status) : timedOut;
-    } else if (status != 200) {
-        failure = QStringLiteral("HTTP status %1").arg(status);
-    } else {
+    if (!reply->property(ServiceRequestDeadline::ErrorProperty).toString().isEmpty())
+        failure = QString::fromLatin1(NetworkFailureText::NoAnswerWithin).arg(deadline);
+    else if (status > 0 && status != 200)
+        failure = QString::fromLatin1(NetworkFailureText::HttpStatus).arg(status);
+    else if (reply->error() != QNetworkReply::NoError)
+        failure = storedNetworkFailure(reply->error());
+    else {
         document = reply->readAll();
         if (!document.startsWith("%PDF-"))
-            failure = QStringLiteral("the answer is not a PDF document");
+            failure = QString::fromLatin1(NetworkFailureText::NotPdf);
     }
     reply.reset();
 

@@ -343,9 +343,11 @@ bool Report::CreateLocalEvidenceReportInternal(const QString& pdfPath, const QSt
                  //: The user agent of the split view (see "Title Right Browser").
                  tr("User Agent\nRight Browser")});
         }
-        // A picture of the engine's error page says so, in its row's words.
+        // A picture of the engine's error page says so, in its row's words, its
+        // address one piece that a line never parts.
         for (const QJsonValue& errorPage : details.value(QStringLiteral("errorPages")).toArray())
-            report.rows.append({tr("Error Page"), RecordTexts::shown(errorPage.toString())});
+            report.rows.append(
+                {tr("Error Page"), DisplayText::unbrokenValues(RecordTexts::shownWithValues(errorPage.toString()))});
         report.appendDataRow(tr("Comment"), details, QStringLiteral("comment"));
         if (!report.rows.isEmpty())
             report.appendSectionTable(tr("EVIDENCE DETAILS"), report.rows, QString(), QImage());

@@ -420,6 +420,7 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
     const QString summarySha256 = summaryInfo->hashInfo()->sha2_256();
     const QString blockchainFile = acquisitionFolder + BlockChain::RawFileSuffix;
     BlockChain* chain = archiveInfo->blockChain();
+    QString blockchainReason;
     const bool kept =
         interrupted && timeStamps && run([&] {
             return BlockChain::isAcceptedResponse(QString::fromUtf8(FileSystemUtil::readFile(blockchainFile)),
@@ -435,11 +436,11 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
         QJsonObject submitted;
         run([&] {
             BlockChain client;
-            result.blockchainResult =
-                client
-                    .submitBlockchainWithTiming(requestId, summarySha256, acquisitionFolder, QFileInfo(summaryPath),
-                                                telemetry, subject, timeStamps, disabledText)
-                    .resultCode;
+            const BlockchainTiming timing =
+                client.submitBlockchainWithTiming(requestId, summarySha256, acquisitionFolder, QFileInfo(summaryPath),
+                                                  telemetry, subject, timeStamps, disabledText);
+            result.blockchainResult = timing.resultCode;
+            blockchainReason = timing.reason;
             submitted = client.rawResult();
             return true;
         });
@@ -453,9 +454,10 @@ bool AcquisitionFinalizer::Finalize(Acquisition* acquisition, SessionInfo* sessi
             emit chain->transactionsChanged();
         }
     }
+    // Said in words; a result that has none keeps its code.
     if (timeStamps && result.blockchainResult != QLatin1String("success"))
-        result.timeStampProblems
-            << QString::fromLatin1(SealingStampText::BlockchainFailed).arg(result.blockchainResult);
+        result.timeStampProblems << QString::fromLatin1(SealingStampText::BlockchainFailed)
+                                        .arg(blockchainReason.isEmpty() ? result.blockchainResult : blockchainReason);
 
     run([&] {
         recordTimeStampProblems(acquisitionFolder, summaryPath, result.timeStampProblems);

@@ -5,6 +5,8 @@
 #include "core/records/CheckedFile.h"
 #include "core/records/Enums.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/NetworkFailure.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SystemVars.h"
 #include "core/sealing/Telemetry.h"
 #include "core/services/ServiceSettings.h"
@@ -15,7 +17,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSet>
@@ -76,16 +77,15 @@ QString apiKey()
     return ServiceSettings::value(quorvex ? ServiceSettings::BlockchainApiKey : ServiceSettings::BlockchainApiKeyOther);
 }
 
-// Why the service could not be reached, in words that the window's language
-// does not change (the reply's errorString() comes translated by Qt's
-// catalogue): the network error's name, and the status of an answer.
+// Why the service could not be reached, in stored words that the window's
+// language does not change (the reply's errorString() comes translated by
+// Qt's catalogue): the status of an answer, else what failed.
 QString unreachedReason(const QNetworkReply& reply)
 {
-    QString reason = QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error()));
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid())
-        reason += QStringLiteral(" (HTTP %1)").arg(status.toInt());
-    return reason;
+    if (status.isValid() && status.toInt() > 0)
+        return QString::fromLatin1(NetworkFailureText::HttpStatus).arg(status.toInt());
+    return storedNetworkFailure(reply.error());
 }
 
 } // namespace
@@ -280,6 +280,7 @@ BlockchainTiming BlockChain::submitBlockchainWithTiming(const QString& requestId
     const QFileInfo old(artifact);
     if ((old.exists() || old.isSymLink()) && !QFile::remove(artifact)) {
         timing.resultCode = QStringLiteral("output_cleanup_failed");
+        timing.reason = QString::fromLatin1(BlockchainText::EarlierReceiptKept);
         timing.totalNs = total.nsecsElapsed();
         return timing;
     }
@@ -344,9 +345,10 @@ BlockchainTiming BlockChain::submitBlockchainWithTiming(const QString& requestId
     if (timedOut || reply->error() != QNetworkReply::NoError) {
         const bool isTimeout = timedOut || reply->error() == QNetworkReply::TimeoutError;
         const QString status = isTimeout ? QStringLiteral("timeout") : QStringLiteral("http_error");
-        const QString message =
-            isTimeout ? QStringLiteral("Blockchain timestamp API did not respond within %1 ms").arg(timeout)
-                      : QStringLiteral("Blockchain timestamp API is unavailable: %1").arg(unreachedReason(*reply));
+        timing.reason =
+            isTimeout ? QString::fromLatin1(NetworkFailureText::NoAnswerWithin).arg(timeout) : unreachedReason(*reply);
+        const QString message = isTimeout ? QString::fromLatin1(BlockchainText::NoAnswer).arg(timeout)
+                                          : QString::fromLatin1(BlockchainText::Unavailable).arg(timing.reason);
         notify(message);
         store(unavailableDocument(status, message, requestId, hash));
         qDebug().noquote() << "HashData::SubmitBlockchain" << message;
@@ -359,20 +361,23 @@ BlockchainTiming BlockChain::submitBlockchainWithTiming(const QString& requestId
             timing.responseAccepted
                 ? body.toUtf8()
                 : unavailableDocument(QStringLiteral("invalid_response"),
-                                      QStringLiteral("Blockchain timestamp API returned an invalid or mismatched "
-                                                     "response"),
-                                      requestId, hash);
+                                      QString::fromLatin1(BlockchainText::InvalidAnswer), requestId, hash);
+        if (!timing.responseAccepted)
+            timing.reason = QString::fromLatin1(BlockchainText::InvalidAnswerReason);
         fromRaw(QString::fromUtf8(content));
         notify(QString::fromUtf8(content));
         timing.artifactWritten = writeArtifact(artifact, content);
         timing.artifactPresent = isRegularFile(artifact);
         emit transactionsChanged();
-        if (timing.responseAccepted)
+        if (timing.responseAccepted) {
             timing.resultCode =
                 timing.artifactWritten ? QStringLiteral("success") : QStringLiteral("artifact_write_failed");
-        else
+            if (!timing.artifactWritten)
+                timing.reason = QString::fromLatin1(BlockchainText::ReceiptNotWritten);
+        } else {
             timing.resultCode = timing.artifactWritten ? QStringLiteral("invalid_response")
                                                        : QStringLiteral("invalid_response_artifact_write_failed");
+        }
     }
     timing.totalNs = total.nsecsElapsed();
     return timing;

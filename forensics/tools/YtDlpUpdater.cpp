@@ -5,6 +5,7 @@
 #include "core/process/ChildProcessEnvironment.h"
 #include "core/services/ServiceSettings.h"
 #include "core/util/CheckedSaveFile.h"
+#include "core/util/DisplayText.h"
 #include "forensics/tools/UnixToolRuntime.h"
 #include "forensics/tools/YtDlpRules.h"
 
@@ -145,15 +146,18 @@ void YtDlpUpdater::writeCachedVersion(const QString& version) const
         qWarning().noquote() << "Failed to write yt-dlp version cache" << cache.fileName() << cache.errorString();
 }
 
+// The program's path in its own left-to-right order, also inside a
+// right-to-left sentence.
 QString YtDlpUpdater::programProblem() const
 {
     const QFileInfo info(m_ytDlpPath);
+    const QString path = DisplayText::leftToRight(m_ytDlpPath);
     if (!info.exists())
-        return tr("yt-dlp not found: %1").arg(m_ytDlpPath);
+        return tr("yt-dlp not found: %1").arg(path);
     if (!info.isFile())
-        return tr("yt-dlp path is not a file: %1").arg(m_ytDlpPath);
+        return tr("yt-dlp path is not a file: %1").arg(path);
     if (!info.isExecutable())
-        return tr("yt-dlp is not executable: %1").arg(m_ytDlpPath);
+        return tr("yt-dlp is not executable: %1").arg(path);
     return QString();
 }
 
@@ -267,7 +271,8 @@ QString YtDlpUpdater::checkedStatus(const QString& text) const
 {
     if (m_ownProgram)
         return text;
-    const QString program = tr("Runs %1, which is updated where it was installed.").arg(m_ytDlpPath);
+    const QString program =
+        tr("Runs %1, which is updated where it was installed.").arg(DisplayText::leftToRight(m_ytDlpPath));
     return text.isEmpty() ? program : program + QLatin1Char('\n') + text;
 }
 

@@ -17,6 +17,7 @@
 #include "manager/cases/CaseFilesRestore.h"
 #include "manager/cases/CaseImportChecks.h"
 #include "manager/cases/CaseImportEvidence.h"
+#include "manager/cases/CaseImportRefusal.h"
 #include "manager/cases/CaseImportTimestamps.h"
 #include "manager/cases/CaseSealRecord.h"
 #include "manager/cases/CaseStatePersistence.h"
@@ -99,7 +100,7 @@ QString importFailureReason(const ArchiveReadError& failure, const QString& arch
     if (failure.kind == ArchiveReadError::WrongPassword)
         return QString();
     return failure.message.isEmpty()
-               ? QStringLiteral("%1 could not be extracted").arg(logName(QFileInfo(archive).fileName()))
+               ? QString::fromLatin1(CaseImportRefusal::NotExtracted).arg(logName(QFileInfo(archive).fileName()))
                : failure.message;
 }
 
@@ -114,7 +115,7 @@ bool importVetted(Bit7zWrapper& wrapper, const QString& archive, const QString& 
     ArchiveReadError error;
     if (!wrapper.listItems(archive, password, items, &encrypted, &error)) {
         if (error.kind != ArchiveReadError::WrongPassword)
-            *refusal = QStringLiteral("%1 cannot be read: %2")
+            *refusal = QString::fromLatin1(CaseImportRefusal::Unreadable)
                            .arg(logName(QFileInfo(archive).fileName()), logName(error.message));
         return false;
     }
@@ -160,8 +161,8 @@ bool CaseImport::checkPackage(const Plan& plan, const QString& password, QList<q
         return false;
     };
     if (plan.caseId.isEmpty())
-        return refuse(QStringLiteral("the package's file name names no case: %1")
-                          .arg(logName(QFileInfo(plan.packagePath).fileName())));
+        return refuse(
+            QString::fromLatin1(CaseImportRefusal::NoCaseName).arg(logName(QFileInfo(plan.packagePath).fileName())));
     Bit7zWrapper wrapper;
     // Nothing is extracted from a package that brings a name of another case,
     // an unsafe entry or two entries that differ only in letter case.
@@ -189,10 +190,10 @@ bool CaseImport::checkPackage(const Plan& plan, const QString& password, QList<q
         QStringList names;
         for (const QString& name : std::as_const(missing))
             names.append(logName(name));
-        return refuse(QStringLiteral("the package lacks %1").arg(names.join(QStringLiteral(", "))));
+        return refuse(QString::fromLatin1(CaseImportRefusal::Lacks).arg(names.join(QStringLiteral(", "))));
     }
     if (!empty.isEmpty())
-        return refuse(QStringLiteral("an empty entry: %1").arg(logName(empty.first())));
+        return refuse(QString::fromLatin1(CaseImportRefusal::EmptyEntry).arg(logName(empty.first())));
     if (taken) {
         for (const auto& [path, index] : wrapper.getFileList(plan.packagePath)) {
             if (plan.required.contains(path) || plan.optional.contains(path))
@@ -224,17 +225,17 @@ bool CaseImport::extractPackage(const Plan& plan, const QString& password, const
         }
         for (const QString& name : plan.required) {
             if (result && !importNonEmptyFile(plan.workFolder + QLatin1Char('/') + name)) {
-                refused = QStringLiteral("an empty entry: %1").arg(logName(name));
+                refused = QString::fromLatin1(CaseImportRefusal::EmptyEntry).arg(logName(name));
                 result = false;
             }
         }
     } catch (const std::exception& error) {
         qCritical().noquote() << "Import extraction error:" << logName(QString::fromLocal8Bit(error.what()));
-        refused = QStringLiteral("the package could not be read");
+        refused = QString::fromLatin1(CaseImportRefusal::PackageUnreadable);
         result = false;
     } catch (...) {
         qCritical().noquote() << "Import extraction error";
-        refused = QStringLiteral("the package could not be read");
+        refused = QString::fromLatin1(CaseImportRefusal::PackageUnreadable);
         result = false;
     }
     if (!result)
@@ -543,8 +544,7 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
         }
     }
     if (taken.isEmpty())
-        return refuse(
-            QStringLiteral("an acquisition package without its database and evidence: %1").arg(logName(name)));
+        return refuse(QString::fromLatin1(CaseImportRefusal::AcquisitionPackageEmpty).arg(logName(name)));
     if (!QDir().mkpath(acquisitionFolder))
         return false;
     if (!wrapper->extractFiles(package, taken, acquisitionFolder, QString(), {}))
@@ -554,7 +554,7 @@ bool CaseImport::processImport(Bit7zWrapper* wrapper, const QString& caseFolder,
         return refuse(why);
     for (const QString& evidence : std::as_const(evidencePackages)) {
         const QString empty =
-            QStringLiteral("an empty evidence package: %1").arg(logName(QFileInfo(evidence).fileName()));
+            QString::fromLatin1(CaseImportRefusal::EvidencePackageEmpty).arg(logName(QFileInfo(evidence).fileName()));
         QList<ArchiveItem> evidenceItems;
         if (!importNonEmptyFile(evidence))
             return refuse(empty);

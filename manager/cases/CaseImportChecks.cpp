@@ -1,4 +1,5 @@
 #include "manager/cases/CaseImportChecks.h"
+#include "manager/cases/CaseImportRefusal.h"
 
 #include "core/archive/Bit7zWrapper.h"
 #include "core/db/ScopedReadOnlyDatabase.h"
@@ -62,11 +63,10 @@ bool entriesSafe(const QList<ArchiveItem>& items, QString* why)
     for (const ArchiveItem& item : items) {
         const QString path = checksPath(item);
         if (!IntegrityCheck::safeRelativePath(path) || item.isSymLink || item.isHardLink)
-            return checksFail(why, QStringLiteral("unsafe entry: %1").arg(logName(item.path)));
+            return checksFail(why, QString::fromLatin1(CaseImportRefusal::UnsafeEntry).arg(logName(item.path)));
         const QString folded = path.toCaseFolded();
         if (seen.contains(folded))
-            return checksFail(why,
-                              QStringLiteral("entries that differ only in letter case: %1").arg(logName(item.path)));
+            return checksFail(why, QString::fromLatin1(CaseImportRefusal::LetterCaseTwins).arg(logName(item.path)));
         seen.insert(folded);
     }
     return true;
@@ -75,17 +75,36 @@ bool entriesSafe(const QList<ArchiveItem>& items, QString* why)
 bool packageRootAllowed(const QList<ArchiveItem>& items, const QString& caseId, const QStringList& ownNames,
                         QString* why)
 {
+    // A package renamed after its closure holds its case under that case's own
+    // names, none of which its file name gives: said so, not taken for a
+    // stray entry of another case.
+    bool ownNamePresent = false;
+    QString heldCase;
+    for (const ArchiveItem& item : items) {
+        const QString path = checksPath(item);
+        if (item.isFolder || path.contains(QLatin1Char('/')))
+            continue;
+        if (ownNames.contains(path)) {
+            ownNamePresent = true;
+            continue;
+        }
+        for (const QString& suffix : {FileInfo::SummarySuffix, Storage::archiveSuffix}) {
+            if (path.endsWith(suffix) && path.startsWith(Case::Prefix, Qt::CaseInsensitive))
+                heldCase = path.chopped(suffix.size());
+        }
+    }
+    if (!ownNamePresent && !heldCase.isEmpty())
+        return checksFail(why, QString::fromLatin1(CaseImportRefusal::Renamed).arg(logName(caseId), logName(heldCase)));
     for (const ArchiveItem& item : items) {
         const QString path = checksPath(item);
         const QString top = path.section(QLatin1Char('/'), 0, 0);
         if (ownNames.contains(top)) {
             if (path != top || item.isFolder)
-                return checksFail(why,
-                                  QStringLiteral("the case's own name used as a folder: %1").arg(logName(item.path)));
+                return checksFail(why, QString::fromLatin1(CaseImportRefusal::OwnNameAsFolder).arg(logName(item.path)));
             continue;
         }
         if (top.startsWith(Case::Prefix, Qt::CaseInsensitive) || top.startsWith(caseId, Qt::CaseInsensitive))
-            return checksFail(why, QStringLiteral("an entry named for another case: %1").arg(logName(item.path)));
+            return checksFail(why, QString::fromLatin1(CaseImportRefusal::OtherCaseEntry).arg(logName(item.path)));
     }
     return true;
 }
@@ -130,8 +149,7 @@ CaseArchiveEntry caseArchiveEntry(const QString& entryPath, const QSet<QString>&
         return CaseArchiveEntry::Other;
     // An acquisition's id names its folder: only an id in its form, at the root.
     if (path != name || !TimeStamp::IsIdentifier(Acquisition::Prefix, acquisitionId)) {
-        checksFail(why, QStringLiteral("an acquisition entry without an acquisition id or not at the root: %1")
-                            .arg(logName(entryPath)));
+        checksFail(why, QString::fromLatin1(CaseImportRefusal::AcquisitionEntryMisplaced).arg(logName(entryPath)));
         return CaseArchiveEntry::Refused;
     }
     return CaseArchiveEntry::Acquisition;
@@ -153,9 +171,9 @@ bool caseDatabaseOwnOnly(const QString& databasePath, const QString& caseId, QSt
     QStringList ids;
     bool present = false;
     if (!checksColumn(databasePath, QStringLiteral("Cases"), QStringLiteral("Case_ID"), &ids, &present) || !present)
-        return checksFail(why, QStringLiteral("the case database cannot be read"));
+        return checksFail(why, QString::fromLatin1(CaseImportRefusal::CaseDatabaseUnreadable));
     if (ids != QStringList{caseId})
-        return checksFail(why, QStringLiteral("the case database holds other cases: %1").arg(logName(ids.join(", "))));
+        return checksFail(why, QString::fromLatin1(CaseImportRefusal::OtherCases).arg(logName(ids.join(", "))));
     return true;
 }
 
@@ -164,19 +182,18 @@ bool acquisitionDatabaseOwnOnly(const QString& databasePath, const QString& acqu
     QStringList ids;
     bool present = false;
     if (!checksColumn(databasePath, QStringLiteral("AcquisitionMeta"), QStringLiteral("AcquisitionID"), &ids, &present))
-        return checksFail(why, QStringLiteral("the acquisition records cannot be read"));
+        return checksFail(why, QString::fromLatin1(CaseImportRefusal::AcquisitionRecordsUnreadable));
     for (const QString& id : std::as_const(ids))
         if (id != acquisitionId)
-            return checksFail(
-                why, QStringLiteral("an acquisition record of another acquisition: %1").arg(logName(id.left(64))));
+            return checksFail(why, QString::fromLatin1(CaseImportRefusal::OtherAcquisition).arg(logName(id.left(64))));
     QStringList evidence;
     if (!checksColumn(databasePath, QStringLiteral("Evidence"), QStringLiteral("Evidence_ID"), &evidence, &present))
-        return checksFail(why, QStringLiteral("the evidence records cannot be read"));
+        return checksFail(why, QString::fromLatin1(CaseImportRefusal::EvidenceRecordsUnreadable));
     // The session's logs (HAR, timelines) are files of the acquisition itself,
     // recorded under its id.
     for (const QString& id : std::as_const(evidence))
         if (id != acquisitionId && !TimeStamp::IsIdentifier(Evidence::Prefix, id))
-            return checksFail(why, QStringLiteral("an evidence id not in its form: %1").arg(logName(id.left(64))));
+            return checksFail(why, QString::fromLatin1(CaseImportRefusal::EvidenceIdForm).arg(logName(id.left(64))));
     return true;
 }
 

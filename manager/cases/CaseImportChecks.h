@@ -21,7 +21,9 @@ bool entriesSafe(const QList<ArchiveItem>& items, QString* why);
 // The root entries of the package: the case's own names, exactly as closure
 // writes them, or names of no case at all (the case viewer, the time-stamp
 // tool), which the import never writes into the user folder. A name of any
-// other case, whether or not that case exists, is refused.
+// other case, whether or not that case exists, is refused; a package that
+// holds none of its own names but the summary or archive of another case is
+// refused as renamed.
 bool packageRootAllowed(const QList<ArchiveItem>& items, const QString& caseId, const QStringList& ownNames,
                         QString* why);
 

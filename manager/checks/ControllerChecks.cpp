@@ -41,10 +41,15 @@ QString KalventController::checkMail(const QString& server, const QString& user,
     waitWithEvents(task);
     const QString report = task.result();
     callView("closeSpinner");
+    const bool loginRefused = !report.isEmpty() && refusal->refused();
+    if (m_mailCheckLoginRefused != loginRefused) {
+        m_mailCheckLoginRefused = loginRefused;
+        emit mailCheckLoginRefusedChanged();
+    }
     if (report.isEmpty())
         return {};
     // What the server refused is said in a sentence, with its line beside it.
-    if (refusal->refused()) {
+    if (loginRefused) {
         qWarning().noquote() << "Mail connection test failed:" << refusal->logText();
         return refusal->message();
     }

@@ -14,6 +14,7 @@
 #include "core/util/DisplayText.h"
 #include "manager/cases/CaseExport.h"
 #include "manager/cases/CaseImport.h"
+#include "manager/cases/CaseImportRefusal.h"
 #include "manager/cases/EvidencePackageExport.h"
 #include "manager/integrity/IntegrityVerifier.h"
 
@@ -126,8 +127,8 @@ bool KalventController::importCase(const QString& password)
     for (QObject* row : std::as_const(m_caseTable->GetTableModel()->rows)) {
         const auto* record = qobject_cast<const Case*>(row);
         if (record && record->internalId().compare(plan.caseId, Qt::CaseInsensitive) == 0) {
-            setImportError(tr("The case you are trying to import, already exists in your case manager.\nPlease "
-                              "remove the actual one before try again."));
+            setImportError(tr("The case that you are trying to import is already in your case manager.\nRemove "
+                              "that case before you try again."));
             return false;
         }
     }
@@ -147,7 +148,8 @@ bool KalventController::importCase(const QString& password)
     const auto refuse = [this](const QString& reason) {
         setImportNeedPassword(false);
         qWarning().noquote() << "Case package refused" << logName(m_importFilePath) << reason;
-        setImportError(tr("The case package was refused and nothing of it was imported: %1").arg(reason));
+        setImportError(tr("The case package was refused and nothing of it was imported: %1")
+                           .arg(CaseImportRefusal::shown(reason)));
         auditAction(QStringLiteral("importCase"), QStringLiteral("failed"));
         return false;
     };

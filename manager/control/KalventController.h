@@ -92,6 +92,8 @@ class KalventController : public QObject
     // The password is asked again because the one given did not open the package.
     Q_PROPERTY(bool importPasswordRefused READ importPasswordRefused NOTIFY importNeedPasswordChanged)
     Q_PROPERTY(int connectionStatus READ connectionStatus WRITE setConnectionStatus NOTIFY connectionStatusChanged)
+    // Whether the last mail account check reached the server, which refused the login.
+    Q_PROPERTY(bool mailCheckLoginRefused READ mailCheckLoginRefused NOTIFY mailCheckLoginRefusedChanged)
     Q_PROPERTY(QString myportal READ myportal CONSTANT)
     Q_PROPERTY(QString loadingIntro READ loadingIntro CONSTANT)
     Q_PROPERTY(QString guideAcqendPage READ guideAcqendPage WRITE setGuideAcqendPage NOTIFY guideAcqendPageChanged)
@@ -170,6 +172,7 @@ public:
     bool importNeedPassword() const { return m_importNeedPassword; }
     void setImportNeedPassword(bool value);
     bool importPasswordRefused() const { return m_importPasswordRefused; }
+    bool mailCheckLoginRefused() const { return m_mailCheckLoginRefused; }
     // The import needs a password; refused: the one given was wrong.
     void setImportPassword(bool need, bool refused);
     int connectionStatus() const { return m_connectionStatus; }
@@ -272,6 +275,7 @@ signals:
     void useAllProxiesChanged();
     void canCloseCaseChanged();
     void connectionStatusChanged();
+    void mailCheckLoginRefusedChanged();
     void importErrorChanged();
     void importErrorTitleChanged();
     void importNeedPasswordChanged();
@@ -646,6 +650,7 @@ private:
     QString m_importErrorTitle;
     bool m_importNeedPassword = false;
     bool m_importPasswordRefused = false;
+    bool m_mailCheckLoginRefused = false;
     bool m_canCloseCase = false;
     Proxy* m_noproxy = nullptr;
     Proxy* m_proxy = nullptr;

@@ -64,9 +64,13 @@ bool findingsArchiveFailure(const QString& code)
 }
 
 // The detail of an issue as the windows show it: the archive library's
-// reasons in the window's language.
+// reasons, and the failure of a blockchain stamp beside a missing RFC 3161 one
+// (the sealing's stored words), in the window's language.
 QString findingsShownDetail(const QString& code, const QString& detail)
 {
+    if (code == QLatin1String("no-timestamp") && !detail.isEmpty())
+        return QCoreApplication::translate("IntegrityVerifier", "Its blockchain time stamp failed too: %1")
+            .arg(DisplayText::firstStrong(RecordTexts::shown(detail)));
     return findingsArchiveFailure(code) ? ArchiveFailureText::shown(detail) : detail;
 }
 
@@ -154,7 +158,17 @@ QString issueText(const QString& code)
 QString details(const IntegrityCheck::Record& record)
 {
     QStringList lines;
+    const IntegrityCheck::Issue* previous = nullptr;
     for (const IntegrityCheck::Issue& issue : record.issues) {
+        // The digests of one file that differ stand under one line that names
+        // it, not each under a line of its own.
+        const bool sameFile = previous && previous->code == QLatin1String("hash-mismatch") &&
+                              issue.code == previous->code && issue.path == previous->path;
+        previous = &issue;
+        if (const QString digests = findingsDigestLines(issue); sameFile && !digests.isEmpty() && !lines.isEmpty()) {
+            lines.last() += QLatin1Char('\n') + digests;
+            continue;
+        }
         QString line = issueText(issue.code);
         // A stamp is named by what it stamps in the case: the check's own copy of
         // it is gone once the check ends.

@@ -75,7 +75,7 @@ ColumnLayout {
         id: transactionList
         objectName: "blockchainTransactions"
         Layout.fillWidth: true
-        Layout.preferredHeight: root.previewSelection ? contentHeight : 72
+        Layout.preferredHeight: root.previewSelection ? contentHeight : Math.max(72, Math.min(contentHeight, 160))
         visible: count > 0
         clip: true
         spacing: 0
@@ -89,15 +89,19 @@ ColumnLayout {
             readonly property bool placeholder: modelData && modelData.name === "Blockchain"
             readonly property string address: root.explorerAddress(modelData)
             readonly property bool hasId: !!modelData && !!modelData.id
+            // The service gave no time stamp: its record holds why, a sentence
+            // where a transaction's id stands, which is shown whole.
+            readonly property bool failed: hasId && address === "" && String(modelData.id).indexOf(" ") >= 0
+            readonly property real lineHeight: Math.max(32, Math.ceil(transactionId.implicitHeight) + 8)
 
             width: transactionList.width
-            height: 32 + (preview.expanded ? preview.implicitHeight + 6 : 0)
+            height: lineHeight + (preview.expanded ? preview.implicitHeight + 6 : 0)
 
             Component.onCompleted: root.submittedHash = modelData && modelData.submittedHash ? modelData.submittedHash : ""
 
             RowLayout {
                 width: row.width
-                height: 32
+                height: row.lineHeight
                 spacing: 6
 
                 KalventUi.DetailValue {
@@ -114,7 +118,7 @@ ColumnLayout {
 
                 KalventUi.CustomButton {
                     objectName: "blockchainTransactionCopy"
-                    visible: !row.placeholder
+                    visible: !row.placeholder && !row.failed
                     available: row.hasId
                     toolTipText: qsTr("Copy")
                     disabledToolTipText: qsTr("The transaction has no identifier to copy yet.")
@@ -133,7 +137,7 @@ ColumnLayout {
 
                 KalventUi.CustomButton {
                     objectName: "blockchainTransactionOpen"
-                    visible: !row.placeholder
+                    visible: !row.placeholder && !row.failed
                     available: row.address.length > 0
                     toolTipText: qsTr("View")
                     disabledToolTipText: qsTr("The transaction has no address to view yet.")
@@ -159,10 +163,12 @@ ColumnLayout {
                 // The program's own words of why there is no time stamp in
                 // the interface language; a transaction's id as it is.
                 KalventUi.DetailValue {
+                    id: transactionId
                     objectName: "blockchainTransactionId"
                     Layout.fillHeight: true
                     Layout.alignment: Qt.AlignVCenter
                     elide: Text.ElideMiddle
+                    wraps: row.failed
                     text: row.modelData ? String(row.modelData.shownId || row.modelData.id || "") : ""
                     color: "#EAF2FF"
                 }

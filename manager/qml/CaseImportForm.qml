@@ -4,12 +4,14 @@ import QtQuick.Layouts
 
 // Password prompt of a sealed case package. OK (or Enter in the field) signals
 // before the prompt closes, so that the handler still reads the password; Escape
-// cancels. A notice (a refused password) stands below the field.
+// cancels. What the password is for stands under the title, a notice (a
+// refused password) below the field.
 Popup {
     id: popup
     objectName: "caseImportForm"
 
     property alias password: passwordField.text
+    property string purpose: ""
     property string notice: ""
     property int labelWidth: 140
     property int firstPanelWidth: 400
@@ -30,7 +32,9 @@ Popup {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     width: 560
-    height: 220
+    // Taller by what the purpose and the notice need on their lines.
+    height: 220 + (purposeText.visible ? purposeText.implicitHeight + column.spacing : 0)
+            + (noticeText.visible ? noticeText.implicitHeight : 0)
     padding: 18
     modal: true
     focus: true
@@ -49,6 +53,7 @@ Popup {
     }
 
     ColumnLayout {
+        id: column
         anchors.fill: parent
         spacing: 12
         // Set here, not only inherited: mirroring that reaches the rows after
@@ -62,6 +67,18 @@ Popup {
             text: qsTr("PASSWORD NEEDED")
             font.pointSize: 20
             font.bold: true
+            color: Style.whiteTextColor
+        }
+        KalventText {
+            id: purposeText
+            objectName: "passwordPurpose"
+            Layout.fillWidth: true
+            Layout.leftMargin: 5
+            Layout.rightMargin: 5
+            visible: popup.purpose !== ""
+            text: popup.purpose
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
             color: Style.whiteTextColor
         }
         ColumnLayout {
@@ -90,6 +107,7 @@ Popup {
                 }
             }
             KalventText {
+                id: noticeText
                 objectName: "passwordNotice"
                 Layout.fillWidth: true
                 Layout.leftMargin: popup.labelWidth + 5

@@ -32,10 +32,11 @@ Popup {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     // 450, or as wide as the widest whole value needs, up to the window less a
-    // margin: a line's end never cuts such a value.
+    // margin: a line's end never cuts such a value. Laid out in its line, a
+    // value can take a few pixels more than measured alone.
     width: Math.max(450, Math.min(parent ? parent.width - 40 : 450,
                                   Math.ceil(wholeValueWidth) + 2 * descriptionView.gutter + leftPadding + rightPadding
-                                  + 6))
+                                  + 12))
     // As tall as its text needs, from 150 up to the window less a margin; a
     // longer text scrolls inside: nothing of it is drawn over the title or OK.
     height: Math.min(parent ? parent.height - 40 : 600,
@@ -112,6 +113,9 @@ Popup {
                 verticalAlignment: TextEdit.AlignVCenter
                 horizontalAlignment: TextEdit.AlignHCenter
                 source: popup.errorDescription
+                // A reader compares a digest (an import's mismatch) character
+                // by character: it is never cut.
+                digestsWhole: true
             }
         }
         RowLayout {

@@ -14,6 +14,8 @@ TextEdit {
 
     property string source: ""
     property bool selectable: false
+    // A digest stays whole, wrapping where its line is narrower.
+    property bool digestsWhole: false
 
     width: 0
     readOnly: true
@@ -43,5 +45,6 @@ TextEdit {
     KalventUi.FittedValuesTip {
         id: fit
         source: shown.source
+        digestsWhole: shown.digestsWhole
     }
 }

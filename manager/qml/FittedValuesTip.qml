@@ -13,6 +13,8 @@ Item {
 
     property Item target: parent
     property string source: ""
+    // A digest stays whole, wrapping where its line is narrower.
+    property bool digestsWhole: false
     readonly property alias text: fit.text
     // The shown position under the pointer, -1 while it is elsewhere.
     readonly property int hoveredPosition: hover.hovered && target
@@ -33,6 +35,7 @@ Item {
     FittedValues {
         id: fit
         source: fitted.source
+        digestsWhole: fitted.digestsWhole
         font: fitted.target ? fitted.target.font : Qt.font({})
         width: fitted.target ? Math.max(0, fitted.target.width - fitted.target.leftPadding
                                             - fitted.target.rightPadding) : 0

@@ -85,7 +85,8 @@ Popup {
                 popup.open()
             }
             tested = false
-            statusLine.text = qsTr("Connection Failed")
+            // The server that refused the login was reached: that is no failed connection.
+            statusLine.text = controller.mailCheckLoginRefused ? qsTr("Login Refused") : qsTr("Connection Failed")
             statusLine.color = "red"
             return
         }

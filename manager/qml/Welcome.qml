@@ -405,10 +405,12 @@ Window {
         }
     }
 
-    // A prompt whose confirmation hands the typed password to the action; asked
-    // again after a refused password, it says so below its field.
-    function askPassword(action, refused) {
+    // A prompt that says what the password is for and whose confirmation hands
+    // the typed password to the action; asked again after a refused password,
+    // it says so below its field.
+    function askPassword(purpose, action, refused) {
         const prompt = createPopup("CaseImportForm.qml", {
+                                       "purpose": purpose,
                                        "notice": refused === true ? qsTr("The password was wrong. Type it again.") : ""
                                    })
         if (!prompt)
@@ -420,7 +422,8 @@ Window {
     }
 
     function askImportPassword(refused) {
-        askPassword(function (password) {
+        askPassword(qsTr("The case package was closed with a password: type it to import the case."),
+                    function (password) {
             if (appController.importCase(password)) {
                 if (appController.importNeedPassword)
                     askImportPassword(appController.importPasswordRefused)
@@ -433,19 +436,22 @@ Window {
     }
 
     function askDownloadPassword(dir, refused) {
-        askPassword(function (password) {
+        askPassword(qsTr("The case was closed with a password: type it to export the acquisition."),
+                    function (password) {
             appController.downloadAcquisition(dir, password)
         }, refused)
     }
 
     function askEvidenceDownloadPassword(destination, evidenceId, refused) {
-        askPassword(function (password) {
+        askPassword(qsTr("The case was closed with a password: type it to export the evidence."),
+                    function (password) {
             appController.downloadEvidence(destination, password, evidenceId)
         }, refused)
     }
 
     function askOpenPassword(refused) {
-        askPassword(function (password) {
+        askPassword(qsTr("The case was closed with a password: type it to open the acquisition for review."),
+                    function (password) {
             appController.status = qsTr("Preparing Acquisition Review")
             openReviewSpinner()
             appController.openAcuisition(password)

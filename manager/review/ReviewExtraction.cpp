@@ -7,6 +7,7 @@
 #include "core/records/Storage.h"
 #include "core/sealing/ActionAudit.h"
 #include "manager/cases/CaseImportChecks.h"
+#include "manager/cases/CaseImportRefusal.h"
 #include "manager/review/AcquisitionReviewArchivePolicy.h"
 
 #include <QDebug>
@@ -66,7 +67,7 @@ void ReviewExtraction::run(const Storage* storage, const QString& uid, const QSt
         *reviewOk = false;
         qCritical().noquote() << "Acquisition review refused a package" << logName(archive) << reason;
         result->refusal = tr("The package %1 was refused and nothing of it was unpacked: %2")
-                              .arg(logName(QFileInfo(archive).fileName()), reason);
+                              .arg(logName(QFileInfo(archive).fileName()), CaseImportRefusal::shown(reason));
     };
 
     const QString caseFolder = storage->CaseDirecotry();

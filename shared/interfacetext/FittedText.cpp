@@ -212,6 +212,14 @@ QString cutKeepingName(const QString& whole, const QFontMetricsF& metrics, qreal
     return drawn;
 }
 
+// Whether the value is a digest: hexadecimal, as long as an MD5 one at least.
+bool isDigest(const QString& value)
+{
+    return value.size() >= 32 && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+           });
+}
+
 } // namespace
 
 QString elidedAtEnd(const QString& text, const QFont& font, qreal width)
@@ -247,7 +255,7 @@ QString elidedValueInMiddle(const QString& text, const QFont& font, qreal width)
     return before + isolated(cutInMiddle(value, metrics, room, ValueAdvance(metrics, before, isolated)));
 }
 
-QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
+QList<Piece> fitValues(const QString& text, const QFont& font, qreal width, Digests digests)
 {
     const QFontMetricsF metrics(font);
     const qreal room = width - LayoutSlack;
@@ -278,7 +286,7 @@ QList<Piece> fitValues(const QString& text, const QFont& font, qreal width)
             continue;
         if (at > from)
             pieces.append({text.mid(from, at - from), text.mid(from, at - from)});
-        const bool cut = width > 0 && advance(whole) > valueRoom;
+        const bool cut = width > 0 && !(digests == Digests::Whole && isDigest(whole)) && advance(whole) > valueRoom;
         const QString drawn = cut ? cutKeepingName(whole, metrics, valueRoom, advance) : whole;
         pieces.append({shownValue(drawn), whole, true, cut});
         from = end + 1;
@@ -351,6 +359,16 @@ void FittedValues::setFont(const QFont& font)
     refit();
 }
 
+void FittedValues::setDigestsWhole(bool whole)
+{
+    const FittedText::Digests digests = whole ? FittedText::Digests::Whole : FittedText::Digests::Cut;
+    if (m_digests == digests)
+        return;
+    m_digests = digests;
+    emit digestsWholeChanged();
+    refit();
+}
+
 void FittedValues::setWidth(qreal width)
 {
     if (qFuzzyCompare(width + 1, m_width + 1))
@@ -378,7 +396,7 @@ void FittedValues::copy(int from, int to) const
 
 void FittedValues::refit()
 {
-    m_pieces = FittedText::fitValues(m_source, m_font, m_width);
+    m_pieces = FittedText::fitValues(m_source, m_font, m_width, m_digests);
     const QString text = FittedText::shown(m_pieces);
     if (text == m_text)
         return;

@@ -40,10 +40,12 @@ struct Piece
 // else they break as words. A value
 // wider than `width` (the line), less what stands against it (a quote, a
 // bracket, a full stop), is cut in the middle: a path or an address in the
-// middle of its folders, keeping its last part (the file's own name). A value
-// over several lines, and every value of a text not yet given a width, stays
-// as it is.
-QList<Piece> fitValues(const QString& text, const QFont& font, qreal width);
+// middle of its folders, keeping its last part (the file's own name); with
+// Digests::Whole a digest is never cut (wider than its line, it wraps), for a
+// box whose reader compares it character by character. A value over several
+// lines, and every value of a text not yet given a width, stays as it is.
+enum class Digests { Cut, Whole };
+QList<Piece> fitValues(const QString& text, const QFont& font, qreal width, Digests digests = Digests::Cut);
 
 QString shown(const QList<Piece>& pieces);
 
@@ -69,6 +71,8 @@ class FittedValues : public QObject
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    // Whether a digest stays whole (FittedText::Digests::Whole).
+    Q_PROPERTY(bool digestsWhole READ digestsWhole WRITE setDigestsWhole NOTIFY digestsWholeChanged)
 
 public:
     using QObject::QObject;
@@ -80,6 +84,8 @@ public:
     qreal width() const { return m_width; }
     void setWidth(qreal width);
     QString text() const { return m_text; }
+    bool digestsWhole() const { return m_digests == FittedText::Digests::Whole; }
+    void setDigestsWhole(bool whole);
 
     Q_INVOKABLE QString cutValueAt(int position) const;
     // The copy of the shown characters from `from` to `to`, and that copy put
@@ -92,6 +98,7 @@ signals:
     void fontChanged();
     void widthChanged();
     void textChanged();
+    void digestsWholeChanged();
 
 private:
     void refit();
@@ -99,6 +106,7 @@ private:
     QString m_source;
     QFont m_font;
     qreal m_width = 0;
+    FittedText::Digests m_digests = FittedText::Digests::Cut;
     QList<FittedText::Piece> m_pieces;
     QString m_text;
 };

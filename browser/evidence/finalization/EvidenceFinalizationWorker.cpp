@@ -15,6 +15,7 @@
 #include "core/records/EvidenceFile.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/NetworkFailure.h"
 #include "core/records/RecordTexts.h"
 #include "core/records/Storage.h"
 #include "core/records/TimeStamp.h"
@@ -71,8 +72,7 @@ AcquisitionDomainCache::Fetched fetchOriginFile(const QString& origin, const QSt
     else if (error == QNetworkReply::OperationCanceledError)
         fetched.failure = QString::fromLatin1(CustodyText::NoAnswerWithin).arg(RobotsTimeoutMs);
     else
-        fetched.failure = QString::fromLatin1(CustodyText::NetworkError)
-                              .arg(QLatin1String(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)));
+        fetched.failure = storedNetworkFailure(error);
     return fetched;
 }
 

@@ -47,10 +47,13 @@ ColumnLayout {
         return qsTranslate("WebArchivePanel", "Enter a page URL to search %1.").arg(panel.selectedProviderName)
     }
 
+    // A search that failed before it found anything shows its failure alone,
+    // not a count of none.
     RowLayout {
         objectName: "resultsSummary"
         Layout.fillWidth: true
-        visible: results.panel.hasSearched || results.panel.modelResultCount > 0
+        visible: results.panel.modelResultCount > 0
+                 || (results.panel.hasSearched && results.panel.displayedError === "")
 
         Text {
             objectName: "resultsCount"

@@ -418,6 +418,9 @@ Item {
         }
     }
 
+    // A label and its value, on one line that scrolls sideways; a row that
+    // `wraps` (a sentence with an address and a reason) shows its value whole
+    // on as many lines as it takes.
     component EvidenceInfoRow: Item {
         id: infoRow
 
@@ -425,6 +428,7 @@ Item {
         property string value: ""
         property string valueObjectName: ""
         property real labelWidth: 58
+        property bool wraps: false
         readonly property real labelImplicitWidth: Math.ceil(infoLabel.implicitWidth)
 
         function resetPosition() {
@@ -432,9 +436,10 @@ Item {
             valueField.cursorPosition = 0
         }
 
-        implicitHeight: 22
-        Layout.preferredHeight: 22
-        Layout.minimumHeight: 22
+        readonly property real rowHeight: wraps ? Math.max(22, Math.ceil(wrappedField.implicitHeight)) : 22
+        implicitHeight: rowHeight
+        Layout.preferredHeight: rowHeight
+        Layout.minimumHeight: rowHeight
 
         RowLayout {
             anchors.fill: parent
@@ -444,15 +449,47 @@ Item {
                 id: infoLabel
                 objectName: infoRow.valueObjectName + "Label"
                 Layout.preferredWidth: infoRow.labelWidth
-                Layout.fillHeight: true
+                Layout.preferredHeight: 22
+                Layout.alignment: Qt.AlignTop
                 text: infoRow.label
                 color: panel.mutedTextColor
                 font.pixelSize: 11
                 font.bold: true
             }
+            TextEdit {
+                id: wrappedField
+                objectName: infoRow.wraps ? infoRow.valueObjectName : ""
+                visible: infoRow.wraps
+                // As wide as the row leaves it, never as its own text: it
+                // wraps there.
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredWidth: 0
+                Layout.fillHeight: true
+                text: infoRow.wraps ? infoRow.value : ""
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.Wrap
+                readOnly: true
+                selectByMouse: true
+                persistentSelection: true
+                topPadding: 3
+                bottomPadding: 3
+                color: panel.textColor
+                selectedTextColor: "#EAF2FF"
+                selectionColor: "#4A90E2"
+                font.pixelSize: 12
+                horizontalAlignment: TextEdit.AlignLeft
+                Accessible.name: infoRow.label
+
+                // Its values stand in isolates that keep them whole.
+                ReadOnlyCopyMenu {
+                    marked: true
+                }
+            }
             TextInput {
                 id: valueField
-                objectName: infoRow.valueObjectName
+                objectName: infoRow.wraps ? "" : infoRow.valueObjectName
+                visible: !infoRow.wraps
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 Layout.fillHeight: true
@@ -484,7 +521,7 @@ Item {
             text: infoRow.value
             textFormat: Text.PlainText
             maxTextWidth: 480
-            visible: rowHover.hovered && infoRow.visible && infoRow.value !== ""
+            visible: rowHover.hovered && infoRow.visible && infoRow.value !== "" && !infoRow.wraps
         }
     }
 
@@ -974,6 +1011,7 @@ Item {
                                 valueObjectName: "evidenceBrowserEvidenceErrorPage"
                                 value: panel.field(panel.selectedEvidence, "errorPage")
                                 visible: value !== ""
+                                wraps: true
                             }
                             EvidenceInfoRow {
                                 id: commentRow

@@ -722,25 +722,34 @@ Item {
                         }
                     }
 
+                    // The status beside the title goes on to further lines
+                    // rather than cutting what it says (a translated message
+                    // of COPY ALL is longer than the English).
                     RowLayout {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 18
+                        Layout.preferredHeight: Math.max(18, detailStatus.implicitHeight)
                         spacing: 8
 
                         Text {
+                            Layout.alignment: Qt.AlignTop
+                            Layout.preferredHeight: 18
+                            verticalAlignment: Text.AlignVCenter
                             text: view.sectionTitle
                             color: "#8AA0BF"
                             font.pixelSize: 10
                             font.bold: true
                         }
                         Text {
+                            id: detailStatus
                             readonly property string detailError: view.selectedRecord
                                                                   && view.selectedRecord.detailError
                                                                   ? String(view.selectedRecord.detailError) : ""
                             objectName: "detailStatus"
                             Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignTop
+                            topPadding: 2
                             horizontalAlignment: Text.AlignRight
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                             textFormat: Text.PlainText
                             font.pixelSize: 10
                             text: detailError !== "" ? detailError : view.actionMessage

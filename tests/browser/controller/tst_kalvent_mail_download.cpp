@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(laterLines.size(), 1);
         const QRegularExpression laterForm(
             QStringLiteral("^%1(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} UTC) acquired 3 of the (\\d+) "
-                           "mails that earlier downloads had not acquired; (\\d+) still not acquired$")
+                           "mails that earlier downloads had not acquired; (\\d+) still not acquired\\.$")
                 .arg(QRegularExpression::escape(later)));
         const QRegularExpressionMatch laterMatch = laterForm.match(laterLines.first());
         QVERIFY2(laterMatch.hasMatch(), qPrintable(laterLines.first()));

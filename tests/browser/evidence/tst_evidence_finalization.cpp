@@ -951,7 +951,7 @@ private slots:
         QTest::newRow("service down") << "down"
                                       << "503";
         QTest::newRow("service silent") << "silent"
-                                        << "timed out";
+                                        << "did not answer within";
     }
 
     // A report that the report service does not make leaves the evidence sealed

@@ -3,7 +3,9 @@
 // JSON answers, the next-page link and the identity and order of captures.
 
 #include "browser/information/WebArchiveModel.h"
+#include "core/library/Catalogues.h"
 #include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTextTable.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -183,25 +185,40 @@ private slots:
         QVERIFY(page.captures.isEmpty());
     }
 
-    // Qt's catalogue of the window's language translates the JSON reader's
-    // reason: the window shows it so, the records keep Qt's English (a German
-    // session stored "returned invalid JSON: Ungültiger Wert").
+    // The window shows the JSON reader's reason in its language, the records
+    // keep Qt's English (a German session stored "returned invalid JSON:
+    // Ungültiger Wert"); what the records keep reads in the language where a
+    // window shows it (the completion, the prompt, the report: an Arabic one
+    // read "illegal value").
+    void refusedJsonReasonStaysEnglishInTheRecords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << "de";
+        QTest::newRow("ar") << "ar";
+    }
+
     void refusedJsonReasonStaysEnglishInTheRecords()
     {
-        InterfaceTranslators german(QStringLiteral("de"), {});
-        if (!german.hasQtCatalogue())
-            QSKIP("Qt's German catalogue (qt6-translations-l10n) is not installed");
+        QFETCH(QString, language);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
         WebArchiveModel::ParsedPage page;
         WebArchiveModel::Failure cdx;
         QVERIFY(!WebArchiveModel::parseCdxJson("nope", &page, &cdx));
         QCOMPARE(cdx.note, QStringLiteral("The Wayback Machine returned invalid JSON: illegal value"));
-        QCOMPARE(cdx.shown, QStringLiteral("The Wayback Machine returned invalid JSON: ") +
-                                QCoreApplication::translate("QJsonParseError", "illegal value"));
-        QVERIFY(!cdx.shown.endsWith(QStringLiteral("illegal value")));
+        const QString reason = QCoreApplication::translate("JsonReader", "illegal value");
+        QVERIFY(reason != QStringLiteral("illegal value"));
+        QVERIFY2(cdx.shown.contains(reason), qPrintable(cdx.shown));
+        QVERIFY(!cdx.shown.contains(QStringLiteral("illegal value")));
+        QVERIFY2(RecordTexts::shown(cdx.note).contains(reason), qPrintable(RecordTexts::shown(cdx.note)));
         WebArchiveModel::Failure arquivo;
         QVERIFY(!WebArchiveModel::parseArquivoJson("{\"response_items\":[", &page, &arquivo));
         QCOMPARE(arquivo.note, QStringLiteral("Arquivo.pt returned invalid JSON: unterminated array"));
         QVERIFY(arquivo.shown != arquivo.note);
+        const QString arquivoShown = RecordTexts::shown(arquivo.note);
+        QVERIFY2(arquivoShown.contains(QCoreApplication::translate("JsonReader", "unterminated array")),
+                 qPrintable(arquivoShown));
+        QVERIFY(!arquivoShown.contains(QStringLiteral("unterminated array")));
     }
 
     // Header names trimmed and lower-cased, the first of a repeated one; rows

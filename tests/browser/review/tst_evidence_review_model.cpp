@@ -3,7 +3,10 @@
 
 #include "browser/review/EvidenceReviewModel.h"
 #include "core/records/DownloadedFileNaming.h"
+#include "core/util/DisplayText.h"
 #include "tests/support/TestSupport.h"
+
+#include "core/util/DisplayText.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +109,10 @@ private slots:
         QCOMPARE(download.value("type").toString(), QStringLiteral("Screenshot"));
         QCOMPARE(download.value("url").toString(), QStringLiteral("https://a.test/f"));
         QCOMPARE(download.value("timeStamp").toString(), QStringLiteral("t2"));
-        QCOMPARE(download.value("errorPage").toString(), errorPage);
+        // Its address one piece that a line never parts ("…/tls_" | "page.html").
+        const QString shownPage = download.value("errorPage").toString();
+        QCOMPARE(DisplayText::withoutIsolates(shownPage), errorPage);
+        QVERIFY2(shownPage.contains(DisplayText::unbroken(QStringLiteral("https://a.test/"))), qPrintable(shownPage));
         QCOMPARE(download.size(), 8);
 
         const QVariantMap twice = rowOf(model, "E-1");

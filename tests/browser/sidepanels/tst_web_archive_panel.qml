@@ -331,5 +331,18 @@ Item {
             compare(findChild(panel, "resultsCount").text, "0 snapshots")
             compare(findChild(panel, "resultsMessage").text, "No snapshots were found in this date range.")
         }
+
+        // A search that failed showed "0 snapshots" above its failure, as if
+        // the archive had answered that it holds none.
+        function test_failedSearchShowsItsFailureAlone() {
+            wayback.answer("{}", 500)
+            panel.showCurrentPage("https://example.org/p", true)
+            tryCompare(wayback, "requestCount", 1)
+            tryCompare(panel, "modelBusy", false)
+            verify(panel.displayedError !== "")
+            compare(findChild(panel, "resultsMessage").text, panel.displayedError)
+            verify(findChild(panel, "resultsMessage").visible)
+            verify(!findChild(panel, "resultsSummary").visible)
+        }
     }
 }

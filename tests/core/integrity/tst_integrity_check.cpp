@@ -825,6 +825,17 @@ void TestIntegrityCheck::summaryTimestampFindings()
     QCOMPARE(codesOf(unstamped), QStringList{QStringLiteral("no-timestamp")});
     QCOMPARE(unstamped.issues.first().path, summary);
     QCOMPARE(unstamped.status, Status::Unstamped);
+    QCOMPARE(unstamped.issues.first().detail, QString());
+    // Its blockchain stamp failed too, as the sealing named it: the receipt's
+    // reason on one line (the details said nothing of it).
+    QVERIFY(writeFile(root.filePath(QStringLiteral("C-7-summary-json-timestamp.json")),
+                      R"({"res0":{"BlockchainName":"Blockchain timestamp API","Error":"Blockchain timestamp API is )"
+                      R"(unavailable: the server refused\nthe connection","TransactionID":"x"}})"));
+    Record unstampedBoth;
+    Steps::verifySummaryTimestamp(root.path(), QStringLiteral("C-7"), root.filePath(QStringLiteral("no-ts")),
+                                  unstampedBoth, newFlag(), false, true);
+    QCOMPARE(unstampedBoth.issues.first().detail,
+             QStringLiteral("Blockchain timestamp API is unavailable: the server refused the connection"));
     unstamped.add(Status::Untrusted, QStringLiteral("timestamp-untrusted"), summary);
     unstamped.add(Status::Incomplete, QStringLiteral("read-error"), summary);
     QCOMPARE(unstamped.status, Status::Incomplete);

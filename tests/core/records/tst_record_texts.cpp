@@ -202,10 +202,6 @@ private slots:
             QString::fromLatin1(CustodyText::MailDownloadRefused)
                 .arg(QStringLiteral("IMAP 127.0.0.1:993"), QStringLiteral("4"), QStringLiteral("4"),
                      QLatin1String(MailRefusalText::Credentials), QStringLiteral("NO [AUTHENTICATIONFAILED] Failed."));
-        const QString mailLater =
-            QString::fromLatin1(CustodyText::MailAcquiredLater)
-                .arg(QStringLiteral("IMAP 127.0.0.1:993"), QStringLiteral("2027-01-03 16:45:11.315 UTC"),
-                     QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("0"));
         QTest::newRow("de mail not acquired")
             << "de" << mailLost << QStringLiteral("Mail not acquired")
             << QStringList{QStringLiteral("E-Mail nicht gesichert"), isolate(QStringLiteral("M5 Übergabe")),
@@ -218,13 +214,20 @@ private slots:
             << "de" << mailRefused << QStringLiteral("ended early")
             << QStringList{QStringLiteral("Der Server hat den Benutzernamen oder das Passwort abgelehnt.")}
             << QStringList{QStringLiteral("Anmeldung abgelehnt"), QStringLiteral("refused")} << mailRefused;
-        QTest::newRow("de mail acquired later")
-            << "de" << mailLater << QStringLiteral("acquired") << QStringList{QStringLiteral("gesichert")}
-            << QStringList{QStringLiteral("acquired")}
-            << QString::fromLatin1(CustodyText::MailAcquiredLater)
-                   .arg(isolate(QStringLiteral("IMAP 127.0.0.1:993")),
-                        RecordTexts::shownMoment(TimeStamp::FromCustody(QStringLiteral("2027-01-03 16:45:11.315 UTC"))),
-                        isolate(QStringLiteral("3")), isolate(QStringLiteral("3")), isolate(QStringLiteral("0")));
+        // A download that acquired what earlier ones had not, in its words and
+        // as earlier sessions wrote it, without its full stop.
+        for (const char* later : {CustodyText::MailAcquiredLater, CustodyText::MailAcquiredLaterEarlier}) {
+            const QString stored = QString::fromLatin1(later).arg(
+                QStringLiteral("IMAP 127.0.0.1:993"), QStringLiteral("2027-01-03 16:45:11.315 UTC"),
+                QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("0"));
+            QTest::addRow("de mail acquired later%s", later == CustodyText::MailAcquiredLater ? "" : ", earlier words")
+                << "de" << stored << QStringLiteral("acquired") << QStringList{QStringLiteral("gesichert")}
+                << QStringList{QStringLiteral("acquired")}
+                << QString::fromLatin1(later).arg(
+                       isolate(QStringLiteral("IMAP 127.0.0.1:993")),
+                       RecordTexts::shownMoment(TimeStamp::FromCustody(QStringLiteral("2027-01-03 16:45:11.315 UTC"))),
+                       isolate(QStringLiteral("3")), isolate(QStringLiteral("3")), isolate(QStringLiteral("0")));
+        }
         for (const QString& language : {QStringLiteral("de"), QStringLiteral("ar")}) {
             QTest::addRow("%s evidence folder not packed", qPrintable(language))
                 << language << unpacked << QStringLiteral("Capture Error: the")
@@ -344,11 +347,30 @@ private slots:
                 << QStringLiteral("RFC 3161 time stamp") << QStringList{}
                 << QStringList{QStringLiteral("could not be obtained")}
                 << QString::fromLatin1(SealingStampText::Rfc3161Failed);
+            // Its reason in words, also in the language (the service's code,
+            // "http_error", stood there).
+            const QString blockchainRefused =
+                QString::fromLatin1(SealingStampText::BlockchainFailed).arg(QLatin1String(NetworkFailureText::Refused));
             QTest::addRow("%s blockchain stamp failed", qPrintable(language))
-                << language << QString::fromLatin1(SealingStampText::BlockchainFailed).arg(QStringLiteral("http_error"))
-                << QStringLiteral("blockchain time stamp") << QStringList{QStringLiteral("http_error")}
-                << QStringList{QStringLiteral("blockchain time stamp of the summary failed")}
-                << QString::fromLatin1(SealingStampText::BlockchainFailed).arg(QStringLiteral("http_error"));
+                << language << blockchainRefused << QStringLiteral("blockchain time stamp") << QStringList{}
+                << QStringList{QStringLiteral("blockchain time stamp of the summary failed"),
+                               QStringLiteral("refused the connection")}
+                << blockchainRefused;
+            // Where the transaction id stands in the details: the service's
+            // words, with those of the network failure.
+            const QString unavailable = QString::fromLatin1(BlockchainText::Unavailable)
+                                            .arg(QString::fromLatin1(NetworkFailureText::HttpStatus).arg(503));
+            QTest::addRow("%s blockchain service unavailable", qPrintable(language))
+                << language << unavailable << QStringLiteral("is unavailable") << QStringList{isolate("503")}
+                << QStringList{QStringLiteral("is unavailable"), QStringLiteral("answered with")} << unavailable;
+            // A robots file that the site's untrusted certificate kept back
+            // (it read "network error SslHandshakeFailedError").
+            const QString robots =
+                QString::fromLatin1(CustodyText::RobotsNotFetched).arg(QLatin1String(NetworkFailureText::Handshake));
+            QTest::addRow("%s robots file behind a failed secure connection", qPrintable(language))
+                << language << robots << QStringLiteral("Robots not saved") << QStringList{}
+                << QStringList{QStringLiteral("secure connection"), QStringLiteral("SslHandshakeFailedError")}
+                << robots;
             QTest::addRow("%s cookie explanation", qPrintable(language))
                 << language << QString::fromLatin1(CookieRecordText::AddedNew)
                 << QStringLiteral("The cookie signals reported") << QStringList{}

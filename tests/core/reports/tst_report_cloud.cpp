@@ -22,6 +22,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -271,22 +273,40 @@ private slots:
     }
 
     // Whatever the service does wrong, no report is left at the path (also not
-    // an earlier one), the reason is logged and the data file is written.
+    // an earlier one), the reason is logged and the data file is written. The
+    // reason is said in words (a stopped service read "Connection refused
+    // (HTTP 0)").
     void failingServiceLeavesNoReport_data()
     {
         QTest::addColumn<QByteArray>("mode");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("silent") << QByteArray("silent") << "Cloud report request timed out after 2000 ms";
-        QTest::newRow("status 500") << QByteArray("500") << "HTTP 500";
-        QTest::newRow("not a PDF") << QByteArray("text") << "not a PDF";
-        QTest::newRow("no token") << QByteArray() << "HTTP 401";
+        QTest::newRow("silent") << QByteArray("silent") << "the server did not answer within 2000 ms";
+        QTest::newRow("status 500") << QByteArray("500") << "the server answered with HTTP status 500";
+        QTest::newRow("not a PDF") << QByteArray("text") << "the answer is not a PDF document";
+        QTest::newRow("no token") << QByteArray() << "the server answered with HTTP status 401";
+        QTest::newRow("stopped") << QByteArray("stopped") << "the server refused the connection";
     }
 
     void failingServiceLeavesNoReport()
     {
         QFETCH(QByteArray, mode);
         QFETCH(QString, logged);
-        setMode(mode);
+        // A stopped service: its endpoints name a port that nothing listens on.
+        SystemVars* vars = SystemVars::GetInstance();
+        const QString evidenceEndpoint = vars->evidenceReportEndpoint;
+        const QString caseEndpoint = vars->caseReportEndpoint;
+        const auto restore = qScopeGuard([&] {
+            vars->evidenceReportEndpoint = evidenceEndpoint;
+            vars->caseReportEndpoint = caseEndpoint;
+        });
+        if (mode == "stopped") {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            vars->evidenceReportEndpoint = QStringLiteral("http://127.0.0.1:%1/evidence").arg(closed.serverPort());
+            vars->caseReportEndpoint = QStringLiteral("http://127.0.0.1:%1/case").arg(closed.serverPort());
+        } else {
+            setMode(mode);
+        }
         SessionInfo session(QStringLiteral("4.5.6"), QStringLiteral("2026-01-01"));
         session.setEvidenceId(QStringLiteral("E-20240501-120322123UTC"));
         if (!mode.isEmpty())

@@ -4,6 +4,7 @@
 #include "ReportTestSupport.h"
 #include "core/library/Catalogues.h"
 #include "core/records/InterfaceTranslators.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SystemVars.h"
 #include "core/records/TimeStamp.h"
 #include "core/reports/ReportLocalEvidenceSnapshot.h"
@@ -239,6 +240,32 @@ private slots:
         // only after those two values.
         static const QRegularExpression zoneWord(QStringLiteral("\\bUTC\\b(?![+-])"));
         QCOMPARE(text.count(zoneWord), 2);
+    }
+
+    // The address of a picture of the engine's error page stays one piece in
+    // its order in every language: an Arabic report broke "https://" from the
+    // rest of it.
+    void errorPageAddressStaysWhole_data() { utcMomentsNameTheirZoneOnce_data(); }
+
+    void errorPageAddressStaysWhole()
+    {
+        QFETCH(QString, language);
+        const InterfaceTranslators translators(language, {QLatin1String(Catalogues::Library)});
+        QVERIFY(translators.missing().isEmpty());
+        QGuiApplication::setLayoutDirection(InterfaceTranslators::layoutDirection(language));
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        const QString address = QStringLiteral("https://127.0.0.1:18723/tls_page.html");
+        const QString taken = QString::fromLatin1(CustodyText::ErrorPageTaken)
+                                  .arg(QLatin1String(CustodyText::ScreenshotTaken), address,
+                                       QStringLiteral("net::ERR_CERT_AUTHORITY_INVALID (-202)."));
+        QVERIFY(sql(CurrentEvidenceTable +
+                    evidenceRow("Screenshot", "URL, Description", sqlText(address) + ", " + sqlText(taken))));
+        const QString pdf = path(QStringLiteral("error-page-%1.pdf").arg(language));
+        QVERIFY(report(pdf, path(QStringLiteral("error-page-%1.json").arg(language))));
+        QString text = ReportTest::allText(pdf);
+        text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+        QCOMPARE(text.count(address), 2);
+        QVERIFY2(text.contains(QStringLiteral("net::ERR_CERT_AUTHORITY_INVALID")), qPrintable(text));
     }
 
     // Older databases still give a report; a database held under an exclusive

@@ -116,19 +116,26 @@ private slots:
         QTest::addColumn<QString>("service");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("reason");
+        // Why, in words (the network layer's names of its errors stood there).
+        QTest::addColumn<QString>("why");
         QTest::newRow("error status (HTTP 404)")
             << "badkey"
             << "http_error"
-            << "Blockchain timestamp API is unavailable: ContentNotFoundError (HTTP 404)";
-        QTest::newRow("connection refused") << "refusing"
-                                            << "http_error"
-                                            << "Blockchain timestamp API is unavailable: ConnectionRefusedError";
+            << "Blockchain timestamp API is unavailable: the server answered with HTTP status 404"
+            << "the server answered with HTTP status 404";
+        QTest::newRow("connection refused")
+            << "refusing"
+            << "http_error"
+            << "Blockchain timestamp API is unavailable: the server refused the connection"
+            << "the server refused the connection";
         QTest::newRow("no answer") << "silent"
                                    << "timeout"
-                                   << "Blockchain timestamp API did not respond within 300 ms";
+                                   << "Blockchain timestamp API did not respond within 300 ms"
+                                   << "the server did not answer within 300 ms";
         QTest::newRow("unrelated reply") << "domain_info"
                                          << "invalid_response"
-                                         << "Blockchain timestamp API returned an invalid or mismatched response";
+                                         << "Blockchain timestamp API returned an invalid or mismatched response"
+                                         << "the service's answer was invalid or did not concern the request";
     }
 
     void failuresKeepTheirReason()
@@ -136,6 +143,7 @@ private slots:
         QFETCH(QString, service);
         QFETCH(QString, code);
         QFETCH(QString, reason);
+        QFETCH(QString, why);
         const InterfaceTranslators german(QStringLiteral("de"), {});
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
@@ -160,6 +168,7 @@ private slots:
             chain.submitBlockchainWithTiming(RequestId, Hash, base, QFileInfo(base), nullptr, "subject", true, {}, 300);
         SystemVars::GetInstance()->timestampService = endpoint;
         QCOMPARE(timing.resultCode, code);
+        QCOMPARE(timing.reason, why);
         QVERIFY(timing.artifactWritten);
         const QJsonObject stored = artifact(base + BlockChain::RawFileSuffix).value("res0").toObject();
         QCOMPARE(stored.value("Status").toString(), code);

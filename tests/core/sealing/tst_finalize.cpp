@@ -8,6 +8,7 @@
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/HashInfo.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/sealing/AcquisitionArchive.h"
@@ -410,6 +411,10 @@ private slots:
         QVERIFY(outcome.timeStampRequested && !outcome.timeStampOk);
         QCOMPARE(outcome.blockchainResult, QStringLiteral("http_error"));
         QCOMPARE(outcome.timeStampProblems.size(), 2);
+        // The blockchain stamp's failure in words, not by the service's code.
+        QCOMPARE(
+            outcome.timeStampProblems.at(1),
+            QString::fromLatin1(SealingStampText::BlockchainFailed).arg(QLatin1String(NetworkFailureText::Refused)));
         QVERIFY(QFileInfo(fixture.report()).size() > 0);
         QVERIFY(QFileInfo(fixture.summary()).size() > 0);
         QVERIFY(!QFileInfo::exists(fixture.summary() + ".tsq"));

@@ -8,6 +8,7 @@
 
 #include "core/records/FileSystemUtil.h"
 #include "core/records/SystemVars.h"
+#include "core/util/DisplayText.h"
 #include "tests/forensics/tools/ToolRuntimeFixture.h"
 #include "tests/support/StandinServer.h"
 
@@ -164,7 +165,8 @@ private slots:
     }
 
     // A program that cannot run is named in the status; the newest release is
-    // still looked up, and nothing is offered to update.
+    // still looked up, and nothing is offered to update. Its path stands in a
+    // left-to-right isolate (an Arabic window read "usr/bin/yt-dlp/").
     void unusableProgram_data()
     {
         QTest::addColumn<QString>("program");
@@ -185,17 +187,17 @@ private slots:
         ytDlpWrite(path(QStringLiteral("plain")), FakeYtDlp, QFile::ReadOwner | QFile::WriteOwner);
         ytDlpWrite(m_standin.dataDir() + QStringLiteral("/ytdlp-release"), "2024.12.13\n");
         YtDlpUpdater updater(path(program), api());
-        QCOMPARE(updater.statusText(), status.arg(path(program)));
+        QCOMPARE(updater.statusText(), status.arg(DisplayText::leftToRight(path(program))));
         updater.checkForUpdate();
         waitIdle(updater);
         QCOMPARE(updater.latestVersion(), QStringLiteral("2024.12.13"));
         QCOMPARE(updater.currentVersion(), QString());
-        QCOMPARE(updater.statusText(), status.arg(path(program)));
+        QCOMPARE(updater.statusText(), status.arg(DisplayText::leftToRight(path(program))));
         QVERIFY(!updater.updateAvailable());
         QSignalSpy busy(&updater, &YtDlpUpdater::busyChanged);
         updater.update();
         QCOMPARE(busy.count(), 0);
-        QCOMPARE(updater.statusText(), status.arg(path(program)));
+        QCOMPARE(updater.statusText(), status.arg(DisplayText::leftToRight(path(program))));
     }
 
     // Check, then an update that changes nothing, then one that installs: the
@@ -370,7 +372,7 @@ private slots:
         QCOMPARE(updater.latestVersion(), QStringLiteral("2024.12.13"));
         QCOMPARE(updater.statusText(), QStringLiteral("Runs %1, which is updated where it was installed.\nA newer "
                                                       "release is out.")
-                                           .arg(m_program));
+                                           .arg(DisplayText::leftToRight(m_program)));
         QVERIFY(!updater.updateAvailable());
         updater.update();
         QVERIFY(!updater.busy());

@@ -439,6 +439,27 @@ Item {
             compare(selection.visible, false)
         }
 
+        // A service that gave no time stamp left its reason where a transaction's
+        // id stands: shown whole on its lines (it was cut in the middle,
+        // "Blockchain …efusedError"), with nothing to copy or view.
+        function test_failedStampShownWhole() {
+            const reason = "Blockchain timestamp API is unavailable: the server refused the connection"
+            const list = createTemporaryObject(listComponent, root, {
+                width: 420,
+                model: [{name: "Blockchain timestamp API", id: reason, shownId: reason, url: "", submittedHash: "h5"}]
+            })
+            tryVerify(function () { return findAll(list, "blockchainTransaction").length === 1 })
+            const row = findAll(list, "blockchainTransaction")[0]
+            const id = find(row, "blockchainTransactionId")
+            tryVerify(function () { return id.width > 0 })
+            verify(!id.truncated)
+            compare(find(id, "detailValueText").text, reason)
+            verify(find(id, "detailValueText").lineCount > 1)
+            verify(row.height >= find(id, "detailValueText").contentHeight)
+            verify(!find(row, "blockchainTransactionCopy").visible)
+            verify(!find(row, "blockchainTransactionOpen").visible)
+        }
+
         // The detail panels' hidden explorer makes its web view only when a
         // transaction is opened in it; a second one loads in the same view.
         function test_detailExplorerMadeWhenOpened() {

@@ -16,7 +16,8 @@ copy was left out packed it), "bomb" a case archive that holds more than it decl
 "zip64bomb" a case archive whose ZIP64 sizes declare 10 GiB, "noreport" a
 package without its case report, "reportchanged" a case report six bytes longer
 than its summary records, "acqreportchanged" the acquisition's report six bytes
-longer than the acquisition's summary records, "notzip" a package that is no ZIP archive,
+longer than the acquisition's summary records, "acqarchivechanged" the
+acquisition's archive other than its summary records, "notzip" a package that is no ZIP archive,
 "evidencealtered" an evidence summary that differs from the acquisition's hash
 list, "evidenceunlisted" one that the list does not name, "nohashlist" an
 acquisition package without its hash list. OUT/source-evidence-summary.json and
@@ -250,6 +251,9 @@ def main():
                            "Report information": recorded(ACQ + "-report.pdf", acquisition_report)}
     if variant == "acqreportchanged":
         acquisition_report += b"sixb\n\n"
+    if variant == "acqarchivechanged":
+        acquisition_entries[0] = (ACQ + "-DB.sqlite", database + b" changed")
+        acquisition = zip_bytes(acquisition_entries)
     inner_entries = [(case_id + "-DB.sqlite", case_database(os.path.join(work, "db.sqlite"), case_id, extra_row)),
                      (ACQ + "-archive.zip", acquisition),
                      (ACQ + "-summary.json", json.dumps(acquisition_summary).encode()),

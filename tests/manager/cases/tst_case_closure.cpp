@@ -596,7 +596,7 @@ private slots:
                                                  << "500"
                                                  << "C-20261110-080000000UTC";
         QTest::newRow("the service refuses the connection") << "refused"
-                                                            << "Connection refused"
+                                                            << "the server refused the connection"
                                                             << "C-20261110-080000001UTC";
     }
 

@@ -692,13 +692,13 @@ private slots:
             {QStringLiteral("MD5"), QCryptographicHash::Md5},
             {QStringLiteral("SHA2_256"), QCryptographicHash::Sha256},
             {QStringLiteral("SHA3_256"), QCryptographicHash::Sha3_256}};
+        // The file named once, its three digests under it.
+        QCOMPARE(text.count(QStringLiteral("Hash mismatch (recorded / actual): %1\n").arg(file)), 1);
         for (const auto& [name, algorithm] : digests) {
             const auto hex = [algorithm = algorithm](const QByteArray& bytes) {
                 return QString::fromLatin1(QCryptographicHash::hash(bytes, algorithm).toHex());
             };
-            const QString lines =
-                QStringLiteral("Hash mismatch (recorded / actual): %1\n%2 recorded: %3\n%2 actual: %4")
-                    .arg(file, name, hex(sealed), hex(changed));
+            const QString lines = QStringLiteral("%1 recorded: %2\n%1 actual: %3").arg(name, hex(sealed), hex(changed));
             QVERIFY2(text.contains(lines), qPrintable(name + QLatin1Char('\n') + text));
         }
         QVERIFY2(!text.contains(AcquisitionIds.first()), qPrintable(text));

@@ -245,6 +245,13 @@ void TestCaseImport::packageIsCheckedAgainstItsSummary_data()
            "(recorded / actual): " +
                acquisitionId + "-report.pdf\n"
         << acquisitionId + "-report.pdf";
+    // Its archive's mismatch is told once (it was told twice).
+    QTest::newRow("acquisition archive changed")
+        << "acqarchivechanged" << QByteArray() << altered << altered
+        << "ATTENTION! The case was imported, but files of it differ from what was sealed:\nFile size mismatch "
+           "(recorded / actual): " +
+               acquisitionId + "-archive.zip\n"
+        << acquisitionId + "-archive.zip";
     // Its mark: the case sealed without a time stamp, which what could not be
     // checked beside it does not hide.
     QTest::newRow("summary unreadable")
@@ -296,6 +303,17 @@ void TestCaseImport::packageIsCheckedAgainstItsSummary()
         return;
     }
     QCOMPARE(outcome.errorTitle, QStringLiteral("Integrity Check Error"));
+    // Each mismatch of the file once, its digests under one line that names
+    // the file (each digest named it again).
+    for (const QString& kind : {QStringLiteral("File size mismatch"), QStringLiteral("Hash mismatch")})
+        QVERIFY2(shown.count(kind + QStringLiteral(" (recorded / actual): ") + report + QLatin1Char('\n')) == 1,
+                 qPrintable(shown));
+    for (const char* digest : {"MD5", "SHA2_256", "SHA3_256"})
+        QVERIFY2(shown.count(QLatin1String(digest) + QStringLiteral(" recorded: ")) == 1, qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Hash mismatch (recorded / actual): ") + report + QStringLiteral("\nMD5 ")),
+             qPrintable(shown));
+    if (report.endsWith(QLatin1String("-archive.zip")))
+        return;
     // The report as sealed and as the package brings it, six bytes longer.
     const QByteArray sealed(report.startsWith(caseId) ? "%PDF-1.4 case report\n" : "%PDF-1.4 acquisition report\n");
     const QByteArray found = sealed + "sixb\n\n";
@@ -305,9 +323,7 @@ void TestCaseImport::packageIsCheckedAgainstItsSummary()
                                                                        : QStringLiteral("SHA3_256");
         const QString recorded = QString::fromLatin1(QCryptographicHash::hash(sealed, algorithm).toHex());
         const QString actual = QString::fromLatin1(QCryptographicHash::hash(found, algorithm).toHex());
-        QVERIFY2(shown.contains(QStringLiteral("Hash mismatch (recorded / actual): %1\n%2 recorded: %3\n"
-                                               "%2 actual: %4")
-                                    .arg(report, name, recorded, actual)),
+        QVERIFY2(shown.contains(QStringLiteral("%1 recorded: %2\n%1 actual: %3").arg(name, recorded, actual)),
                  qPrintable(shown));
         QVERIFY2(std::any_of(messages.cbegin(), messages.cend(),
                              [&](const QString& message) {
@@ -457,6 +473,12 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder_data()
     QTest::newRow("root entry of a case that does not exist")
         << "foreign:C-20261218-100000009UTC.zip" << true
         << exactly("an entry named for another case: C-20261218-100000009UTC.zip");
+    // A package whose file was renamed: told so, not as a stray entry of another case.
+    QTest::newRow("package renamed after its closure")
+        << "renamed" << true
+        << exactly("the package's name does not match the case that it holds: it is named for "
+                   "C-20261218-100000009UTC and holds " +
+                   caseId);
     QTest::newRow("root entry in the case's own folder")
         << ("foreign:" + caseId + "/x") << true << exactly("an entry named for another case: " + caseId + "/x");
     QTest::newRow("absolute root entry") << "foreign:/tmp/escape.txt" << true
@@ -527,12 +549,20 @@ void TestCaseImport::hostilePackagesChangeNothingOutsideTheWorkingFolder()
         QVERIFY(blocking.open(QIODevice::WriteOnly) && blocking.write("earlier") == 7);
         variant.clear();
     }
+    const bool renamed = variant == QLatin1String("renamed");
+    if (renamed)
+        variant.clear();
     QVERIFY(CasePackageFixture::make(folders.packages, caseId, QString(), variant));
+    QString package = folders.package();
+    if (renamed) {
+        package = folders.packages + QStringLiteral("/C-20261218-100000009UTC.zip");
+        QVERIFY(QFile::rename(folders.package(), package));
+    }
     const QString data = folders.root.path() + QStringLiteral("/data");
     // Temp is part of the listing: a refused import leaves nothing there either.
     const auto before = CasePackageFixture::snapshot(data);
 
-    const CaseImport::Plan plan = folders.plan();
+    const CaseImport::Plan plan = CaseImport::plan(package, folders.user, folders.temp);
     QVERIFY(QDir().mkpath(plan.workFolder));
     QStringList messages;
     const MessageCapture capture(&messages);

@@ -11,6 +11,7 @@
 #include "core/records/SessionInfo.h"
 #include "core/sealing/Telemetry.h"
 #include "core/util/DisplayText.h"
+#include "manager/cases/CaseImportRefusal.h"
 #include "manager/control/KalventController.h"
 #include "manager/settings/Configuration.h"
 
@@ -181,6 +182,29 @@ private slots:
         QCOMPARE(caseState(Imported), QString());
     }
 
+    // A package renamed after its closure is told as such, in the window's
+    // language with its two names whole (it read "an entry named for another
+    // case: C-…-archive.zip", in English in a German window).
+    void renamedPackageIsToldInTheLanguage()
+    {
+        QTemporaryDir packages(m_home.filePath(QStringLiteral("renamed-XXXXXX")));
+        QVERIFY(CasePackageFixture::make(packages.path(), Imported, QString()));
+        const QString renamedId = QStringLiteral("C-20261218-100000099UTC");
+        const QString package = packages.filePath(renamedId + QStringLiteral(".zip"));
+        QVERIFY(QFile::rename(packages.filePath(Imported + QStringLiteral(".zip")), package));
+        const ManagerTestHost::InterfaceLanguage german(nullptr, QStringLiteral("de"));
+        QVERIFY(german.loaded());
+        QVERIFY(!m_host->selectImportCase(QUrl::fromLocalFile(package).toString()));
+        const QString shown = m_host->importError();
+        const QString reason = QCoreApplication::translate("CaseImportRefusal", CaseImportRefusal::Renamed);
+        QVERIFY(reason != QLatin1String(CaseImportRefusal::Renamed));
+        QCOMPARE(shown, QCoreApplication::translate("KalventController",
+                                                    "The case package was refused and nothing of it was imported: %1")
+                            .arg(reason.arg(DisplayText::firstStrong(renamedId), DisplayText::firstStrong(Imported))));
+        QCOMPARE(caseState(Imported), QString());
+        QCOMPARE(caseState(renamedId), QString());
+    }
+
     void importAsTheMainViewDrivesIt()
     {
         const QString packages = m_home.filePath(QStringLiteral("packages"));
@@ -264,10 +288,11 @@ private slots:
         QVERIFY(!m_host->selectedCase()->acquisitions().isEmpty());
         QCOMPARE(table->property("selectedRow").toInt(), m_host->selectedCaseRow());
 
+        // Said in plain words ("…, already exists … before try again.").
         QVERIFY(!m_host->selectImportCase(package));
         QCOMPARE(m_host->importError(),
-                 QStringLiteral("The case you are trying to import, already exists in your case manager.\nPlease "
-                                "remove the actual one before try again."));
+                 QStringLiteral("The case that you are trying to import is already in your case manager.\nRemove "
+                                "that case before you try again."));
     }
 };
 

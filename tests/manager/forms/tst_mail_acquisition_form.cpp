@@ -1,10 +1,9 @@
 // The mail acquisition form against Dovecot over IMAPS and POP3S: CHECK with the
 // right account enables START, a wrong password is told as refused with the
-// server's answer beside it, in a message that shows it whole over the form, a
-// certificate the case manager does not trust fails with that reason, and every
-// change of a connection value withdraws the passed test and its line; START
-// carries the tested values. The long option names wrap inside their frame.
-// Video recording is on exactly when the option shows it.
+// server's answer beside it (and the status line says the login was refused), in a message that shows it whole over the
+// form, a certificate the case manager does not trust fails with that reason, and every change of a connection value
+// withdraws the passed test and its line; START carries the tested values. The long option names wrap inside their
+// frame. Video recording is on exactly when the option shows it.
 
 #include "tests/manager/checks/LoopbackDovecot.h"
 #include "tests/manager/forms/FormTestHost.h"
@@ -170,17 +169,26 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("trusted");
         QTest::addColumn<QString>("answer"); // the error's beginning; empty: success
-        QTest::newRow("IMAP") << true << MailPassword << true << "";
-        QTest::newRow("POP3") << false << MailPassword << true << "";
+        // The status line after a failure: a refused login is no failed
+        // connection (it read "Connection Failed").
+        QTest::addColumn<QString>("failedStatus");
+        QTest::newRow("IMAP") << true << MailPassword << true << ""
+                              << "";
+        QTest::newRow("POP3") << false << MailPassword << true << ""
+                              << "";
         const QString refused = QStringLiteral("The server refused the user name or password. The server answered: ");
         QTest::newRow("IMAP, wrong password")
-            << true << "wrong" << true << refused + "\u2068NO [AUTHENTICATIONFAILED] Authentication failed.\u2069";
+            << true << "wrong" << true << refused + "\u2068NO [AUTHENTICATIONFAILED] Authentication failed.\u2069"
+            << "Login Refused";
         QTest::newRow("POP3, wrong password")
-            << false << "wrong" << true << refused + "\u2068-ERR [AUTH] Authentication failed.\u2069";
+            << false << "wrong" << true << refused + "\u2068-ERR [AUTH] Authentication failed.\u2069"
+            << "Login Refused";
         const QString untrusted = QStringLiteral(
             "The secure connection could not be made: the server's certificate is not issued by a trusted authority.");
-        QTest::newRow("IMAP, untrusted certificate") << true << MailPassword << false << untrusted;
-        QTest::newRow("POP3, untrusted certificate") << false << MailPassword << false << untrusted;
+        QTest::newRow("IMAP, untrusted certificate")
+            << true << MailPassword << false << untrusted << "Connection Failed";
+        QTest::newRow("POP3, untrusted certificate")
+            << false << MailPassword << false << untrusted << "Connection Failed";
     }
 
     void checkAgainstDovecot()
@@ -189,6 +197,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, trusted);
         QFETCH(QString, answer);
+        QFETCH(QString, failedStatus);
         m_dovecot.trustCa(trusted);
         fillAccount(imap, password);
         QVERIFY(!startEnabled());
@@ -209,7 +218,7 @@ private slots:
                     QStringLiteral("%1 in %2").arg(view->property("contentHeight").toReal()).arg(view->height())));
             const QString shown = takeMessage(QStringLiteral("ERROR"));
             QVERIFY2(shown.startsWith(answer), qPrintable(shown));
-            QCOMPARE(status(), QStringLiteral("Connection Failed"));
+            QCOMPARE(status(), failedStatus);
             QVERIFY(!startEnabled());
         }
         // The spinner of the check is closed again, and the form seen.

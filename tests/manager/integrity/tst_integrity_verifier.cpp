@@ -339,6 +339,16 @@ void TestIntegrityVerifier::resultTexts()
     QCOMPARE(logged(QStringLiteral("A-2"), QStringLiteral("A-2-summary.json"), Status::Unstamped,
                     QStringLiteral("no-timestamp"), QString()),
              QStringLiteral("[No time stamp] A-2 / A-2-summary.json | Sealed without an RFC 3161 time stamp"));
+    // Its failed blockchain stamp too, which the sealing named.
+    const QString refused =
+        QStringLiteral("Blockchain timestamp API is unavailable: the server refused the connection");
+    IntegrityCheck::Record neither;
+    neither.name = acquisition;
+    neither.add(Status::Unstamped, QStringLiteral("no-timestamp"),
+                QStringLiteral("/tmp/Temp/integrity-DAdDve/0f1e/%1-summary.json").arg(acquisition), refused);
+    QCOMPARE(DisplayText::withoutIsolates(
+                 IntegrityVerifier::recordResult(neither).value(QStringLiteral("details")).toString().section('\n', 1)),
+             QStringLiteral("Its blockchain time stamp failed too: ") + refused);
     stamped.add(Status::Incomplete, QStringLiteral("read-error"), QStringLiteral("x"));
     QCOMPARE(stamped.status, Status::Incomplete);
     stamped.add(Status::Untrusted, QStringLiteral("timestamp-untrusted"), QStringLiteral("A-2-summary.json"));

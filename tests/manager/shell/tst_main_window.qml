@@ -336,6 +336,30 @@ Item {
             closePopup(message)
         }
 
+        // The digests of an import's warning stand whole: a German box cut its
+        // SHA-256 and SHA3-256 in the middle.
+        function test_importDigestsStandWhole() {
+            const digests = ["f2022ce6aabbbd79536f7104f00a88c61ac1b3a2d5c3e1bfb8d7f7c0bc88bd25fc543c10bf2656c9633"
+                             .substring(0, 64), "0319c84972073efa1f982bb476e4809629730d16fd8fb71f85aaa3eb6ad09be5",
+                             "c3b0621325cb96f95c4179fc05b4b8f3848648a93d44bfa569f6fff4759ee51f",
+                             "cd99401cf0764388339620f1a3e2ee16eb8659ca5c7815886f5a1b8d623e73ff"]
+            const text = "ACHTUNG! Der Fall wurde importiert, aber Dateien davon weichen vom Versiegelten ab:\n"
+                    + "Hash-Abweichung (erfasst / tatsächlich): \u2066A-20270103-225411209UTC-archive.zip\u2069\n"
+                    + "SHA2_256 erfasst: \u2066" + digests[0] + "\u2069\n"
+                    + "SHA2_256 tatsächlich: \u2066" + digests[1] + "\u2069\n"
+                    + "SHA3_256 erfasst: \u2066" + digests[2] + "\u2069\n"
+                    + "SHA3_256 tatsächlich: \u2066" + digests[3] + "\u2069"
+            win.showMessage("Fehler bei der Integritätsprüfung", text)
+            const message = waitPopup("confirmation")
+            const shown = findChild(message.contentItem, "confirmationText")
+            tryVerify(function () { return shown.width > 0 })
+            wait(50)
+            for (const digest of digests)
+                verify(shown.text.indexOf(digest) >= 0, shown.text)
+            verify(shown.text.indexOf("\u2026") < 0, shown.text)
+            closePopup(message)
+        }
+
         // A title wider than the box stands whole on more lines.
         function test_longTitleStandsWhole() {
             win.showMessage("BEWEISMITTELEXPORT FEHLGESCHLAGEN UND NOCH EINMAL FEHLGESCHLAGEN", "text")
@@ -978,19 +1002,28 @@ Item {
             tryCompare(win, "modalPopupCount", 0)
         }
 
-        // Each prompt that asks again after a refused password says so, its
-        // field focused and empty; the first ask says nothing.
+        // Each prompt says what the password is for (it said only "PASSWORD
+        // NEEDED"); one that asks again after a refused password says so, its
+        // field focused and empty; the first ask says nothing of a refusal.
+        // Both texts stand whole inside the prompt, above its buttons.
         function test_refusedPasswordIsSaid_data() {
             const rows = []
-            const asks = [{name: "review", ask: "askOpenPassword", args: []},
-                          {name: "import", ask: "askImportPassword", args: []},
-                          {name: "acquisition download", ask: "askDownloadPassword", args: ["/tmp/out"]},
-                          {name: "evidence download", ask: "askEvidenceDownloadPassword", args: ["/tmp/e.zip", "E-1"]}]
+            const asks = [{name: "review", ask: "askOpenPassword", args: [],
+                              purpose: "The case was closed with a password: type it to open the acquisition for review."},
+                          {name: "import", ask: "askImportPassword", args: [],
+                              purpose: "The case package was closed with a password: type it to import the case."},
+                          {name: "acquisition download", ask: "askDownloadPassword", args: ["/tmp/out"],
+                              purpose: "The case was closed with a password: type it to export the acquisition."},
+                          {name: "evidence download", ask: "askEvidenceDownloadPassword", args: ["/tmp/e.zip", "E-1"],
+                              purpose: "The case was closed with a password: type it to export the evidence."}]
             for (const ask of asks) {
-                rows.push({tag: ask.name + ", first ask", ask: ask.ask, args: ask.args, refused: undefined})
-                rows.push({tag: ask.name + ", refused", ask: ask.ask, args: ask.args, refused: true})
+                rows.push({tag: ask.name + ", first ask", ask: ask.ask, args: ask.args, refused: undefined,
+                              purpose: ask.purpose})
+                rows.push({tag: ask.name + ", refused", ask: ask.ask, args: ask.args, refused: true,
+                              purpose: ask.purpose})
             }
-            rows.push({tag: "review, asked again", ask: "askOpenPassword", args: [], refused: false})
+            rows.push({tag: "review, asked again", ask: "askOpenPassword", args: [], refused: false,
+                          purpose: asks[0].purpose})
             return rows
         }
 
@@ -1000,8 +1033,20 @@ Item {
             const notice = child(prompt, "passwordNotice")
             compare(notice.visible, data.refused === true)
             compare(notice.text, data.refused === true ? "The password was wrong. Type it again." : "")
+            const purpose = child(prompt, "passwordPurpose")
+            verify(purpose.visible)
+            compare(purpose.text, data.purpose)
             compare(prompt.password, "")
             tryVerify(function () { return child(prompt, "passwordField").activeFocus })
+            const ok = child(prompt, "passwordOk")
+            const field = child(prompt, "passwordField")
+            const purposeBottom = purpose.mapToItem(prompt.contentItem, 0, purpose.height).y
+            verify(!purpose.truncated)
+            verify(purposeBottom <= field.mapToItem(prompt.contentItem, 0, 0).y, "the purpose above the field")
+            const shown = data.refused === true ? notice : field
+            verify(shown.mapToItem(prompt.contentItem, 0, shown.height).y <= ok.mapToItem(prompt.contentItem, 0, 0).y,
+                   "the field and its notice above the buttons")
+            verify(ok.mapToItem(prompt.contentItem, 0, ok.height).y <= prompt.availableHeight, "the buttons inside")
             closePopup(prompt)
             tryCompare(win, "modalPopupCount", 0)
         }

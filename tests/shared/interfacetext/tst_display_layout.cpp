@@ -341,6 +341,35 @@ private slots:
         QVERIFY(FittedText::shown(narrow).contains(DisplayText::firstStrong(words)));
     }
 
+    // A box that keeps digests whole never cuts one: a reader compares it
+    // character by character (the import's warning cut its SHA-256 in the
+    // middle where the box was a pixel narrower than the digest measured in
+    // its line). Narrower than the digest, the line wraps it; a path of the
+    // same width is still cut, and elsewhere a digest is cut as any value.
+    void digestsStayWholeWhereAsked()
+    {
+        const QFont font;
+        const QString digest = QStringLiteral("0319c84972073efa1f982bb476e4809629730d16fd8fb71f85aaa3eb6ad09be5");
+        const QString path = QStringLiteral("/tmp/case/Evidences/E-1/0319c84972073efa1f982bb476e4809629730d16fd.zip");
+        const qreal full = DrawnText::naturalWidth(digest, font);
+        for (qreal width = full / 3; width < full * 1.5; width += 5) {
+            for (const QString& label : {QStringLiteral("SHA2_256 actual: "), QStringLiteral("MD5: ")}) {
+                const QList<FittedText::Piece> pieces = FittedText::fitValues(label + DisplayText::leftToRight(digest),
+                                                                              font, width, FittedText::Digests::Whole);
+                QCOMPARE(pieces.size(), 2);
+                QVERIFY2(!pieces.at(1).cut, qPrintable(QStringLiteral("cut at the width %1").arg(width)));
+                QVERIFY(FittedText::shown(pieces).contains(digest));
+            }
+        }
+        QVERIFY(FittedText::fitValues(QStringLiteral("Path: ") + DisplayText::leftToRight(path), font, full / 2,
+                                      FittedText::Digests::Whole)
+                    .at(1)
+                    .cut);
+        QVERIFY(FittedText::fitValues(QStringLiteral("MD5: ") + DisplayText::leftToRight(digest), font, full / 2)
+                    .at(1)
+                    .cut);
+    }
+
     // What stands against a value without a space (a quote, a bracket, a full
     // stop) shares its line: a value cut to the whole line would still be
     // parted there, at a hyphen or anywhere ("…-" | "hashlist.txt").

@@ -447,6 +447,22 @@ Item {
             compare(status.text, "")
         }
 
+        // What COPY ALL says stands whole beside the section's title, on more
+        // lines where it is longer than its room (the German message was cut,
+        // "…in die Zwischenablage kop…").
+        function test_longCopyMessageShownWhole() {
+            const view = cookies("cookies-251")
+            tryCompare(view, "hasSelection", true)
+            view.actionMessage = "251 vollständige Cookie-Beweisdatensätze in die Zwischenablage kopiert; 3 davon "
+                    + "ohne ihren vollständigen Datensatz, der nicht gelesen werden konnte."
+            const status = named(view, "detailStatus")
+            tryVerify(() => status.lineCount > 1)
+            verify(!status.truncated)
+            tryVerify(() => status.parent.height >= status.y + status.contentHeight)
+            verify(status.mapToItem(view, 0, status.height).y <= view.detailsFlick.mapToItem(view, 0, 0).y,
+                   "above the record's text")
+        }
+
         // A record that is no JSON object: its summary shows and the model's
         // reason stands in red (COPY ALL copies it with the reason).
         function test_invalidRecord_data() {

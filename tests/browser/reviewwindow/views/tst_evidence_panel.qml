@@ -242,6 +242,28 @@ Item {
             compare(findChild(panel, "evidenceBrowserFileEmpty").text, "No files are available for this evidence.")
         }
 
+        // The line of a picture of the engine's error page stands whole on its
+        // lines, its address and reason in view (it was one line that cut both).
+        function test_errorPageShownWhole() {
+            const panel = makePanel(true)
+            tryVerify(() => panel.selectedFile !== null)
+            const page = "ScreenShot taken (PNG) of the engine's error page for \u2068https://127.0.0.1:18723/cases/of/this/week/tls_page.html?from=review"
+                    + "\u2069: the page did not load: \u2068net::ERR_CERT_AUTHORITY_INVALID (-202)\u2069."
+            const evidences = panel.reviewModel.evidences.slice()
+            evidences[1] = Object.assign({}, evidences[1], {errorPage: page})
+            panel.reviewModel.evidences = evidences
+            panel.selectEvidenceAt(1)
+            const row = findChild(panel, "evidenceBrowserEvidenceErrorPageRow")
+            const value = findChild(panel, "evidenceBrowserEvidenceErrorPage")
+            tryVerify(() => row.visible && row.width > 0 && value.width > 0)
+            compare(value.text, page)
+            // Wider than its line, it goes on to the next, inside its row.
+            tryVerify(() => value.lineCount > 1 && value.x + value.width <= row.width)
+            tryVerify(() => row.height >= value.contentHeight + value.topPadding)
+            const url = findChild(panel, "evidenceBrowserEvidenceUrlRow")
+            verify(url.y + url.height <= row.y, "the rows stand one under the other")
+        }
+
         // A download is listed under its stored name with the name it was
         // offered under beside it: in its row, its tool tip and the preview's
         // header; sorted by the stored name.
