@@ -194,7 +194,7 @@ T.ComboBox {
 
     popup: T.Popup {
         y: control.editable ? control.height - 5 : 0
-        width: control.width
+        width: field.width
         height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding,
                          control.Window.height - topMargin - bottomMargin)
         topMargin: 12
