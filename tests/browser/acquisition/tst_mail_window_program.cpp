@@ -302,7 +302,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("Mail downloaded")), 9, 120000);
         const QString later = QStringLiteral("Mail download from IMAP 127.0.0.1:%1 at %").arg(relay.port());
         QTRY_COMPARE_WITH_TIMEOUT(rows(later + QStringLiteral(" acquired 1 of the 1 mails that earlier downloads had "
-                                                              "not acquired; 0 still not acquired")),
+                                                              "not acquired; 0 still not acquired.")),
                                   1, 20000);
         const QString laterErrors = QString::fromUtf8(
             TestSupport::readBytes(browser.acquisitionFolder() + QLatin1Char('/') +
