@@ -206,7 +206,8 @@ QStringList unsealedRunRecords(const QString& caseFolder)
 }
 
 QList<IntegrityCheck::Record> differingAcquisitions(const QString& caseFolder,
-                                                    const IntegrityCheck::FileProgressCallback& progress)
+                                                    const IntegrityCheck::FileProgressCallback& progress,
+                                                    QMap<QString, QStringList>* matching)
 {
     QList<IntegrityCheck::Record> differing;
     const QFileInfoList summaries =
@@ -227,8 +228,14 @@ QList<IntegrityCheck::Record> differingAcquisitions(const QString& caseFolder,
             continue;
         if (record.status == IntegrityCheck::Status::Verified)
             IntegrityCheck::Steps::compareSummary(caseFolder, id, record, {}, progress);
-        if (record.status != IntegrityCheck::Status::Verified)
+        if (record.status != IntegrityCheck::Status::Verified) {
             differing.append(record);
+        } else if (matching) {
+            QStringList compared{caseFolder + QLatin1Char('/') + id + IntegrityCheck::archiveSuffix};
+            if (recorded.reportRecorded && !recorded.report.fileName.isEmpty())
+                compared.append(caseFolder + QLatin1Char('/') + recorded.report.fileName);
+            matching->insert(id, compared);
+        }
     }
     return differing;
 }

@@ -121,9 +121,11 @@ bool innerArchiveImportable(const QString& innerArchive, QString* refusal);
 // records the digests of its archive, compared with that summary as the
 // integrity check compares it: its archive, then the report that it records.
 // The records of those found altered, or that could not be compared, their
-// files named by their paths; empty when every one matches.
+// files named by their paths; empty when every one matches. Those that match
+// go to `matching`, when given, with the paths of the files compared.
 QList<IntegrityCheck::Record> differingAcquisitions(const QString& caseFolder,
-                                                    const IntegrityCheck::FileProgressCallback& progress);
+                                                    const IntegrityCheck::FileProgressCallback& progress,
+                                                    QMap<QString, QStringList>* matching = nullptr);
 
 // The cloud workspace's end page with the session, token and environment as
 // percent-encoded query values. It holds the token: never log it.

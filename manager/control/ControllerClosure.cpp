@@ -233,16 +233,25 @@ void KalventController::closeCase(const QString& password, bool addViewer)
         // recorded: a file changed since then stops the closure before anything
         // of the case is written.
         QList<IntegrityCheck::Record> differing;
+        QMap<QString, QStringList> matching;
         const QString comparing = tr("Comparing %1 with its seal\n%2%");
-        runWithEvents([&differing, caseFolder = paths.caseFolder, status = view.status, comparing] {
+        runWithEvents([&differing, &matching, caseFolder = paths.caseFolder, status = view.status, comparing] {
             differing = CaseClosure::differingAcquisitions(
-                caseFolder, [status, comparing](const QString&, const QString& file, int percent) {
+                caseFolder,
+                [status, comparing](const QString&, const QString& file, int percent) {
                     status(comparing.arg(file, QString::number(percent)));
-                });
+                },
+                &matching);
             return true;
         });
         if (!closing)
             return;
+        // An acquisition found altered before whose files match again (put
+        // back) is shown as what they hold now.
+        if (m_integrity && !matching.isEmpty()) {
+            m_integrity->recordMatching(paths.caseFolder, matching);
+            refreshIntegrityStates();
+        }
         if (!differing.isEmpty()) {
             failed.dismiss();
             refuseClosureOfAltered(paths, differing);

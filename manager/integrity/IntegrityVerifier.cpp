@@ -380,6 +380,34 @@ bool IntegrityVerifier::recordVerdicts(const QString& caseDirectory, const QMap<
     return false;
 }
 
+bool IntegrityVerifier::recordMatching(const QString& caseDirectory, const QMap<QString, QStringList>& comparedFiles)
+{
+    QJsonObject entries;
+    for (auto it = comparedFiles.cbegin(); it != comparedFiles.cend(); ++it) {
+        const QStringList files = alteredFiles(caseDirectory, it.key());
+        QStringList compared;
+        for (const QString& path : it.value())
+            compared.append(QDir::cleanPath(path));
+        // What else a check found altered was not compared again: it stays.
+        if (files.isEmpty() || !std::all_of(files.cbegin(), files.cend(), [&compared](const QString& path) {
+                return compared.contains(QDir::cleanPath(path));
+            }))
+            continue;
+        QJsonObject entry = m_status.value(key(caseDirectory, it.key())).toObject();
+        entry.insert(QStringLiteral("altered"), false);
+        entry.remove(QLatin1String(verifierAlteredFilesKey));
+        entry.insert(QStringLiteral("checkedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        const QString name = key(caseDirectory, it.key());
+        m_status.insert(name, entry);
+        entries.insert(name, entry);
+    }
+    if (entries.isEmpty() || saveState(entries))
+        return true;
+    qCritical().noquote() << "The integrity status of the case's acquisitions could not be saved"
+                          << logName(caseDirectory);
+    return false;
+}
+
 bool IntegrityVerifier::altered(const QString& caseDirectory, const QString& packageId) const
 {
     return statusFlag(caseDirectory, packageId, QStringLiteral("altered"));

@@ -111,6 +111,11 @@ public:
     // not be written; the status held in memory has them.
     bool recordVerdicts(const QString& caseDirectory, const QMap<QString, IntegrityCheck::Status>& verdicts,
                         const QMap<QString, QStringList>& alteredFiles = {});
+    // Each package given, found altered before only in files that have just
+    // been compared again with its seal and found to match (their paths given
+    // for it), is recorded as found intact. False (logged) when the state file
+    // could not be written.
+    bool recordMatching(const QString& caseDirectory, const QMap<QString, QStringList>& comparedFiles);
     static QString key(const QString& caseDirectory, const QString& packageId);
     // values: those of the issue (IntegrityCheck::Issue::values), whose row of
     // the chain of custody the line names in the window's language.

@@ -722,11 +722,15 @@ private slots:
         const QString caseFolder = userFolderOf(data) + QLatin1Char('/') + CaseId;
         QCOMPARE(m_host->integrity()->alteredFiles(caseFolder, id), QStringList{file});
 
-        // Put back as sealed: the case closes, and its check clears the mark.
+        // Put back as sealed: the case closes, its comparison clearing the
+        // mark (the closed case is not shown altered), and it verifies.
         QVERIFY(ManagerTestHost::writeFile(file, sealed));
         m_host->closeCase(CasePassword, false);
         QCOMPARE(m_host->selectedCase()->state(), QStringLiteral("Closed"));
         QCOMPARE(takeMessage(), QStringList());
+        QCOMPARE(acquisitionMark(id), QString());
+        QCOMPARE(listedState(), QStringLiteral("Closed"));
+        QCOMPARE(m_host->integrity()->alteredFiles(caseFolder, id), QStringList());
         const QMap<QString, QStringList> verified = verifyWholeCase(CasePassword);
         QCOMPARE(verified.keys(), (QStringList{AcquisitionIds.at(0), AcquisitionIds.at(1), CaseId}));
         for (auto it = verified.cbegin(); it != verified.cend(); ++it)
