@@ -55,6 +55,11 @@ EvidenceBaselinePreparation::start(QObject* parent, EvidenceBaseline baseline, c
     preparation->settlingMs = settlingMs;
     EvidenceBaselinePreparation* self = preparation;
 
+    bool waiting = false;
+    if (!self->pagesShown(&waiting)) {
+        QTimer::singleShot(0, self, [self] { self->cancel(QStringLiteral("document_unavailable")); });
+        return self;
+    }
     // A page recorded without a view (the placeholder of a capture that names
     // none) has nothing to watch; a watched view that goes away ends the
     // preparation through its destroyed signal.
@@ -62,11 +67,6 @@ EvidenceBaselinePreparation::start(QObject* parent, EvidenceBaseline baseline, c
         QQuickWebEngineView* view = page.view.data();
         if (!view)
             continue;
-        if (!self->baseline.followNavigation &&
-            (view->url() != page.url || (view->isLoading() && !self->baseline.awaitLoadEnd))) {
-            QTimer::singleShot(0, self, [self] { self->cancel(QStringLiteral("document_unavailable")); });
-            return self;
-        }
         self->connections << connect(view, &QQuickWebEngineView::urlChanged, self,
                                      [self] { self->documentChanged(QStringLiteral("document_changed")); });
         self->connections << connect(view, &QQuickWebEngineView::loadingChanged, self,

@@ -1,6 +1,7 @@
 #include "browser/information/WebArchiveModel.h"
 
 #include "core/network/NetworkUtil.h"
+#include "core/records/NetworkFailure.h"
 #include "core/records/WebArchiveTexts.h"
 #include "core/util/DisplayText.h"
 
@@ -13,6 +14,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -30,35 +32,13 @@ Failure webArchiveFailure(const QString& provider, const QNetworkReply* reply)
             return WebArchiveModel::failure(WebArchiveText::HttpStatus, provider, QString::number(status));
         return WebArchiveModel::failure(WebArchiveText::HttpStatusWords, provider, QString::number(status), phrase);
     }
-    switch (reply->error()) {
-    case QNetworkReply::ConnectionRefusedError:
-        return WebArchiveModel::failure(WebArchiveText::Refused, provider);
-    case QNetworkReply::RemoteHostClosedError:
-        return WebArchiveModel::failure(WebArchiveText::Closed, provider);
-    case QNetworkReply::HostNotFoundError:
-        return WebArchiveModel::failure(WebArchiveText::HostNotFound, provider);
-    case QNetworkReply::TimeoutError:
-        return WebArchiveModel::failure(WebArchiveText::NoAnswer, provider);
-    case QNetworkReply::OperationCanceledError:
-        return WebArchiveModel::failure(WebArchiveText::Cancelled, provider);
-    case QNetworkReply::SslHandshakeFailedError:
-        return WebArchiveModel::failure(WebArchiveText::Handshake, provider);
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::BackgroundRequestNotAllowedError:
-        return WebArchiveModel::failure(WebArchiveText::NoNetwork, provider);
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-        return WebArchiveModel::failure(WebArchiveText::Proxy, provider);
-    case QNetworkReply::TooManyRedirectsError:
-    case QNetworkReply::InsecureRedirectError:
-        return WebArchiveModel::failure(WebArchiveText::Redirects, provider);
-    default:
-        return WebArchiveModel::failure(WebArchiveText::Failed, provider);
-    }
+    // By NetworkFailureKind.
+    static constexpr const char* texts[] = {
+        WebArchiveText::Refused,   WebArchiveText::Closed,    WebArchiveText::HostNotFound, WebArchiveText::NoAnswer,
+        WebArchiveText::Cancelled, WebArchiveText::Handshake, WebArchiveText::NoNetwork,    WebArchiveText::Proxy,
+        WebArchiveText::Redirects, WebArchiveText::Failed};
+    static_assert(std::size(texts) == size_t(NetworkFailureKind::Other) + 1);
+    return WebArchiveModel::failure(texts[size_t(networkFailureKind(reply->error()))], provider);
 }
 
 } // namespace

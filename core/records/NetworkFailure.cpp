@@ -4,37 +4,52 @@
 
 #include <QMetaEnum>
 
-QString storedNetworkFailure(QNetworkReply::NetworkError error)
+#include <iterator>
+
+NetworkFailureKind networkFailureKind(QNetworkReply::NetworkError error)
 {
-    const auto words = [](const char* text) { return QString::fromLatin1(text); };
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
-        return words(NetworkFailureText::Refused);
+        return NetworkFailureKind::Refused;
     case QNetworkReply::RemoteHostClosedError:
-        return words(NetworkFailureText::Closed);
+        return NetworkFailureKind::Closed;
     case QNetworkReply::HostNotFoundError:
-        return words(NetworkFailureText::HostNotFound);
+        return NetworkFailureKind::HostNotFound;
     case QNetworkReply::TimeoutError:
-        return words(NetworkFailureText::TimedOut);
+        return NetworkFailureKind::TimedOut;
     case QNetworkReply::OperationCanceledError:
-        return words(NetworkFailureText::Cancelled);
+        return NetworkFailureKind::Cancelled;
     case QNetworkReply::SslHandshakeFailedError:
-        return words(NetworkFailureText::Handshake);
+        return NetworkFailureKind::Handshake;
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::BackgroundRequestNotAllowedError:
-        return words(NetworkFailureText::NoNetwork);
+        return NetworkFailureKind::NoNetwork;
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
-        return words(NetworkFailureText::Proxy);
+        return NetworkFailureKind::Proxy;
     case QNetworkReply::TooManyRedirectsError:
     case QNetworkReply::InsecureRedirectError:
-        return words(NetworkFailureText::Redirects);
+        return NetworkFailureKind::Redirects;
     default:
-        return words(NetworkFailureText::Other)
-            .arg(QLatin1String(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)));
+        return NetworkFailureKind::Other;
     }
+}
+
+QString storedNetworkFailure(QNetworkReply::NetworkError error)
+{
+    const NetworkFailureKind kind = networkFailureKind(error);
+    if (kind == NetworkFailureKind::Other)
+        return QString::fromLatin1(NetworkFailureText::Other)
+            .arg(QLatin1String(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)));
+    // By NetworkFailureKind, Other told above.
+    static constexpr const char* words[] = {
+        NetworkFailureText::Refused,   NetworkFailureText::Closed,    NetworkFailureText::HostNotFound,
+        NetworkFailureText::TimedOut,  NetworkFailureText::Cancelled, NetworkFailureText::Handshake,
+        NetworkFailureText::NoNetwork, NetworkFailureText::Proxy,     NetworkFailureText::Redirects};
+    static_assert(std::size(words) == size_t(NetworkFailureKind::Other));
+    return QString::fromLatin1(words[size_t(kind)]);
 }

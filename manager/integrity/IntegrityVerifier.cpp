@@ -393,11 +393,11 @@ bool IntegrityVerifier::recordMatching(const QString& caseDirectory, const QMap<
                 return compared.contains(QDir::cleanPath(path));
             }))
             continue;
-        QJsonObject entry = m_status.value(key(caseDirectory, it.key())).toObject();
+        const QString name = key(caseDirectory, it.key());
+        QJsonObject entry = m_status.value(name).toObject();
         entry.insert(QStringLiteral("altered"), false);
         entry.remove(QLatin1String(verifierAlteredFilesKey));
         entry.insert(QStringLiteral("checkedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
-        const QString name = key(caseDirectory, it.key());
         m_status.insert(name, entry);
         entries.insert(name, entry);
     }
