@@ -408,8 +408,8 @@ void NetworkCapture::onResponseReceived(const QJsonObject& params)
         tracked.hop.responseExtra = takeResponseExtraFor(tracked.earlyResponseExtras, tracked.hop.response);
     // A document that the engine plays in its own player never ends loading
     // in the page; the body the server sent was read as it was held.
-    const QString mimeType = tracked.hop.response.value(QStringLiteral("mimeType")).toString();
-    const bool played = mimeType.startsWith(QLatin1String("video/")) || mimeType.startsWith(QLatin1String("audio/"));
+    const bool played =
+        ViewerDocumentBodies::playedByEngine(tracked.hop.response.value(QStringLiteral("mimeType")).toString());
     if (played && tracked.type == QLatin1String("Document") && m_viewerBodies->has(networkId)) {
         onLoadingFinished({{kNetId, networkId}});
         return;

@@ -65,9 +65,13 @@ void ViewerDocumentBodies::stop()
 
 bool ViewerDocumentBodies::playedByEngine(const QJsonArray& responseHeaders)
 {
-    const QString mimeType =
-        headerOf(responseHeaders, QLatin1String("Content-Type")).section(QLatin1Char(';'), 0, 0).trimmed().toLower();
-    return mimeType.startsWith(QLatin1String("video/")) || mimeType.startsWith(QLatin1String("audio/"));
+    return playedByEngine(headerOf(responseHeaders, QLatin1String("Content-Type")).section(QLatin1Char(';'), 0, 0));
+}
+
+bool ViewerDocumentBodies::playedByEngine(const QString& mimeType)
+{
+    const QString type = mimeType.trimmed().toLower();
+    return type.startsWith(QLatin1String("video/")) || type.startsWith(QLatin1String("audio/"));
 }
 
 bool ViewerDocumentBodies::shownByViewer(const QJsonArray& responseHeaders)

@@ -56,6 +56,8 @@ public:
     // Whether the engine plays a document with these response headers in its
     // own player (a video or a sound).
     static bool playedByEngine(const QJsonArray& responseHeaders);
+    // The same by the answer's media type ("video/mp4").
+    static bool playedByEngine(const QString& mimeType);
 
 signals:
     // A viewer's document of the frame was read: its served body, or the
