@@ -33,6 +33,8 @@ class VELMO_LIB_EXPORT Acquisition : public QObject
     Q_PROPERTY(QString comment READ comment WRITE setComment NOTIFY commentChanged)
     Q_PROPERTY(QString investigator READ investigator WRITE setInvestigator NOTIFY investigatorChanged)
     Q_PROPERTY(qint32 type READ type WRITE setType NOTIFY typeChanged)
+    // The kind of acquisition in English (AcquisitionTypeText), which views translate.
+    Q_PROPERTY(QString typeName READ typeName NOTIFY typeChanged)
     Q_PROPERTY(QString version READ version WRITE setVersion NOTIFY versionChanged)
     Q_PROPERTY(QString startedAtString READ startedAtString WRITE setStartedAtString NOTIFY startedAtChanged)
     Q_PROPERTY(QString endedAtString READ endedAtString WRITE setEndedAtString NOTIFY endedAtChanged)

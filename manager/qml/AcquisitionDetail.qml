@@ -130,9 +130,10 @@ Item {
                     text: panel.acquisition ? DisplayValues.acquisitionName(panel.text(panel.acquisition.name)) : ""
                 }
                 Label { text: qsTr("Acquisition Type:") }
+                // Its own kind, not that of an acquisition running meanwhile.
                 DetailValue {
-                    text: panel.acquisition && typeof session !== "undefined" && session
-                          ? panel.text(qsTranslate("Acquisition", session.acquisitionType)) : ""
+                    objectName: "acquisitionTypeValue"
+                    text: panel.acquisition ? panel.text(qsTranslate("Acquisition", panel.acquisition.typeName)) : ""
                 }
                 Label { text: qsTr("Investigator:") }
                 DetailValue { text: panel.acquisition ? panel.text(panel.acquisition.investigator) : "" }

@@ -18,6 +18,7 @@
 #include "core/records/Evidence.h"
 #include "core/records/FileInfo.h"
 #include "core/records/FileSystemUtil.h"
+#include "core/records/RecordTexts.h"
 #include "core/records/SessionInfo.h"
 #include "core/records/Storage.h"
 #include "core/records/SystemVars.h"
@@ -1585,6 +1586,20 @@ private slots:
         QTRY_COMPARE(item("evidenceStartedAt")->property("text").toString(), started);
         QCOMPARE(item("evidenceEndedAt")->property("text").toString(), ended);
         QVERIFY(m_host->selectedAcquisition()->startedAtString() != started);
+    }
+
+    // The acquisition's own kind, also while another kind of acquisition runs.
+    void acquisitionDetailShowsItsOwnType()
+    {
+        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
+        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
+        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
+        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
+        QTRY_VERIFY(m_host->selectedAcquisition());
+        const QString web = QString::fromLatin1(AcquisitionTypeText::Web);
+        QTRY_COMPARE(item("acquisitionTypeValue")->property("text").toString(), web);
+        m_host.session->setAcquisitionType(QString::fromLatin1(AcquisitionTypeText::RegionScreen));
+        QCOMPARE(item("acquisitionTypeValue")->property("text").toString(), web);
     }
 
     void caseFormCreatesAndEdits()
