@@ -1591,11 +1591,7 @@ private slots:
     // The acquisition's own kind, also while another kind of acquisition runs.
     void acquisitionDetailShowsItsOwnType()
     {
-        QVERIFY(click(cellArea(item("caseModelTable"), caseRow(OpenCase), 0)));
-        QTRY_COMPARE(m_host->selectedCase()->internalId(), OpenCase);
-        QTRY_VERIFY(cellArea(item("acquisitionTable"), 0, 0));
-        QVERIFY(click(cellArea(item("acquisitionTable"), 0, 0)));
-        QTRY_VERIFY(m_host->selectedAcquisition());
+        QVERIFY(selectWebAcquisition());
         const QString web = QString::fromLatin1(AcquisitionTypeText::Web);
         QTRY_COMPARE(item("acquisitionTypeValue")->property("text").toString(), web);
         m_host.session->setAcquisitionType(QString::fromLatin1(AcquisitionTypeText::RegionScreen));
